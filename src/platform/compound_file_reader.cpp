@@ -143,13 +143,14 @@ class Reader {
   }
 
  private:
-  // The count of FAT sectors ends the walk, so a cycle in the DIFAT cannot prolong it.
+  // Reads no more of the FAT than covers the file. That bounds the walk along the DIFAT, and
+  // forgives libgsf, which with large sectors lists FAT sectors that it never wrote.
   void ReadFat() {
     const uint32_t count = U32(header_, kFatSectorCountAt);
-    Require(count <= sectors_.Count());
+    const size_t needed = sectors_.Count() * sizeof(uint32_t);
     ByteSpan listed = header_.subspan(kHeaderDifatAt);
     uint32_t nextDifatSector = U32(header_, kFirstDifatSectorAt);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < count && sectors_.table.size() < needed; ++i) {
       if (listed.empty()) {
         const ByteSpan difat = sectors_.Front(nextDifatSector, sectors_.sectorSize);
         listed = difat.first(difat.size() - sizeof(uint32_t));

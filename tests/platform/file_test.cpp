@@ -1,0 +1,57 @@
+#include "platform/file.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "support/scratch_folder.h"
+#include "util/path.h"
+
+namespace Tessra {
+namespace {
+
+TEST(File, TakesEitherSeparatorAndNamesOutsideAscii) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("caf\xC3\xA9.prt");
+  EXPECT_FALSE(Utf8Access(path, Access::kExists));
+
+  OutputFile file(WithBackslashes(path));
+  file.Write(AsBytes("ab"));
+  ASSERT_TRUE(file.Close());
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.path()) / u8"caf\u00E9.prt"));
+  EXPECT_TRUE(Utf8Access(WithBackslashes(path), Access::kReadable));
+  EXPECT_THAT(ReadWholeFile(path).bytes, testing::ElementsAre('a', 'b'));
+
+  EXPECT_EQ(CreateEmptyFile(path), CreateStatus::kOk);
+  EXPECT_EQ(ReadWholeFile(path).status, ReadStatus::kOk);
+  EXPECT_THAT(ReadWholeFile(path).bytes, testing::IsEmpty());
+}
+
+TEST(File, TellsFailuresApart) {
+  const ScratchFolder folder;
+  EXPECT_EQ(CreateEmptyFile(folder.PathOf("missing/a")), CreateStatus::kFailed);
+  EXPECT_EQ(CreateEmptyFile(folder.PathOf("not UTF-8 \xE9")), CreateStatus::kFailed);
+  EXPECT_EQ(ReadWholeFile(folder.PathOf("missing")).status, ReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadWholeFile(folder.path()).status, ReadStatus::kCannotOpen);
+
+  const std::string sparse = folder.PathOf("sparse");
+  ASSERT_EQ(CreateEmptyFile(sparse), CreateStatus::kOk);
+  std::filesystem::resize_file(sparse, uint64_t{1} << 31);
+  EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
+}
+
+#ifdef __linux__
+// A few bytes fail only when they are flushed; a large block fails at once and leaves nothing to
+// flush.
+TEST(File, CloseReportsAFullDisk) {
+  for (const size_t size : {10, 1 << 20}) {
+    OutputFile file("/dev/full");
+    ASSERT_TRUE(file.IsOpen());
+    file.Write(std::vector<uint8_t>(size));
+    EXPECT_FALSE(file.Close()) << size;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace Tessra

@@ -1,0 +1,55 @@
+#include "util/vector.h"
+
+#include <gmock/gmock.h>
+
+namespace Tessra {
+namespace {
+
+constexpr Vec3 kX = {1, 0, 0}, kY = {0, 1, 0}, kZ = {0, 0, 1}, kZero = {0, 0, 0};
+
+auto IsNear(const Vec3& expected) {
+  return testing::Pointwise(testing::DoubleNear(1e-15), expected);
+}
+
+TEST(Vector, DegenerateInputGivesNoNan) {
+  Vec3 zero = kZero;
+  EXPECT_FALSE(Normalize(zero));
+  EXPECT_EQ(zero, kZero);
+  EXPECT_EQ(TriangleNormal(kZero, kX, 2 * kX), kZero);
+  EXPECT_EQ(AskPerpendicularDirection(kX, kZ, kX), kZero);
+  EXPECT_EQ(AngleBetween(kX, 1.0000001 * kX), 0);
+  EXPECT_EQ(SignedAngle(kX, -kX, kZ, true), kPi);
+}
+
+TEST(Vector, DirectionsFollowTheRightHandRule) {
+  EXPECT_DOUBLE_EQ(SignedAngle(kX, kY, kZ, true), kPi / 2);
+  EXPECT_DOUBLE_EQ(SignedAngle(kX, kY, -kZ, true), -kPi / 2);
+  EXPECT_DOUBLE_EQ(SignedAngle(kX, kY, -kZ, false), 3 * kPi / 2);
+  EXPECT_THAT(TriangleNormal(3 * kX, 2 * kY, kZ), IsNear(Vec3{2, 3, 6} / 7));
+  EXPECT_EQ(AskPerpendicularDirection(kX, kZ, 5 * kX), kY);
+  EXPECT_EQ(MapToAxes(kY, kZ, {1, 2, 3}), (Vec3{2, 3, 1}));
+  EXPECT_EQ(MapFromAxes(kY, kZ, {2, 3, 1}), (Vec3{1, 2, 3}));
+  EXPECT_EQ(ProjectPointOnPlane(kY, kZ, {7, 8, 9}, {1, 2, 3}), (Vec3{7, 2, 3}));
+}
+
+TEST(Vector, PlaneAxesFromNormal) {
+  const struct {
+    Vec3 normal, x, y;
+  } cases[] = {
+      {kZ, kX, kY},
+      {-kZ, -kX, kY},
+      {kX, -kZ, kY},
+      {-kX, kZ, kY},
+      {kY, -kZ, -kX},
+      {{0.6, 0, 0.8}, {0.8, 0, -0.6}, kY},
+      {{0.36, 0.8, 0.48}, {0.8, 0, -0.6}, {-0.48, 0.6, -0.64}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.normal));
+    EXPECT_THAT(PlaneAxesFromNormal(c.normal).x, IsNear(c.x));
+    EXPECT_THAT(PlaneAxesFromNormal(c.normal).y, IsNear(c.y));
+  }
+}
+
+}  // namespace
+}  // namespace Tessra
