@@ -8,6 +8,9 @@
 
 namespace Tessra {
 
+// The longest name of a part file, in bytes.
+inline constexpr size_t kMaxPathLength = 260;
+
 // The path with every '/' turned into '\'.
 std::string WithBackslashes(std::string_view path);
 

@@ -1,0 +1,496 @@
+/// @file
+/// The exported functions. Unless it says otherwise, a function acts on the work part (the part
+/// created or selected last), works at every version code, and returns 0 on success, 9 without a
+/// work part, and 11 for a null pointer or a negative count. A new object is known by the tag that
+/// its function gives back. File names are UTF-8.
+
+#pragma once
+
+#include "tvx/kernel.h"
+#include "tvx/part.h"
+
+namespace Tessra {
+
+/// The library's one session. Registering a kernel, changing a setting or creating a part starts
+/// it; CloseAllParts() ends it. Without a session the calls that need one return 9.
+class TVX_API TVX {
+ public:
+  /// Returns the library's version.
+  static double GetVersion();
+  /// Returns the library's date as the decimal number YYYYMMDD.
+  static unsigned long GetBuildDate();
+  /// Returns the text of a result code, which belongs to the library, or null when it has none.
+  static const char* GetErrorMessage(TVX_ERROR code);
+
+  /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
+  /// registration, when a mandatory entry is null.
+  static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
+  /// Names a folder for temporary files. Returns 4 for null, 6 when it does not exist.
+  static TVX_ERROR SetTempDirectory(char* folder);
+  /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are.
+  static void SetUtf8Mode(bool on);
+
+  /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
+  /// now on and is filled when the part is closed. Returns 16 for an unknown version, 11 for bad
+  /// units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5 when the file
+  /// exists and may not be overwritten, 6, 7 or 8 when it cannot be created, and 10 with the open
+  /// part when one has the same base name.
+  static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
+                                  bool overwrite, bool bigEndian);
+  /// Makes a part the work part and gives it; null for a closed part. Returns 12 for an id that
+  /// was never given.
+  static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
+  /// Saves and closes a part. Returns 11 when it is not open. It is closed even when saving fails:
+  /// with 8 when the file cannot be written, with 11 when memory ran out while it was built.
+  static TVX_ERROR ClosePart(TVX_PART* part);
+  /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
+  /// last save that failed, or 0.
+  static TVX_ERROR CloseAllParts();
+
+  /// Frees a list of tags.
+  static TVX_ERROR DeleteList(tag_list_tvx_s*& list);
+  /// Frees a text that the library handed out. Null is ignored.
+  static void DeleteMemory(void* memory);
+};
+
+/// @name The library and its session
+/// @{
+
+/// See TVX::GetVersion().
+TVX_API double TVX_GetVersion();
+/// See TVX::GetBuildDate().
+TVX_API unsigned long TVX_GetBuildDate();
+/// See TVX::GetErrorMessage(). Do not change the text.
+TVX_API char* TVX_GetErrorMessage(TVX_ERROR code);
+/// See TVX::RegisterPSComponent().
+TVX_API TVX_ERROR TVX_RegisterPSComponent(PS_COMPONENT kernel);
+/// See TVX::SetTempDirectory().
+TVX_API TVX_ERROR TVX_SetTempFolder(char* folder);
+/// See TVX::SetUtf8Mode().
+TVX_API void TVX_SetUtf8Mode(bool on);
+/// See TVX::DeleteMemory().
+TVX_API void TVX_DeleteMemory(void* memory);
+/// See TVX::DeleteList().
+TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
+
+/// @}
+
+/// @name Part files
+/// @{
+
+/// As TVX::CreatePartFile(), with a TVX_BYTE_ORDER. Gives the id of the new part or, with the
+/// result 10, of the open part that has the same base name.
+TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
+                                 unsigned int& partId, bool overwrite);
+/// Creates a little-endian part.
+TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, unsigned int& partId,
+                                 bool overwrite);
+/// Creates a little-endian NX 3 part.
+TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId, bool overwrite);
+/// Makes a part the work part; the id of a closed part leaves none. Returns 12 for an id that was
+/// never given.
+TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
+/// Saves and closes a part, as TVX::ClosePart() does. Returns 0 for a part that is closed already,
+/// 12 for an id that was never given.
+TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
+/// See TVX::CloseAllParts().
+TVX_API TVX_ERROR TVX_CloseFile();
+/// See TVX::CloseAllParts().
+TVX_API TVX_ERROR TVX_CloseAllFiles();
+
+/// @}
+
+/// @name Points, curves and matrices
+/// @{
+
+/// Creates a point.
+TVX_API TVX_ERROR TVX_CreatePoint(TVX_Point point, unsigned int* tag);
+/// Creates a line. Returns 11 when its ends coincide.
+TVX_API TVX_ERROR TVX_CreateLine(TVX_Line line, unsigned int* tag);
+/// Creates an arc. Returns 12 for a bad matrix tag, 11 for a radius that is not above 0.
+TVX_API TVX_ERROR TVX_CreateArc(TVX_Arc arc, unsigned int* tag);
+/// Creates an ellipse. Returns 12 for a bad matrix tag, 11 for a semi-axis that is not above 0.
+TVX_API TVX_ERROR TVX_CreateEllipse(TVX_Ellipse ellipse, unsigned int* tag);
+/// Creates a parabola. Returns 12 for a bad matrix tag, 11 for a focal length of 0 or equal ends.
+TVX_API TVX_ERROR TVX_CreateParabola(TVX_Parabola parabola, unsigned int* tag);
+/// Creates a hyperbola. Returns 12 for a bad matrix tag, 11 for a semi-axis of 0 or equal ends.
+TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag);
+/// Creates an ellipse, a parabola or a hyperbola. Returns 12 for a bad matrix tag, 11 for an
+/// unknown kind or bad values.
+TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
+/// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
+/// each.
+TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
+                                   bool formFlag, unsigned int* tag);
+/// Creates a B-spline curve whose form flag is false.
+TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
+                                   unsigned int* tag);
+/// Gives the tag of the matrix with these axes, which is created when the part has none. Returns 11
+/// unless the axes are perpendicular and not zero.
+TVX_API TVX_ERROR TVX_CreateMatrix(TVX_Matrix matrix, unsigned int* tag);
+/// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag.
+TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int matrixTag,
+                                            double* const product);
+
+/// @}
+
+/// @name Coordinate systems and datums
+/// @{
+
+/// Creates a datum coordinate system. Returns 11 for a bad matrix tag.
+TVX_API TVX_ERROR TVX_CSYS_CreateCSys(double* const origin, unsigned int matrixTag,
+                                      unsigned int* tag);
+/// Creates a datum axis. Returns 11 for an unknown kind or a direction of zero.
+TVX_API TVX_ERROR TVX_CreateDatumAxis(TVX_DAxis axis, unsigned int* tag);
+/// Creates a datum axis along TVX_AXIS_X, TVX_AXIS_Y or TVX_AXIS_Z. Returns 11 for any other value.
+TVX_API TVX_ERROR TVX_CreateFixedDatumAxis(int axis, unsigned int* tag);
+/// Creates a datum plane. Returns 11 for a normal of zero.
+TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag);
+/// Creates a datum plane with the given corners. Returns 11 for a normal of zero.
+TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* tag);
+/// Makes a coordinate system the work coordinate system. Returns 12 when the tag is not one.
+TVX_API TVX_ERROR TVX_CSYS_SetWCS(unsigned int tag);
+/// Maps a point from TVX_WORK_COORDINATES to TVX_ABSOLUTE_COORDINATES. Returns 17 for any other
+/// pair.
+TVX_API TVX_ERROR TVX_CSYS_MapPoint(int from, double* const point, int to, double* const mapped);
+/// Gives the work coordinate system.
+TVX_API TVX_ERROR TVX_CSYS_AskWCS(unsigned int* tag);
+
+/// @}
+
+/// @name Solid bodies
+/// @{
+
+/// Copies bodies of the registered kernel into the part and lists their tags. Returns 0 when at
+/// least one was taken, else 11; 18 without a kernel.
+TVX_API TVX_ERROR TVX_CreateSolid(int count, int* kernelParts, tag_list_tvx_s*& bodies);
+/// Loads a Parasolid transmit file through the kernel and goes on as TVX_CreateSolid(). Returns 18
+/// without a kernel, 6 when the file cannot be read, and 14, 43 or 11 when the kernel refuses it.
+TVX_API TVX_ERROR TVX_PS_ImportData(char* fileName, tag_list_tvx_s*& bodies);
+/// See TVX_CreateSolid().
+TVX_API TVX_ERROR TVX_PS_ImportData(int count, int* kernelParts, tag_list_tvx_s*& bodies);
+/// As TVX_CreateSolid(); the text is ignored.
+TVX_API TVX_ERROR TVX_PS_ImportData(int count, int* kernelParts, char* /*unused*/,
+                                    tag_list_tvx_s*& bodies);
+/// Loads a transmit file; the second text is ignored.
+TVX_API TVX_ERROR TVX_PS_ImportData(char* fileName, char* /*unused*/, tag_list_tvx_s*& bodies);
+/// Loads a transmit file; the second text and the number are ignored.
+TVX_API TVX_ERROR TVX_PS_ImportData(char* fileName, char* /*unused*/, int /*unused*/,
+                                    tag_list_tvx_s*& bodies);
+/// Loads a transmit file; the number is ignored.
+TVX_API TVX_ERROR TVX_PS_ImportData(char* fileName, int /*unused*/, tag_list_tvx_s*& bodies);
+/// Lists the faces of a solid body. Returns 12 when the tag is not one.
+TVX_API TVX_ERROR TVX_ModlAskBodyFaces(unsigned int bodyTag, tag_list_tvx_s*& faces);
+/// Lists the edges of a solid body. Returns 12 when the tag is not one, or the body has no edges.
+TVX_API TVX_ERROR TVX_ModlAskBodyEdges(unsigned int bodyTag, tag_list_tvx_s*& edges);
+/// Finds the face or edge of a body by its Parasolid identifier. Returns 12 when there is none.
+TVX_API TVX_ERROR TVX_AskObjectTag(unsigned int bodyTag, int identifier, unsigned int& tag);
+/// Gives the Parasolid identifier of a body's face or edge. Returns 12 when there is none.
+TVX_API TVX_ERROR TVX_AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& identifier);
+/// Sets the density of a solid body. Returns 12 when the tag is not one, 18 or 11 when the kernel
+/// cannot do it.
+TVX_API TVX_ERROR TVX_SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units);
+/// Suppresses a solid body with its faces and edges. Returns 12 when the tag is not one. Without a
+/// work part the result is 11.
+TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
+
+/// @}
+
+/// @name Meshes
+/// @{
+
+/// Creates a mesh. From NX 1, else 17. Returns 11 and creates nothing for a facet without corners
+/// or with a number out of range.
+TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
+                                         int pointCount, double (*points)[3], int facetCount,
+                                         TVX_Facet* facets, int normalCount, double (*normals)[3]);
+/// Creates an empty mesh for TVX_CreateFacet() to fill. NX 1 and NX 3 only, else 17.
+TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag);
+/// Adds a facet of three or more points to a mesh and gives its 0-based index. Returns 11 when the
+/// part has no mesh, 12 when the tag is not one.
+TVX_API TVX_ERROR TVX_CreateFacet(unsigned int modelTag, int pointCount, TVX_Point* points,
+                                  unsigned int* facetIndex);
+
+/// @}
+
+/// @name JT data and the preview
+/// @{
+
+/// Embeds a JPEG file as the part's preview. Returns 6 when it cannot be read, 11 unless its name
+/// ends in .jpg or .jpeg, 19 for a second preview, an empty file or a V15 part.
+TVX_API TVX_ERROR TVX_CreatePreview(char* fileName);
+/// Embeds a JT file as a faceted body, for a solid body or (with 0) for none. From NX 5, else 17.
+/// Returns 6 when the file cannot be read, 11 when it is empty, 12 for a bad body tag, 20 when the
+/// body has JT data.
+TVX_API TVX_ERROR TVX_SetJTFile(char* fileName, unsigned int bodyTag, unsigned int& tag);
+/// As TVX_SetJTFile(), from memory; the bytes are copied. Returns 11 for an empty buffer.
+TVX_API TVX_ERROR TVX_SetJTBuffer(int size, char* buffer, unsigned int bodyTag, unsigned int& tag);
+/// Gives the shapes of a JT body colours of the palette. From NX 5, else 17. Returns 12 when the
+/// tag is not a JT body.
+TVX_API TVX_ERROR TVX_SetShapeColor(unsigned int jtBodyTag, int count, int* colorIndexes);
+/// As the other form, with three doubles for each shape.
+TVX_API TVX_ERROR TVX_SetShapeColor(unsigned int jtBodyTag, int count, double* rgb);
+
+/// @}
+
+/// @name Views and cameras
+/// @{
+
+/// Lists the part's views, the eight standard ones first. Without a work part the result is 11.
+TVX_API TVX_ERROR TVX_AskViews(tag_list_tvx_s*& views);
+/// Gives the work view, in which annotations are shown. Without a work part the result is 11.
+TVX_API TVX_ERROR TVX_AskWorkView(unsigned int& tag);
+/// Tells a view's name, which belongs to the part, and its matrix. Returns 12 when the tag is not a
+/// view. Without a work part the result is 11.
+TVX_API TVX_ERROR TVX_AskViewDetails(unsigned int tag, TVX_ModelingView& view);
+/// Makes a view the work view. Returns 12 for a tag that was never given, 11 for another object.
+TVX_API TVX_ERROR TVX_SetWorkView(unsigned int tag);
+/// Creates a view. Returns 11 without a name, 24 for a bad matrix tag, 52 for a name in use.
+TVX_API TVX_ERROR TVX_CreateView(TVX_ModelingView view, unsigned int& tag);
+/// Creates a camera for a view. From NX 5, else 17. Returns 46 without a name, 12 when the tag is
+/// not a view.
+TVX_API TVX_ERROR TVX_CreateDisplayCamera(TVX_CAMERA camera, unsigned int viewTag,
+                                          unsigned int& tag);
+
+/// @}
+
+/// @name The palette
+/// @{
+
+/// Replaces the part's colours. From NX 1, else 17. Returns 11 for a component outside 0 to 1.
+TVX_API TVX_ERROR TVX_SetColorPalette(TVX_ColorPalette_2 palette);
+/// Replaces the part's colours. From NX 1, else 17. Returns 11 for a component outside 0 to 255.
+TVX_API TVX_ERROR TVX_SetColorPalette(TVX_ColorPalette palette);
+/// Gives the part's colours, after loading them from a palette file unless the name is null. Free
+/// each colour's name with TVX_DeleteMemory(). From NX 1, else 17. Returns 6 when the file cannot
+/// be read.
+TVX_API TVX_ERROR TVX_InitializeColorPalette(char* fileName, TVX_ColorPalette_2& palette);
+
+/// @}
+
+/// @name Display, layers, fonts and groups
+/// @{
+
+/// Creates a layer category. Returns 11 for an empty name.
+TVX_API TVX_ERROR TVX_LayerCreateCategory(TVX_LayerCategoryInfo category, unsigned int* tag);
+/// Gives an object a colour of the palette. Returns 12 for a bad tag, 17 for an object without a
+/// colour.
+TVX_API TVX_ERROR TVX_ObjSetColor(unsigned int tag, int colorIndex);
+/// Gives an object the palette's nearest colour to `rgb` (all 0 to 1, or 0 to 255), matched when
+/// the part is saved. Returns 12 for a bad tag, 17 for an object without a colour.
+TVX_API TVX_ERROR TVX_ObjSetColor(unsigned int tag, double* const rgb);
+/// Moves an object to a layer. Returns 12 for a bad tag, 11 for a layer outside 1 to 256, 17 for an
+/// object without a layer.
+TVX_API TVX_ERROR TVX_ObjSetLayer(unsigned int tag, int layer);
+/// Shows or hides an object (TVX_BLANK_STATUS). Returns 12 for a bad tag, 11 for another status, 17
+/// for an object that is not displayed.
+TVX_API TVX_ERROR TVX_ObjSetBlankStatus(unsigned int tag, int status);
+/// Sets an object's line font and width. Returns 12 for a bad tag, 17 for an object without lines.
+TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, TVX_LINE_FONT font, TVX_LINE_WIDTH width);
+/// Sets an object's line font and width by the code 4 * (font + 1) + width, with a width of 0 to 2.
+/// Returns 12 for a bad tag, 11 for another code, 17 for an object without lines.
+TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, int fontCode);
+/// Makes a body, face, mesh, group or component 0 to 100 percent translucent. Returns 12 for a bad
+/// tag, 11 for another value, 17 for another object.
+TVX_API TVX_ERROR TVX_ObjSetTranslucency(unsigned int tag, int translucency);
+/// Names an object, in upper case. The position of the displayed name may be null. Returns 12 for a
+/// bad tag, 17 for an object that takes no name.
+TVX_API TVX_ERROR TVX_ObjSetName(unsigned int tag, const char* name, const double* position);
+/// Sets how new objects are displayed, and the work layer. Returns 11 for a translucency above 100;
+/// 44 for a bad layer, the other defaults being set all the same.
+TVX_API TVX_ERROR TVX_ObjModifyDefaults(int colorIndex, int layer, TVX_LINE_FONT font,
+                                        TVX_LINE_WIDTH width, int translucency);
+/// As the other form, with the font code 4 * (font + 1) + width.
+TVX_API TVX_ERROR TVX_ObjModifyDefaults(int colorIndex, int layer, int fontCode, int translucency);
+/// Sets the colour of new objects of a TVX_OBJECT_TYPE. An unknown type is ignored.
+TVX_API TVX_ERROR TVX_ObjSetCreateColor(int type, int subtype, int unused, int colorIndex);
+/// Sets the line font and width of new objects of a TVX_OBJECT_TYPE. An unknown type is ignored.
+TVX_API TVX_ERROR TVX_ObjSetCreateFont(int type, int subtype, int unused, TVX_LINE_FONT font,
+                                       TVX_LINE_WIDTH width);
+/// As the other form, with the font code 4 * (font + 1) + width. From NX 10 the width is
+/// TVX_WIDTH_1.
+TVX_API TVX_ERROR TVX_ObjSetCreateFont(int type, int subtype, int unused, int fontCode);
+/// Gives a layer a TVX_LAYER_STATUS. Returns 44 for a layer outside 1 to 256, 11 for another
+/// status, 45 for the work layer.
+TVX_API TVX_ERROR TVX_LayerSetStatus(int layer, int status);
+/// Creates a group. From NX 1, else 17. Returns 21 when it was made without some of the members.
+TVX_API TVX_ERROR TVX_CreateGroup(TVX_Group group, unsigned int* tag);
+/// Gives the 1-based index of a character font, adding it when the part lacks it. The type is 0 for
+/// an NX font and, from NX 8, 1 for a system font (else 22). From NX 1, else 17.
+TVX_API TVX_ERROR TVX_AddFont(char* name, int type, int& index);
+/// Returns the number of character fonts; for a V15 part 17, and without a work part 9.
+TVX_API int TVX_GetNumOfFonts();
+/// Tells the name and type of a font. Free the name with TVX_DeleteMemory(). From NX 1, else 17.
+/// Returns 11 for an index outside 1 to the number of fonts.
+TVX_API TVX_ERROR TVX_GetFontByIndex(int index, char*& name, int& type);
+
+/// @}
+
+/// @name Preferences
+/// @{
+
+/// Sets the three switches of the modelling grid, each 1 or 2 (the default), else 11.
+TVX_API TVX_ERROR TVX_GridSetOptions(int option1, int option2, int option3);
+/// Sets the part's angle tolerance. Returns 11 below 1e-10.
+TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
+/// Sets the part's distance tolerance. Returns 11 below 1e-5 mm or 3e-7 inch.
+TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
+/// Sets the density of solid bodies that have none of their own.
+TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units);
+
+/// @}
+
+/// @name Attributes
+/// @{
+
+/// Gives the part with this id an attribute. Returns 13 for any type but a string before NX 8, 11
+/// for an unknown type or an empty title. The title is cut to 50 characters before NX 8, 132 in NX
+/// 8 and 133 later.
+TVX_API TVX_ERROR TVX_Part_AttrAssign(unsigned int partId, char* title, TVX_Attr value);
+/// Gives an object an attribute. Returns 12 for a bad tag, 25 for a boolean or a date and time
+/// before NX 8, 11 for an unknown type or an empty title.
+TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr value);
+
+/// @}
+
+/// @name Materials
+/// @{
+
+/// Creates a physical material. From NX 1, else 17. Returns 25 for a kind that the version lacks,
+/// 11 without a name.
+TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
+/// Gives a material a property, converted to the part's units. From NX 1, else 17. Returns 12 when
+/// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
+/// from NX 1980.
+TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
+/// Gives solid bodies a material. From NX 1, else 17. Returns 12 when the tag is not a material or
+/// no body took it.
+TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsigned int* bodyTags);
+
+/// @}
+
+/// @name Assemblies
+/// @{
+
+/// Adds a part as a component of the part with the id `parentId`, placed by an origin and six
+/// doubles for its X and Y directions. The part must be open, unless `loadFromDisk` allows reading
+/// it (else 28). Returns 4 when its file is missing, 41 when that is unreadable, 42 when it is of a
+/// later version, 10 when another file has its base name, 11 when it would contain itself.
+TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
+                                              char* referenceSet, char* componentName,
+                                              double* const origin, double* const xyAxes, int layer,
+                                              unsigned int& tag, bool loadFromDisk);
+/// Adds a part as a component of the part with the id `parentId`, placed by a 4 x 4 matrix whose
+/// columns are its X, Y and Z directions and its origin. Returns 40 when Z is not X x Y; otherwise
+/// as the other form.
+TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
+                                              char* referenceSet, char* componentName,
+                                              double (*const transform)[4], int layer,
+                                              unsigned int& tag, bool loadFromDisk);
+/// Gives the root of the assembly. Returns 11 when the part has no components. Without a work part
+/// the result is 11.
+TVX_API TVX_ERROR TVX_ASSEM_AskWorkComponent(unsigned int& tag);
+/// Lists the components directly below one. Returns 12 when there are none. Without a work part the
+/// result is 11.
+TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*& children);
+/// Tells a component's part, reference set and parent. Returns 12 when the tag is not a component.
+/// Without a work part the result is 11.
+TVX_API TVX_ERROR TVX_ASSEM_AskComponentData(unsigned int tag, TVX_Component& component);
+/// Suppresses a component. Returns 12 when the tag is not one. Without a work part the result is
+/// 11.
+TVX_API TVX_ERROR TVX_ASSEM_SuppressComponent(unsigned int tag);
+/// Gives the instance object behind a component of the part with this id. From NX 1, else 17.
+TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int componentTag,
+                                        unsigned int& instanceTag);
+/// Creates a reference set and adds the members as TVX_ASSEM_AddObjectsToRefSet() does. The
+/// orientation is not read. Returns 46 without a name, 52 for a reserved or used one.
+TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
+                                         double* const orientation, unsigned int* members,
+                                         int memberCount, unsigned int& tag);
+/// Adds objects to a reference set. Returns 12 when the tag is not one, 21 when some could not be
+/// added.
+TVX_API TVX_ERROR TVX_ASSEM_AddObjectsToRefSet(unsigned int referenceSetTag, int count,
+                                               unsigned int* members);
+/// Gives an object of a component a colour in this assembly only. The object is named by its tag in
+/// the component's part, which must be open (else 28), and the component by a path of instance
+/// tags. Returns 29 for an unknown object, 30 for one that takes no such override.
+TVX_API TVX_ERROR TVX_ASSEM_SetObjectColorOverride(int objectTag, int pathLength,
+                                                   unsigned int* path, double* const rgb);
+/// As TVX_ASSEM_SetObjectColorOverride(), for an attribute.
+TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLength,
+                                                       unsigned int* path, char* title,
+                                                       TVX_Attr value);
+
+/// @}
+
+/// @name Annotations
+/// @{
+
+/// Creates a drafting note in the plane of a matrix. From NX 1, else 17. Returns 24 for a bad
+/// matrix tag.
+TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
+                                            unsigned int matrixTag, unsigned int* tag);
+/// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
+TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
+                                            unsigned int* tag);
+/// Creates a drafting label in the plane of a matrix; only its first leader is drawn. From NX 1,
+/// else 17. Returns 23 without a leader or an arrow, 24 for a bad matrix tag.
+TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
+                                             TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
+                                             TVX_ANNOTATION_ArrowParms* arrows,
+                                             double* const origin, unsigned int matrixTag,
+                                             unsigned int* tag);
+/// As the other form, in the plane of the work coordinate system.
+TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
+                                             TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
+                                             TVX_ANNOTATION_ArrowParms* arrows,
+                                             double* const origin, unsigned int* tag);
+/// Creates a tolerance feature with a tolerance of size. Like all GD&T, for NX 5 to NX 12, else 17.
+/// Returns 46 without a name, 48 for a name in use, 49 for bad faces, 47 for a face of another
+/// feature.
+TVX_API TVX_ERROR TVX_GDT_CreateSizeTolerence(TVX_GDT_SizeTolerance tolerance,
+                                              TVX_GDT_FeatureParms feature, unsigned int* tag);
+/// Creates a tolerance feature with a directed dimension. Returns 11 for an unknown type or without
+/// a tolerance; otherwise as TVX_GDT_CreateSizeTolerence().
+TVX_API TVX_ERROR TVX_GDT_CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
+                                                  TVX_GDT_FeatureParms feature, unsigned int* tag);
+/// Creates a datum feature. Returns 11 for a label that is not allowed; otherwise as
+/// TVX_GDT_CreateSizeTolerence().
+TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
+                                                TVX_GDT_FeatureParms feature, unsigned int* tag);
+/// Shows a datum or a tolerance in the work view. NX 5 to NX 12, else 17. Returns 12 when the tag
+/// is not a tolerance feature, 23 when something to draw is missing.
+TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
+                                                TVX_ANNOTATION_TextParms* texts, int leaderCount,
+                                                TVX_ANNOTATION_LeaderParms* leaders, int arcCount,
+                                                TVX_ANNOTATION_ArcParms* arcs, int arrowCount,
+                                                TVX_ANNOTATION_ArrowParms* arrows,
+                                                double* const origin, unsigned int* tag);
+/// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance, 50
+/// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
+TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
+                                    unsigned int* tag);
+/// Shows a feature's control frame, with a leader to a face or an edge. NX 5 to NX 12, else 17.
+/// Returns 12 when the tag is not a tolerance feature.
+TVX_API TVX_ERROR TVX_GDT_CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms leader,
+                                       double* const origin, unsigned int* tag);
+/// Creates a tolerance feature with limits and fits. Returns as TVX_GDT_CreateSizeTolerence().
+TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTolerance tolerance,
+                                                       TVX_GDT_FeatureParms feature,
+                                                       unsigned int* tag);
+/// Creates a PMI note and gives the tags of the PMI object and of the annotation that shows it.
+/// From NX 5: V15 gives 17, NX 1 and NX 3 give 25. Returns 24 for a bad matrix tag, 11 without
+/// text.
+TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
+                                     unsigned int matrixTag, unsigned int& tag,
+                                     unsigned int& annotationTag);
+/// As TVX_PMI_CreateNote(), with leaders. Returns 23 without one, 37 for more than eight before NX
+/// 8.
+TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
+                                      TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
+                                      unsigned int matrixTag, unsigned int& tag,
+                                      unsigned int& annotationTag);
+
+/// @}
+
+}  // namespace Tessra

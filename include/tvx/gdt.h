@@ -1,0 +1,137 @@
+/// @file
+/// The parameters of GD&T tolerance features, which NX 5 to NX 12 offer.
+
+#pragma once
+
+#include "tvx/annotation.h"
+
+namespace Tessra {
+
+/// The faces that a tolerance or a datum applies to.
+struct TVX_GDT_FeatureParms {
+  int faceCount;           ///< At least 1.
+  unsigned int* faces;     ///< Tags of solid faces; a face belongs to one feature at most.
+  const char* name;        ///< Required; unique among the part's features, ignoring case.
+  const char* secondText;  ///< Stored with the feature; may be null.
+  int firstNumber;         ///< Stored in 16 bits.
+  int secondNumber;        ///< Stored in 16 bits.
+  int thirdNumber;         ///< Not written.
+};
+
+/// A tolerance of size.
+struct TVX_GDT_SizeTolerance {
+  unsigned int firstNumber;       ///< Stored in 16 bits.
+  double nominal;                 ///< The nominal size or angle.
+  double upperValue;              ///< The upper, or the only, tolerance.
+  unsigned short upperPrecision;  ///< Stored with it.
+  double lowerValue;              ///< The lower tolerance of a two-sided type.
+  unsigned short lowerPrecision;  ///< Stored with it.
+  alignas(8) unsigned int type;   ///< 1 to 9; types 2, 3, 4, 5 and 7 are two-sided.
+  void* reserved;                 ///< Not read.
+  unsigned short lastNumber;      ///< Stored as given, except for limits and fits.
+};
+
+/// A tolerance given by a fit.
+struct TVX_GDT_LimitsAndFitsTolerance {
+  const char* fit;                  ///< The fit's designation; may be null.
+  const char* secondText;           ///< Not written; may be null.
+  unsigned short firstNumber;       ///< Not written.
+  unsigned short secondNumber;      ///< Stored as given.
+  unsigned int thirdNumber;         ///< Not written.
+  unsigned int fourthNumber;        ///< Stored in 16 bits.
+  TVX_GDT_SizeTolerance tolerance;  ///< The limits.
+};
+
+/// A list of solid faces.
+struct TVX_GDT_FaceList {
+  int count;            ///< At least 1.
+  unsigned int* faces;  ///< Their tags.
+};
+
+/// What a directed dimension measures.
+enum TVX_GDT_DIRECTION : unsigned int {
+  TVX_GDT_LINEAR = 0,   ///< A distance.
+  TVX_GDT_ANGULAR = 1,  ///< An angle.
+};
+
+/// A toleranced distance or angle from other faces.
+struct TVX_GDT_DirectedDimension {
+  unsigned int type;                 ///< A TVX_GDT_DIRECTION.
+  TVX_GDT_SizeTolerance* tolerance;  ///< Required.
+  TVX_GDT_FaceList* faces;           ///< The faces that it is measured from; required.
+  unsigned int* valuePair;           ///< Two values that are stored as given; may be null.
+};
+
+/// A datum feature.
+struct TVX_GDT_DatumIdentifier {
+  const char* label;  ///< Its letters.
+  void* reserved;     ///< Not read.
+};
+
+/// What a feature control frame controls.
+enum TVX_GDT_CHARACTERISTIC : unsigned int {
+  TVX_GDT_STRAIGHTNESS = 0,      ///< Form.
+  TVX_GDT_FLATNESS = 1,          ///< Form.
+  TVX_GDT_CIRCULARITY = 2,       ///< Form.
+  TVX_GDT_CYLINDRICITY = 3,      ///< Form.
+  TVX_GDT_LINE_PROFILE = 4,      ///< Profile.
+  TVX_GDT_SURFACE_PROFILE = 5,   ///< Profile.
+  TVX_GDT_ANGULARITY = 6,        ///< Orientation; needs a datum.
+  TVX_GDT_PERPENDICULARITY = 7,  ///< Orientation; needs a datum.
+  TVX_GDT_PARALLELISM = 8,       ///< Orientation; needs a datum.
+  TVX_GDT_POSITION = 9,          ///< Location; a datum is ignored.
+  TVX_GDT_CONCENTRICITY = 10,    ///< Location; needs a datum.
+  TVX_GDT_SYMMETRY = 11,         ///< Location; a datum is ignored.
+  TVX_GDT_CIRCULAR_RUNOUT = 12,  ///< Runout; needs a datum.
+  TVX_GDT_TOTAL_RUNOUT = 13,     ///< Runout; needs a datum.
+};
+
+/// The tolerance of one row of a feature control frame.
+struct TVX_GDT_ToleranceCell {
+  unsigned int firstNumber;   ///< Stored as given.
+  unsigned int secondNumber;  ///< Stored as given.
+  double value;               ///< The size of the tolerance zone.
+  unsigned int thirdNumber;   ///< Stored in 16 bits.
+  unsigned int fourthNumber;  ///< Stored as given.
+};
+
+/// One row of a feature control frame.
+struct TVX_GDT_Frame {
+  TVX_GDT_ToleranceCell* tolerance;  ///< Required in the first row.
+  unsigned int* datums;              ///< Tags of datum features; only the first is read.
+  void* reserved[3];                 ///< Not read.
+};
+
+/// A feature control frame. Only its first row is written.
+struct TVX_GDT_FCF {
+  unsigned int characteristic;  ///< A TVX_GDT_CHARACTERISTIC.
+  unsigned int frameCount;      ///< At least 1.
+  TVX_GDT_Frame* frames;        ///< The rows.
+};
+
+/// The leader that shows a feature control frame.
+struct TVX_GDT_LeaderParms {
+  unsigned int targetTag;                  ///< The solid face or edge that it points to.
+  double origin[3];                        ///< Where its stub leaves the frame.
+  double stubEnd[3];                       ///< The other end of the stub.
+  int pointCount;                          ///< The number of points on the way.
+  double (*points)[3];                     ///< Those points.
+  unsigned int leaderWord;                 ///< Stored as given in NX 5 and NX 7; usually 2.
+  unsigned char unusedByte;                ///< Not read.
+  unsigned char styleByte;                 ///< Stored as given in NX 5 and NX 7.
+  unsigned char explicitStub;              ///< Non-zero when `stubLength` is given.
+  double stubLength;                       ///< See `explicitStub`.
+  double reserved[4];                      ///< Not read.
+  int leaderColor;                         ///< The leader's own colour index, from 1.
+  int leaderFont;                          ///< Its line font, from 1.
+  int leaderWidth;                         ///< Its line width.
+  int lineColor;                           ///< The colour index inside its record, from 1.
+  int lineFont;                            ///< The line font inside its record, from 1.
+  int lineWidth;                           ///< The line width inside its record.
+  unsigned int stubDirection;              ///< 1 to 4.
+  int terminatorCount;                     ///< At least 1; only the first is read.
+  TVX_ANNOTATION_ArrowParms* terminators;  ///< The arrowhead; its position is the leader's end.
+  double* attachParameters;  ///< Two for a face, one for an edge; null to ask the kernel.
+};
+
+}  // namespace Tessra

@@ -1,0 +1,151 @@
+/// @file
+/// The parameters of curves, datums, solids and meshes. Lengths are in the part's units, angles in
+/// radians. An arc or conic lies in the XY plane of its matrix (see TVX_CreateMatrix()).
+
+#pragma once
+
+namespace Tessra {
+
+/// A point.
+struct TVX_Point {
+  double x;  ///< X coordinate.
+  double y;  ///< Y coordinate.
+  double z;  ///< Z coordinate.
+};
+
+/// A straight line between two different points.
+struct TVX_Line {
+  TVX_Point start;  ///< Where it starts.
+  TVX_Point end;    ///< Where it ends.
+};
+
+/// An arc of a circle. Equal angles give the full circle.
+struct TVX_Arc {
+  double center[3];        ///< The centre.
+  double radius;           ///< Above 0.
+  double startAngle;       ///< From the matrix's X axis.
+  double endAngle;         ///< Counter-clockwise from the start.
+  unsigned int matrixTag;  ///< The plane.
+};
+
+/// An arc of an ellipse. The longer semi-axis becomes the major one.
+struct TVX_Ellipse {
+  double center[3];        ///< The centre.
+  double semiMajor;        ///< Above 0.
+  double semiMinor;        ///< Above 0.
+  double startAngle;       ///< From the major axis.
+  double endAngle;         ///< Equal to the start for the full ellipse.
+  double rotation;         ///< Of the major axis, from the matrix's X axis.
+  unsigned int matrixTag;  ///< The plane.
+};
+
+/// A piece of a parabola.
+struct TVX_Parabola {
+  double center[3];        ///< The vertex.
+  double focalLength;      ///< Not 0; the sign is ignored.
+  double unused;           ///< Not read.
+  double start;            ///< One end, as its distance from the axis.
+  double end;              ///< The other end; not equal to the start.
+  double rotation;         ///< Of the axis, from the matrix's X axis.
+  unsigned int matrixTag;  ///< The plane.
+};
+
+/// A piece of one branch of a hyperbola.
+struct TVX_Hyperbola {
+  double center[3];        ///< The centre.
+  double semiTransverse;   ///< Not 0; the sign is ignored.
+  double semiConjugate;    ///< Not 0; the sign is ignored.
+  double start;            ///< One end, as its distance from the axis.
+  double end;              ///< The other end; not equal to the start.
+  double rotation;         ///< Of the axis, from the matrix's X axis.
+  unsigned int matrixTag;  ///< The plane.
+};
+
+/// Which curve a TVX_Conic is.
+enum TVX_CONIC_KIND : unsigned int {
+  TVX_CONIC_ELLIPSE = 0,    ///< As TVX_Ellipse.
+  TVX_CONIC_PARABOLA = 1,   ///< As TVX_Parabola.
+  TVX_CONIC_HYPERBOLA = 2,  ///< As TVX_Hyperbola.
+};
+
+/// An ellipse, a parabola or a hyperbola.
+struct TVX_Conic {
+  unsigned int kind;       ///< A TVX_CONIC_KIND.
+  double center[3];        ///< The centre, or the parabola's vertex.
+  double start;            ///< Start angle or parameter.
+  double end;              ///< End angle or parameter.
+  double firstSize;        ///< The first semi-axis, or the focal length.
+  double secondSize;       ///< The second semi-axis; not read for a parabola.
+  double rotation;         ///< From the matrix's X axis.
+  unsigned int matrixTag;  ///< The plane.
+};
+
+/// An orientation: two perpendicular directions of any length but 0.
+struct TVX_Matrix {
+  double xAxis[3];  ///< The X direction.
+  double yAxis[3];  ///< The Y direction.
+};
+
+/// How a datum axis is given.
+enum TVX_AXIS_KIND : int {
+  TVX_AXIS_POINT_AND_DIRECTION = 1,  ///< For TVX_CreateDatumAxis().
+  TVX_AXIS_TWO_POINTS = 2,           ///< For TVX_CreateDatumAxis().
+  TVX_AXIS_X = 4,                    ///< For TVX_CreateFixedDatumAxis().
+  TVX_AXIS_Y = 5,                    ///< For TVX_CreateFixedDatumAxis().
+  TVX_AXIS_Z = 6,                    ///< For TVX_CreateFixedDatumAxis().
+};
+
+/// A datum axis.
+struct TVX_DAxis {
+  unsigned int kind;  ///< TVX_AXIS_POINT_AND_DIRECTION or TVX_AXIS_TWO_POINTS.
+  double point[3];    ///< A point on the axis, or its start.
+  double vector[3];   ///< Its direction, or its end.
+};
+
+/// A datum plane of the default size.
+struct TVX_DPlane {
+  double point[3];   ///< Its origin.
+  double normal[3];  ///< Of any length but 0.
+};
+
+/// A datum plane with the corners of its displayed rectangle.
+struct TVX_DPlane_2 {
+  double point[3];       ///< Its origin.
+  double normal[3];      ///< Of any length but 0.
+  double corners[4][3];  ///< Top left, top right, bottom left, bottom right.
+};
+
+/// The coordinate systems of TVX_CSYS_MapPoint().
+enum TVX_COORDINATES : int {
+  TVX_WORK_COORDINATES = 1,      ///< Relative to the work coordinate system.
+  TVX_ABSOLUTE_COORDINATES = 2,  ///< Relative to the part.
+};
+
+/// The unit in which a density is given.
+enum TVX_DENSITY_UNITS : int {
+  TVX_KILOGRAMS_PER_CUBIC_METER = 0,   ///< kg/m^3.
+  TVX_POUNDS_PER_CUBIC_INCH = 1,       ///< lb/in^3.
+  TVX_POUNDS_PER_CUBIC_FOOT = 2,       ///< lb/ft^3.
+  TVX_GRAMS_PER_CUBIC_CENTIMETER = 3,  ///< g/cm^3.
+};
+
+/// How a mesh was made. The values are stored with it and do not change it.
+struct TVX_Facet_Parameters {
+  unsigned int maxFacetEdges;  ///< Stored as given.
+  double surfaceDistance;      ///< A length, stored in metres.
+  double surfaceAngle;         ///< Stored as given.
+  double curveDistance;        ///< A length, stored in metres.
+  double curveAngle;           ///< Stored as given.
+  double maxCurveLength;       ///< A length, stored in metres.
+  double maxFacetSize;         ///< A length, stored in metres.
+  unsigned char convexFacets;  ///< Stored as given.
+};
+
+/// One facet of a mesh.
+struct TVX_Facet {
+  int vertexCount;         ///< The number of corners.
+  unsigned int* vertices;  ///< For each corner, its 0-based position among the points.
+  int* normals;            ///< For each corner, its 0-based position among the normals.
+};
+
+}  // namespace Tessra

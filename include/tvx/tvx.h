@@ -1,0 +1,18 @@
+/// @file
+/// Tessra writes native NX part files without NX. This is the one header a caller includes.
+///
+/// Create a part with TVX_CreateFile(), fill it, and close it with TVX_CloseFile(), which writes
+/// the file. Call the library from one thread at a time. No exception ever leaves it.
+
+#pragma once
+
+#include "tvx/annotation.h"
+#include "tvx/basics.h"
+#include "tvx/functions.h"
+#include "tvx/gdt.h"
+#include "tvx/geometry.h"
+#include "tvx/kernel.h"
+#include "tvx/materials.h"
+#include "tvx/part.h"
+#include "tvx/pmi.h"
+#include "tvx/structure.h"

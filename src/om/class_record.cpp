@@ -1,0 +1,43 @@
+#include "om/class_record.h"
+
+#include "om/segment.h"
+
+namespace Tessra {
+
+OmClassRecord::OmClassRecord(OmSegment& segment, const ClassDeclaration& declaration)
+    : className(declaration.name),
+      moduleName(declaration.module.empty() ? declaration.name : declaration.module),
+      parentClassName(declaration.parent),
+      moduleVersion(declaration.moduleVersion(segment.version)),
+      classNumber(declaration.number),
+      classIds(declaration.ids),
+      segment_(segment) {}
+
+int OmClassRecord::PositionOf(const ug_entity* entity) const {
+  if (entity == nullptr || instances_.empty()) return -1;
+  // A seed object's index counts on from the classes before this one.
+  const int index = entity->instanceIndex;
+  for (int position : {index, index - instances_.front()->instanceIndex}) {
+    if (GetInstance(position) == entity) return position;
+  }
+  return -1;
+}
+
+ug_entity& OmClassRecord::Append() {
+  if (make_ == nullptr) {
+    make_ = segment_.version >= kNx10 ? FindEntityMaker(className, segment_.kind)
+                                      : FindEntityMaker(className);
+  }
+  ug_entity& entity = *instances_.emplace_back(make_());
+  entity.segmentKind = segment_.kind;
+  entity.instanceIndex = GetInstanceCount() - 1;
+  return entity;
+}
+
+ug_entity& OmClassRecord::CreateRegistered(Tagging tagging) {
+  ug_entity& entity = Append();
+  segment_.RegisterInstance(entity, tagging);
+  return entity;
+}
+
+}  // namespace Tessra

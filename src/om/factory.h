@@ -1,0 +1,23 @@
+// From an NX class name to the entity class that writes its records.
+
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "om/entity.h"
+
+namespace Tessra {
+
+using EntityMaker = std::unique_ptr<ug_entity> (*)();
+
+// A name that is not known gives a plain ug_entity.
+EntityMaker FindEntityMaker(std::string_view className);                      // before NX 10
+EntityMaker FindEntityMaker(std::string_view className, OmSegmentKind kind);  // from NX 10
+
+// For an object outside any class record.
+inline std::unique_ptr<ug_entity> CreateEntityByClassName(std::string_view className) {
+  return FindEntityMaker(className)();
+}
+
+}  // namespace Tessra

@@ -1,0 +1,7 @@
+#include "om/seeding.h"
+
+namespace Tessra {
+
+void SeedSegment(OmSegment& /*segment*/) {}  // TODO
+
+}  // namespace Tessra

@@ -1,0 +1,168 @@
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "om/versions.h"
+#include "part/part.h"
+#include "part/save.h"
+#include "platform/file.h"
+#include "platform/identity.h"
+#include "util/path.h"
+
+namespace Tessra {
+namespace {
+
+// A plain pointer, so that nothing runs when the process ends: a caller may close its parts from
+// a destructor of its own.
+ug_session* theSession = nullptr;
+
+bool HasMandatoryEntries(const PS_COMPONENT& kernel) {
+  return kernel.AskAttributeDefinition && kernel.CreateAttributeDefinition &&
+         kernel.FindAttributeDefinition && kernel.AskAttributeDoubles && kernel.CreateAttribute &&
+         kernel.SetAttributeDoubles && kernel.SetAttributeIntegers && kernel.SetAttributeString &&
+         kernel.AskBodyEdges && kernel.AskBodyFaces && kernel.AskBodyType && kernel.AskEdgeFaces &&
+         kernel.AskEdgeGeometry && kernel.AskEdgeVertices && kernel.AskEntityAttributes &&
+         kernel.AskEntityClass && kernel.AskEntityIdentifier && kernel.AskFaceSurface &&
+         kernel.AskGroupEntityClass && kernel.CreateGroup && kernel.FreeMemoryBlock &&
+         kernel.FreeMemory && kernel.AskEntityAttributeDefinitions && kernel.AskPartGroups &&
+         kernel.TransmitToBuffer;
+}
+
+}  // namespace
+
+ug_session* GetSession() { return theSession; }
+
+ug_session& CreateSession() {
+  if (theSession == nullptr) theSession = new ug_session;
+  return *theSession;
+}
+
+void DeleteSession() { delete std::exchange(theSession, nullptr); }
+
+ug_session::ug_session() = default;
+ug_session::~ug_session() = default;
+
+TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int units, TVX_PART*& part,
+                                     bool overwrite, bool bigEndian) {
+  const std::lock_guard lock(mutex);
+  if (std::ranges::find(kVersions, version) == kVersions.end()) return TVX_UNKNOWN_VERSION;
+  if (units != TVX_MILLIMETERS && units != TVX_INCHES) return TVX_INVALID_DATA;
+  if (fileName == nullptr || *fileName == '\0') return TVX_INVALID_DATA;
+
+  const std::string path = WithBackslashes(fileName);
+  if (path.size() > kMaxPathLength) return TVX_NAME_TOO_LONG;
+  if (!FolderExists(FolderOfPath(path))) return TVX_PATH_NOT_FOUND;
+  if (!overwrite && Utf8Access(path, Access::kExists)) return TVX_FILE_EXISTS;
+  if (ug_part* open = FindOpenPart(BaseNameOfPath(path))) {
+    part = open;
+    return TVX_ALREADY_LOADED;
+  }
+
+  part = nullptr;
+  auto created = std::make_unique<ug_part>(path, version, units == TVX_INCHES, bigEndian,
+                                           static_cast<uint32_t>(parts_.size() + 1));
+  MakeIdentity(*created);
+  if (const TVX_ERROR error = OpenOutput(*created)) return error;
+
+  // Room first: nothing may fail once the session knows the part by name.
+  if (parts_.size() == parts_.capacity()) parts_.reserve(2 * parts_.size() + 1);
+  openPartsByName_.emplace(created->baseName, created.get());
+  part = workPart_ = parts_.emplace_back(std::move(created)).get();
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ug_session::SavePart(ug_part& part) noexcept {
+  return part.Change([&] {
+    const std::lock_guard lock(mutex);
+    return Save(part);
+  });
+}
+
+TVX_ERROR ug_session::CloseFile(uint32_t partId) {
+  if (!IsPartId(partId)) return TVX_INVALID_OBJECT;
+  ug_part* part = FindPart(partId);
+  if (part == nullptr) return TVX_NO_ERROR;
+
+  openPartsByName_.erase(part->baseName);
+  const TVX_ERROR result = SavePart(*part);
+  if (workPart_ == part) workPart_ = nullptr;
+  parts_[partId - 1].reset();
+  return result;
+}
+
+TVX_ERROR ug_session::ClosePart(const TVX_PART* part) {
+  // The pointer may be that of a closed part, so it is only compared.
+  for (const auto& [name, open] : openPartsByName_) {
+    if (open == part) return CloseFile(open->partId);
+  }
+  return TVX_INVALID_DATA;
+}
+
+TVX_ERROR ug_session::CloseAll() {
+  TVX_ERROR result = TVX_NO_ERROR;
+  for (const bool assemblies : {false, true}) {
+    for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) {
+      if (*part == nullptr || (*part)->isAssembly != assemblies) continue;
+      if (const TVX_ERROR error = SavePart(**part)) result = error;
+      (*part)->mainStream.Clear();
+    }
+  }
+  workPart_ = nullptr;
+  openPartsByName_.clear();
+  parts_.clear();
+  return result;
+}
+
+ug_part* ug_session::FindPart(uint32_t partId) const {
+  return IsPartId(partId) ? parts_[partId - 1].get() : nullptr;
+}
+
+ug_part* ug_session::FindOpenPart(std::string_view baseName) const {
+  const auto found = openPartsByName_.find(baseName);
+  return found != openPartsByName_.end() ? found->second : nullptr;
+}
+
+TVX_ERROR ug_session::SetWorkPart(uint32_t partId) {
+  if (!IsPartId(partId)) return TVX_INVALID_OBJECT;
+  workPart_ = FindPart(partId);
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ug_session::DeleteList(tag_list_tvx_s* list) {
+  for (const auto& [name, part] : openPartsByName_) part->DeleteList(list);
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ug_session::SetTempDirectory(const char* folder) {
+  if (folder == nullptr) return TVX_PATH_NOT_FOUND;
+  if (!Utf8Access(folder, Access::kExists)) return TVX_ACCESS_DENIED;
+  tempDirectory_ = folder;
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ug_session::RegisterPSComponent(const PS_COMPONENT& kernel) {
+  if (!HasMandatoryEntries(kernel)) return TVX_INVALID_KERNEL;
+  kernel_ = std::make_unique<PS_COMPONENT>(kernel);
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ug_session::RegisterComponentIdentity(std::string_view baseName,
+                                                std::string_view identity, uint32_t number) {
+  const auto entry =
+      componentIdentities_.emplace(baseName, ComponentIdentity{std::string(identity), number})
+          .first;
+  return entry->second.identity == identity ? TVX_NO_ERROR : TVX_ALREADY_LOADED;
+}
+
+uint32_t ug_session::AskComponentNumber(std::string_view baseName) const {
+  const auto found = componentIdentities_.find(baseName);
+  return found != componentIdentities_.end() ? found->second.number : RandomId();
+}
+
+std::string_view ug_session::AskComponentIdentity(std::string_view baseName) const {
+  const auto found = componentIdentities_.find(baseName);
+  return found != componentIdentities_.end() ? std::string_view(found->second.identity) : " ";
+}
+
+}  // namespace Tessra
