@@ -3,6 +3,7 @@
 
 #include "om/factory_tables.h"
 
+#include "geometry/line.h"
 #include "om/empty_entities.h"
 
 namespace Tessra {
@@ -144,8 +145,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "VIEW_parametric_base", Make<ug_RmCreateDispData>},
     {kContains, "VIEW_reference_class", Make<ug_entity>},
     {kContains, "POINT", Make<ug_entity>},
-    {kIs, "LINE", Make<ug_entity>},
-    {kIs, "UGS::WireFrame::Line", Make<ug_entity>},
+    {kIs, "LINE", Make<ug_Line>},
+    {kIs, "UGS::WireFrame::Line", Make<ug_Line>},
     {kIs, "CURVE", Make<ug_entity>},
     {kIs, "UGS::WireFrame::Curve", Make<ug_entity>},
     {kIs, "ARC", Make<ug_entity>},
@@ -372,7 +373,7 @@ static_assert(std::size(kRulesByName) == 285);
 constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::MATRIX", Make<ug_entity>},
     {kIs, "UGS::POINT", Make<ug_entity>},
-    {kIs, "UGS::WireFrame::Line", Make<ug_entity>},
+    {kIs, "UGS::WireFrame::Line", Make<ug_Line>},
     {kIs, "UGS::ARC", Make<ug_entity>},
     {kIs, "UGS::ELLIPSE", Make<ug_entity>},
     {kIs, "UGS::PARABOLA", Make<ug_entity>},

@@ -53,7 +53,7 @@ void UserAttribute::WriteValueRecord(RecordWriter& out) const {
   switch (type) {
     case TVX_ATTR_INTEGER: out.U32(integerValue); break;
     case TVX_ATTR_REAL:
-      // TODO: with a unit link, convert the value to the part's units.
+      // TODO(units): with a unit link, convert the value to the part's units.
       out.F64(realValue).Object(unitLink);
       break;
     case TVX_ATTR_SAVE_TIME: WriteDate(out, UtcTime(CurrentTime())); break;

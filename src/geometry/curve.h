@@ -1,0 +1,23 @@
+// What the records and the builders of all curves share.
+
+#pragma once
+
+#include "om/entity.h"
+
+namespace Tessra {
+
+class RecordWriter;
+
+// The descriptor word of a point or curve: the caller's own, or one that an annotation needs.
+inline constexpr uint16_t kCallerGeometry = 3;
+inline constexpr uint16_t kAnnotationGeometry = 2;
+
+void DeclareCurveClass(OmSegment& segment);
+
+// A curve's record up to its geometry. Its name is shown beside `nameAnchor`.
+void WriteCurveFrame(RecordWriter& out, ug_entity& curve, const Vec3& nameAnchor);
+
+// The sub-record of a curve that was extracted from the edge `source`.
+void WriteCurveExtractParms(RecordWriter& out, const ug_entity* source);
+
+}  // namespace Tessra

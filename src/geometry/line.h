@@ -1,0 +1,40 @@
+// Straight lines.
+
+#pragma once
+
+#include <memory>
+
+#include "geometry/curve.h"
+
+namespace Tessra {
+
+// How an annotation's line follows the geometry that it was taken from.
+struct LineAssociativity {
+  enum class Kind {
+    kExtracted,  // from the edge `first`
+    kOnObject,   // on the face `first`, placed by the strategy `second`
+  };
+
+  Kind kind;
+  const ug_entity* first = nullptr;
+  const ug_entity* second = nullptr;
+};
+
+class ug_Line final : public ug_entity {
+ public:
+  ug_Line() { objectType = typeCode = ObjectType::kLine; }
+
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
+  Vec3 start{};
+  Vec3 end{};
+  std::unique_ptr<LineAssociativity> associativity;
+};
+
+ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end);
+
+// A line that belongs to an annotation.
+ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end,
+                    const LineAssociativity& associativity);
+
+}  // namespace Tessra
