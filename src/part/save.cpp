@@ -1,9 +1,90 @@
+// A save first completes the part's objects, then assembles every stream in memory, and only then
+// opens the file.
+
 #include "part/save.h"
 
-namespace Tessra {
+#include "geometry/solids/partition.h"
+#include "part/container.h"
+#include "part/embedded_data.h"
+#include "part/ext_ref_stream.h"
+#include "part/main_stream.h"
+#include "part/part.h"
+#include "platform/file.h"
+#include "platform/identity.h"
+#include "util/text.h"
 
-TVX_ERROR OpenOutput(ug_part& /*part*/) { return TVX_NO_ERROR; }  // TODO
-void MakeIdentity(ug_part& /*part*/) {}                           // TODO
-TVX_ERROR Save(ug_part& /*part*/) { return TVX_NOT_SUPPORTED; }   // TODO
+namespace Tessra {
+namespace {
+
+// A new part has one coordinate system, which is no feature.
+bool HasDatums(const OmSegment& main) {
+  const auto count = [&](std::string_view name) {
+    return main.GetInstanceCount(main.ClassName(name));
+  };
+  return count("UGS::DPLANE") > 0 || count("UGS::DAXIS") > 0 || count("UGS::CSYSTEM") != 1;
+}
+
+// What the generations before NX 12 make only when all objects are known.
+void CompleteOldFormat(ug_part& part) {
+  if (!PartitionsOf(part).empty()) {
+    // TODO(features): call AddFaceEdgeReferences(part.CmSegment()) here
+    part.hasFeatures = true;
+  }
+  if (part.version > kV15 && HasDatums(part.MainSegment())) {
+    // TODO(features): call AddDatumFeatureRecords(part.CmSegment()) here
+    part.hasFeatures = true;
+  }
+  if (part.isAssembly && part.version < kNx10) {
+    // TODO(refsets): call ResolveExtReferences15, 19 or 21 on the main, then the OCC segment here
+    if (part.version > kV15) {
+      // TODO(refsets): call AddRefSetExtReferences(part) here
+    }
+  }
+  // TODO(facets): call SetFacetModelBox on each of part.facetSegments here
+}
+
+void RunSavePasses(ug_part& part) {
+  // TODO(refsets): call PrepareAssemblyForSave(part) here
+  // TODO(materials): call CompleteMaterialDefaults(part) here
+  if (part.version < kNx12) CompleteOldFormat(part);
+}
+
+}  // namespace
+
+TVX_ERROR OpenOutput(ug_part& part) {
+  const CreateStatus status = CreateEmptyFile(part.fullPath);
+  if (status == CreateStatus::kOk) return TVX_NO_ERROR;
+
+  // Only the compound files tell the reasons apart.
+  if (Between(kNx1, kNx10).Contains(part.version)) {
+    if (status == CreateStatus::kPermissionDenied) return TVX_ACCESS_DENIED;
+    if (status == CreateStatus::kSharingViolation) return TVX_FILE_LOCKED;
+  }
+  return TVX_FILE_ERROR;
+}
+
+void MakeIdentity(ug_part& part) {
+  if (part.version >= kNx1980) {
+    part.identity = RandomUuid();
+    return;
+  }
+  part.identity = HostName() + ".Intel x86 ." +
+                  FormatDecimal(static_cast<int32_t>(part.creationTime)) +
+                  (part.version == kNx3 ? ".0.1140." : ".0.500.") + FormatDecimal(part.partId - 1);
+}
+
+TVX_ERROR Save(ug_part& part) {
+  RunSavePasses(part);
+
+  BuildMainStream(part);
+  const ByteBuffer extReferences = BuildExtRefStream(part);
+  const ByteBuffer jt = BuildJtStream(part);
+  const EmbeddedData& embedded = part.State<EmbeddedData>();
+  const PartStreams streams = {part.mainStream.Bytes(), extReferences.Bytes(), jt.Bytes(),
+                               embedded.preview, embedded.previewComesFirst};
+
+  OutputFile file(part.fullPath);
+  return WriteContainer(part, streams, file) && file.Close() ? TVX_NO_ERROR : TVX_FILE_ERROR;
+}
 
 }  // namespace Tessra
