@@ -5,6 +5,7 @@
 
 #include "geometry/line.h"
 #include "om/empty_entities.h"
+#include "om/hash_sets.h"
 
 namespace Tessra {
 namespace {
@@ -47,10 +48,10 @@ constexpr FactoryRule kOmRules[] = {
     {kIs, "UGS::OM::SubObject", Make<ug_RmCreateDispData>},
     {kIs, "OM_set", Make<ug_RmCreateDispData>},
     {kIs, "UGS::OM::Set", Make<ug_RmCreateDispData>},
-    {kIs, "OM_hash_set", Make<ug_entity>},
-    {kIs, "UGS::OM::HashSet", Make<ug_entity>},
-    {kIs, "OM_2hash_set", Make<ug_entity>},
-    {kIs, "UGS::OM::OldHashSet", Make<ug_entity>},
+    {kIs, "OM_hash_set", Make<ug_OmHashSet>},
+    {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
+    {kIs, "OM_2hash_set", Make<ug_Om2HashSet>},
+    {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
     {kContains, "OM_tag_object_map", Make<ug_entity>},
     {kContains, "OM_tag_int_map", Make<ug_entity>},
 };
@@ -413,8 +414,8 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::RM_part", Make<ug_entity>},
     {kIs, "UGS::RM_sketch_color_prefs", Make<ug_entity>},
     {kIs, "UGS::Sketch::Colors", Make<ug_entity>},
-    {kIs, "UGS::OM::HashSet", Make<ug_entity>},
-    {kIs, "UGS::OM::OldHashSet", Make<ug_entity>},
+    {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
+    {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
     {kIs, "UGS::LAYOUT_layout_cache", Make<ug_entity>},
     {kIs, "UGS::LAYOUT_view_cache", Make<ug_entity>},
     {kIs, "UGS::LAYOUT_canned", Make<ug_entity>},
@@ -571,12 +572,17 @@ constexpr FactoryRule kMainSegmentRules[] = {
 static_assert(std::size(kMainSegmentRules) == 196);
 
 constexpr FactoryRule kCmSegmentRules[] = {
-    {kIs, "Ext_Reference", Make<ug_entity>},       {kIs, "UGS::CM_LIST", Make<ug_entity>},
-    {kIs, "UGS::FACE_REFERENCE", Make<ug_entity>}, {kIs, "UGS::EDGE_REFERENCE", Make<ug_entity>},
-    {kIs, "UGS::FEATURE_RECORD", Make<ug_entity>}, {kIs, "UGS::BREF", Make<ug_entity>},
-    {kIs, "UGS::CM_NODE", Make<ug_entity>},        {kIs, "UGS::OM::RootObject", Make<ug_entity>},
-    {kIs, "UGS::CM_part", Make<ug_entity>},        {kIs, "UGS::OM::HashSet", Make<ug_entity>},
-    {kIs, "UGS::OM::OldHashSet", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "UGS::CM_LIST", Make<ug_entity>},
+    {kIs, "UGS::FACE_REFERENCE", Make<ug_entity>},
+    {kIs, "UGS::EDGE_REFERENCE", Make<ug_entity>},
+    {kIs, "UGS::FEATURE_RECORD", Make<ug_entity>},
+    {kIs, "UGS::BREF", Make<ug_entity>},
+    {kIs, "UGS::CM_NODE", Make<ug_entity>},
+    {kIs, "UGS::OM::RootObject", Make<ug_entity>},
+    {kIs, "UGS::CM_part", Make<ug_entity>},
+    {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
+    {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
 };
 static_assert(std::size(kCmSegmentRules) == 11);
 
@@ -585,8 +591,8 @@ constexpr FactoryRule kEssSegmentRules[] = {
     {kIs, "Ext_Reference", Make<ug_entity>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
     {kIs, "UGS::ESS_part", Make<ug_entity>},
-    {kIs, "UGS::OM::HashSet", Make<ug_entity>},
-    {kIs, "UGS::OM::OldHashSet", Make<ug_entity>},
+    {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
+    {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
     {kIs, "UGS::ExpKf::ExpGroupManager", Make<ug_entity>},
     {kIs, "UGS::ExpKf::ExpGroup", Make<ug_entity>},
 };
@@ -600,9 +606,9 @@ constexpr FactoryRule kOccSegmentRules[] = {
     {kIs, "UGS::CONFG_component_data", Make<ug_entity>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
     {kIs, "UGS::OCC_part", Make<ug_entity>},
-    {kIs, "UGS::OM::OldHashSet", Make<ug_entity>},
+    {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
     {kIs, "UGS::CONFG_manager", Make<ug_entity>},
-    {kIs, "UGS::OM::HashSet", Make<ug_entity>},
+    {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
     {kIs, "UGS::CONFG_position_cache", Make<ug_entity>},
     {kIs, "UGS::CONFG_configuration", Make<ug_entity>},
     {kIs, "UGS::CONFG_instance_position_set", Make<ug_entity>},
