@@ -6,6 +6,7 @@
 #include "geometry/line.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
+#include "structure/views/view.h"
 
 namespace Tessra {
 namespace {
@@ -86,7 +87,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "CSYSTEM", Make<ug_entity>},
     {kContains, "ES_base_parameter", Make<ug_entity>},
     {kContains, "MATRIX", Make<ug_entity>},
-    {kContains, "VIEW_base", Make<ug_entity>},
+    {kContains, "VIEW_base", Make<ug_ViewBase>},
     {kContains, "LAYOUT_canned", Make<ug_entity>},
     {kContains, "ES_base_reference_set", Make<ug_entity>},
     {kBeginsWith, "RM_", nullptr, RmRules},
@@ -396,7 +397,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Part::Unit::Measure", Make<ug_entity>},
     {kIs, "UGS::Part::Unit::ProxySystemMeasure", Make<ug_entity>},
     {kIs, "UGS::Part::Unit::MeasuresTable", Make<ug_entity>},
-    {kIs, "UGS::VIEW_base", Make<ug_entity>},
+    {kIs, "UGS::VIEW_base", Make<ug_ViewBase>},
     {kIs, "UGS::Display::Camera", Make<ug_entity>},
     {kIs, "UGS::GROUP", Make<ug_entity>},
     {kIs, "UGS::CSET", Make<ug_entity>},
