@@ -331,11 +331,13 @@ TVX_API TVX_ERROR TVX_GetFontByIndex(int index, char*& name, int& type);
 
 /// Sets the three switches of the modelling grid, each 1 or 2 (the default), else 11.
 TVX_API TVX_ERROR TVX_GridSetOptions(int option1, int option2, int option3);
-/// Sets the part's angle tolerance. Returns 11 below 1e-10.
+/// Sets the part's angle tolerance, which is 0.5 at first. Returns 11 below 1e-10 and for NaN.
 TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
-/// Sets the part's distance tolerance. Returns 11 below 1e-5 mm or 3e-7 inch.
+/// Sets the part's distance tolerance, in its units; it is 0.0254 at first. Returns 11 below
+/// 1e-5 mm or 3e-7 inch, and for NaN.
 TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
-/// Sets the density of solid bodies that have none of their own.
+/// Sets the density that solid bodies imported from now on get when they have none of their own.
+/// At first it is that of steel, 0.2829 lb/in^3.
 TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units);
 
 /// @}

@@ -6,6 +6,8 @@
 #include "geometry/line.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
+#include "structure/roots/display_root.h"
+#include "structure/roots/rm_entity.h"
 #include "structure/views/view.h"
 
 namespace Tessra {
@@ -15,8 +17,8 @@ using enum NameTest;
 
 constexpr FactoryRule kRmRules[] = {
     {kContains, "RM_part", Make<ug_entity>},
-    {kContains, "RM_entity", Make<ug_entity>},
-    {kContains, "RM_displayable_entity", Make<ug_entity>},
+    {kContains, "RM_entity", Make<ug_RmEntity>},
+    {kContains, "RM_displayable_entity", Make<ug_RmDisplayEntity>},
     {kContains, "RM_creation_display_data", Make<ug_RmCreateDispData>},
     {kContains, "RM_double_record_area", Make<ug_RmDoubleRecordArea>},
     {kContains, "RM_one_complex_record_area", Make<ug_RmOneCompRecordArea>},
@@ -101,7 +103,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "LAYOUT_base", Make<ug_entity>},
     {kContains, "VIEW_canned", Make<ug_ViewCanned>},
     {kContains, "VIEW_parametric", Make<ug_ViewParametric>},
-    {kContains, "DISPLAY_root", Make<ug_entity>},
+    {kContains, "DISPLAY_root", Make<ug_DisplayRoot>},
     {kContains, "DISPLAY_face_analysis", Make<ug_RmCreateDispData>},
     {kContains, "ANNOT_root", Make<ug_entity>},
     {kContains, "ANN_NOTE", Make<ug_entity>},
@@ -421,7 +423,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::LAYOUT_view_cache", Make<ug_entity>},
     {kIs, "UGS::LAYOUT_canned", Make<ug_entity>},
     {kIs, "UGS::LAYOUT_base", Make<ug_entity>},
-    {kIs, "UGS::DISPLAY_root", Make<ug_entity>},
+    {kIs, "UGS::DISPLAY_root", Make<ug_DisplayRoot>},
     {kIs, "UGS::ANNOT_root", Make<ug_entity>},
     {kIs, "UGS::Annot::Root", Make<ug_entity>},
     {kIs, "UGS::MODELING", Make<ug_entity>},

@@ -90,8 +90,9 @@ class ug_part final : public TVX_PART,
   std::string identity;
 
   bool damaged = false;
-  bool isAssembly = false;   // a component was added
-  bool hasFeatures = false;  // the save of an old format made feature records
+  bool isAssembly = false;            // a component was added
+  bool hasFeatures = false;           // the save of an old format made feature records
+  bool hasCopiedOccurrences = false;  // before NX 10: a component brought its own tree along
 
   uint32_t lastTag;  // a new object gets the next
   int workLayer = 1;

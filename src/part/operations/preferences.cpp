@@ -1,26 +1,58 @@
 // The interface operations for tolerances, the default density and the grid, with their checks.
 
+#include "structure/roots/preferences.h"
+
+#include <cmath>
+
 #include "part/part.h"
 
-// TODO: remove when every operation here is built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 namespace Tessra {
+namespace {
+
+constexpr double kLeastAngleTolerance = 1e-10;
+constexpr double kLeastInchTolerance = 3e-7;
+constexpr double kLeastMillimeterTolerance = 1e-5;
+
+TVX_ERROR StoreTolerance(double& stored, double tolerance, double least) {
+  if (std::isnan(tolerance) || tolerance < least) return TVX_INVALID_DATA;
+  stored = tolerance;
+  return TVX_NO_ERROR;
+}
+
+}  // namespace
 
 TVX_ERROR ug_part::GridSetOptions(int option1, int option2, int option3) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  const std::array options = {option1, option2, option3};
+  for (int option : options) {
+    if (option != 1 && option != 2) return TVX_INVALID_DATA;
+  }
+  return Change([&] {
+    PreferencesOf(*this).gridOptions = options;
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR ug_part::SetAngleTolerance(double tolerance) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return Change([&] {
+    return StoreTolerance(PreferencesOf(*this).angleTolerance, tolerance, kLeastAngleTolerance);
+  });
 }
 
 TVX_ERROR ug_part::SetDistanceTolerance(double tolerance) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return Change([&] {
+    return StoreTolerance(PreferencesOf(*this).distanceTolerance, tolerance,
+                          inch ? kLeastInchTolerance : kLeastMillimeterTolerance);
+  });
 }
 
 TVX_ERROR ug_part::SetDefaultDensity(double density, TVX_DENSITY_UNITS units) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return Change([&] {
+    Preferences& preferences = PreferencesOf(*this);
+    preferences.density = density;
+    preferences.densityUnits = units;
+    preferences.defaultBodyDensity = ToKilogramsPerCubicMeter(density, units);
+    return TVX_NO_ERROR;
+  });
 }
 
 }  // namespace Tessra
