@@ -3,6 +3,11 @@
 
 #include "om/factory_tables.h"
 
+#include "assembly/occurrences/instance.h"
+#include "assembly/occurrences/occ_part.h"
+#include "assembly/occurrences/part_occurrence.h"
+#include "assembly/references/ext_reference.h"
+#include "assembly/references/reference_set.h"
 #include "geometry/line.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
@@ -91,7 +96,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "MATRIX", Make<ug_entity>},
     {kContains, "VIEW_base", Make<ug_ViewBase>},
     {kContains, "LAYOUT_canned", Make<ug_entity>},
-    {kContains, "ES_base_reference_set", Make<ug_entity>},
+    {kContains, "ES_base_reference_set", Make<ug_EsBaseRefSet>},
     {kBeginsWith, "RM_", nullptr, RmRules},
     {kBeginsWith, "UGS::RM_", nullptr, RmRules},
     {kBeginsWith, "OM_", nullptr, OmRules},
@@ -190,13 +195,13 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "CM_KI_NODE", Make<ug_entity>},
     {kIs, "UGS::CM_KI_NODE", Make<ug_entity>},
     {kContains, "ESS_part", Make<ug_entity>},
-    {kIs, "OCC_part", Make<ug_entity>},
-    {kIs, "UGS::OCC_part", Make<ug_entity>},
-    {kIsAnyCase, "OCC_instance", Make<ug_entity>},
-    {kIsAnyCase, "UGS::OCC_instance", Make<ug_entity>},
-    {kIsAnyCase, "UGS::OCC::BasicInstance", Make<ug_entity>},
-    {kContains, "OCC_part_occurrence", Make<ug_entity>},
-    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "OCC_part", Make<ug_OccPart>},
+    {kIs, "UGS::OCC_part", Make<ug_OccPart>},
+    {kIsAnyCase, "OCC_instance", Make<ug_OccInstance>},
+    {kIsAnyCase, "UGS::OCC_instance", Make<ug_OccInstance>},
+    {kIsAnyCase, "UGS::OCC::BasicInstance", Make<ug_OccInstance>},
+    {kContains, "OCC_part_occurrence", Make<ug_OccPartOccurance>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kContains, "OCC_part_reference", Make<ug_entity>},
     {kIsAnyCase, "SKELETON_grid_drawing", Make<ug_entity>},
     {kIsAnyCase, "UGS::SKELETON_grid_drawing", Make<ug_entity>},
@@ -220,9 +225,9 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "CUTTER_display", Make<ug_entity>},
     {kIs, "UGS::Cam::CutterDisplay", Make<ug_entity>},
     {kContains, "ACOM_parameter", Make<ug_entity>},
-    {kContains, "ASSY_reference_design", Make<ug_entity>},
-    {kIs, "UGS::Assy::ReferenceSet", Make<ug_entity>},
-    {kIs, "UGS::ASSY_reference_design_model", Make<ug_entity>},
+    {kContains, "ASSY_reference_design", Make<ug_AssyRefDesign>},
+    {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
+    {kIs, "UGS::ASSY_reference_design_model", Make<ug_AssyRefDesign>},
     {kContains, "LIGHT_source", Make<ug_entity>},
     {kContains, "DWG_member_view_parameter", Make<ug_entity>},
     {kContains, "LAYER_parameter", Make<ug_entity>},
@@ -387,7 +392,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::DPLANE", Make<ug_entity>},
     {kIs, "UGS::CSYSTEM", Make<ug_entity>},
     {kIs, "UGS::XFORM", Make<ug_entity>},
-    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::Solid::Face", Make<ug_entity>},
     {kIs, "UGS::Solid::Edge", Make<ug_entity>},
     {kIs, "UGS::Solid::Body", Make<ug_entity>},
@@ -403,7 +408,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Display::Camera", Make<ug_entity>},
     {kIs, "UGS::GROUP", Make<ug_entity>},
     {kIs, "UGS::CSET", Make<ug_entity>},
-    {kIs, "UGS::Assy::ReferenceSet", Make<ug_entity>},
+    {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::LIGHT_source", Make<ug_entity>},
     {kIs, "UGS::LAYER_category", Make<ug_entity>},
     {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_entity>},
@@ -542,7 +547,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Attr::DAttributeDescriptionDepository", Make<ug_entity>},
     {kIs, "UGS::Annot::JogPreferences", Make<ug_entity>},
     {kIs, "UGS::Annot::DimensionPreferences", Make<ug_entity>},
-    {kIs, "UGS::Assy::ReferenceSetContents", Make<ug_entity>},
+    {kIs, "UGS::Assy::ReferenceSetContents", Make<ug_assyReferencesetContents>},
     {kIs, "UGS::Annot::FcfFrame", Make<ug_entity>},
     {kIs, "UGS::Annot::Value", Make<ug_entity>},
     {kIs, "UGS::Annot::UnitBasis", Make<ug_entity>},
@@ -575,7 +580,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
 static_assert(std::size(kMainSegmentRules) == 196);
 
 constexpr FactoryRule kCmSegmentRules[] = {
-    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::CM_LIST", Make<ug_entity>},
     {kIs, "UGS::FACE_REFERENCE", Make<ug_entity>},
     {kIs, "UGS::EDGE_REFERENCE", Make<ug_entity>},
@@ -591,7 +596,7 @@ static_assert(std::size(kCmSegmentRules) == 11);
 
 constexpr FactoryRule kEssSegmentRules[] = {
     {kIs, "UGS::EXP_expression", Make<ug_entity>},
-    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
     {kIs, "UGS::ESS_part", Make<ug_entity>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
@@ -602,13 +607,13 @@ constexpr FactoryRule kEssSegmentRules[] = {
 static_assert(std::size(kEssSegmentRules) == 8);
 
 constexpr FactoryRule kOccSegmentRules[] = {
-    {kIs, "Ext_Reference", Make<ug_entity>},
-    {kIs, "UGS::OCC_part_occurrence", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
+    {kIs, "UGS::OCC_part_occurrence", Make<ug_OccPartOccurance>},
     {kIs, "UGS::OCC_part_reference", Make<ug_entity>},
-    {kIs, "UGS::OCC::BasicInstance", Make<ug_entity>},
+    {kIs, "UGS::OCC::BasicInstance", Make<ug_OccInstance>},
     {kIs, "UGS::CONFG_component_data", Make<ug_entity>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
-    {kIs, "UGS::OCC_part", Make<ug_entity>},
+    {kIs, "UGS::OCC_part", Make<ug_OccPart>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
     {kIs, "UGS::CONFG_manager", Make<ug_entity>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
@@ -628,7 +633,7 @@ constexpr FactoryRule kOccSegmentRules[] = {
 static_assert(std::size(kOccSegmentRules) == 22);
 
 constexpr FactoryRule kFacetSegmentRules[] = {
-    {kIs, "Ext_Reference", Make<ug_entity>},
+    {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::FACET_float_model_data", Make<ug_entity>},
     {kIs, "UGS::FACET_double_model_data", Make<ug_entity>},
     {kIs, "UGS::FACET_int_topology_data", Make<ug_entity>},

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assembly/references/file_ids.h"
 #include "geometry/solids/partition.h"
 #include "part/part.h"
 #include "platform/clock.h"
@@ -117,16 +118,6 @@ class StringTable {
   StringMap<int32_t> firstIndexes_;  // by the text in upper case
 };
 
-struct FileId {
-  char letter = 0;
-  std::string_view fileName;
-};
-
-FileId FileIdOf(const ug_entity* /*entity*/) {
-  // TODO(refsets): return the kind letter and the file name of the ug_ExtFileIds here
-  return {};
-}
-
 // A segment of the part's own file.
 constexpr ExtFileTableEntry OwnFile(int32_t letter, int32_t module = kRm) {
   return {module, kOwnName, letter, kOwnFolder, 0};
@@ -141,8 +132,8 @@ uint32_t NumberAfterPartitions(ug_part& part) {
 Files FilesOfMainSegment(ug_part& part, StringTable& strings) {
   Files files;
   uint32_t nextFacetNumber = NumberAfterPartitions(part);
-  for (const ug_entity* fileId : part.MainSegment().fileIds) {
-    const char letter = FileIdOf(fileId).letter;
+  for (ug_entity* fileId : part.MainSegment().fileIds) {
+    const char letter = Require<ug_ExtFileIds>(fileId).letter;
     if (letter == 'F') {
       uint32_t number = nextFacetNumber++;
       if (number == files.size() && !part.facetSegments.empty()) {
@@ -159,14 +150,14 @@ Files FilesOfMainSegment(ug_part& part, StringTable& strings) {
 Files FilesOfOccSegment(const ug_part& part, StringTable& strings) {
   Files files;
   if (!part.isAssembly) return files;
-  for (const ug_entity* fileId : part.OccSegment().fileIds) {
-    const auto [letter, fileName] = FileIdOf(fileId);
-    if (fileName == part.fullPath) {
+  for (ug_entity* fileId : part.OccSegment().fileIds) {
+    const auto& id = Require<ug_ExtFileIds>(fileId);
+    if (id.path == part.fullPath) {
       files.push_back(OwnFile(kLetterR));
     } else {
-      const int32_t name = strings.Add(BaseNameOfPath(fileName));
-      const int32_t folder = strings.FindOrAdd(FolderOfPath(fileName));
-      files.push_back({kRm, name, letter == 'R' ? kLetterR : kLetterO, folder, 0});
+      const int32_t name = strings.Add(BaseNameOfPath(id.path));
+      const int32_t folder = strings.FindOrAdd(FolderOfPath(id.path));
+      files.push_back({kRm, name, id.letter == 'R' ? kLetterR : kLetterO, folder, 0});
     }
   }
   return files;
