@@ -96,7 +96,6 @@ class ug_entity {
   uint32_t objectNumber = kNoObject;
   uint32_t nextInRing = kNoObject;
   uint32_t runningNumber = 0;
-  uint32_t recordOffset = kNoObject;
 
  private:
   // What most objects lack, kept apart so that a million lines stay small.

@@ -4,7 +4,6 @@
 #include "om/numbering.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "geometry/solids/partition.h"

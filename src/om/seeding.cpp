@@ -65,7 +65,6 @@ void AddClassesAndObjects(OmSegment& segment, const OmClassDictionary& dictionar
       ug_entity& entity = record.CreateUnregistered();
       entity.instanceIndex = static_cast<int32_t>(index);
       if (!dictionary.seedTags.empty()) entity.omTag = dictionary.seedTags[index];
-      if (segment.version < kNx10) entity.recordOffset = 0;
     }
   }
 }

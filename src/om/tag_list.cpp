@@ -13,6 +13,7 @@
 
 #include "om/record_writer.h"
 #include "om/tag_list_tables.h"
+#include "om/write_order.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -37,12 +38,9 @@ class ClassObjects {
   int64_t end() const { return first_ + count(); }
   bool Covers(int64_t position) const { return first_ <= position && position < end(); }
 
-  // The tags of the instances from `start` on, and of those from the last down to `start`.
+  // The tags of the instances from `start` on.
   void WriteTags(RecordWriter& out, int64_t start = 0) const {
     for (int64_t i = start; i < count(); ++i) WriteTag(out, i);
-  }
-  void WriteTagsReversed(RecordWriter& out, int64_t start = 0) const {
-    for (int64_t i = count() - 1; i >= start; --i) WriteTag(out, i);
   }
   void WriteTag(RecordWriter& out, int64_t i) const { out.U32(objects_[i]->omTag); }
 
@@ -157,45 +155,40 @@ void WriteEssTags(RecordWriter& out) {
 
 // ---- The OCC segment.
 
-enum class Order { kForward, kReverse, kFirstThenReverse };
+using enum WriteOrder;
 
 struct OccTagListClass {
   VersionRange versions;
   std::string_view ugsName;
-  Order order = Order::kForward;
+  WriteOrder order = kAsCreated;
   std::string_view plainName = {};
   ClassMatch match = ClassMatch::kLoose;
 };
 
 // clang-format off
 constexpr OccTagListClass kOccTagListClasses[] = {
-  {UpTo(kNx7), "UGS::OCC_instance",                Order::kReverse},
-  {Only(kNx8), "UGS::OCC::BasicInstance",          Order::kReverse},
-  {kAlways,    "UGS::OCC_part_occurrence",         Order::kFirstThenReverse},
-  {From(kNx1), "UGS::OM::OldHashSet",              Order::kForward, "OM_2hash_set"},
-  {Only(kNx1), "UGS::OCC_part_reference",          Order::kForward},
-  {From(kNx3), "UGS::OCC_part_reference",          Order::kReverse},
-  {From(kNx3), "UGS::CONFG_manager",               Order::kReverse},
-  {From(kNx3), "UGS::OM::HashSet",                 Order::kForward, "OM_hash_set"},
-  {From(kNx3), "UGS::CONFG_position_cache",        Order::kReverse},
-  {From(kNx3), "UGS::CONFG_instance_position_set", Order::kForward},
-  {From(kNx3), "UGS::OM_tag_object_map",           Order::kForward},
-  {From(kNx3), "UGS::CONFG_configuration",         Order::kReverse},
-  {From(kNx3), "UGS::CONFG_component_data",        Order::kForward},
-  {From(kNx3), "UGS::OM_tag_int_map",              Order::kForward},
-  {From(kNx3), "UGS::CONFG_suppress_state",        Order::kForward},
-  {From(kNx1), "UGS::OCC_entity_occurrence",       Order::kForward, {}, ClassMatch::kExact},
+  {UpTo(kNx7), "UGS::OCC_instance",                kReversed},
+  {Only(kNx8), "UGS::OCC::BasicInstance",          kReversed},
+  {kAlways,    "UGS::OCC_part_occurrence",         kFirstThenReversed},
+  {From(kNx1), "UGS::OM::OldHashSet",              kAsCreated, "OM_2hash_set"},
+  {Only(kNx1), "UGS::OCC_part_reference",          kAsCreated},
+  {From(kNx3), "UGS::OCC_part_reference",          kReversed},
+  {From(kNx3), "UGS::CONFG_manager",               kReversed},
+  {From(kNx3), "UGS::OM::HashSet",                 kAsCreated, "OM_hash_set"},
+  {From(kNx3), "UGS::CONFG_position_cache",        kReversed},
+  {From(kNx3), "UGS::CONFG_instance_position_set", kAsCreated},
+  {From(kNx3), "UGS::OM_tag_object_map",           kAsCreated},
+  {From(kNx3), "UGS::CONFG_configuration",         kReversed},
+  {From(kNx3), "UGS::CONFG_component_data",        kAsCreated},
+  {From(kNx3), "UGS::OM_tag_int_map",              kAsCreated},
+  {From(kNx3), "UGS::CONFG_suppress_state",        kAsCreated},
+  {From(kNx1), "UGS::OCC_entity_occurrence",       kAsCreated, {}, ClassMatch::kExact},
 };
 // clang-format on
 
-void WriteTagsInOrder(RecordWriter& out, const ClassObjects& objects, Order order) {
-  switch (order) {
-    case Order::kForward: return objects.WriteTags(out);
-    case Order::kReverse: return objects.WriteTagsReversed(out);
-    case Order::kFirstThenReverse:
-      objects.WriteTag(out, 0);
-      return objects.WriteTagsReversed(out, 1);
-  }
+void WriteTagsInOrder(RecordWriter& out, const ClassObjects& objects, WriteOrder order) {
+  const auto count = static_cast<int>(objects.count());
+  for (int k = 0; k < count; ++k) objects.WriteTag(out, InstanceInWriteOrder(order, count, k));
 }
 
 uint32_t OwnTagAt(const OmSegment& segment, int64_t position) {
@@ -208,7 +201,7 @@ uint32_t OwnTagAt(const OmSegment& segment, int64_t position) {
 
 void WriteOccTags(RecordWriter& out) {
   const OmSegment& segment = out.segment();
-  std::vector<std::pair<ClassObjects, Order>> classes;
+  std::vector<std::pair<ClassObjects, WriteOrder>> classes;
   for (const OccTagListClass& row : kOccTagListClasses) {
     if (!row.versions.Contains(segment.version)) continue;
     const std::string_view name = segment.ClassName(row.ugsName, row.plainName);

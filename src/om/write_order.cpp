@@ -18,8 +18,4 @@ WriteOrder WriteOrderOf(const OmClassRecord& record, int version) {
   return WriteOrder::kAsCreated;
 }
 
-int InstanceInWriteOrder(const OmClassRecord& record, int version, int k) {
-  return InstanceInWriteOrder(WriteOrderOf(record, version), record.GetInstanceCount(), k);
-}
-
 }  // namespace Tessra

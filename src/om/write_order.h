@@ -26,6 +26,5 @@ constexpr int InstanceInWriteOrder(WriteOrder order, int count, int k) {
   }
   return k;
 }
-int InstanceInWriteOrder(const OmClassRecord& record, int version, int k);
 
 }  // namespace Tessra

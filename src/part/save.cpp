@@ -16,6 +16,18 @@
 namespace Tessra {
 namespace {
 
+// Where the file was created, which a relative name no longer says once the caller has changed the
+// current directory.
+struct OutputPath {
+  std::string path;
+};
+
+std::string LastingPath(const std::string& existingFile) {
+  if (existingFile.starts_with('\\')) return existingFile;
+  const std::string absolute = CurrentDirectory() + '\\' + existingFile;
+  return Utf8Access(absolute, Access::kExists) ? absolute : existingFile;
+}
+
 // A new part has one coordinate system, which is no feature.
 bool HasDatums(const OmSegment& main) {
   const auto count = [&](std::string_view name) {
@@ -53,7 +65,10 @@ void RunSavePasses(ug_part& part) {
 
 TVX_ERROR OpenOutput(ug_part& part) {
   const CreateStatus status = CreateEmptyFile(part.fullPath);
-  if (status == CreateStatus::kOk) return TVX_NO_ERROR;
+  if (status == CreateStatus::kOk) {
+    part.State<OutputPath>().path = LastingPath(part.fullPath);
+    return TVX_NO_ERROR;
+  }
 
   // Only the compound files tell the reasons apart.
   if (Between(kNx1, kNx10).Contains(part.version)) {
@@ -83,7 +98,7 @@ TVX_ERROR Save(ug_part& part) {
   const PartStreams streams = {part.mainStream.Bytes(), extReferences.Bytes(), jt.Bytes(),
                                embedded.preview, embedded.previewComesFirst};
 
-  OutputFile file(part.fullPath);
+  OutputFile file(part.State<OutputPath>().path);
   return WriteContainer(part, streams, file) && file.Close() ? TVX_NO_ERROR : TVX_FILE_ERROR;
 }
 
