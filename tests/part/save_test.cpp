@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "assembly/references/file_ids.h"
 #include "geometry/solids/partition.h"
 #include "part/embedded_data.h"
 #include "part/ext_ref_stream.h"
@@ -236,6 +237,27 @@ TEST(Save, ListsTheFilesThatEachSectionRefersTo) {
     const ByteBuffer stream = BuildExtRefStream(part);
     EXPECT_TRUE(BytesAre(Piece(stream.Bytes(), 0, stream.Size()), expected)) << format.version;
   }
+}
+
+TEST(Save, SharesFoldersButNotNamesBetweenTheComponentsOfNx8) {
+  ug_part part("d\\a.prt", kNx8, false, false, 1);
+  part.isAssembly = true;
+  part.OccSegment().fileIds.clear();
+  AddExtFileIds(part.OccSegment(), "lib\\b.prt", nullptr, 'O');
+  AddExtFileIds(part.OccSegment(), "LIB\\b.prt", nullptr, 'R');
+  AddExtFileIds(part.OccSegment(), "D\\c.prt", nullptr, 'O');
+  AddExtFileIds(part.OccSegment(), "d\\a.prt", nullptr, 'O');
+  const ByteBuffer stream = BuildExtRefStream(part);
+
+  Cursor in(stream.Bytes(), false, 29 + 3 * 8);
+  in.Seek(in.U32() + 5);
+  ASSERT_EQ(in.U32(), 4u);
+  using Texts = std::array<uint32_t, 4>;  // name, letter, folder, module
+  for (const Texts& expected : {Texts{7, 4, 8, 2}, {9, 3, 8, 2}, {10, 4, 1, 2}, {0, 3, 1, 2}}) {
+    EXPECT_EQ((Texts{in.Skip(1).U32(), in.U32(), in.U32(), in.U32()}), expected);
+    in.Skip(10);
+  }
+  EXPECT_EQ(in.Skip(4).U32(), 11u);
 }
 
 #ifndef _WIN32
