@@ -11,6 +11,9 @@
 #include "geometry/line.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
+#include "structure/display/color_table.h"
+#include "structure/display/fonts.h"
+#include "structure/display/layer_category.h"
 #include "structure/roots/display_root.h"
 #include "structure/roots/rm_entity.h"
 #include "structure/views/view.h"
@@ -218,10 +221,10 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "FACET_double_model_data", Make<ug_entity>},
     {kContains, "FACET_float_model_data", Make<ug_entity>},
     {kContains, "FACET_int_topology_data", Make<ug_entity>},
-    {kContains, "LAYER_category", Make<ug_entity>},
-    {kIs, "UGFONT_table", Make<ug_entity>},
-    {kIs, "UGS::UGFONT_table", Make<ug_entity>},
-    {kContains, "COLOR_table", Make<ug_entity>},
+    {kContains, "LAYER_category", Make<ug_LayerCategory>},
+    {kIs, "UGFONT_table", Make<ug_FontTable>},
+    {kIs, "UGS::UGFONT_table", Make<ug_FontTable>},
+    {kContains, "COLOR_table", Make<ug_ColorTable>},
     {kContains, "CUTTER_display", Make<ug_entity>},
     {kIs, "UGS::Cam::CutterDisplay", Make<ug_entity>},
     {kContains, "ACOM_parameter", Make<ug_entity>},
@@ -231,7 +234,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "LIGHT_source", Make<ug_entity>},
     {kContains, "DWG_member_view_parameter", Make<ug_entity>},
     {kContains, "LAYER_parameter", Make<ug_entity>},
-    {kContains, "UGFONT_table_parameter", Make<ug_entity>},
+    {kContains, "UGFONT_table_parameter", Make<ug_FontTableParm>},
     {kContains, "CALCULATOR_parameter", Make<ug_entity>},
     {kIs, "SOLID_parameter", Make<ug_entity>},
     {kIs, "UGS::Solid::Parameter", Make<ug_entity>},
@@ -410,7 +413,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::CSET", Make<ug_entity>},
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::LIGHT_source", Make<ug_entity>},
-    {kIs, "UGS::LAYER_category", Make<ug_entity>},
+    {kIs, "UGS::LAYER_category", Make<ug_LayerCategory>},
     {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_entity>},
     {kIsAnyCase, "UGS::Part::PropTableEntity::Property", Make<ug_entity>},
     {kIs, "UGS::PHYS_material", Make<ug_entity>},
@@ -439,13 +442,13 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::SKELETON_grid_shed", Make<ug_entity>},
     {kIs, "UGS::SKELETON_window_borders", Make<ug_entity>},
     {kIs, "UGS::SKELETON_wcs", Make<ug_entity>},
-    {kIs, "UGS::UGFONT_table", Make<ug_entity>},
-    {kIs, "UGS::COLOR_table", Make<ug_entity>},
+    {kIs, "UGS::UGFONT_table", Make<ug_FontTable>},
+    {kIs, "UGS::COLOR_table", Make<ug_ColorTable>},
     {kIs, "UGS::Cam::CutterDisplay", Make<ug_entity>},
     {kIs, "UGS::ACOM_parameter", Make<ug_entity>},
     {kIs, "UGS::DWG_member_view_parameter", Make<ug_entity>},
     {kIs, "UGS::LAYER_parameter", Make<ug_entity>},
-    {kIs, "UGS::UGFONT_table_parameter", Make<ug_entity>},
+    {kIs, "UGS::UGFONT_table_parameter", Make<ug_FontTableParm>},
     {kIs, "UGS::Solid::Parameter", Make<ug_entity>},
     {kIs, "UGS::ANNOT_retain_parameter", Make<ug_entity>},
     {kIs, "UGS::MDL_BND_parameter", Make<ug_entity>},

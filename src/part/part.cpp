@@ -1,6 +1,7 @@
 #include "part/part.h"
 
 #include "platform/clock.h"
+#include "structure/display/color_table.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -30,6 +31,7 @@ void ug_part::SetUp() {
   for (const auto& [kind, number] : kSegmentNumbers) {
     segments.push_back(std::make_unique<OmSegment>(*this, kind, number));
   }
+  if (auto* colors = FindColorTableWithBackground(*this)) colors->SetDefaultBackground(version);
 
   if (version >= kNx10) {
     // They stand at 0 and 1 even when they are the same text.
