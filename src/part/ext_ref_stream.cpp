@@ -139,7 +139,7 @@ Files FilesOfMainSegment(ug_part& part, StringTable& strings) {
       if (number == files.size() && !part.facetSegments.empty()) {
         number = part.facetSegments.front()->number;
       }
-      files.push_back(OwnFile(strings.Add("F" + FormatDecimal(number))));
+      files.push_back(OwnFile(strings.Add('F' + FormatDecimal(number))));
     } else {
       files.push_back(letter == 'E' ? OwnFile(kLetterE, kEs) : OwnFile(kLetterO));
     }

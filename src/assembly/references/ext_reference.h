@@ -58,4 +58,6 @@ struct OccReferenceLists {
 // A reference of the last of these lists.
 ug_ExtReference& AddOwnPartReference(OmSegment& occSegment, uint32_t fileIndex, uint32_t objectTag);
 
+// TODO(assembly): CollectExtReferences, which joins the four lists when a component is added.
+
 }  // namespace Tessra
