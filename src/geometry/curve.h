@@ -13,9 +13,14 @@ inline constexpr uint16_t kCallerGeometry = 3;
 inline constexpr uint16_t kAnnotationGeometry = 2;
 
 void DeclareCurveClass(OmSegment& segment);
+void DeclareConicClass(OmSegment& segment);  // and the curve class
+void DeclareCurveExtractClasses(OmSegment& segment);
 
-// A curve's record up to its geometry. Its name is shown beside `nameAnchor`.
+// A line's or an arc's record up to its geometry. Its name is shown beside `nameAnchor`.
 void WriteCurveFrame(RecordWriter& out, ug_entity& curve, const Vec3& nameAnchor);
+
+// What follows the display block of every curve.
+void WriteCurveDisplayTail(RecordWriter& out, uint32_t word);
 
 // The sub-record of a curve that was extracted from the edge `source`.
 void WriteCurveExtractParms(RecordWriter& out, const ug_entity* source);

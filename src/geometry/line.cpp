@@ -8,10 +8,9 @@ namespace {
 
 constexpr std::string_view kLine = "UGS::WireFrame::Line";
 constexpr std::string_view kCurve = "UGS::WireFrame::Curve";
+constexpr std::string_view kCurveParms = "UGS::WireFrame::CurveParms";
 constexpr std::string_view kLineOnObject = "UGS::Annot::LineOnObject";
 constexpr std::string_view kLineParms = "UGS::WireFrame::LineParms";
-constexpr std::string_view kCurveParms = "UGS::WireFrame::CurveParms";
-constexpr std::string_view kExtractParms = "UGS::WireFrame::CurveExtractParms";
 
 // clang-format off
 constexpr ClassDeclaration kLineClass[] = {
@@ -33,15 +32,6 @@ constexpr ClassDeclaration kOnObjectClasses[] = {
   {UpTo(kNx10),   kCurveParms, kCurve, 9,  100, kLineParms, "UGS::SO_parms"},
   {Only(kNx12),   kCurveParms, kCurve, 10, 100, kLineParms, "UGS::SO_parms", {0x53AA64A6, 0x5FBA6F5E}},
   {From(kNx1980), kCurveParms, kCurve, 10, 100, kLineParms, "UGS::SO_parms", {0xA3931098, 0x5FBA6F5E}},
-};
-
-constexpr ClassDeclaration kExtractedClasses[] = {
-  {UpTo(kNx12),   kExtractParms,   kCurve,    {{kV15, 9}, {kNx12, 10}}, 200, "UGS::Annot::LineWithParmAssociativity", kCurveParms, {0xB1404833, 0x5EE621A3}},
-  {UpTo(kNx12),   kCurveParms,     kCurve,    {{kV15, 9}, {kNx12, 10}}, 100, "UGS::ANN_LINE_dimension_line", "UGS::SO_parms", {0x53AA64A6, 0x5FBA6F5E}},
-
-  {From(kNx1980), kExtractParms,   kCurve,    10, 200, "UGS::Annot::LineAssociativity",     kCurveParms,          {0xBCEC608E, 0x5EE621A3}},
-  {From(kNx1980), kCurveParms,     kCurve,    10, 100, "UGS::Annot::BaseLineAssociativity", "UGS::SO_parms",      {0xA3931098, 0x5FBA6F5E}},
-  {From(kNx1980), "UGS::SO_parms", "UGS::SO", 18, 100, "UGS::XFORM_parms",                  "UGS::OM::SubObject", {0xB135F5A9, 0x0584461A}},
 };
 // clang-format on
 
@@ -89,7 +79,7 @@ ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end,
   line.descriptorWord = kAnnotationGeometry;
   line.associativity = std::make_unique<LineAssociativity>(associativity);
   if (associativity.kind == LineAssociativity::Kind::kExtracted) {
-    segment.Declare(kExtractedClasses);
+    DeclareCurveExtractClasses(segment);
   } else {
     segment.Declare(kOnObjectClasses);
   }

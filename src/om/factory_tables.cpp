@@ -8,7 +8,16 @@
 #include "assembly/occurrences/part_occurrence.h"
 #include "assembly/references/ext_reference.h"
 #include "assembly/references/reference_set.h"
+#include "geometry/arc.h"
+#include "geometry/bcurve.h"
+#include "geometry/conic.h"
+#include "geometry/coordinate_system.h"
+#include "geometry/datum_axis.h"
+#include "geometry/datum_plane.h"
 #include "geometry/line.h"
+#include "geometry/matrix.h"
+#include "geometry/point.h"
+#include "geometry/xform.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
 #include "structure/display/color_table.h"
@@ -94,9 +103,9 @@ std::span<const FactoryRule> ToleranceRules() { return kToleranceRules; }
 // The order matters: a substring rule takes every name that the rules before it have left.
 constexpr FactoryRule kRulesByName[] = {
     {kContains, "ES_part_attribute", Make<ug_entity>},
-    {kContains, "CSYSTEM", Make<ug_entity>},
+    {kContains, "CSYSTEM", Make<ug_CSystem>},
     {kContains, "ES_base_parameter", Make<ug_entity>},
-    {kContains, "MATRIX", Make<ug_entity>},
+    {kContains, "MATRIX", Make<ug_Matrix>},
     {kContains, "VIEW_base", Make<ug_ViewBase>},
     {kContains, "LAYOUT_canned", Make<ug_entity>},
     {kContains, "ES_base_reference_set", Make<ug_EsBaseRefSet>},
@@ -156,31 +165,31 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "VIEW_modeling", Make<ug_RmCreateDispData>},
     {kContains, "VIEW_parametric_base", Make<ug_RmCreateDispData>},
     {kContains, "VIEW_reference_class", Make<ug_entity>},
-    {kContains, "POINT", Make<ug_entity>},
+    {kContains, "POINT", Make<ug_Point>},
     {kIs, "LINE", Make<ug_Line>},
     {kIs, "UGS::WireFrame::Line", Make<ug_Line>},
     {kIs, "CURVE", Make<ug_entity>},
     {kIs, "UGS::WireFrame::Curve", Make<ug_entity>},
-    {kIs, "ARC", Make<ug_entity>},
-    {kIs, "UGS::ARC", Make<ug_entity>},
-    {kIs, "ELLIPSE", Make<ug_entity>},
-    {kIs, "UGS::ELLIPSE", Make<ug_entity>},
-    {kIs, "PARABOLA", Make<ug_entity>},
-    {kIs, "UGS::PARABOLA", Make<ug_entity>},
-    {kIs, "HYPERBOLA", Make<ug_entity>},
-    {kIs, "UGS::HYPERBOLA", Make<ug_entity>},
-    {kIs, "BCURVE", Make<ug_entity>},
-    {kIs, "UGS::BCURVE", Make<ug_entity>},
+    {kIs, "ARC", Make<ug_Arc>},
+    {kIs, "UGS::ARC", Make<ug_Arc>},
+    {kIs, "ELLIPSE", Make<ug_ellipse>},
+    {kIs, "UGS::ELLIPSE", Make<ug_ellipse>},
+    {kIs, "PARABOLA", Make<ug_parabola>},
+    {kIs, "UGS::PARABOLA", Make<ug_parabola>},
+    {kIs, "HYPERBOLA", Make<ug_hyperbola>},
+    {kIs, "UGS::HYPERBOLA", Make<ug_hyperbola>},
+    {kIs, "BCURVE", Make<ug_BCurve>},
+    {kIs, "UGS::BCURVE", Make<ug_BCurve>},
     {kIs, "SOLID_body", Make<ug_entity>},
     {kIs, "UGS::Solid::Body", Make<ug_entity>},
     {kIs, "SOLID_face", Make<ug_entity>},
     {kIs, "UGS::Solid::Face", Make<ug_entity>},
     {kIs, "SOLID_edge", Make<ug_entity>},
     {kIs, "UGS::Solid::Edge", Make<ug_entity>},
-    {kIs, "DAXIS", Make<ug_entity>},
-    {kIs, "UGS::DAXIS", Make<ug_entity>},
-    {kIs, "DPLANE", Make<ug_entity>},
-    {kIs, "UGS::DPLANE", Make<ug_entity>},
+    {kIs, "DAXIS", Make<ug_DatumAxis>},
+    {kIs, "UGS::DAXIS", Make<ug_DatumAxis>},
+    {kIs, "DPLANE", Make<ug_DatumPlane>},
+    {kIs, "UGS::DPLANE", Make<ug_DatumPlane>},
     {kContains, "CM_part", Make<ug_entity>},
     {kIs, "CM_LIST", Make<ug_entity>},
     {kIs, "UGS::CM_LIST", Make<ug_entity>},
@@ -322,8 +331,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::SMSP_GEOM", Make<ug_entity>},
     {kIsAnyCase, "UGS::SMSP_ATT_lw", Make<ug_entity>},
     {kIsAnyCase, "UGS::Annot::ScreenPositionAssociativity", Make<ug_entity>},
-    {kIsAnyCase, "UGS::XFORM", Make<ug_entity>},
-    {kIsAnyCase, "XFORM", Make<ug_entity>},
+    {kIsAnyCase, "UGS::XFORM", Make<ug_Xform>},
+    {kIsAnyCase, "XFORM", Make<ug_Xform>},
     {kIsAnyCase, "UGS::PHYS_material", Make<ug_entity>},
     {kIsAnyCase, "PHYS_material", Make<ug_entity>},
     {kIsAnyCase, "UGS::SFMAT_material_iso", Make<ug_entity>},
@@ -351,7 +360,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::ExpKf::ExpGroup", Make<ug_entity>},
     {kIs, "UGS::OCC_entity_occurrence", Make<ug_entity>},
     {kIs, "OCC_entity_occurrence", Make<ug_entity>},
-    {kIsAnyCase, "UGS::AXIS", Make<ug_entity>},
+    {kIsAnyCase, "UGS::AXIS", Make<ug_Axis>},
     {kIs, "UGS::Leader::ExtensionData", Make<ug_entity>},
     {kIs, "UGS::PMI::PerpendicularDimension", Make<ug_entity>},
     {kIs, "UGS::PMILW_DIM_perpendicular", Make<ug_entity>},
@@ -383,18 +392,18 @@ static_assert(std::size(kRulesByName) == 285);
 
 // From NX 10 each kind of segment has a list of whole names.
 constexpr FactoryRule kMainSegmentRules[] = {
-    {kIs, "UGS::MATRIX", Make<ug_entity>},
-    {kIs, "UGS::POINT", Make<ug_entity>},
+    {kIs, "UGS::MATRIX", Make<ug_Matrix>},
+    {kIs, "UGS::POINT", Make<ug_Point>},
     {kIs, "UGS::WireFrame::Line", Make<ug_Line>},
-    {kIs, "UGS::ARC", Make<ug_entity>},
-    {kIs, "UGS::ELLIPSE", Make<ug_entity>},
-    {kIs, "UGS::PARABOLA", Make<ug_entity>},
-    {kIs, "UGS::HYPERBOLA", Make<ug_entity>},
-    {kIs, "UGS::BCURVE", Make<ug_entity>},
-    {kIs, "UGS::DAXIS", Make<ug_entity>},
-    {kIs, "UGS::DPLANE", Make<ug_entity>},
-    {kIs, "UGS::CSYSTEM", Make<ug_entity>},
-    {kIs, "UGS::XFORM", Make<ug_entity>},
+    {kIs, "UGS::ARC", Make<ug_Arc>},
+    {kIs, "UGS::ELLIPSE", Make<ug_ellipse>},
+    {kIs, "UGS::PARABOLA", Make<ug_parabola>},
+    {kIs, "UGS::HYPERBOLA", Make<ug_hyperbola>},
+    {kIs, "UGS::BCURVE", Make<ug_BCurve>},
+    {kIs, "UGS::DAXIS", Make<ug_DatumAxis>},
+    {kIs, "UGS::DPLANE", Make<ug_DatumPlane>},
+    {kIs, "UGS::CSYSTEM", Make<ug_CSystem>},
+    {kIs, "UGS::XFORM", Make<ug_Xform>},
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::Solid::Face", Make<ug_entity>},
     {kIs, "UGS::Solid::Edge", Make<ug_entity>},
@@ -526,7 +535,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::TOL_FEAT_drf_single", Make<ug_entity>},
     {kIs, "UGS::TOL_FEAT_ident_instance", Make<ug_entity>},
     {kIs, "UGS::TOL_FEAT_tolerance_instance", Make<ug_entity>},
-    {kIs, "UGS::AXIS", Make<ug_entity>},
+    {kIs, "UGS::AXIS", Make<ug_Axis>},
     {kIs, "UGS::Annot::GdtSymbol", Make<ug_entity>},
     {kIs, "UGS::TOL_FEAT_DIM_hole", Make<ug_entity>},
     {kIs, "UGS::TOL_FEAT_DIM_perp", Make<ug_entity>},

@@ -1,0 +1,117 @@
+#include "geometry/matrix.h"
+
+#include <unordered_map>
+
+#include "geometry/record_pieces.h"
+
+namespace Tessra {
+namespace {
+
+constexpr std::string_view kMatrixClass = "UGS::MATRIX";
+
+OmClassRecord& Matrices(const OmSegment& segment) {
+  OmClassRecord* matrices = segment.FindClassRecordByVersion(kMatrixClass);
+  if (matrices == nullptr) ThrowBrokenInvariant("the segment has no matrices");
+  return *matrices;
+}
+
+// A segment's matrices by their axes. It catches up with the class at each search.
+class MatricesByAxes {
+ public:
+  struct Matches {
+    ug_Matrix* oldest = nullptr;
+    ug_Matrix* newest = nullptr;
+  };
+
+  explicit MatricesByAxes(const OmSegment& segment) : matrices_(Matrices(segment)) {}
+
+  Matches Find(const Vec3& xAxis, const Vec3& yAxis) {
+    while (known_ < matrices_.GetInstanceCount()) {
+      Add(Require<ug_Matrix>(matrices_.GetInstance(known_++)));
+    }
+    const auto found = matches_.find({xAxis, yAxis});
+    return found != matches_.end() ? found->second : Matches{};
+  }
+
+ private:
+  using Axes = std::array<Vec3, 2>;
+
+  struct Hash {
+    size_t operator()(const Axes& axes) const {
+      size_t hash = 0;
+      for (const Vec3& axis : axes) {
+        for (double component : axis) hash = hash * 31 + std::hash<double>()(component);
+      }
+      return hash;
+    }
+  };
+
+  void Add(ug_Matrix& matrix) {
+    const Axes axes = {matrix.xAxis, matrix.yAxis};
+    const bool hasNaN = axes[0] != matrix.xAxis || axes[1] != matrix.yAxis;
+    if (hasNaN) return;  // no search can match it
+    matches_.try_emplace(axes, Matches{&matrix}).first->second.newest = &matrix;
+  }
+
+  const OmClassRecord& matrices_;
+  int known_ = 0;
+  std::unordered_map<Axes, Matches, Hash> matches_;
+};
+
+}  // namespace
+
+void ug_Matrix::Write(ug_part& part, OmSegment& segment, int ordinal) {
+  const uint32_t isWcs = part.wcs.matrixIndex == ordinal - 1 ? 1 : 0;
+  uint32_t users = useCount + isWcs;
+  if (segment.version < kNx10) users += isWcs + (ordinal == 1 ? 2 : 1);
+
+  RecordWriter out(part, segment);
+  out.Opening(ClassRingLink(segment, kMatrixClass, *this, ordinal)).NoClass();
+  out.TypeDescriptor(objectType, 0, 2, static_cast<int>(users)).Point(xAxis).Point(yAxis);
+}
+
+ug_Matrix& CreateMatrix(OmSegment& segment, const Vec3& xAxis, const Vec3& yAxis) {
+  auto& matrix = Matrices(segment).CreateInstance<ug_Matrix>(Tagging::kTagged);
+  matrix.xAxis = xAxis;
+  matrix.yAxis = yAxis;
+  return matrix;
+}
+
+ug_Matrix* FindMatrix(OmSegment& segment, const Vec3& xAxis, const Vec3& yAxis) {
+  return segment.State<MatricesByAxes>().Find(xAxis, yAxis).oldest;
+}
+
+ug_Matrix& FindOrCreateMatrix(OmSegment& segment, const Vec3& xAxis, const Vec3& yAxis) {
+  ug_Matrix* matrix = FindMatrix(segment, xAxis, yAxis);
+  return matrix != nullptr ? *matrix : CreateMatrix(segment, xAxis, yAxis);
+}
+
+uint32_t GetOrCreateMatrixTag(OmSegment& segment, const Vec3& xAxis, const Vec3& yAxis) {
+  const auto [oldest, newest] = segment.State<MatricesByAxes>().Find(xAxis, yAxis);
+  if (oldest == nullptr) return CreateMatrix(segment, xAxis, yAxis).tag;
+  return oldest == &GetMatrixAt(segment, 0) ? oldest->tag : newest->tag;
+}
+
+ug_Matrix* FindMatrixByTag(const OmSegment& segment, uint32_t tag) {
+  auto* matrix = segment.part.FindEntityByTag<ug_Matrix>(tag);
+  return matrix != nullptr && matrix->segmentKind == segment.kind ? matrix : nullptr;
+}
+
+ug_Matrix& GetMatrixAt(const OmSegment& segment, int index) {
+  return Require<ug_Matrix>(Matrices(segment).GetInstance(index));
+}
+
+int GetMatrixIndex(const OmSegment& segment, const ug_Matrix& matrix) {
+  return Matrices(segment).PositionOf(&matrix);
+}
+
+ug_Matrix& GetWcsMatrix(const ug_part& part) {
+  return GetMatrixAt(part.MainSegment(), part.wcs.matrixIndex);
+}
+
+Matrix3x3 MultiplyMatrices3x3(const Matrix3x3& a, const Matrix3x3& b) {
+  const auto times = [&](const Vec3& row) { return row[0] * b[0] + row[1] * b[1] + row[2] * b[2]; };
+  return {times(a[0]), times(a[1]), times(a[2])};
+}
+
+}  // namespace Tessra
