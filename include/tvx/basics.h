@@ -69,6 +69,7 @@ enum TVX_ERROR : unsigned int {
   TVX_PROPERTY_REPEATED = 53,         ///< The material has this property already.
   TVX_INDEX_OUT_OF_RANGE = 55,        ///< There is no entry with this index.
   TVX_NOT_A_VIEW = 56,                ///< The tag is not that of a view.
+  TVX_BODY_NOT_TRANSMITTED = 58,      ///< The kernel refused to transmit the body (its error 5242).
 };
 
 /// The format generation of a part file, named for the release that introduced it.

@@ -161,11 +161,22 @@ TVX_API TVX_ERROR TVX_CSYS_AskWCS(unsigned int* tag);
 /// @name Solid bodies
 /// @{
 
-/// Copies bodies of the registered kernel into the part and lists their tags. Returns 0 when at
-/// least one was taken, else 11; 18 without a kernel.
+/// Copies solid and sheet bodies of the registered kernel into the part and lists their tags. A
+/// compound body gives one body for each child; other parts, and bodies without faces, are left
+/// out.
+///
+/// The kernel's bodies are changed: they lose their face groups and get NX's attributes. Keep them
+/// in the kernel until the part is closed if you annotate them or set their density.
+///
+/// Returns 0 when at least one body was taken, whatever became of the others. Else 18 without a
+/// kernel, or without the entry that a compound body needs; 25 for a surface of class 100001 before
+/// NX 12; 14, 43 or 58 for the kernel's errors 970, 923 and 5242; and 11 in every other case.
 TVX_API TVX_ERROR TVX_CreateSolid(int count, int* kernelParts, tag_list_tvx_s*& bodies);
-/// Loads a Parasolid transmit file through the kernel and goes on as TVX_CreateSolid(). Returns 18
-/// without a kernel, 6 when the file cannot be read, and 14, 43 or 11 when the kernel refuses it.
+/// Loads a Parasolid transmit file through the kernel and goes on as TVX_CreateSolid(). A file
+/// whose name ends in ".x_t" or ".xmt_txt", all in lower or all in upper case, is text; with any
+/// other extension of three or seven characters it is binary. Returns 18 without a kernel, 6 when
+/// the file cannot be read, 14, 43 or 18 for the kernel's errors 970, 923 and 5237, and 11 for its
+/// other errors, for another extension, or without PS_COMPONENT::ReceiveFromFile.
 TVX_API TVX_ERROR TVX_PS_ImportData(char* fileName, tag_list_tvx_s*& bodies);
 /// See TVX_CreateSolid().
 TVX_API TVX_ERROR TVX_PS_ImportData(int count, int* kernelParts, tag_list_tvx_s*& bodies);
@@ -187,8 +198,9 @@ TVX_API TVX_ERROR TVX_ModlAskBodyEdges(unsigned int bodyTag, tag_list_tvx_s*& ed
 TVX_API TVX_ERROR TVX_AskObjectTag(unsigned int bodyTag, int identifier, unsigned int& tag);
 /// Gives the Parasolid identifier of a body's face or edge. Returns 12 when there is none.
 TVX_API TVX_ERROR TVX_AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& identifier);
-/// Sets the density of a solid body. Returns 12 when the tag is not one, 18 or 11 when the kernel
-/// cannot do it.
+/// Sets the density of a solid body. Its kernel body is transmitted again, so that must not have
+/// been changed, or imported anew, since. Returns 12 when the tag is not a body, 18 for the
+/// kernel's error 931 and 11 for its other errors; the part is then unchanged.
 TVX_API TVX_ERROR TVX_SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units);
 /// Suppresses a solid body with its faces and edges. Returns 12 when the tag is not one. Without a
 /// work part the result is 11.

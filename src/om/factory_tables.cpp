@@ -17,6 +17,7 @@
 #include "geometry/line.h"
 #include "geometry/matrix.h"
 #include "geometry/point.h"
+#include "geometry/solids/solid_body.h"
 #include "geometry/xform.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
@@ -180,12 +181,12 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::HYPERBOLA", Make<ug_hyperbola>},
     {kIs, "BCURVE", Make<ug_BCurve>},
     {kIs, "UGS::BCURVE", Make<ug_BCurve>},
-    {kIs, "SOLID_body", Make<ug_entity>},
-    {kIs, "UGS::Solid::Body", Make<ug_entity>},
-    {kIs, "SOLID_face", Make<ug_entity>},
-    {kIs, "UGS::Solid::Face", Make<ug_entity>},
-    {kIs, "SOLID_edge", Make<ug_entity>},
-    {kIs, "UGS::Solid::Edge", Make<ug_entity>},
+    {kIs, "SOLID_body", Make<ug_SolidBody>},
+    {kIs, "UGS::Solid::Body", Make<ug_SolidBody>},
+    {kIs, "SOLID_face", Make<ug_SolidFace>},
+    {kIs, "UGS::Solid::Face", Make<ug_SolidFace>},
+    {kIs, "SOLID_edge", Make<ug_SolidEdge>},
+    {kIs, "UGS::Solid::Edge", Make<ug_SolidEdge>},
     {kIs, "DAXIS", Make<ug_DatumAxis>},
     {kIs, "UGS::DAXIS", Make<ug_DatumAxis>},
     {kIs, "DPLANE", Make<ug_DatumPlane>},
@@ -405,9 +406,9 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::CSYSTEM", Make<ug_CSystem>},
     {kIs, "UGS::XFORM", Make<ug_Xform>},
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
-    {kIs, "UGS::Solid::Face", Make<ug_entity>},
-    {kIs, "UGS::Solid::Edge", Make<ug_entity>},
-    {kIs, "UGS::Solid::Body", Make<ug_entity>},
+    {kIs, "UGS::Solid::Face", Make<ug_SolidFace>},
+    {kIs, "UGS::Solid::Edge", Make<ug_SolidEdge>},
+    {kIs, "UGS::Solid::Body", Make<ug_SolidBody>},
     {kIs, "UGS::FACET_model", Make<ug_entity>},
     {kIs, "UGS::FACET_topology", Make<ug_entity>},
     {kIs, "UGS::Facet::JT::Body", Make<ug_entity>},

@@ -94,8 +94,8 @@ void LinkSolids(const OmSegment& segment) {
   for (int usedBodies = 0, usedFaces = 0, usedEdges = 0; usedBodies < bodyCount;) {
     const ParasolidPartition& partition = *partitions[usedBodies];
     append(bodies, usedBodies, 1);
-    append(faces, usedFaces, partition.faceCount);
-    append(edges, usedEdges, partition.edgeCount);
+    append(faces, usedFaces, static_cast<int>(partition.faces.size()));
+    append(edges, usedEdges, static_cast<int>(partition.edges.size()));
   }
   if (last != nullptr) Link(last, bodies->GetInstance(0));
 }

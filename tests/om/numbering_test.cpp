@@ -79,8 +79,8 @@ TEST(Numbering, RingsEachBodyWithItsFacesAndEdges) {
   for (const auto& [faces, edges] : {std::pair{2, 2}, {1, 0}, {1, 5}}) {
     auto& partition =
         PartitionsOf(sketch.part).emplace_back(std::make_unique<ParasolidPartition>());
-    partition->faceCount = faces;
-    partition->edgeCount = edges;
+    partition->faces.resize(faces);
+    partition->edges.resize(edges);
   }
   EXPECT_THAT(sketch.Links(), ElementsAre(3, 5, 6, 4, 7, 2, 9, 8, 1, 0));
 }
