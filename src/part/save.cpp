@@ -3,6 +3,8 @@
 
 #include "part/save.h"
 
+#include "geometry/features/body_features.h"
+#include "geometry/features/datum_features.h"
 #include "geometry/solids/partition.h"
 #include "part/container.h"
 #include "part/embedded_data.h"
@@ -39,11 +41,11 @@ bool HasDatums(const OmSegment& main) {
 // What the generations before NX 12 make only when all objects are known.
 void CompleteOldFormat(ug_part& part) {
   if (!PartitionsOf(part).empty()) {
-    // TODO(features): call AddFaceEdgeReferences(part.CmSegment()) here
+    AddFaceEdgeReferences(part.CmSegment());
     part.hasFeatures = true;
   }
   if (part.version > kV15 && HasDatums(part.MainSegment())) {
-    // TODO(features): call AddDatumFeatureRecords(part.CmSegment()) here
+    AddDatumFeatureRecords(part.CmSegment());
     part.hasFeatures = true;
   }
   if (part.isAssembly && part.version < kNx10) {
