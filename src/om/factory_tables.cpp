@@ -14,6 +14,9 @@
 #include "geometry/coordinate_system.h"
 #include "geometry/datum_axis.h"
 #include "geometry/datum_plane.h"
+#include "geometry/features/cm_list.h"
+#include "geometry/features/feature_record.h"
+#include "geometry/features/references.h"
 #include "geometry/line.h"
 #include "geometry/matrix.h"
 #include "geometry/point.h"
@@ -191,22 +194,22 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::DAXIS", Make<ug_DatumAxis>},
     {kIs, "DPLANE", Make<ug_DatumPlane>},
     {kIs, "UGS::DPLANE", Make<ug_DatumPlane>},
-    {kContains, "CM_part", Make<ug_entity>},
-    {kIs, "CM_LIST", Make<ug_entity>},
-    {kIs, "UGS::CM_LIST", Make<ug_entity>},
-    {kIs, "FACE_REFERENCE", Make<ug_entity>},
-    {kIs, "UGS::FACE_REFERENCE", Make<ug_entity>},
-    {kIs, "EDGE_REFERENCE", Make<ug_entity>},
-    {kIs, "UGS::EDGE_REFERENCE", Make<ug_entity>},
-    {kContains, "FEATURE_RECORD", Make<ug_entity>},
-    {kIs, "BREF", Make<ug_entity>},
-    {kIs, "UGS::BREF", Make<ug_entity>},
-    {kIs, "CM_NODE", Make<ug_entity>},
-    {kIs, "UGS::CM_NODE", Make<ug_entity>},
-    {kIs, "CM_EID_NODE", Make<ug_entity>},
-    {kIs, "UGS::CM_EID_NODE", Make<ug_entity>},
-    {kIs, "CM_KI_NODE", Make<ug_entity>},
-    {kIs, "UGS::CM_KI_NODE", Make<ug_entity>},
+    {kContains, "CM_part", Make<ug_CmPart>},
+    {kIs, "CM_LIST", Make<ug_CmList>},
+    {kIs, "UGS::CM_LIST", Make<ug_CmList>},
+    {kIs, "FACE_REFERENCE", Make<ug_FaceRef>},
+    {kIs, "UGS::FACE_REFERENCE", Make<ug_FaceRef>},
+    {kIs, "EDGE_REFERENCE", Make<ug_EdgeRef>},
+    {kIs, "UGS::EDGE_REFERENCE", Make<ug_EdgeRef>},
+    {kContains, "FEATURE_RECORD", Make<ug_FeatureRec>},
+    {kIs, "BREF", Make<ug_BRef>},
+    {kIs, "UGS::BREF", Make<ug_BRef>},
+    {kIs, "CM_NODE", Make<ug_CmNode>},
+    {kIs, "UGS::CM_NODE", Make<ug_CmNode>},
+    {kIs, "CM_EID_NODE", Make<ug_CmEidNode>},
+    {kIs, "UGS::CM_EID_NODE", Make<ug_CmEidNode>},
+    {kIs, "CM_KI_NODE", Make<ug_CmKiNode>},
+    {kIs, "UGS::CM_KI_NODE", Make<ug_CmKiNode>},
     {kContains, "ESS_part", Make<ug_entity>},
     {kIs, "OCC_part", Make<ug_OccPart>},
     {kIs, "UGS::OCC_part", Make<ug_OccPart>},
@@ -594,14 +597,14 @@ static_assert(std::size(kMainSegmentRules) == 196);
 
 constexpr FactoryRule kCmSegmentRules[] = {
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
-    {kIs, "UGS::CM_LIST", Make<ug_entity>},
-    {kIs, "UGS::FACE_REFERENCE", Make<ug_entity>},
-    {kIs, "UGS::EDGE_REFERENCE", Make<ug_entity>},
-    {kIs, "UGS::FEATURE_RECORD", Make<ug_entity>},
-    {kIs, "UGS::BREF", Make<ug_entity>},
-    {kIs, "UGS::CM_NODE", Make<ug_entity>},
+    {kIs, "UGS::CM_LIST", Make<ug_CmList>},
+    {kIs, "UGS::FACE_REFERENCE", Make<ug_FaceRef>},
+    {kIs, "UGS::EDGE_REFERENCE", Make<ug_EdgeRef>},
+    {kIs, "UGS::FEATURE_RECORD", Make<ug_FeatureRec>},
+    {kIs, "UGS::BREF", Make<ug_BRef>},
+    {kIs, "UGS::CM_NODE", Make<ug_CmNode>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
-    {kIs, "UGS::CM_part", Make<ug_entity>},
+    {kIs, "UGS::CM_part", Make<ug_CmPart>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
 };

@@ -144,6 +144,10 @@ class RecordWriter {
     return *this;
   }
   RecordWriter& NoObject() { return U32(kNoObject); }
+  RecordWriter& NoObjects(size_t count) {
+    for (size_t i = 0; i < count; ++i) NoObject();
+    return *this;
+  }
   RecordWriter& Instance(std::string_view className, int64_t i = 0) {
     return U32(segment_.FindObjectNumber(className, i));
   }

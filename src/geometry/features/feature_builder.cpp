@@ -1,7 +1,7 @@
 #include "geometry/features/feature_builder.h"
 
-#include "assembly/references/file_ids.h"
 #include "assembly/references/ext_reference.h"
+#include "assembly/references/file_ids.h"
 #include "part/part.h"
 
 namespace Tessra {
