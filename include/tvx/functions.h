@@ -119,7 +119,7 @@ TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag
 /// unknown kind or bad values.
 TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
 /// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
-/// each.
+/// each, which are stored as given. Returns 11 for a negative count or a missing array.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    bool formFlag, unsigned int* tag);
 /// Creates a B-spline curve whose form flag is false.
@@ -137,7 +137,8 @@ TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int m
 /// @name Coordinate systems and datums
 /// @{
 
-/// Creates a datum coordinate system. Returns 11 for a bad matrix tag.
+/// Creates a coordinate system, which from NX 1 is shown as a point, three datum axes and three
+/// datum planes. Returns 11 for a bad matrix tag.
 TVX_API TVX_ERROR TVX_CSYS_CreateCSys(double* const origin, unsigned int matrixTag,
                                       unsigned int* tag);
 /// Creates a datum axis. Returns 11 for an unknown kind or a direction of zero.
@@ -149,6 +150,7 @@ TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag)
 /// Creates a datum plane with the given corners. Returns 11 for a normal of zero.
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* tag);
 /// Makes a coordinate system the work coordinate system. Returns 12 when the tag is not one.
+/// The tag that TVX_CSYS_AskWCS() gives for a new part leads back to the absolute system.
 TVX_API TVX_ERROR TVX_CSYS_SetWCS(unsigned int tag);
 /// Maps a point from TVX_WORK_COORDINATES to TVX_ABSOLUTE_COORDINATES. Returns 17 for any other
 /// pair.

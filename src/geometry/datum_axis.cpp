@@ -49,8 +49,6 @@ ug_DatumAxis& CreateDatumAxis(OmSegment& segment, TVX_AXIS_KIND kind, const Vec3
   axis.kind = kind;
 
   if (kind == TVX_AXIS_POINT_AND_DIRECTION) {
-    axis.point = first;
-    axis.direction = second;
     axis.start = first - 0.235395 * second;
     axis.end = first + 2.35395 * second;
   } else if (kind == TVX_AXIS_TWO_POINTS) {

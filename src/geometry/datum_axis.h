@@ -15,9 +15,6 @@ class ug_DatumAxis final : public Datum {
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
   TVX_AXIS_KIND kind = TVX_AXIS_TWO_POINTS;
-  // As given, for TVX_AXIS_POINT_AND_DIRECTION; else zero.
-  Vec3 point{};
-  Vec3 direction{};
   // The ends as displayed, for every kind.
   Vec3 start{};
   Vec3 end{};

@@ -40,17 +40,11 @@ ug_DatumPlane& NewPlane(OmClassRecord& planes, Tagging tagging, const Vec3& orig
   return plane;
 }
 
-ug_DatumPlane& NewFixedPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
-                             const PlaneAxes& axes, const PlaneCorners& corners,
-                             uint32_t featureNumber) {
-  OmClassRecord& planes = segment.FindOrDeclare(kFixedPlaneClass);
-  ug_Matrix& matrix = FindOrCreateMatrix(segment, axes.x, axes.y);  // takes its tag first
-  matrix.AddReference();
-
-  ug_DatumPlane& plane = NewPlane(planes, Tagging::kTagged, origin, normal, corners);
-  plane.matrix = &matrix;
-  plane.MakeFeature(featureNumber, segment.version);
-  return plane;
+PlaneCorners DefaultCorners(const Vec3& origin, const PlaneAxes& axes, bool inch) {
+  const double halfSize = inch ? 1.694 : 43.0276;
+  const Vec3 x = halfSize * axes.x;
+  const Vec3 y = halfSize * axes.y;
+  return {origin - x + y, origin + x + y, origin - x - y, origin + x - y};
 }
 
 // The bottom and left edges, unless they disagree with the normal.
@@ -89,19 +83,18 @@ void ug_DatumPlane::Write(ug_part& part, OmSegment& segment, int ordinal) {
 }
 
 ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
+                                     const std::optional<PlaneCorners>& corners,
                                      uint32_t featureNumber) {
-  const double halfSize = segment.part.inch ? 1.694 : 43.0276;
-  const PlaneAxes axes = PlaneAxesFromNormal(normal);
-  const Vec3 x = halfSize * axes.x;
-  const Vec3 y = halfSize * axes.y;
-  const PlaneCorners corners = {origin - x + y, origin + x + y, origin - x - y, origin + x - y};
-  return NewFixedPlane(segment, origin, normal, axes, corners, featureNumber);
-}
+  const PlaneAxes axes = corners ? AxesFromCorners(*corners, normal) : PlaneAxesFromNormal(normal);
+  ug_Matrix& matrix = FindOrCreateMatrix(segment, axes.x, axes.y);  // takes its tag first
+  matrix.AddReference();
 
-ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
-                                     const PlaneCorners& corners, uint32_t featureNumber) {
-  return NewFixedPlane(segment, origin, normal, AxesFromCorners(corners, normal), corners,
-                       featureNumber);
+  ug_DatumPlane& plane =
+      NewPlane(segment.FindOrDeclare(kFixedPlaneClass), Tagging::kTagged, origin, normal,
+               corners ? *corners : DefaultCorners(origin, axes, segment.part.inch));
+  plane.matrix = &matrix;
+  plane.MakeFeature(featureNumber, segment.version);
+  return plane;
 }
 
 ug_DatumPlane& CreateCsysPlane(OmSegment& segment, const Vec3& origin, ug_Matrix& matrix,

@@ -30,11 +30,10 @@ class ug_DatumPlane final : public Datum {
   const ug_Matrix* matrix = nullptr;
 };
 
-// A plane of the default size. `normal` is a unit vector.
+// `normal` is a unit vector. Without corners the plane is a square of the default size.
 ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
+                                     const std::optional<PlaneCorners>& corners,
                                      uint32_t featureNumber);
-ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
-                                     const PlaneCorners& corners, uint32_t featureNumber);
 
 // The XY (1), YZ (2) or ZX (3) plane of a datum coordinate system.
 ug_DatumPlane& CreateCsysPlane(OmSegment& segment, const Vec3& origin, ug_Matrix& matrix,

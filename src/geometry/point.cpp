@@ -108,7 +108,7 @@ void WriteCameraPoint(RecordWriter& out, const ug_Point& point, int index) {
   } else {
     out.Raw({0xDF, 0x01, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0});
   }
-  out.U32(index - 1).NoObject();
+  out.U32(point.objectNumber - 1).NoObject();  // extracted from the point before it
 }
 
 void WriteOldParmsMask(RecordWriter& out, Kind kind) {
