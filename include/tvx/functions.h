@@ -250,9 +250,12 @@ TVX_API TVX_ERROR TVX_SetShapeColor(unsigned int jtBodyTag, int count, double* r
 /// @name Views and cameras
 /// @{
 
-/// Lists the part's views, the eight standard ones first. Without a work part the result is 11.
+/// Lists the part's views, the eight standard ones first: "Top", "Front", "Right", "Back",
+/// "Bottom", "Left", "Isometric" and "Trimetric". Before NX 10 their names are in upper case and
+/// "TRIMETRIC" comes first. Without a work part the result is 11.
 TVX_API TVX_ERROR TVX_AskViews(tag_list_tvx_s*& views);
-/// Gives the work view, in which annotations are shown. Without a work part the result is 11.
+/// Gives the work view, in which annotations are shown; in a new part the top view. Without a work
+/// part the result is 11.
 TVX_API TVX_ERROR TVX_AskWorkView(unsigned int& tag);
 /// Tells a view's name, which belongs to the part, and its matrix. Returns 12 when the tag is not a
 /// view. Without a work part the result is 11.
@@ -261,8 +264,8 @@ TVX_API TVX_ERROR TVX_AskViewDetails(unsigned int tag, TVX_ModelingView& view);
 TVX_API TVX_ERROR TVX_SetWorkView(unsigned int tag);
 /// Creates a view. Returns 11 without a name, 24 for a bad matrix tag, 52 for a name in use.
 TVX_API TVX_ERROR TVX_CreateView(TVX_ModelingView view, unsigned int& tag);
-/// Creates a camera for a view. From NX 5, else 17. Returns 46 without a name, 12 when the tag is
-/// not a view.
+/// Creates a camera, which becomes the view's. Its name need not be unique. From NX 5, else 17.
+/// Returns 46 without a name, 12 when the tag is not a view.
 TVX_API TVX_ERROR TVX_CreateDisplayCamera(TVX_CAMERA camera, unsigned int viewTag,
                                           unsigned int& tag);
 

@@ -105,10 +105,14 @@ struct TVX_ModelingView {
   unsigned int matrixTag;  ///< The orientation.
 };
 
-/// The 40 bytes of TVX_PART::SetViewData().
+/// How a view is rendered; see TVX_PART::SetViewData(). A new view has 0 in the four numbers and no
+/// colour. A variant or an option outside its range counts as 0.
 struct TVX_ViewData {
-  long long words[2];  ///< 0 and 1 in a view without view data.
-  double values[3];    ///< -1 each in a view without view data.
+  unsigned int kind;           ///< 0 to 2. Any other gives the rendering of a new view.
+  unsigned int variant;        ///< For kind 0: 0 to 2.
+  unsigned int option;         ///< 0 to 2.
+  unsigned int secondVariant;  ///< For kind 2: 0 to 3.
+  double color[3];             ///< For variant 0 of kind 0: RGB, 0 to 1; negative for none.
 };
 
 /// How a camera projects.

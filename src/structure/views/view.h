@@ -27,6 +27,11 @@ class ug_ViewBase final : public ug_entity {
  public:
   ug_ViewBase() { objectType = typeCode = ObjectType::kView; }
 
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
+  // Where the centre lies as seen from the view: negated, and along the view's own axes.
+  Vec3 CenterAlongAxes(const OmSegment& segment) const;
+
   void AddMember(ug_entity& annotation) { members.push_back(&annotation); }
   void IncrementUseCount() { ++useCount; }
 
@@ -37,6 +42,7 @@ class ug_ViewBase final : public ug_entity {
   ViewBox box;
   double scale = 0;
   bool hasExtents = false;  // the caller gave the centre and the box
+  TVX_ViewData displayData = {.color = {-1, -1, -1}};
   EntityList members;       // the annotations that it shows
   uint32_t useCount = 0;    // by components and component sets
 };
@@ -46,5 +52,13 @@ OmClassRecord& ViewClass(const OmSegment& segment);
 
 // The view in which new annotations are shown.
 ug_ViewBase& GetWorkView(const ug_part& part);
+
+ug_Matrix& MatrixOf(const OmSegment& segment, const ug_ViewBase& view);
+
+// Null, and nothing is created, when a view has that name in any letter case.
+ug_ViewBase* CreateView(OmSegment& segment, std::string_view name, ug_Matrix& matrix);
+
+// Gives the view a standard view's volume, as a new view of its generation has it.
+void SetStandardVolume(const ug_part& part, ug_ViewBase& view, int standardView);
 
 }  // namespace Tessra
