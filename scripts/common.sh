@@ -7,6 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(g++ cmake ninja-build ccache libxxhash-dev)
 test_packages=(pkg-config libgtest-dev libgmock-dev libgsf-1-dev)
 bench_packages=(libbenchmark-dev)
+fuzz_packages=(clang libclang-rt-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
 # Installs those of the named packages that are missing.
@@ -29,9 +30,10 @@ require_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Further arguments go to `cmake --build`.
 build_preset() {
   cmake --preset "$1" --log-level=WARNING
-  cmake --build --preset "$1"
+  cmake --build --preset "$@"
 }
 
 # Builds a preset and runs its tests; further arguments go to ctest.

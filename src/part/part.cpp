@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "structure/display/color_table.h"
+#include "structure/views/default_objects.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -16,7 +17,7 @@ ug_part::ug_part(std::string path, int versionCode, bool isInch, bool isBigEndia
       baseName(BaseNameOfPath(fullPath)),
       folder(FolderOfPath(fullPath)),
       creationTime(static_cast<uint32_t>(CurrentTime())),
-      lastTag(version < kNx10 ? 9 : 0),
+      lastTag(version < kNx10 ? 1 : 0),
       workViewIndex(version < kNx10 ? 1 : 0),
       mainStream(bigEndian) {
   SetUp();
@@ -31,6 +32,7 @@ void ug_part::SetUp() {
   for (const auto& [kind, number] : kSegmentNumbers) {
     segments.push_back(std::make_unique<OmSegment>(*this, kind, number));
   }
+  CreateDefaultObjects(MainSegment());
   if (auto* colors = FindColorTableWithBackground(*this)) colors->SetDefaultBackground(version);
 
   if (version >= kNx10) {

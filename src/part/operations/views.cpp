@@ -45,7 +45,7 @@ TVX_ERROR ug_part::SetWorkView(unsigned int tag) {
 
 TVX_ERROR ug_part::CreateView(TVX_ModelingView view, unsigned int& tag) {
   if (view.name == nullptr) return TVX_INVALID_DATA;
-  auto* matrix = FindEntityByTag<ug_Matrix>(view.matrixTag);
+  auto* matrix = FindMatrixByTag(MainSegment(), view.matrixTag);
   if (matrix == nullptr) return TVX_INVALID_MATRIX;
   return Change([&] {
     const ug_ViewBase* created = Tessra::CreateView(MainSegment(), view.name, *matrix);

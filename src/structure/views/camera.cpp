@@ -47,7 +47,7 @@ void WriteStandardCamera(RecordWriter& out, const ug_entity& camera, int index) 
   const OmSegment& segment = out.segment();
   const StandardView& view = StandardViewTable.at(index);
   WriteFrame(out, camera, out.version() == kNx5 ? view.name : view.oldRecordName,
-             Require<ug_Matrix>(segment.FindInstance("UGS::MATRIX", index)));
+             GetMatrixAt(segment, index));
 
   const ViewVolume& volume = AskStandardViewBox(out.part(), index);
   out.F64(kDefaultViewAngle).RawF64(volume.scale).RawF64(volume.z).RawF64(-volume.z);
@@ -118,8 +118,11 @@ ug_DisplayCamera& CreateDisplayCamera(OmSegment& segment, const TVX_CAMERA& para
 
   auto& camera = cameras->CreateInstance<ug_DisplayCamera>(Tagging::kTagged);
   camera.SetParameters(parameters);
-  const ug_Point& eyePoint = CreateCameraPoint(segment, ToVec3(parameters.eyePoint));
-  const ug_Point& targetPoint = CreateCameraPoint(segment, ToVec3(parameters.targetPoint));
+  const auto addPoint = [&](const Vec3& position) -> const ug_Point& {
+    return CreatePoint(segment, position, Tagging::kUntagged, kAnnotationGeometry);
+  };
+  const ug_Point& eyePoint = addPoint(ToVec3(parameters.eyePoint));
+  const ug_Point& targetPoint = addPoint(ToVec3(parameters.targetPoint));
   camera.Attach(view, eyePoint, targetPoint);
 
   if (&view == &GetWorkView(segment.part)) {

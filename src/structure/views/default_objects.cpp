@@ -1,6 +1,6 @@
 #include "structure/views/default_objects.h"
 
-#include "assembly/reference_set.h"
+#include "assembly/references/reference_set.h"
 #include "geometry/coordinate_system.h"
 #include "geometry/matrix.h"
 #include "geometry/point.h"
@@ -15,13 +15,8 @@ constexpr uint16_t kDefaultColor = 134;
 constexpr uint16_t kCoordinateSystemColor = 124;
 
 template <class T>
-T& SeedObject(OmSegment& segment, std::string_view className, int position = 0) {
-  return Require<T>(segment.FindInstance(segment.ClassName(className), position));
-}
-
-template <class T>
 T& TagSeedObject(OmSegment& segment, std::string_view className, int position = 0) {
-  T& object = SeedObject<T>(segment, className, position);
+  T& object = Require<T>(segment.FindInstance(segment.ClassName(className), position));
   object.SetTag(++segment.part.lastTag, segment.part);
   return object;
 }
@@ -35,7 +30,6 @@ ug_Matrix& OrientMatrix(OmSegment& segment, int index) {
 
 // The matrices get the tags 2 to 9, and the views 10 to 17.
 void CreateOldDefaults(OmSegment& segment) {
-  segment.part.lastTag = segment.part.wcs.tag;
   for (int i = 0; i < kStandardViewCount; ++i) OrientMatrix(segment, i);
 
   for (int position = 0; position < kStandardViewCount; ++position) {
@@ -78,7 +72,7 @@ void CreateStandardView(OmSegment& segment, int index) {
 
 void CreateDefaults(OmSegment& segment) {
   for (int i = 0; i < kStandardViewCount; ++i) CreateStandardView(segment, i);
-  auto& identity = SeedObject<ug_Matrix>(segment, "UGS::MATRIX", kTopView);
+  auto& identity = GetMatrixAt(segment, kTopView);
 
   auto& system = TagSeedObject<ug_CSystem>(segment, "UGS::CSYSTEM");
   system.blankStatus = 0x40;

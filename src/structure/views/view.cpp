@@ -11,8 +11,6 @@
 namespace Tessra {
 namespace {
 
-constexpr std::string_view kMatrixClass = "UGS::MATRIX";
-
 // The names of a segment's views, in upper case.
 struct ViewNames {
   explicit ViewNames(const OmSegment& segment) {
@@ -42,7 +40,7 @@ ug_ViewBase& GetWorkView(const ug_part& part) {
 }
 
 ug_Matrix& MatrixOf(const OmSegment& segment, const ug_ViewBase& view) {
-  return Require<ug_Matrix>(segment.FindInstance(segment.ClassName(kMatrixClass), view.matrixIndex));
+  return GetMatrixAt(segment, view.matrixIndex);
 }
 
 ug_ViewBase* CreateView(OmSegment& segment, std::string_view name, ug_Matrix& matrix) {
@@ -51,7 +49,7 @@ ug_ViewBase* CreateView(OmSegment& segment, std::string_view name, ug_Matrix& ma
   auto& view = ViewClass(segment).CreateInstance<ug_ViewBase>(Tagging::kTagged);
   view.viewName = name;
   SetStandardVolume(segment.part, view, segment.version < kNx10 ? kTrimetricView : kTopView);
-  view.matrixIndex = segment.FindClassRecordByVersion(kMatrixClass)->PositionOf(&matrix);
+  view.matrixIndex = GetMatrixIndex(segment, matrix);
   matrix.AddReference();
   return &view;
 }

@@ -27,7 +27,7 @@ void NameRecordArea::WriteBody(RecordWriter& out) const {
 }
 
 void WriteOrientation(RecordWriter& out, const ug_Matrix& matrix) {
-  out.Point(matrix.xAxis).Point(matrix.yAxis).Point(CrossProduct(matrix.xAxis, matrix.yAxis));
+  out.Point(matrix.xAxis).Point(matrix.yAxis).Point(matrix.ZAxis());
 }
 
 }  // namespace Tessra
