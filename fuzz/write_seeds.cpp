@@ -1,10 +1,10 @@
 // Writes the fuzzer's first inputs into the given folder: a part of every version code in both
 // byte orders.
 
-#include <tvx/tvx.h>
-
 #include <cstdio>
 #include <string>
+
+#include <tvx/tvx.h>
 
 int main(int argc, char** argv) {
   using namespace Tessra;

@@ -29,6 +29,10 @@
 #include "structure/display/layer_category.h"
 #include "structure/roots/display_root.h"
 #include "structure/roots/rm_entity.h"
+#include "structure/views/camera.h"
+#include "structure/views/layout.h"
+#include "structure/views/layout_cache.h"
+#include "structure/views/light.h"
 #include "structure/views/view.h"
 
 namespace Tessra {
@@ -111,17 +115,17 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "ES_base_parameter", Make<ug_entity>},
     {kContains, "MATRIX", Make<ug_Matrix>},
     {kContains, "VIEW_base", Make<ug_ViewBase>},
-    {kContains, "LAYOUT_canned", Make<ug_entity>},
+    {kContains, "LAYOUT_canned", Make<ug_LayoutCan>},
     {kContains, "ES_base_reference_set", Make<ug_EsBaseRefSet>},
     {kBeginsWith, "RM_", nullptr, RmRules},
     {kBeginsWith, "UGS::RM_", nullptr, RmRules},
     {kBeginsWith, "OM_", nullptr, OmRules},
     {kBeginsWith, "UGS::OM", nullptr, OmRules},
     {kContains, "NAMREC", Make<ug_NamRec>},
-    {kContains, "LAYOUT_layout_cache", Make<ug_entity>},
-    {kContains, "LAYOUT_view_cache", Make<ug_entity>},
+    {kContains, "LAYOUT_layout_cache", Make<ug_LayoutCache>},
+    {kContains, "LAYOUT_view_cache", Make<ug_LayoutViewCache>},
     {kContains, "LAYOUT_member_view", Make<ug_LayoutMemView>},
-    {kContains, "LAYOUT_base", Make<ug_entity>},
+    {kContains, "LAYOUT_base", Make<ug_LayoutBase>},
     {kContains, "VIEW_canned", Make<ug_ViewCanned>},
     {kContains, "VIEW_parametric", Make<ug_ViewParametric>},
     {kContains, "DISPLAY_root", Make<ug_DisplayRoot>},
@@ -244,7 +248,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "ASSY_reference_design", Make<ug_AssyRefDesign>},
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::ASSY_reference_design_model", Make<ug_AssyRefDesign>},
-    {kContains, "LIGHT_source", Make<ug_entity>},
+    {kContains, "LIGHT_source", Make<ug_LightSource>},
     {kContains, "DWG_member_view_parameter", Make<ug_entity>},
     {kContains, "LAYER_parameter", Make<ug_entity>},
     {kContains, "UGFONT_table_parameter", Make<ug_FontTableParm>},
@@ -308,7 +312,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::FCF", Make<ug_entity>},
     {kIs, "LEADER", Make<ug_entity>},
     {kIs, "UGS::LEADER", Make<ug_entity>},
-    {kIs, "UGS::Display::Camera", Make<ug_entity>},
+    {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},
     {kIs, "UGS::ProdInt::InterfaceSet", Make<ug_entity>},
     {kIs, "UGS::PMI_root", Make<ug_entity>},
     {kIs, "UGS::PMI_filter_collection", Make<ug_entity>},
@@ -421,11 +425,11 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Part::Unit::ProxySystemMeasure", Make<ug_entity>},
     {kIs, "UGS::Part::Unit::MeasuresTable", Make<ug_entity>},
     {kIs, "UGS::VIEW_base", Make<ug_ViewBase>},
-    {kIs, "UGS::Display::Camera", Make<ug_entity>},
+    {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},
     {kIs, "UGS::GROUP", Make<ug_entity>},
     {kIs, "UGS::CSET", Make<ug_entity>},
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
-    {kIs, "UGS::LIGHT_source", Make<ug_entity>},
+    {kIs, "UGS::LIGHT_source", Make<ug_LightSource>},
     {kIs, "UGS::LAYER_category", Make<ug_LayerCategory>},
     {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_entity>},
     {kIsAnyCase, "UGS::Part::PropTableEntity::Property", Make<ug_entity>},
@@ -440,10 +444,10 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Sketch::Colors", Make<ug_entity>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
-    {kIs, "UGS::LAYOUT_layout_cache", Make<ug_entity>},
-    {kIs, "UGS::LAYOUT_view_cache", Make<ug_entity>},
-    {kIs, "UGS::LAYOUT_canned", Make<ug_entity>},
-    {kIs, "UGS::LAYOUT_base", Make<ug_entity>},
+    {kIs, "UGS::LAYOUT_layout_cache", Make<ug_LayoutCache>},
+    {kIs, "UGS::LAYOUT_view_cache", Make<ug_LayoutViewCache>},
+    {kIs, "UGS::LAYOUT_canned", Make<ug_LayoutCan>},
+    {kIs, "UGS::LAYOUT_base", Make<ug_LayoutBase>},
     {kIs, "UGS::DISPLAY_root", Make<ug_DisplayRoot>},
     {kIs, "UGS::ANNOT_root", Make<ug_entity>},
     {kIs, "UGS::Annot::Root", Make<ug_entity>},

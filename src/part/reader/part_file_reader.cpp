@@ -1,9 +1,9 @@
 #include "part/reader/part_file_reader.h"
 
-#include <xxhash.h>
-
 #include <algorithm>
 #include <map>
+
+#include <xxhash.h>
 
 #include "om/versions.h"
 #include "platform/compound_file_reader.h"
@@ -69,9 +69,10 @@ int VersionOfDisplayModule(const StoredSegment& mainSegment, int headerVersion) 
   const std::vector<StoredClass>& classes = mainSegment.classes();
   if (classes.empty()) return headerVersion;
   // Without the class, the last one stands in.
-  const StoredClass& root = *std::find_if(classes.begin(), classes.end() - 1, [](const auto& entry) {
-    return entry.name == "DISPLAY_root" || entry.name == "UGS::DISPLAY_root";
-  });
+  const StoredClass& root =
+      *std::find_if(classes.begin(), classes.end() - 1, [](const auto& entry) {
+        return entry.name == "DISPLAY_root" || entry.name == "UGS::DISPLAY_root";
+      });
 
   if (root.moduleVersion == 31 && root.name.find("UGS::") != std::string_view::npos) return kNx5;
   for (const auto& [first, last, version] : kModules) {

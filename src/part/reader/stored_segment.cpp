@@ -152,7 +152,9 @@ ByteReader StoredSegment::FirstRecord(std::string_view className, int version) c
   // From NX 10 sub-objects are counted with their classes, though they have no records.
   const std::vector<bool> withoutRecords =
       version >= kNx10 ? FindSubObjectClasses() : std::vector<bool>(classes_.size());
-  const auto recordCount = [&](size_t i) { return withoutRecords[i] ? 0 : classes_[i].instanceCount; };
+  const auto recordCount = [&](size_t i) {
+    return withoutRecords[i] ? 0 : classes_[i].instanceCount;
+  };
 
   const uint16_t wanted = FindClassIndex(className);
   RequireInFile(wanted != kNoClass && recordCount(wanted) > 0);

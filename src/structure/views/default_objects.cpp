@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint16_t kDefaultColor = 134;
 constexpr uint16_t kCoordinateSystemColor = 124;
+constexpr uint8_t kSolidNormalFont = 4;
 
 template <class T>
 T& TagSeedObject(OmSegment& segment, std::string_view className, int position = 0) {
@@ -77,13 +78,16 @@ void CreateDefaults(OmSegment& segment) {
   auto& system = TagSeedObject<ug_CSystem>(segment, "UGS::CSYSTEM");
   system.blankStatus = 0x40;
   system.color = kCoordinateSystemColor;
+  system.fontCode = kSolidNormalFont;
   system.matrixIndex = kTopView;
   identity.AddReference();
   segment.part.wcs.tag = system.tag;
 
   auto& referenceSet = TagSeedObject<ug_AssyRefDesign>(segment, "UGS::Assy::ReferenceSet");
+  referenceSet.blankStatus = 0;
   referenceSet.color = kDefaultColor;
   referenceSet.layer = 257;
+  referenceSet.fontCode = kSolidNormalFont;
   referenceSet.matrix = &identity;
   identity.AddReference();
 

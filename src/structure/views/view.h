@@ -43,8 +43,8 @@ class ug_ViewBase final : public ug_entity {
   double scale = 0;
   bool hasExtents = false;  // the caller gave the centre and the box
   TVX_ViewData displayData = {.color = {-1, -1, -1}};
-  EntityList members;       // the annotations that it shows
-  uint32_t useCount = 0;    // by components and component sets
+  EntityList members;     // the annotations that it shows
+  uint32_t useCount = 0;  // by components and component sets
 };
 
 // The main segment's VIEW_base class.
