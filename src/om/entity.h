@@ -42,6 +42,18 @@ class ug_entity {
   const Vec3* GetColorRgb() const { return rgb_.get(); }
   void ResolveColor(ug_part& part);
 
+  // What the caller's display settings (structure/display/object_display.h) ask of a class.
+  //
+  // Follows a colour that the caller set, for a class that would otherwise write another.
+  virtual void MarkColorExplicit() {}
+  // 0 to 100 percent, for a class that has a translucency.
+  virtual void SetTranslucency(uint16_t /*percent*/) {}
+  // The objects that are displayed as part of this one: the members of a coordinate system or of
+  // a PMI attribute object, or a body's JT body. Some may be null.
+  virtual EntitySpan GetDisplayDependents() const { return {}; }
+  // The view in which the name of a PMI object is shown; null for the part's first view.
+  virtual ug_entity* FindAnnotationView() { return nullptr; }
+
   // Also enters the object in the part's tag map.
   void SetTag(uint32_t newTag, ug_part& part);
 

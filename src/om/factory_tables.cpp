@@ -24,8 +24,11 @@
 #include "geometry/xform.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
+#include "structure/attributes/expression.h"
+#include "structure/attributes/part_attribute.h"
 #include "structure/display/color_table.h"
 #include "structure/display/fonts.h"
+#include "structure/display/group.h"
 #include "structure/display/layer_category.h"
 #include "structure/roots/display_root.h"
 #include "structure/roots/rm_entity.h"
@@ -110,7 +113,7 @@ std::span<const FactoryRule> ToleranceRules() { return kToleranceRules; }
 
 // The order matters: a substring rule takes every name that the rules before it have left.
 constexpr FactoryRule kRulesByName[] = {
-    {kContains, "ES_part_attribute", Make<ug_entity>},
+    {kContains, "ES_part_attribute", Make<ug_EsPartAttrib>},
     {kContains, "CSYSTEM", Make<ug_CSystem>},
     {kContains, "ES_base_parameter", Make<ug_entity>},
     {kContains, "MATRIX", Make<ug_Matrix>},
@@ -283,8 +286,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "ANNOT_text_data", Make<ug_entity>},
     {kIs, "UGS::ANNOT_text_data", Make<ug_entity>},
     {kContains, "ANNOT_text_data_reference", Make<ug_entity>},
-    {kIs, "EXP_expression", Make<ug_entity>},
-    {kIs, "UGS::EXP_expression", Make<ug_entity>},
+    {kIs, "EXP_expression", Make<ug_Expression>},
+    {kIs, "UGS::EXP_expression", Make<ug_Expression>},
     {kContains, "GDT_RULES_table", Make<ug_entity>},
     {kContains, "GDT_RULES_feature_type", Make<ug_entity>},
     {kIs, "KEYWORD", Make<ug_entity>},
@@ -332,8 +335,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UNIT_measure", Make<ug_entity>},
     {kIsAnyCase, "UGS::UNIT_type", Make<ug_entity>},
     {kIsAnyCase, "UNIT_type", Make<ug_entity>},
-    {kIsAnyCase, "UGS::GROUP", Make<ug_entity>},
-    {kIsAnyCase, "GROUP", Make<ug_entity>},
+    {kIsAnyCase, "UGS::GROUP", Make<ug_Group>},
+    {kIsAnyCase, "GROUP", Make<ug_Group>},
     {kIsAnyCase, "UGS::SMSP_ROOT", Make<ug_entity>},
     {kIsAnyCase, "UGS::SMSP_PD", Make<ug_entity>},
     {kIsAnyCase, "UGS::SMSP_GEOM", Make<ug_entity>},
@@ -364,8 +367,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_entity>},
     {kIs, "UGS::Leader::Plain", Make<ug_entity>},
     {kIs, "UGS::Leader::Extension", Make<ug_entity>},
-    {kIsAnyCase, "UGS::ExpKf::ExpGroupManager", Make<ug_entity>},
-    {kIsAnyCase, "UGS::ExpKf::ExpGroup", Make<ug_entity>},
+    {kIsAnyCase, "UGS::ExpKf::ExpGroupManager", Make<ug_ExpKf_ExpGroupManager>},
+    {kIsAnyCase, "UGS::ExpKf::ExpGroup", Make<ug_ExpKf_ExpGroup>},
     {kIs, "UGS::OCC_entity_occurrence", Make<ug_entity>},
     {kIs, "OCC_entity_occurrence", Make<ug_entity>},
     {kIsAnyCase, "UGS::AXIS", Make<ug_Axis>},
@@ -426,7 +429,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Part::Unit::MeasuresTable", Make<ug_entity>},
     {kIs, "UGS::VIEW_base", Make<ug_ViewBase>},
     {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},
-    {kIs, "UGS::GROUP", Make<ug_entity>},
+    {kIs, "UGS::GROUP", Make<ug_Group>},
     {kIs, "UGS::CSET", Make<ug_entity>},
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::LIGHT_source", Make<ug_LightSource>},
@@ -438,7 +441,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIsAnyCase, "UGS::Part::PropTableEntity::PropTable", Make<ug_entity>},
     {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_entity>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
-    {kIs, "UGS::ES_part_attribute", Make<ug_entity>},
+    {kIs, "UGS::ES_part_attribute", Make<ug_EsPartAttrib>},
     {kIs, "UGS::RM_part", Make<ug_entity>},
     {kIs, "UGS::RM_sketch_color_prefs", Make<ug_entity>},
     {kIs, "UGS::Sketch::Colors", Make<ug_entity>},
@@ -564,7 +567,8 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::PMI::MinorAngleDimension", Make<ug_entity>},
     {kIs, "UGS::PMI::RadiusDimension", Make<ug_entity>},
     {kIs, "UGS::PMI::DiameterDimension", Make<ug_entity>},
-    {kIs, "UGS::Attr::DAttributeDescriptionDepository", Make<ug_entity>},
+    {kIs, "UGS::Attr::DAttributeDescriptionDepository",
+     Make<ug_AttrDAttributeDescriptionDepositary>},
     {kIs, "UGS::Annot::JogPreferences", Make<ug_entity>},
     {kIs, "UGS::Annot::DimensionPreferences", Make<ug_entity>},
     {kIs, "UGS::Assy::ReferenceSetContents", Make<ug_assyReferencesetContents>},
@@ -615,14 +619,14 @@ constexpr FactoryRule kCmSegmentRules[] = {
 static_assert(std::size(kCmSegmentRules) == 11);
 
 constexpr FactoryRule kEssSegmentRules[] = {
-    {kIs, "UGS::EXP_expression", Make<ug_entity>},
+    {kIs, "UGS::EXP_expression", Make<ug_Expression>},
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
     {kIs, "UGS::ESS_part", Make<ug_entity>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
-    {kIs, "UGS::ExpKf::ExpGroupManager", Make<ug_entity>},
-    {kIs, "UGS::ExpKf::ExpGroup", Make<ug_entity>},
+    {kIs, "UGS::ExpKf::ExpGroupManager", Make<ug_ExpKf_ExpGroupManager>},
+    {kIs, "UGS::ExpKf::ExpGroup", Make<ug_ExpKf_ExpGroup>},
 };
 static_assert(std::size(kEssSegmentRules) == 8);
 

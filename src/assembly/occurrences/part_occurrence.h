@@ -16,6 +16,12 @@ class ug_OccPartOccurance final : public ug_entity {
  public:
   ug_OccPartOccurance() { objectType = typeCode = ObjectType::kOccurrence; }
 
+  void MarkColorExplicit() override { colorOverridden = true; }
+  void SetTranslucency(uint16_t percent) override {
+    translucency = static_cast<int16_t>(percent);
+    translucencyOverridden = true;
+  }
+
   // All the occurrences below this one, each before its children. A display setting of an
   // occurrence applies to them as well.
   std::vector<ug_OccPartOccurance*> Descendants() const;

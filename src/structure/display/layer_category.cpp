@@ -1,6 +1,9 @@
 #include "structure/display/layer_category.h"
 
+#include <algorithm>
+
 #include "om/record_areas.h"
+#include "structure/roots/rm_entity.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -40,6 +43,13 @@ void WriteAllLayers(RecordWriter& out) {
   out.version() < kNx8 ? out.Raw({0, 0, 3, 0, 0, 0, 12, 0}) : out.Raw({12, 0, 0, 0, 3, 0, 0, 0});
 }
 
+template <class T>
+T& CreateTagged(OmSegment& segment, std::string_view seedClass) {
+  OmClassRecord* record = segment.FindClassRecordByVersion(seedClass);
+  if (record == nullptr) ThrowBrokenInvariant("a part has no class for layer categories");
+  return record->CreateInstance<T>(Tagging::kTagged);
+}
+
 }  // namespace
 
 void WriteLayerCategory(RecordWriter& out, const LayerCategoryData& category) {
@@ -67,11 +77,17 @@ void ug_LayerCategory::Write(ug_part& part, OmSegment& segment, int ordinal) {
 }
 
 ug_entity& CreateLayerCategory(OmSegment& segment, LayerCategoryData data) {
-  OmClassRecord* categories = segment.FindClassRecordByVersion("UGS::LAYER_category");
-  if (categories == nullptr) ThrowBrokenInvariant("a part has no class for layer categories");
+  if (segment.version < kNx3) {
+    auto& entity = CreateTagged<ug_RmEntity>(segment, "RM_entity");
+    entity.typeCode = ObjectType::kLayerCategory;
+    entity.categoryName = std::move(data.name);
+    entity.description = std::move(data.description);
+    std::ranges::copy(data.layers.words, entity.layerWords.begin());
+    return entity;
+  }
 
   if (!data.description.empty()) segment.Declare(kDescriptionClass);
-  auto& category = categories->CreateInstance<ug_LayerCategory>(Tagging::kTagged);
+  auto& category = CreateTagged<ug_LayerCategory>(segment, "UGS::LAYER_category");
   category.data = std::move(data);
   return category;
 }
