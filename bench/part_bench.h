@@ -16,7 +16,7 @@ namespace Tessra {
 bool WritePart(std::string path, int64_t version, int64_t count, auto&& add) {
   unsigned int part = 0;
   TVX_ERROR error =
-      TVX_CreateFile(path.data(), static_cast<TVX_VERSION>(version), TVX_MILLIMETERS, part, true);
+      TVX_CreateFile(path.data(), static_cast<int>(version), TVX_MILLIMETERS, part, true);
   for (int64_t i = 0; i < count && !error; ++i) error = add(i);
   const TVX_ERROR closing = TVX_CloseAllFiles();
   return !error && !closing;

@@ -85,8 +85,7 @@ ug_CSystem& CreateCsys(OmSegment& segment, const Vec3& origin, ug_Matrix& matrix
   csys.subtype = 0;
   csys.origin = origin;
   csys.featureNumber = featureNumber;
-  ApplyCreationDefaults(segment.part, csys,
-                        ObjectType::kCoordinateSystem);  // TODO(curves): colour only
+  csys.SetColor(static_cast<uint16_t>(AskCreateColor(segment.part, ObjectType::kCoordinateSystem)));
   csys.matrixIndex = GetMatrixIndex(segment, matrix);
   matrix.AddReference();
 

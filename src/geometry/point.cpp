@@ -142,7 +142,7 @@ void WriteOnCurveFields(RecordWriter& out, const PointParms& parms) {
   out.Zeros<uint32_t>(8);
   if (nx8OrNx10) out.NoClass();
   if (out.version() >= kNx1980) {
-    out.F64(0);  // TODO(curves): the scalar's value
+    out.F64(0);  // TODO(leaders): the value of parms.second when it is a ug_Scalar
   }
   out.Object(parms.first).Object(parms.second);
   if (out.version() >= kNx12) out.U32(0, 0).NoObject();
@@ -203,7 +203,7 @@ ug_Point& CreatePoint(OmSegment& segment, const Vec3& position, Tagging tagging,
   auto& point = segment.FindOrDeclare(kPointClass).CreateInstance<ug_Point>(tagging);
   point.position = position;
   point.descriptorWord = descriptorWord;
-  ApplyCreationDefaults(segment.part, point, ObjectType::kPoint);  // TODO(curves): colour only
+  point.SetColor(static_cast<uint16_t>(AskCreateColor(segment.part, ObjectType::kPoint)));
   return point;
 }
 

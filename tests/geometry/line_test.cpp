@@ -1,4 +1,4 @@
-#include "support/test_part.h"
+#include "geometry_test_support.h"
 
 namespace Tessra {
 namespace {
@@ -11,7 +11,7 @@ unsigned int AddLine() {
   return tag;
 }
 
-TEST(Line, DISABLED_WritesTheRecordOfEachGeneration) {
+TEST(Line, WritesTheRecordOfEachGeneration) {
   for (const Format& format : Formats()) {
     const int version = format.version;
     TestPart part(format);
@@ -24,19 +24,14 @@ TEST(Line, DISABLED_WritesTheRecordOfEachGeneration) {
     expected.U16(1, 1).U32(version < kNx10 ? line.number : 0xFFFFFFFF);
     if (version >= kNx3) expected.OptPointer();
     expected.NoClass().Descriptor(3, 0, 3);
-    const int color = version == kV15 ? 2 : version == kNx1 ? 36 : version <= kNx5 ? 212 : 134;
-    if (version < kNx10) expected.U16(color, 1).U8(0, 4);
-    if (version >= kNx10) expected.U8(0, 4).U16(69, color, 1);
-    if (version >= kNx1980) expected.NoClass();
-    if (version >= kNx10) expected.U32(2);
-    if (version >= kNx5) expected.NoObject();
+    CurveDisplay(expected, version, 2);
     EXPECT_TRUE(RecordIs(line, expected.F64(1, 2, 3, 4, 5, 6).NoClass()));
     EXPECT_EQ(file.Main().ParentOf(LineClass(version)),
               version < kNx5 ? "CURVE" : "UGS::WireFrame::Curve");
   }
 }
 
-TEST(Line, DISABLED_FormsARingBeforeNx10AndAChainFromThen) {
+TEST(Line, FormsARingBeforeNx10AndAChainFromThen) {
   for (int version : {kNx8, kNx10}) {
     TestPart part(version);
     for (int i = 0; i < 3; ++i) AddLine();
@@ -49,7 +44,7 @@ TEST(Line, DISABLED_FormsARingBeforeNx10AndAChainFromThen) {
   }
 }
 
-TEST(Line, DISABLED_RefusesEqualEndsAndANullTag) {
+TEST(Line, RefusesEqualEndsAndANullTag) {
   TestPart part(kNx12);
   unsigned int tag = 0;
   EXPECT_EQ(TVX_CreateLine({{1, 2, 3}, {1, 2, 3}}, &tag), TVX_INVALID_DATA);

@@ -39,7 +39,8 @@ Bytes& Bytes::Number(uint64_t value, size_t width) {
 
 Bytes& Bytes::Hex(std::string_view digits) {
   std::istringstream in{std::string(digits)};
-  for (unsigned byte = 0; in >> std::hex >> byte;) U8(byte);
+  for (char high = 0, low = 0; in >> high >> low;)
+    U8(std::stoi(std::string{high, low}, nullptr, 16));
   return *this;
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/coordinate_system.h"
 #include "geometry/datum_axis.h"
 #include "geometry/datum_plane.h"
+#include "geometry/features/datum_features.h"
 #include "part/operations/creation.h"
 
 namespace Tessra {
@@ -15,7 +16,7 @@ TVX_ERROR AddAxis(ug_part& part, TVX_AXIS_KIND kind, const Vec3& first, const Ve
   return CreateObject(part, tag, [&]() -> ug_entity& {
     ug_DatumAxis& axis =
         CreateDatumAxis(part.MainSegment(), kind, first, second, part.runningObjectNumber++);
-    // TODO(features): CreateDatumAxisFeature(part.CmSegment(), axis);
+    CreateDatumAxisFeature(part.CmSegment(), axis);
     return axis;
   });
 }
@@ -26,7 +27,7 @@ TVX_ERROR AddPlane(ug_part& part, const Vec3& origin, Vec3 normal,
   return CreateObject(part, tag, [&]() -> ug_entity& {
     ug_DatumPlane& plane = CreateFixedDatumPlane(part.MainSegment(), origin, normal, corners,
                                                  part.runningObjectNumber++);
-    // TODO(features): CreateDatumPlaneFeature(part.CmSegment(), plane);
+    CreateDatumPlaneFeature(part.CmSegment(), plane);
     return plane;
   });
 }
@@ -38,7 +39,7 @@ TVX_ERROR ug_part::CreateCSys(const double* origin, unsigned int matrixTag, unsi
   if (matrix == nullptr || origin == nullptr) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     ug_CSystem& csys = CreateCsys(MainSegment(), ToVec3(origin), *matrix, runningObjectNumber++);
-    // TODO(features): CreateDatumCsysFeature(CmSegment(), csys);
+    CreateDatumCsysFeature(CmSegment(), csys);
     return csys;
   });
 }

@@ -1,0 +1,61 @@
+#include "geometry/matrix.h"
+
+#include "geometry_test_support.h"
+
+namespace Tessra {
+namespace {
+
+TEST(Matrix, WritesTheRecordOfEachGeneration) {
+  for (const Format& format : Formats()) {
+    const bool old = format.version < kNx10;
+    TestPart part(format);
+    AddTurnedMatrix();
+    const PartFile file = part.Save();
+    const auto matrices = file.Main().All("UGS::MATRIX");
+    ASSERT_EQ(matrices.size(), kFirstNewMatrix + 1);
+
+    Bytes expected(file.Main());
+    expected.U16(1, 1).U32(old ? matrices.front().number : 0xFFFFFFFF).NoClass();
+    EXPECT_TRUE(
+        RecordIs(matrices.back(), expected.Descriptor(55, 0, 2, old).F64(0, 1, 0, -1, 0, 0)));
+    EXPECT_EQ(matrices[0].Link(), matrices[1].number);
+  }
+}
+
+TEST(Matrix, IsSharedOnlyWhenTheAxesAreExactlyEqual) {
+  TestPart part(kNx8);
+  const unsigned int turned = AddTurnedMatrix();
+  unsigned int tag = 0;
+  ASSERT_EQ(TVX_CreateMatrix({{-0.0, 1, 0}, {-1, 0, -0.0}}, &tag), TVX_NO_ERROR);
+  EXPECT_EQ(tag, turned);
+  ASSERT_EQ(TVX_CreateMatrix({{1e-300, 1, 0}, {-1, 0, 0}}, &tag), TVX_NO_ERROR);
+  EXPECT_EQ(tag, turned + 1);
+}
+
+TEST(Matrix, TheTwoSearchesBreakTiesDifferently) {
+  TestPart part(kNx8);
+  OmSegment& main = Internal(part).MainSegment();
+  const ug_Matrix& first = GetMatrixAt(main, 0);
+  CreateMatrix(main, first.xAxis, first.yAxis);
+  EXPECT_EQ(GetOrCreateMatrixTag(main, first.xAxis, first.yAxis), first.tag);
+
+  const unsigned int older = AddTurnedMatrix();
+  const unsigned int newer = CreateMatrix(main, {0, 1, 0}, {-1, 0, 0}).tag;
+  EXPECT_EQ(AddTurnedMatrix(), newer);
+  EXPECT_EQ(FindOrCreateMatrix(main, {0, 1, 0}, {-1, 0, 0}).tag, older);
+}
+
+TEST(Matrix, MultipliesVectorsAndMatrices) {
+  TestPart part(kNx12);
+  Vec3 v = {1, 2, 3};
+  EXPECT_EQ(TVX_MATRIX_VectorMultiply(v.data(), 0, v.data()), TVX_INVALID_DATA);
+  ASSERT_EQ(TVX_MATRIX_VectorMultiply(v.data(), AddTurnedMatrix(), v.data()), TVX_NO_ERROR);
+  EXPECT_EQ(v, (Vec3{2, -1, 3}));
+
+  EXPECT_EQ(
+      MultiplyMatrices3x3({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}, {{{0, 1, 0}, {0, 0, 1}, {2, 0, 0}}}),
+      (Matrix3x3{{{6, 1, 2}, {12, 4, 5}, {18, 7, 8}}}));
+}
+
+}  // namespace
+}  // namespace Tessra
