@@ -23,6 +23,8 @@
 
 namespace Tessra {
 
+class StandInKernel;
+
 struct Format {
   int version;
   bool bigEndian = false;
@@ -44,6 +46,7 @@ class Workspace {
 
   ScratchFolder folder;
   PinnedEnvironment environment;
+  std::shared_ptr<StandInKernel> kernel;  // made by the first use of Kernel()
 };
 
 // Decodes a saved part, with the checks that every file must pass.

@@ -33,6 +33,8 @@ class ug_SolidFace final : public SolidSubBody {
   ug_SolidFace();
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  void MarkColorExplicit() override { ownColor = true; }
+  void SetTranslucency(uint16_t percent) override { translucency = percent; }
 
   uint16_t surfaceCode = 0;
   bool ownColor = false;  // without it the record leaves the colour to the body
@@ -60,6 +62,8 @@ class ug_SolidBody final : public ug_entity {
 
   // Also hands the body's colour to its edges and resolves the colours of its faces.
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  void SetTranslucency(uint16_t percent) override { translucency = percent; }
+  EntitySpan GetDisplayDependents() const override { return {&jtBody, 1}; }
 
   bool IsSheet() const { return partition->bodyType == kSheetBodyType; }
 

@@ -230,8 +230,6 @@ bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const dou
   return true;
 }
 
-// TODO(solids): override SetTranslucency (body, face), MarkColorExplicit (face: the own-colour
-// flag) and GetDisplayDependents (body: its JT body), then remove this.
 // TODO(facets): override SetTranslucency (topology, JT body) and MarkColorExplicit (JT body:
 // SetAllShapeColors), then remove this.
 // TODO(drafting): override MarkColorExplicit (note, label), then remove this.
