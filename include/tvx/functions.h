@@ -281,17 +281,23 @@ TVX_API TVX_ERROR TVX_SetColorPalette(TVX_ColorPalette palette);
 /// Gives the part's colours, after loading them from a palette file unless the name is null. Free
 /// each colour's name with TVX_DeleteMemory(). From NX 1, else 17. Returns 6 when the file cannot
 /// be read.
+///
+/// The file has two lines of heading, a line for the background (taken from NX 5) and a line for
+/// each colour: a name in 32 columns, then red, green and blue with blanks between them. Shorter
+/// lines are ignored, and colours that the file does not reach stay as they are.
 TVX_API TVX_ERROR TVX_InitializeColorPalette(char* fileName, TVX_ColorPalette_2& palette);
 
 /// @}
 
 /// @name Display, layers, fonts and groups
+/// A colour, layer, blank status, line font or translucency that is set on a group is also set on
+/// its members, to any depth.
 /// @{
 
 /// Creates a layer category. Returns 11 for an empty name.
 TVX_API TVX_ERROR TVX_LayerCreateCategory(TVX_LayerCategoryInfo category, unsigned int* tag);
 /// Gives an object a colour of the palette. Returns 12 for a bad tag, 17 for an object without a
-/// colour.
+/// colour. V15 has only the colours 1 to 15, and takes 2 for any other.
 TVX_API TVX_ERROR TVX_ObjSetColor(unsigned int tag, int colorIndex);
 /// Gives an object the palette's nearest colour to `rgb` (all 0 to 1, or 0 to 255), matched when
 /// the part is saved. Returns 12 for a bad tag, 17 for an object without a colour.
@@ -302,10 +308,12 @@ TVX_API TVX_ERROR TVX_ObjSetLayer(unsigned int tag, int layer);
 /// Shows or hides an object (TVX_BLANK_STATUS). Returns 12 for a bad tag, 11 for another status, 17
 /// for an object that is not displayed.
 TVX_API TVX_ERROR TVX_ObjSetBlankStatus(unsigned int tag, int status);
-/// Sets an object's line font and width. Returns 12 for a bad tag, 17 for an object without lines.
+/// Sets an object's line font and width. Before NX 10 a numbered width counts as TVX_WIDTH_THIN.
+/// Returns 12 for a bad tag, 17 for a tag without an object.
 TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, TVX_LINE_FONT font, TVX_LINE_WIDTH width);
 /// Sets an object's line font and width by the code 4 * (font + 1) + width, with a width of 0 to 2.
-/// Returns 12 for a bad tag, 11 for another code, 17 for an object without lines.
+/// From NX 10 only the font is taken. Returns 12 for a bad tag, 11 for another code, 17 for
+/// anything but a point, curve, coordinate system, datum plane, group or component.
 TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, int fontCode);
 /// Makes a body, face, mesh, group or component 0 to 100 percent translucent. Returns 12 for a bad
 /// tag, 11 for another value, 17 for another object.
@@ -314,7 +322,8 @@ TVX_API TVX_ERROR TVX_ObjSetTranslucency(unsigned int tag, int translucency);
 /// bad tag, 17 for an object that takes no name.
 TVX_API TVX_ERROR TVX_ObjSetName(unsigned int tag, const char* name, const double* position);
 /// Sets how new objects are displayed, and the work layer. Returns 11 for a translucency above 100;
-/// 44 for a bad layer, the other defaults being set all the same.
+/// 44 for a bad layer, the other defaults being set all the same. Geometry is created on layer 1
+/// whatever the work layer: move it with TVX_ObjSetLayer().
 TVX_API TVX_ERROR TVX_ObjModifyDefaults(int colorIndex, int layer, TVX_LINE_FONT font,
                                         TVX_LINE_WIDTH width, int translucency);
 /// As the other form, with the font code 4 * (font + 1) + width.
@@ -330,7 +339,9 @@ TVX_API TVX_ERROR TVX_ObjSetCreateFont(int type, int subtype, int unused, int fo
 /// Gives a layer a TVX_LAYER_STATUS. Returns 44 for a layer outside 1 to 256, 11 for another
 /// status, 45 for the work layer.
 TVX_API TVX_ERROR TVX_LayerSetStatus(int layer, int status);
-/// Creates a group. From NX 1, else 17. Returns 21 when it was made without some of the members.
+/// Creates a group. From NX 1, else 17. Its members are points, curves, coordinate systems,
+/// datums, bodies, meshes, notes, labels and other groups. Any other tag is left out: the group is
+/// made all the same, and the result is 21.
 TVX_API TVX_ERROR TVX_CreateGroup(TVX_Group group, unsigned int* tag);
 /// Gives the 1-based index of a character font, adding it when the part lacks it. The type is 0 for
 /// an NX font and, from NX 8, 1 for a system font (else 22). From NX 1, else 17.

@@ -56,7 +56,7 @@ enum TVX_LAYER_STATUS : int {
   TVX_LAYER_HIDDEN = 0,      ///< Not shown.
   TVX_LAYER_VISIBLE = 1,     ///< Shown, but cannot be selected.
   TVX_LAYER_SELECTABLE = 2,  ///< Shown and selectable.
-  TVX_LAYER_WORK = 3,        ///< Selectable, and the layer of new objects.
+  TVX_LAYER_WORK = 3,        ///< Selectable, the layer of new groups, and the one that NX works on.
 };
 
 /// A named set of layers.
