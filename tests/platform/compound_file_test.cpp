@@ -11,6 +11,7 @@
 #include "platform/compound_file_reader.h"
 #include "platform/compound_file_writer.h"
 #include "platform/file.h"
+#include "support/foreign_compound_file.h"
 #include "support/scratch_folder.h"
 
 namespace Tessra {
@@ -62,26 +63,6 @@ std::optional<Bytes> ReadWithGsf(const Bytes& file, const CompoundStream& stream
   Bytes bytes(size_t(gsf_input_size(child.get())));
   if (!bytes.empty() && !gsf_input_read(child.get(), bytes.size(), bytes.data())) return {};
   return bytes;
-}
-
-// The stream UG_PART/UG_PART among forty others, small and large.
-Bytes WriteWithGsf(const Bytes& bytes, unsigned sectorSize) {
-  const auto memory = Own(gsf_output_memory_new());
-  const auto root = Own(gsf_outfile_msole_new_full(memory.get(), sectorSize, 64));
-  const auto storage = Own(gsf_outfile_new_child(root.get(), "UG_PART", true));
-  const auto add = [&](const std::string& name, const Bytes& contents) {
-    const auto stream = Own(gsf_outfile_new_child(GSF_OUTFILE(storage.get()), name.c_str(), false));
-    if (!contents.empty()) gsf_output_write(stream.get(), contents.size(), contents.data());
-    gsf_output_close(stream.get());
-  };
-  for (unsigned i = 0; i < 40; ++i) {
-    add(std::string(i % 12 + 1, 'x') + std::to_string(i), Noise(i * 120, i + 2));
-    if (i == 20) add("UG_PART", bytes);
-  }
-  gsf_output_close(storage.get());
-  gsf_output_close(GSF_OUTPUT(root.get()));
-  const uint8_t* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
-  return Bytes(data, data + gsf_output_size(memory.get()));
 }
 
 TEST(CompoundFileWriter, StreamsOfEverySizeReadBack) {

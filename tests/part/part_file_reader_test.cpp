@@ -1,0 +1,223 @@
+#include "part/reader/part_file_reader.h"
+
+#include <xxhash.h>
+
+#include <algorithm>
+
+#include "support/foreign_compound_file.h"
+#include "support/test_part.h"
+
+namespace Tessra {
+namespace {
+
+using enum PartFileReader::Status;
+
+Blob FromHex(std::string_view digits) { return Bytes(FileSegment()).Hex(digits).bytes(); }
+
+size_t Find(const Blob& bytes, std::string_view text) {
+  return std::ranges::search(bytes, AsBytes(text)).begin() - bytes.begin();
+}
+
+void Put(Blob& bytes, size_t position, const Blob& replacement) {
+  ASSERT_LE(position + replacement.size(), bytes.size());
+  std::ranges::copy(replacement, bytes.begin() + position);
+}
+
+// The second word after the creator's name in the OCC segment's root object.
+uint32_t AuditNumber(const PartFile& file) {
+  const Record& root =
+      file.Occ().At(file.version < kNx5 ? "OM_root_object" : "UGS::OM::RootObject");
+  return root.Read(Find(root.bytes, "PLENTRIX.") + 10 + 2 + 4).U32();
+}
+
+// A container whose only entry is this main stream.
+Blob Container(const Blob& mainStream, int headerVersion = 34, int release = 0) {
+  const FileSegment littleEndian;
+  constexpr std::string_view kPath = "/Root/UG_PART/UG_PART";
+  constexpr size_t kDataAt = 25 + 10 + 4 + kPath.size() + 16 + 542 + 4;
+  Bytes file(littleEndian);
+  file.Chars("SPLMSSTR").Zeros(17).Chars("HEADER").U32(1, kPath.size()).Chars(kPath);
+  file.U32(kDataAt, 0, mainStream.size(), 0).U16(270, 269).Chars("UGII  ").U16(headerVersion + 20);
+  file.Zeros(294).Chars(std::string(96, 'i')).Hex("58 58 58 58 58 58 58 58").U16(1);
+  file.Zeros(44).U16(2 * release).Zeros(84);
+  Blob bytes = file.U32(XXH32(file.bytes().data() + 25, file.bytes().size() - 25, 0)).bytes();
+  bytes.insert(bytes.end(), mainStream.begin(), mainStream.end());
+  return bytes;
+}
+
+// A main stream with a packed OCC segment of two objects, the second of them the root object.
+struct PackedStream {
+  int format = 19;
+  std::string_view entryParent = "03";
+  std::string_view rootCount = "02";
+  std::string_view entryIndex = "05";
+  std::string_view number = "E0 89 AB CD EF";
+
+  Blob Build() const {
+    const FileSegment littleEndian;
+    Bytes out(littleEndian);
+    out.U32(2, 1, 7).U32(6, 6, 32, 0, 0).Zeros(12);
+    const size_t start = out.bytes().size();
+    out.Chars("OM").Zeros(9).U8('%', format, 0, 0).U32(0, 1).Chars("p").U32(1).Chars("f");
+    out.U32(2, 1, 0, 5).Zeros(20);
+
+    out.Hex("02 03").Chars("OM").Hex("81 00");  // one module
+    const auto addClass = [&](std::string_view name, std::string_view parent) {
+      out.Hex("01").U8(name.size() + 1).Chars(name).Hex("A1 00 00").Hex(parent).Zeros(8);
+    };
+    addClass("UGS::Other", "00");
+    addClass("UGS::OM::RootObject", "00");
+    addClass("UGS::OM::SubObject", "00");
+    addClass("UGS::OM::SaveAuditTrail", "03");
+    addClass("UGS::OM::SaveAuditTrailEntry", entryParent);
+    if (format != 18) out.Hex("02 01 80 03").Chars("att").Hex("80 CF");
+    out.Hex("02").Hex(rootCount).Hex("01 03 81 2C").Zeros(5 * 4);  // 302 sub-objects
+    out.U32(0, out.bytes().size() + 12 - start, 2);
+
+    // Two trails, of which only the second has entries.
+    out.Hex("02 00 04 03 03").Chars("NX").Hex("04 05 81 00 00 00");
+    out.Hex(entryIndex).Hex("04 02").Chars("a").Hex("05 00 00 E0 65 00 00 00").Hex(number);
+    return out.bytes();
+  }
+};
+
+TEST(PartFileReader, ReadsOurOwnFiles) {
+  for (const Format& format : Formats()) {
+    TestPart part(format);
+    const PartFile file = part.Save();
+    PartFileReader reader;
+    if (format.bigEndian && format.version >= kNx12) {
+      EXPECT_EQ(reader.Open(part.path()), kUnreadable);
+      continue;
+    }
+    ASSERT_EQ(reader.Open(part.path()), kOk);
+    EXPECT_EQ(reader.GetVersion(), format.version);
+    EXPECT_EQ(reader.ReadIdentityString(), file.identity);
+    EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+  }
+}
+
+TEST(PartFileReader, ReadsBigEndianFilesWithTheFormatWordSwapped) {
+  const PartFile file = TestPart({kNx7, true}).Save();
+  Blob stream = file.MainStream();
+  for (const Section& section : std::span(file.sections).first(4)) {
+    const auto word = stream.begin() + section.start + 4 + 11;
+    std::reverse(word, word + 4);
+  }
+  PartFileReader reader;
+  ASSERT_EQ(reader.OpenBytes(stream), kOk);
+  EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+}
+
+TEST(PartFileReader, ReadsCompoundFilesOfAnotherWriter) {
+  const PartFile file = TestPart(kNx8).Save();
+  for (unsigned sectorSize : {512, 4096}) {
+    PartFileReader reader;
+    ASSERT_EQ(reader.OpenBytes(WriteWithGsf(file.MainStream(), sectorSize)), kOk);
+    EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+  }
+}
+
+TEST(PartFileReader, UnpacksNumbers) {
+  const std::pair<const char*, uint16_t> shorts[] = {
+      {"00", 0xFFFF},    {"7F", 126},       {"9F FE", 0x1FFE},
+      {"A0 01", 0xE001}, {"BF FE", 0xFFFE}, {"C0 12 34", 0x1234}};
+  for (const auto& [digits, value] : shorts) {
+    EXPECT_EQ(ByteReader(FromHex(digits)).Packed(true).U16(), value) << digits;
+  }
+  const std::pair<const char*, uint32_t> words[] = {
+      {"00", 0xFFFFFFFF},          {"8F 01", 0xF01},
+      {"91 02", 0xFFFFF102},       {"A1 02 03", 0x10203},
+      {"B1 02 03", 0xFFF10203},    {"C1 02 03 04", 0x1020304},
+      {"D1 02 03 04", 0xF1020304}, {"FF 01 02 03 04", 0x1020304}};
+  for (const auto& [digits, value] : words) {
+    EXPECT_EQ(ByteReader(FromHex(digits)).Packed(true).U32(), value) << digits;
+  }
+}
+
+TEST(PartFileReader, ReadsAPackedSegment) {
+  for (int format : {1, 3, 9, 18, 19, 83}) {
+    PartFileReader reader;
+    ASSERT_EQ(reader.OpenBytes(Container(PackedStream{format}.Build())), kOk) << format;
+    EXPECT_EQ(reader.ReadIdentityString(), std::string(96, 'i'));
+    EXPECT_EQ(reader.ReadRootObject(), 0x89ABCDEF) << format;
+  }
+}
+
+TEST(PartFileReader, RefusesAMalformedRootObject) {
+  const PackedStream streams[] = {
+      {.entryParent = "05"},  // its own parent
+      {.entryParent = "00"},  // so its 300 instances count
+      {.rootCount = "01"},
+      {.entryIndex = "04"},
+      {.number = "E0 89"},
+  };
+  for (const PackedStream& stream : streams) {
+    PartFileReader reader;
+    ASSERT_EQ(reader.OpenBytes(Container(stream.Build())), kOk);
+    EXPECT_EQ(reader.ReadRootObject(), std::nullopt) << &stream - streams;
+  }
+}
+
+TEST(PartFileReader, RefinesTheVersionByTheRelease) {
+  const int cases[][3] = {{33, 0, 34},    {34, 1847, 35}, {34, 1871, 35}, {36, 1953, 39},
+                          {41, 2206, 42}, {43, 2306, 44}, {47, 2406, 46}, {46, 2506, 43},
+                          {47, 2506, 47}};
+  for (const auto& [header, release, version] : cases) {
+    PartFileReader reader;
+    ASSERT_EQ(reader.OpenBytes(Container(PackedStream().Build(), header, release)), kOk);
+    EXPECT_EQ(reader.GetVersion(), version) << header << " " << release;
+  }
+  EXPECT_EQ(PartFileReader().OpenBytes(Container(PackedStream().Build(), 48)), kTooNew);
+}
+
+TEST(PartFileReader, RefinesTheVersionByTheDisplayModule) {
+  Blob stream = TestPart(kNx7).Save().MainStream();
+  const std::pair<uint8_t, int> cases[] = {{31, 25}, {35, 26}, {41, 29}, {44, 31}, {52, 27}};
+  for (const auto& [module, version] : cases) {
+    stream.at(Find(stream, "UGS::DISPLAY_root") - 6) = module;
+    PartFileReader reader;
+    ASSERT_EQ(reader.OpenBytes(stream), kOk);
+    EXPECT_EQ(reader.GetVersion(), version);
+  }
+}
+
+TEST(PartFileReader, RefusesDamagedFiles) {
+  const Blob sound = TestPart(kNx3).Save().MainStream();
+  constexpr size_t kSegment = 640;
+  constexpr size_t kObjectCount = kSegment + 47 + 8;  // after "part.prt"
+  const std::pair<size_t, const char*> damages[] = {
+      {0, "0D 02"},
+      {4, "49 4A"},
+      {8, "1F 00"},    // version 12
+      {166, "86 00"},  // a text of 134 characters
+      {408, "03 00"},
+      {540, "03"},
+      {544, "08"},  // more sections than numbers
+      {552, "07"},
+      {560, "FF FF FF FF"},
+      {kSegment, "4F 4E"},
+      {kSegment + 19, "FF FF FF FF"},
+      {kObjectCount, "00 00 00 40"},
+      {kObjectCount + 12, "FF FF FF 7F"},  // the class count
+      {kObjectCount + 32, "00 10"},        // the first class's parent
+      {Find(sound, "opt_att"), "4F"},
+      {Find(sound, "opt_att") + 7, "FF FF FF FF"},
+  };
+  for (const auto& [position, digits] : damages) {
+    Blob bytes = sound;
+    Put(bytes, position, FromHex(digits));
+    EXPECT_EQ(PartFileReader().OpenBytes(bytes), kUnreadable) << position;
+  }
+
+  Blob container = Container(PackedStream().Build());
+  for (size_t size = 0; size < container.size(); ++size) {
+    EXPECT_EQ(PartFileReader().OpenBytes({container.data(), container.data() + size}), kUnreadable);
+  }
+  container[Find(container, "iii")] = 'j';
+  EXPECT_EQ(PartFileReader().OpenBytes(container), kUnreadable);
+  EXPECT_EQ(PartFileReader().Open(ScratchFolder().PathOf("missing.prt")), kUnreadable);
+}
+
+}  // namespace
+}  // namespace Tessra
