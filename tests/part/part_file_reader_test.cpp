@@ -201,8 +201,8 @@ TEST(PartFileReader, RefusesDamagedFiles) {
       {kObjectCount, "00 00 00 40"},
       {kObjectCount + 12, "FF FF FF 7F"},  // the class count
       {kObjectCount + 32, "00 10"},        // the first class's parent
-      {Find(sound, "opt_att"), "4F"},
-      {Find(sound, "opt_att") + 7, "FF FF FF FF"},
+      {Find(sound, "opt_att\x01"), "4F"},
+      {Find(sound, "opt_att\x01") + 7, "FF FF FF FF"},
   };
   for (const auto& [position, digits] : damages) {
     Blob bytes = sound;
