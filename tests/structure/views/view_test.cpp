@@ -184,8 +184,22 @@ TEST(WorkView, IsTheViewThatTheCachesName) {
 }
 
 TEST(Camera, WritesTheCallersValuesAndNamesItsOwnView) {
-  const TVX_CAMERA perspective = {"Lens", TVX_PERSPECTIVE, 2,  10, -10, {1, 2, 3}, {4, 5, 6}, true,
-                                  {1, 20, 0.5}, 30,        9,  1,  60,  1,         8,         500};
+  const TVX_CAMERA perspective = {"Lens",
+                                  TVX_PERSPECTIVE,
+                                  2,
+                                  10,
+                                  -10,
+                                  {1, 2, 3},
+                                  {4, 5, 6},
+                                  true,
+                                  {1, 20, 0.5},
+                                  30,
+                                  9,
+                                  1,
+                                  60,
+                                  1,
+                                  8,
+                                  500};
   TVX_CAMERA parallel = perspective;
   parallel.projection = TVX_PARALLEL;
   parallel.optionsGiven = false;
@@ -247,9 +261,9 @@ TEST(Camera, StandardOnesLookFromTheirEyePointFromNx10) {
   const PartFile file = TestPart({kNx1980, false, true}).Save();
   const FileSegment& main = file.Main();
   EXPECT_TRUE(RecordContains(main.At("UGS::POINT", 2), Bytes(main).F64(0, -28.882558179945445, 0)));
-  EXPECT_TRUE(RecordContains(main.At(kCamera, 1), Bytes(main).F64(45, 0.156110723411366,
-                                                                  28.782558179945443,
-                                                                  -28.782558179945443, 1, 1000)));
+  EXPECT_TRUE(RecordContains(
+      main.At(kCamera, 1),
+      Bytes(main).F64(45, 0.156110723411366, 28.782558179945443, -28.782558179945443, 1, 1000)));
 }
 
 TEST(Layout, FormsARingBeforeNx10) {
