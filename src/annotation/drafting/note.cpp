@@ -9,7 +9,7 @@ namespace {
 
 // A note has no leader, so all that concerns one is fixed, and little-endian in any part.
 
-// The doubles 3.175, 0.0508, pi / 6 and 1.016.
+// Four doubles: an eighth, 0.002 and 0.04 of an inch in millimetres, with pi / 6 before the last.
 constexpr auto kNoteBlockSizes = Hex<32>(
     "66 66 66 66 66 66 09 40 A6 0A 46 25 75 02 AA 3F "
     "65 73 2D 38 52 C1 E0 3F A8 C6 4B 37 89 41 F0 3F");
