@@ -11,6 +11,8 @@ inline constexpr uint8_t kAnnotationShown = 32;
 
 class AnnotationEntity : public ug_entity {
  public:
+  void MarkColorExplicit() override { explicitColor = true; }
+
   // The caller has coloured the object: its record keeps that colour in place of its text's.
   bool explicitColor = false;
 

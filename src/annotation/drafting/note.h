@@ -10,7 +10,7 @@ class ug_Annotation final : public DraftingAnnotation {
  public:
   static constexpr uint16_t kSubtype = 251;
 
-  ug_Annotation() : DraftingAnnotation(KindCode::kDraftingNote, kSubtype) {}
+  explicit ug_Annotation(uint32_t kind) : DraftingAnnotation(static_cast<int>(kind), kSubtype) {}
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 };
