@@ -35,7 +35,6 @@ class ug_OmHashSet final : public ug_entity {
 
 // A named set holds every instance of its class, except those that derive from this and clear the
 // flag: of the datum labels with one text, only the first is a member.
-// TODO(gdt): derive ug_AnnotLabel from this; `inHashSet` is its first-use flag.
 class OptionalSetMember : public ug_entity {
  public:
   bool inHashSet = true;
