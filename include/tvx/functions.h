@@ -456,15 +456,20 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 /// @name Annotations
 /// @{
 
-/// Creates a drafting note in the plane of a matrix. From NX 1, else 17. Returns 24 for a bad
-/// matrix tag.
+/// Creates a drafting note in the plane of a matrix and shows it in the work view. `origin` is the
+/// point of the text that its alignment names. The note has the text's colour until
+/// TVX_ObjSetColor() gives it another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for
+/// a negative count, 11 for a null origin or line of text.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int* tag);
-/// Creates a drafting label in the plane of a matrix; only its first leader is drawn. From NX 1,
-/// else 17. Returns 23 without a leader or an arrow, 24 for a bad matrix tag.
+/// Creates a drafting label: a note with a leader. Only the first leader is drawn, from the x and y
+/// of its segments; the others are counted. It is attached to the object of its first attachment if
+/// that is a point, a curve or a solid edge, and else to nothing. Returns as
+/// TVX_ANNOTATION_CreateNote(); also 23 without a leader, a line in that leader or an arrow, and 11
+/// for a null array that should have entries.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,

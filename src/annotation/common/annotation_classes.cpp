@@ -131,14 +131,4 @@ OmClassRecord& DeclareClassByVersion(OmSegment& segment, const ClassDeclaration&
   return segment.GetOrCreateClassRecord(adapted);
 }
 
-OmClassRecord* DeclareByVersion(OmSegment& segment, std::span<const ClassDeclaration> table) {
-  OmClassRecord* first = nullptr;
-  for (const ClassDeclaration& row : table) {
-    if (!row.versions.Contains(segment.version)) continue;
-    OmClassRecord& record = DeclareClassByVersion(segment, row);
-    if (first == nullptr) first = &record;
-  }
-  return first;
-}
-
 }  // namespace Tessra

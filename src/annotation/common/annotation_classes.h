@@ -24,9 +24,8 @@ uint32_t GetAnnotModuleVersion(const OmSegment& segment);
 inline constexpr std::string_view kSubEntityModule = "UGS::ANN_SUBENT";
 inline constexpr ByVersion kSubEntityModuleVersion = {{kNx1, 6}, {kNx3, 9}, {kNx10, 11}};
 
-// As GetOrCreateClassRecord and Declare, for declarations that are written with "UGS::" names:
-// before NX 5 the class, its module, its anchor and its parent all lose that prefix.
+// As GetOrCreateClassRecord, for a declaration that is written with "UGS::" names: before NX 5 the
+// class, its module, its anchor and its parent all lose that prefix.
 OmClassRecord& DeclareClassByVersion(OmSegment& segment, const ClassDeclaration& declaration);
-OmClassRecord* DeclareByVersion(OmSegment& segment, std::span<const ClassDeclaration> table);
 
 }  // namespace Tessra
