@@ -81,7 +81,7 @@ struct PackedStream {
   }
 };
 
-TEST(PartFileReader, DISABLED_ReadsOurOwnFiles) {
+TEST(PartFileReader, ReadsOurOwnFiles) {
   for (const Format& format : Formats()) {
     TestPart part(format);
     const PartFile file = part.Save();
@@ -93,11 +93,22 @@ TEST(PartFileReader, DISABLED_ReadsOurOwnFiles) {
     ASSERT_EQ(reader.Open(part.path()), kOk);
     EXPECT_EQ(reader.GetVersion(), format.version);
     EXPECT_EQ(reader.ReadIdentityString(), file.identity);
+  }
+}
+
+// TODO(roots): enable once the root object writes its record.
+TEST(PartFileReader, DISABLED_ReadsTheAuditNumberOfOurOwnFiles) {
+  for (const Format& format : Formats()) {
+    if (format.bigEndian && format.version >= kNx12) continue;
+    TestPart part(format);
+    const PartFile file = part.Save();
+    PartFileReader reader;
+    ASSERT_EQ(reader.Open(part.path()), kOk);
     EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
   }
 }
 
-TEST(PartFileReader, DISABLED_ReadsBigEndianFilesWithTheFormatWordSwapped) {
+TEST(PartFileReader, ReadsBigEndianFilesWithTheFormatWordSwapped) {
   const PartFile file = TestPart({kNx7, true}).Save();
   Blob stream = file.MainStream();
   for (const Section& section : std::span(file.sections).first(4)) {
@@ -106,15 +117,15 @@ TEST(PartFileReader, DISABLED_ReadsBigEndianFilesWithTheFormatWordSwapped) {
   }
   PartFileReader reader;
   ASSERT_EQ(reader.OpenBytes(stream), kOk);
-  EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+  EXPECT_EQ(reader.ReadIdentityString(), file.identity);
 }
 
-TEST(PartFileReader, DISABLED_ReadsCompoundFilesOfAnotherWriter) {
+TEST(PartFileReader, ReadsCompoundFilesOfAnotherWriter) {
   const PartFile file = TestPart(kNx8).Save();
   for (unsigned sectorSize : {512, 4096}) {
     PartFileReader reader;
     ASSERT_EQ(reader.OpenBytes(WriteWithGsf(file.MainStream(), sectorSize)), kOk);
-    EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+    EXPECT_EQ(reader.ReadIdentityString(), file.identity);
   }
 }
 
