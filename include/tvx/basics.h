@@ -51,6 +51,7 @@ enum TVX_ERROR : unsigned int {
   TVX_NOT_CREATED = 33,               ///< The PMI object's Create has not run yet.
   TVX_ALREADY_CREATED = 34,           ///< The PMI object's Create has run.
   TVX_NO_DISPLAY_INSTANCE = 35,       ///< The PMI object has no display instance.
+  TVX_HAS_DISPLAY_INSTANCE = 36,      ///< The PMI object has its display instance already.
   TVX_TOO_MANY_LEADERS = 37,          ///< The annotation takes no further leader.
   TVX_LEADER_NOT_ATTACHED = 38,       ///< The leader must be attached to an object.
   TVX_NOT_APPLICABLE = 39,            ///< The setting does not apply to this kind of annotation.
@@ -65,8 +66,11 @@ enum TVX_ERROR : unsigned int {
   TVX_FEATURE_NAME_IN_USE = 48,       ///< Another tolerance feature has this name.
   TVX_INVALID_FACES = 49,             ///< The face list is empty or holds something else.
   TVX_INVALID_DATUM = 50,             ///< The frame needs a datum feature.
+  TVX_HAS_TOLERANCE = 51,             ///< The PMI dimension has its tolerance already.
   TVX_NAME_IN_USE = 52,               ///< The name is reserved or taken.
   TVX_PROPERTY_REPEATED = 53,         ///< The material has this property already.
+  TVX_COUNT_ALREADY_SET = 53,         ///< The frame's rows, or the cell's labels, exist already.
+  TVX_NO_FRAMES = 54,                 ///< The feature control frame has no row.
   TVX_INDEX_OUT_OF_RANGE = 55,        ///< There is no entry with this index.
   TVX_NOT_A_VIEW = 56,                ///< The tag is not that of a view.
   TVX_BODY_NOT_TRANSMITTED = 58,      ///< The kernel refused to transmit the body (its error 5242).

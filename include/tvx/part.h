@@ -326,15 +326,15 @@ struct TVX_PMI {
   virtual TVX_ERROR CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) = 0;
   /// Starts a dimension. The part owns the object.
   virtual TVX_ERROR CreateDimensionObject(int type, TVX_PmiDimension*& dimension) = 0;
-  /// Starts a feature control frame. The part owns the object. Characteristics from 14 on need NX
-  /// 10, else 25.
+  /// Starts a feature control frame of a TVX_GDT_CHARACTERISTIC, or from NX 10 (else 25) of
+  /// characteristic 14. A composite frame has several rows. The part owns the object.
   virtual TVX_ERROR CreateFeatureControlFrameObject(int characteristic, int composite,
                                                     TVX_PmiFeatureControlFrame*& frame) = 0;
   /// Associates a PMI note or label with a point, curve, datum, body, face or edge. Returns 12 when
   /// the first tag is not one, 32 for another object.
   virtual TVX_ERROR AssociateObjects(unsigned int pmiTag, unsigned int objectTag) = 0;
-  /// Starts a balloon. The part owns the object. From NX 2212, else 25. Returns 11 for an unknown
-  /// type.
+  /// Starts a balloon of a TVX_BALLOON_TYPE. The part owns the object. From NX 2212, else 25.
+  /// Returns 11 for an unknown type.
   virtual TVX_ERROR CreateBalloonObject(int symbolType, TVX_PmiBalloon*& balloon) = 0;
   /// Suppresses a PMI object or brings it back. From NX 12, else 25. Returns 12 when the tag is not
   /// one.

@@ -1,14 +1,39 @@
 // The interface operations for PMI, with their checks.
 
+#include "annotation/pmi/parameters/feature_control_frame.h"
 #include "part/part.h"
 
 // TODO: remove when every operation here is built.
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace Tessra {
+namespace {
+
+// V15 has no annotations at all.
+TVX_ERROR CheckVersion(const ug_part& part, int firstVersion = kNx5) {
+  if (part.version == kV15) return TVX_NOT_SUPPORTED;
+  return part.version < firstVersion ? TVX_NOT_IN_VERSION : TVX_NO_ERROR;
+}
+
+template <class Object>
+using OwnedObjects = std::vector<std::unique_ptr<Object>>;
+
+// Hands the caller a new parameter object, which the part keeps, unless `refusal` is an error.
+template <class Object, class Interface>
+TVX_ERROR HandOut(ug_part& part, TVX_ERROR refusal, Interface*& result, auto... arguments) {
+  result = nullptr;
+  if (refusal != TVX_NO_ERROR) return refusal;
+  return part.Query([&] {
+    auto& objects = part.State<OwnedObjects<Object>>();
+    result = objects.emplace_back(std::make_unique<Object>(part, arguments...)).get();
+    return TVX_NO_ERROR;
+  });
+}
+
+}  // namespace
 
 TVX_ERROR ug_part::CreateNoteObject(TVX_PmiNote*& note) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return HandOut<IPmiNote>(*this, CheckVersion(*this), note);
 }
 
 TVX_ERROR ug_part::CreateNote(TVX_ANNOTATION_TextParms text, const double* origin,
@@ -25,16 +50,20 @@ TVX_ERROR ug_part::CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
 }
 
 TVX_ERROR ug_part::CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return HandOut<IPmiDatumFeatureSymbol>(*this, CheckVersion(*this), symbol);
 }
 
 TVX_ERROR ug_part::CreateDimensionObject(int type, TVX_PmiDimension*& dimension) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  // TODO(dimensions): return HandOut<IPmiDimension>(*this, CheckVersion(*this), dimension, type);
+  return TVX_NOT_SUPPORTED;
 }
 
 TVX_ERROR ug_part::CreateFeatureControlFrameObject(int characteristic, int composite,
                                                    TVX_PmiFeatureControlFrame*& frame) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  // The characteristics that the GD&T calls do not know came with NX 10.
+  const bool isNew = characteristic > static_cast<int>(TVX_GDT_TOTAL_RUNOUT);
+  return HandOut<IPmiFcf>(*this, CheckVersion(*this, isNew ? kNx10 : kNx5), frame, characteristic,
+                          composite != 0);
 }
 
 TVX_ERROR ug_part::AssociateObjects(unsigned int pmiTag, unsigned int objectTag) {
@@ -42,7 +71,10 @@ TVX_ERROR ug_part::AssociateObjects(unsigned int pmiTag, unsigned int objectTag)
 }
 
 TVX_ERROR ug_part::CreateBalloonObject(int symbolType, TVX_PmiBalloon*& balloon) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  TVX_ERROR refusal = CheckVersion(*this, kNx2212);
+  const bool isKnown = symbolType >= TVX_BALLOON_CIRCLE && symbolType <= TVX_BALLOON_NO_SYMBOL;
+  if (refusal == TVX_NO_ERROR && !isKnown) refusal = TVX_INVALID_DATA;
+  return HandOut<IPmiBalloon>(*this, refusal, balloon, static_cast<TVX_BALLOON_TYPE>(symbolType));
 }
 
 TVX_ERROR ug_part::SetSuppressionStatus(unsigned int pmiTag, bool suppressed) {

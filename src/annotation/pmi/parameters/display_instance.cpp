@@ -1,0 +1,136 @@
+#include "annotation/pmi/parameters/display_instance.h"
+
+#include <cmath>
+
+#include "geometry/matrix.h"
+#include "part/part.h"
+
+namespace Tessra {
+namespace {
+
+// The nine alignments, by column and row.
+enum class Side { kStart, kMiddle, kEnd };  // left to right, and top to bottom
+
+constexpr bool IsAlignment(int alignment) {
+  return alignment >= TVX_ALIGN_TOP_LEFT && alignment <= TVX_ALIGN_BOTTOM_RIGHT;
+}
+constexpr Side ColumnOf(int alignment) { return static_cast<Side>((alignment - 1) % 3); }
+constexpr Side RowOf(int alignment) { return static_cast<Side>((alignment - 1) / 3); }
+
+// How much of an extent lies to the left of, or above, an origin on that side.
+constexpr double PartBefore(Side side, double extent) {
+  return side == Side::kStart ? 0 : side == Side::kMiddle ? extent / 2 : extent;
+}
+
+}  // namespace
+
+IPmiDisplayInstance::IPmiDisplayInstance(ug_part& part, int ownerKind)
+    : lettering(part, ownerKind), lineArrow(part, ownerKind), part_(part), kind_(ownerKind) {}
+
+TVX_ERROR IPmiDisplayInstance::SetTextOrigin(const double* point) {
+  return StorePoint(textOrigin_.emplace(), point);
+}
+
+TVX_ERROR IPmiDisplayInstance::SetTextWidth(double width) {
+  hasTextWidth_ = true;
+  return Store(textWidth, width);
+}
+
+TVX_ERROR IPmiDisplayInstance::SetMatrix(unsigned int matrixTag) {
+  auto* found = part_.FindEntityByTag<ug_Matrix>(matrixTag);
+  return StoreIf(found != nullptr, TVX_INVALID_MATRIX, matrix, found);
+}
+
+TVX_ERROR IPmiDisplayInstance::SetLeaderMode(int mode) {
+  if (!leaders.empty()) return TVX_INVALID_DATA;
+  if (IsNoteKind(kind_) || kind_ == KindCode::kPmiIdSymbol) {
+    const int last = IsNoteKind(kind_) ? TVX_LEADER_ALL_AROUND : TVX_LEADER_WITHOUT_STUB;
+    if (mode < TVX_LEADER_PLAIN || mode > last) return TVX_INVALID_DATA;
+  }
+  return Store(leaderMode, mode);
+}
+
+size_t IPmiDisplayInstance::LeaderLimit() const {
+  if (leaderMode == TVX_LEADER_DATUM_ON_EXTENSION) return 1;
+  const int unlimitedFrom = leaderMode == TVX_LEADER_DATUM_ON_PLAIN ? kNx10 : kNx8;
+  return part_.version < unlimitedFrom ? 8 : SIZE_MAX;
+}
+
+TVX_ERROR IPmiDisplayInstance::CreateLeader(TVX_AnnotationLeader*& leader) {
+  if (leaders.size() >= LeaderLimit()) return TVX_TOO_MANY_LEADERS;
+  return part_.Query([&] {
+    leader = leaders.emplace_back(std::make_unique<IAnnoationLeader>(part_, leaderMode)).get();
+    return TVX_NO_ERROR;
+  });
+}
+
+TVX_ERROR IPmiDisplayInstance::AskLetteringPreferences(TVX_AnnotationTextPreferences*& settings) {
+  settings = &lettering;
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR IPmiDisplayInstance::AskLineArrowPreferences(
+    TVX_AnnotationLineArrowPreferences*& settings) {
+  settings = &lineArrow;
+  return TVX_NO_ERROR;
+}
+
+Vec3 IPmiDisplayInstance::GetOriginInPlane() const {
+  return MapToAxes(matrix->xAxis, matrix->yAxis, origin);
+}
+
+Vec3 IPmiDisplayInstance::PlanePosition(const Vec3& point) const {
+  const Vec3 foot = ProjectPointOnPlane(matrix->xAxis, matrix->yAxis, origin, point);
+  return MapToAxes(matrix->xAxis, matrix->yAxis, foot);
+}
+
+std::array<double, 4> IPmiDisplayInstance::ComputeTextBox() const {
+  const auto [x, y, z] = GetOriginInPlane();
+  if (!IsAlignment(lettering.alignment)) return {x, y, x, y};
+
+  const double height = lettering.GetTextHeight();
+  const double left = PartBefore(ColumnOf(lettering.alignment), textWidth);
+  const double above = PartBefore(RowOf(lettering.alignment), height);
+  return {x - left, y - (height - above), x + (textWidth - left), y + above};
+}
+
+Vec3 IPmiDisplayInstance::AlignedTextOrigin(size_t lineCount) const {
+  const auto [x, y, z] = GetOriginInPlane();
+  if (!IsAlignment(lettering.alignment)) return {x, y, z};
+
+  const double left = x - PartBefore(ColumnOf(lettering.alignment), textWidth);
+  const double firstLine = lettering.GetDerivedHeight();
+  const Side row = RowOf(lettering.alignment);
+  // A note of one line is placed by that line, whatever height the caller gave it.
+  if (IsNoteKind(kind_) && lineCount == 1) {
+    return {left, y - (firstLine - PartBefore(row, firstLine)), z};
+  }
+  return {left, y + PartBefore(row, lettering.GetTextHeight()) - firstLine, z};
+}
+
+Vec3 IPmiDisplayInstance::ComputeTextOrigin(size_t lineCount) {
+  SettleAlignment();
+  const Vec3 center = GetOriginInPlane();
+  const auto [x, y, z] = hasTextWidth_ && textOrigin_
+                             ? MapToAxes(matrix->xAxis, matrix->yAxis, *textOrigin_)
+                             : AlignedTextOrigin(lineCount);
+  if (lettering.textAngle == 0) return {x, y, center[2]};
+
+  const double cos = std::cos(lettering.textAngle);
+  const double sin = std::sin(lettering.textAngle);
+  const double dx = x - center[0];
+  const double dy = y - center[1];
+  return {center[0] + cos * dx - sin * dy, center[1] + sin * dx + cos * dy, center[2]};
+}
+
+Vec3 MoveAlongStub(Vec3 point, int direction, double distance) {
+  switch (direction) {
+    case TVX_STUB_LEFT: point[0] -= distance; break;
+    case TVX_STUB_RIGHT: point[0] += distance; break;
+    case TVX_STUB_DOWN: point[1] -= distance; break;
+    case TVX_STUB_UP: point[1] += distance; break;
+  }
+  return point;
+}
+
+}  // namespace Tessra

@@ -1,0 +1,62 @@
+#include "annotation/pmi/parameters/pmi_object.h"
+
+#include <algorithm>
+
+#include "part/part.h"
+
+namespace Tessra {
+
+TVX_ERROR PmiObject::MakeDisplayInstance(TVX_PmiDisplayInstance*& instance) {
+  instance = nullptr;
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  if (display) return TVX_HAS_DISPLAY_INSTANCE;
+  instance = &display.emplace(part, kind_);
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR PmiObject::Associate(unsigned int objectTag) {
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  ug_entity* object = FindAssociableObject(part, objectTag);
+  if (object == nullptr) return TVX_CANNOT_ASSOCIATE;
+  return part.Query([&] {
+    associatedObjects.push_back(object);
+    return TVX_NO_ERROR;
+  });
+}
+
+TVX_ERROR PmiObject::Commit() {
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  if (!display) return TVX_NO_DISPLAY_INSTANCE;
+  const auto isLoose = [](const auto& leader) { return leader->attachedObject == nullptr; };
+  if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
+    return TVX_LEADER_NOT_ATTACHED;
+  }
+  return TVX_NOT_SUPPORTED;  // TODO(pmi): build the object
+}
+
+TVX_ERROR IPmiNote::SetText(int lineCount, const char* const* newLines) {
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  if (lineCount < 1 || newLines == nullptr) return TVX_INVALID_DATA;
+  const char* const* end = newLines + lineCount;
+  if (std::find(newLines, end, nullptr) != end) return TVX_INVALID_DATA;
+  return part.Query([&] {
+    lines = std::vector<std::string>(newLines, end);
+    return TVX_NO_ERROR;
+  });
+}
+
+IPmiBalloon::IPmiBalloon(ug_part& owner, TVX_BALLOON_TYPE type)
+    : PmiObjectOf(owner, KindCode::kPmiIdSymbol), symbolType(type), size(owner.inch ? 0.5 : 14.0) {}
+
+bool IPmiBalloon::IsDivided() const {
+  return symbolType == TVX_BALLOON_DIVIDED_CIRCLE || symbolType == TVX_BALLOON_DIVIDED_SQUARE ||
+         symbolType == TVX_BALLOON_DIVIDED_HEXAGON;
+}
+
+TVX_ERROR IPmiBalloon::SetLowerText(const char* newText) {
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  if (!IsDivided() && symbolType != TVX_BALLOON_QUADRANT_CIRCLE) return TVX_NOT_APPLICABLE;
+  return StoreText(part, lowerText, newText);
+}
+
+}  // namespace Tessra

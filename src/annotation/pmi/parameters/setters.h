@@ -1,0 +1,45 @@
+// The steps that the setters of the PMI parameter objects share.
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tvx/pmi.h"
+#include "util/vector.h"
+
+namespace Tessra {
+
+class ug_entity;
+class ug_part;
+
+using OptionalText = std::optional<std::string>;
+
+inline constexpr LineAttributes kDefaultLineAttributes = {{0, 0, 0}, 0, 6};
+
+template <class T>
+TVX_ERROR Store(T& field, const T& value) {
+  field = value;
+  return TVX_NO_ERROR;
+}
+
+template <class T>
+TVX_ERROR StoreIf(bool allowed, TVX_ERROR refusal, T& field, const T& value) {
+  return allowed ? Store(field, value) : refusal;
+}
+
+// Null stands for zeros.
+inline TVX_ERROR StorePoint(Vec3& field, const double* point) {
+  return Store(field, point != nullptr ? ToVec3(point) : Vec3{});
+}
+inline TVX_ERROR StoreLineAttributes(LineAttributes& field, const LineAttributes* attributes) {
+  return Store(field, attributes != nullptr ? *attributes : LineAttributes{});
+}
+
+// TVX_INVALID_DATA for null.
+TVX_ERROR StoreText(ug_part& part, OptionalText& field, const char* text);
+
+// Null unless the tag names something that a PMI object may be associated with.
+ug_entity* FindAssociableObject(const ug_part& part, unsigned int tag);
+
+}  // namespace Tessra
