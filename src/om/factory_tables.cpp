@@ -10,12 +10,17 @@
 #include "annotation/common/face_set.h"
 #include "annotation/drafting/label.h"
 #include "annotation/drafting/note.h"
+#include "annotation/gdt/datum.h"
+#include "annotation/gdt/fcf.h"
 #include "annotation/gdt/setup.h"
 #include "annotation/gdt/subfeature.h"
 #include "annotation/gdt/tables/keywords.h"
 #include "annotation/gdt/tables/labels.h"
 #include "annotation/gdt/tables/rules.h"
 #include "annotation/gdt/tables/symbols.h"
+#include "annotation/gdt/tolerance.h"
+#include "annotation/gdt/tolerance_feature.h"
+#include "annotation/gdt/tolerance_instance.h"
 #include "assembly/occurrences/instance.h"
 #include "assembly/occurrences/occ_part.h"
 #include "assembly/occurrences/part_occurrence.h"
@@ -103,10 +108,10 @@ static_assert(std::size(kOmRules) == 21);
 std::span<const FactoryRule> OmRules() { return kOmRules; }
 
 constexpr FactoryRule kToleranceRules[] = {
-    {kIs, "TOL_FEAT_feature", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_feature", Make<ug_entity>},
-    {kContains, "TOL_FEAT_tolerance_instance", Make<ug_entity>},
-    {kContains, "TOL_FEAT_ident_instance", Make<ug_entity>},
+    {kIs, "TOL_FEAT_feature", Make<ug_TolFeature>},
+    {kIs, "UGS::TOL_FEAT_feature", Make<ug_TolFeature>},
+    {kContains, "TOL_FEAT_tolerance_instance", Make<ug_TolInstance>},
+    {kContains, "TOL_FEAT_ident_instance", Make<ug_TolInstance>},
     {kContains, "TOL_FEAT_DIM_hole", Make<ug_entity>},
     {kContains, "TOL_FEAT_DIM_perp", Make<ug_entity>},
     {kContains, "TOL_FEAT_DIM_ang_minor", Make<ug_entity>},
@@ -114,12 +119,12 @@ constexpr FactoryRule kToleranceRules[] = {
     {kContains, "TOL_FEAT_specification", Make<ug_TolFeatSpecifc>},
     {kContains, "TOL_FEAT_subfeature_name", Make<ug_TolFeatSubfeatName>},
     {kContains, "TOL_FEAT_subfeature_tol", Make<ug_TolFeatSubfeat>},
-    {kIs, "TOL_FEAT_tolerance", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_tolerance", Make<ug_entity>},
-    {kIs, "TOL_FEAT_datum", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_datum", Make<ug_entity>},
-    {kIs, "TOL_FEAT_drf_single", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_drf_single", Make<ug_entity>},
+    {kIs, "TOL_FEAT_tolerance", Make<ug_TolFeatTolerance>},
+    {kIs, "UGS::TOL_FEAT_tolerance", Make<ug_TolFeatTolerance>},
+    {kIs, "TOL_FEAT_datum", Make<ug_TolDatum>},
+    {kIs, "UGS::TOL_FEAT_datum", Make<ug_TolDatum>},
+    {kIs, "TOL_FEAT_drf_single", Make<ug_TolDrf>},
+    {kIs, "UGS::TOL_FEAT_drf_single", Make<ug_TolDrf>},
 };
 static_assert(std::size(kToleranceRules) == 17);
 std::span<const FactoryRule> ToleranceRules() { return kToleranceRules; }
@@ -324,8 +329,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::ANN_GDT", Make<ug_entity>},
     {kIs, "UGS::Annot::GdtSymbol", Make<ug_entity>},
     {kIs, "UGS::ANN_SYMS", Make<ug_entity>},
-    {kIs, "FCF", Make<ug_entity>},
-    {kIs, "UGS::FCF", Make<ug_entity>},
+    {kIs, "FCF", Make<ug_TolFCF>},
+    {kIs, "UGS::FCF", Make<ug_TolFCF>},
     {kIs, "LEADER", Make<ug_entity>},
     {kIs, "UGS::LEADER", Make<ug_entity>},
     {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},
@@ -535,15 +540,15 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::TOL_FEAT_subfeature_tol", Make<ug_TolFeatSubfeat>},
     {kIs, "UGS::TOL_FEAT_specification", Make<ug_TolFeatSpecifc>},
     {kIs, "UGS::SMSP_ROOT", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_tolerance", Make<ug_entity>},
+    {kIs, "UGS::TOL_FEAT_tolerance", Make<ug_TolFeatTolerance>},
     {kIs, "UGS::FACE_SET", Make<ug_FaceSet>},
     {kIs, "UGS::SCALAR", Make<ug_entity>},
     {kIs, "UGS::PMTEXT", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_feature", Make<ug_entity>},
+    {kIs, "UGS::TOL_FEAT_feature", Make<ug_TolFeature>},
     {kIs, "UGS::TOL_FEAT_subfeature_name", Make<ug_TolFeatSubfeatName>},
     {kIs, "UGS::ANNOT_label", Make<ug_AnnotLabel>},
-    {kIs, "UGS::TOL_FEAT_datum", Make<ug_entity>},
-    {kIs, "UGS::FCF", Make<ug_entity>},
+    {kIs, "UGS::TOL_FEAT_datum", Make<ug_TolDatum>},
+    {kIs, "UGS::FCF", Make<ug_TolFCF>},
     {kIs, "UGS::ANNOT_symbol_data_reference", Make<ug_entity>},
     {kIs, "UGS::ANNOT_text_data_reference", Make<ug_entity>},
     {kIs, "UGS::ANNOT_text_data", Make<ug_entity>},
@@ -556,9 +561,9 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::GDT_RULES_table", Make<ug_GdtRulesTable>},
     {kIs, "UGS::GDT_RULES_feature_type", Make<ug_GdtRulesFeatType>},
     {kIs, "UGS::GDT_RULES_characteristic", Make<ug_GdtRulesChar>},
-    {kIs, "UGS::TOL_FEAT_drf_single", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_ident_instance", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_tolerance_instance", Make<ug_entity>},
+    {kIs, "UGS::TOL_FEAT_drf_single", Make<ug_TolDrf>},
+    {kIs, "UGS::TOL_FEAT_ident_instance", Make<ug_TolInstance>},
+    {kIs, "UGS::TOL_FEAT_tolerance_instance", Make<ug_TolInstance>},
     {kIs, "UGS::AXIS", Make<ug_Axis>},
     {kIs, "UGS::Annot::GdtSymbol", Make<ug_entity>},
     {kIs, "UGS::TOL_FEAT_DIM_hole", Make<ug_entity>},

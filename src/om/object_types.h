@@ -40,6 +40,7 @@ inline constexpr int kSolid = 70;
 inline constexpr int kMaterial = 136;
 inline constexpr int kFacetedModel = 139;
 inline constexpr int kSmartModel = 155;
+inline constexpr int kDatumReferenceFrame = 159;
 inline constexpr int kFaceSet = 184;
 inline constexpr int kDatumAxis = 196;
 inline constexpr int kDatumPlane = 197;
@@ -49,6 +50,7 @@ inline constexpr int kAxis = 241;
 inline constexpr int kToleranceInstance = 248;
 inline constexpr int kToleranceFeature = 251;
 inline constexpr int kLeader = 252;
+inline constexpr int kFeatureControlFrame = 254;
 inline constexpr int kSolidFace = 702;  // typeCode only
 inline constexpr int kSolidEdge = 703;  // typeCode only
 }  // namespace ObjectType

@@ -88,6 +88,30 @@ std::array<double, 2> AskFaceParametersAtPoint(const ug_SolidFace& face, const V
   return {Fraction(u, uMin, uMax), Fraction(v, vMin, vMax)};
 }
 
+std::optional<SurfacePlacement> AskFacePlacement(const ug_part& part, const ug_SolidFace& face) {
+  constexpr int kPlaneClass = 4001;
+  constexpr int kCylinderClass = 4002;
+
+  const std::optional<int> kernelFace = AskPsFace(face);
+  if (!kernelFace) return std::nullopt;
+  const PS_COMPONENT kernel = RegisteredKernel();
+  const auto [result, surface] = AskFaceSurface(kernel, *kernelFace);
+  if (result != 0 || surface == 0) return std::nullopt;
+  int surfaceClass = 0;
+  kernel.AskEntityClass(surface, &surfaceClass);
+
+  Vec3 origin{}, axis{}, x{};
+  double radius = 0;
+  bool known = false;
+  if (surfaceClass == kPlaneClass && kernel.AskPlane != nullptr) {
+    known = kernel.AskPlane(surface, origin.data(), axis.data(), x.data()) == 0;
+  } else if (surfaceClass == kCylinderClass && kernel.AskCylinder != nullptr) {
+    known = kernel.AskCylinder(surface, origin.data(), axis.data(), x.data(), &radius) == 0;
+  }
+  if (!known) return std::nullopt;
+  return SurfacePlacement{surfaceClass == kPlaneClass, origin * UnitsPerMeter(part), axis, x};
+}
+
 std::optional<int> AskPsFace(const ug_SolidFace& face) {
   return FindInKernel(RegisteredKernel(), face);
 }

@@ -31,6 +31,16 @@ std::array<Vec3, 2> AskEdgeEndPoints(const ug_part& part, const ug_SolidEdge& ed
 double AskEdgeParameterAtPoint(const ug_SolidEdge& edge, const Vec3& meters);
 std::array<double, 2> AskFaceParametersAtPoint(const ug_SolidFace& face, const Vec3& meters);
 
+// Where the plane or the cylinder of a face lies.
+struct SurfacePlacement {
+  bool isPlane = false;
+  Vec3 origin{};  // in the part's units
+  Vec3 axis{};    // a plane's normal
+  Vec3 xDirection{};
+};
+// None for any other surface, and when the kernel cannot tell.
+std::optional<SurfacePlacement> AskFacePlacement(const ug_part& part, const ug_SolidFace& face);
+
 // The kernel's tag of the face; none when its body no longer has it.
 std::optional<int> AskPsFace(const ug_SolidFace& face);
 
