@@ -44,7 +44,7 @@ enum TVX_ERROR : unsigned int {
   TVX_NOT_IN_VERSION = 25,          ///< The version code cannot hold this kind of object or value.
   TVX_INVALID_PROPERTY = 26,        ///< The material has no such property, or not of this kind.
   TVX_COMPONENT_NOT_OPEN = 28,      ///< The component's part is not open in the session.
-  TVX_UNKNOWN_COMPONENT_OBJECT = 29,  ///< The component has no object with this tag.
+  TVX_UNKNOWN_COMPONENT_OBJECT = 29,  ///< The path names no component.
   TVX_OVERRIDE_NOT_ALLOWED = 30,      ///< This kind of object does not take this override.
   TVX_NAME_TOO_LONG = 31,             ///< The file name is longer than 260 bytes.
   TVX_CANNOT_ASSOCIATE = 32,          ///< An annotation cannot refer to this object.

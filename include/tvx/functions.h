@@ -403,9 +403,19 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// @{
 
 /// Adds a part as a component of the part with the id `parentId`, placed by an origin and six
-/// doubles for its X and Y directions. The part must be open, unless `loadFromDisk` allows reading
-/// it (else 28). Returns 4 when its file is missing, 41 when that is unreadable, 42 when it is of a
-/// later version, 10 when another file has its base name, 11 when it would contain itself.
+/// doubles for its X and Y directions, which are used as given. `tag` becomes the component's; in
+/// V15 that of its instance. The components that an open part has by now are copied into the
+/// parent's tree, so build an assembly from the bottom up.
+///
+/// The part must be open, unless `loadFromDisk` allows reading it (else 28). `referenceSet` is null
+/// for the entire part, "Empty", or a set of the open part; an unknown name, and with `loadFromDisk`
+/// any but "Empty", gives the entire part. `componentName` may be null. A layer outside 1 to 256
+/// becomes 1.
+///
+/// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
+/// when it is of a later version, 10 when another file of its base name was read before, and 11
+/// when the parent would contain itself or a name has more than 255 bytes (before NX 10 a reference
+/// set's: 254).
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double* const origin, double* const xyAxes, int layer,
@@ -426,27 +436,34 @@ TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*
 /// Tells a component's part, reference set and parent. Returns 12 when the tag is not a component.
 /// Without a work part the result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskComponentData(unsigned int tag, TVX_Component& component);
-/// Suppresses a component. Returns 12 when the tag is not one. Without a work part the result is
-/// 11.
+/// Suppresses a component for good. One inside a sub-assembly is also suppressed in that part, if
+/// it is open. Returns 12 when the tag is not a component, and before NX 10 for the root. Without a
+/// work part the result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_SuppressComponent(unsigned int tag);
 /// Gives the instance object behind a component of the part with this id. From NX 1, else 17.
+/// Returns 12 unless the component was added to this part itself.
 TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int componentTag,
                                         unsigned int& instanceTag);
 /// Creates a reference set and adds the members as TVX_ASSEM_AddObjectsToRefSet() does. The
-/// orientation is not read. Returns 46 without a name, 52 for a reserved or used one.
+/// name is stored in upper case and the orientation is not read. Returns 46 without a name, 52 for
+/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. With the result 21 the
+/// set exists.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);
-/// Adds objects to a reference set. Returns 12 when the tag is not one, 21 when some could not be
-/// added.
+/// Adds points, curves, coordinate systems, datums, bodies and, from NX 1, the part's own
+/// components to a reference set; each only once. Returns 11 without members, 12 when the tag is
+/// not a set, 21 when some could not be added.
 TVX_API TVX_ERROR TVX_ASSEM_AddObjectsToRefSet(unsigned int referenceSetTag, int count,
                                                unsigned int* members);
-/// Gives an object of a component a colour in this assembly only. The object is named by its tag in
-/// the component's part, which must be open (else 28), and the component by a path of instance
-/// tags. Returns 29 for an unknown object, 30 for one that takes no such override.
+/// Gives a body, a face or a component of a component a colour in this assembly only. The object is
+/// named by its tag in the component's part, which must be open (else 28). The path names the
+/// component from the inside out: the tag that adding it gave, then the tag that adding its parent
+/// gave, and so on up to a component of the work part. Returns 29 for an unknown path, 12 for an
+/// unknown object, 30 for another kind of object, and in V15 17 for a body or a face.
 TVX_API TVX_ERROR TVX_ASSEM_SetObjectColorOverride(int objectTag, int pathLength,
                                                    unsigned int* path, double* const rgb);
-/// As TVX_ASSEM_SetObjectColorOverride(), for an attribute.
+/// As TVX_ASSEM_SetObjectColorOverride(), for an attribute; the object must be a component.
 TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLength,
                                                        unsigned int* path, char* title,
                                                        TVX_Attr value);

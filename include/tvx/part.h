@@ -218,10 +218,12 @@ struct TVX_PART {
   /// See TVX_ASSEM_AddObjectsToRefSet().
   virtual TVX_ERROR AddObjectsToRefSet(unsigned int referenceSetTag, int count,
                                        unsigned int* members) = 0;
-  /// Gives the part's model reference set, creating it on the first call; it is filled with solid
-  /// bodies when the part is saved. From NX 5, else 17.
+  /// Gives the part's model reference set. The first call creates it, as CreateRefSet() does, and
+  /// says which bodies the save adds to it: 1 all, 2 the solid ones, 3 the sheets, else none. From
+  /// NX 5, else 17.
   virtual TVX_ERROR AskStandardReferenceSet(const char* name, int fillMode, unsigned int& tag) = 0;
-  /// Sets the flag of a reference set. From NX 5, else 17. Returns 12 when the tag is not one.
+  /// Makes a reference set take all the part's components when the part is saved. From NX 5, else
+  /// 17. Returns 12 when the tag is not a set.
   virtual TVX_ERROR ApplyType64Object(unsigned int referenceSetTag) = 0;
   /// See TVX_ASSEM_SetObjectColorOverride().
   virtual TVX_ERROR SetObjectColorOverride(int objectTag, int pathLength, unsigned int* path,
@@ -229,10 +231,11 @@ struct TVX_PART {
   /// See TVX_ASSEM_SetObjectAttributeOverride().
   virtual TVX_ERROR SetObjectAttributeOverride(int objectTag, int pathLength, unsigned int* path,
                                                const char* title, TVX_Attr value) = 0;
-  /// As TVX_ASSEM_SetObjectColorOverride(), for the layer. Returns 44 for a layer outside 1 to 256.
+  /// As TVX_ASSEM_SetObjectColorOverride(), for the layer of a component or of any geometry but a
+  /// face (39). Returns 44 for a layer outside 1 to 256.
   virtual TVX_ERROR SetObjectLayerOverride(int objectTag, int pathLength, unsigned int* path,
                                            int layer) = 0;
-  /// As TVX_ASSEM_SetObjectColorOverride(), for the TVX_BLANK_STATUS.
+  /// As SetObjectLayerOverride(), for the TVX_BLANK_STATUS.
   virtual TVX_ERROR SetObjectBlankOverride(int objectTag, int pathLength, unsigned int* path,
                                            int status) = 0;
   /// Replaces a view's view data. From NX 5, else 17. Returns 56 when the tag is not a view.

@@ -1,5 +1,7 @@
 #include "om/class_record.h"
 
+#include <algorithm>
+
 #include "om/segment.h"
 
 namespace Tessra {
@@ -21,6 +23,11 @@ int OmClassRecord::PositionOf(const ug_entity* entity) const {
     if (GetInstance(position) == entity) return position;
   }
   return -1;
+}
+
+void OmClassRecord::MoveLastInstanceTo(int position) {
+  std::rotate(instances_.begin() + position, instances_.end() - 1, instances_.end());
+  for (int i = position; i < GetInstanceCount(); ++i) instances_[i]->instanceIndex = i;
 }
 
 ug_entity& OmClassRecord::Append() {

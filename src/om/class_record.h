@@ -46,6 +46,9 @@ class OmClassRecord {
     return GetInstance<T>(GetInstanceCount() - 1);
   }
 
+  // For the few objects whose records depend on their places. Those in between move up by one.
+  void MoveLastInstanceTo(int position);
+
   // The position of an object in this class, or -1 when it is not one of its instances.
   int PositionOf(const ug_entity* entity) const;
 

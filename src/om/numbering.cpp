@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "assembly/occurrences/part_occurrence.h"
 #include "geometry/solids/partition.h"
 #include "om/segment.h"
 #include "om/write_order.h"
@@ -175,8 +176,9 @@ void LinkPartOccurrences(const OmSegment& segment) {
   const int count = CountOf(occurrences);
   for (int k = 0; k < count; ++k) {
     const int i = InstanceInWriteOrder(WriteOrder::kFirstThenReversed, count, k);
-    occurrences->GetInstance(i)->nextInRing =
-        k + 1 < count ? occurrences->GetInstance(0)->objectNumber + k + 1 : kNoObject;
+    ug_entity& occurrence = *occurrences->GetInstance(i);
+    occurrence.runningNumber = occurrences->GetInstance(0)->objectNumber + k;
+    occurrence.nextInRing = k + 1 < count ? occurrence.runningNumber + 1 : kNoObject;
   }
 }
 
@@ -194,7 +196,7 @@ void NumberInstances(OmSegment& segment) {
   } else if (segment.kind == OmSegmentKind::kOcc) {
     if (segment.version < kNx10) LinkPartOccurrences(segment);
     if (segment.FindClassRecordByVersion("UGS::OCC_entity_occurrence") != nullptr) {
-      // TODO(assembly): chain each part occurrence's entity occurrences here, in key order.
+      LinkEntityOccurrences(segment);
     }
   }
 }

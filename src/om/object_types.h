@@ -58,7 +58,11 @@ inline constexpr int kSolidEdge = 703;  // typeCode only
 // Values of ug_entity::kindCode.
 namespace KindCode {
 inline constexpr int kNone = -1;
+inline constexpr int kEllipse = 60002;
+inline constexpr int kParabola = 60003;
+inline constexpr int kHyperbola = 60004;
 inline constexpr int kFacetedModel = 139000;
+inline constexpr int kJtBody = 139003;
 inline constexpr int kPmiAttribute = 155004;
 inline constexpr int kPmiDatum = 250001;
 inline constexpr int kPmiNote = 250002;

@@ -3,6 +3,7 @@
 
 #include "part/save.h"
 
+#include "assembly/save_passes.h"
 #include "geometry/features/body_features.h"
 #include "geometry/features/datum_features.h"
 #include "geometry/solids/partition.h"
@@ -48,17 +49,12 @@ void CompleteOldFormat(ug_part& part) {
     AddDatumFeatureRecords(part.CmSegment());
     part.hasFeatures = true;
   }
-  if (part.isAssembly && part.version < kNx10) {
-    // TODO(refsets): call ResolveExtReferences15, 19 or 21 on the main, then the OCC segment here
-    if (part.version > kV15) {
-      // TODO(refsets): call AddRefSetExtReferences(part) here
-    }
-  }
+  if (part.isAssembly && part.version < kNx10) ResolveExtReferences(part);
   // TODO(facets): call SetFacetModelBox on each of part.facetSegments here
 }
 
 void RunSavePasses(ug_part& part) {
-  // TODO(refsets): call PrepareAssemblyForSave(part) here
+  PrepareAssemblyForSave(part);
   // TODO(materials): call CompleteMaterialDefaults(part) here
   if (part.version < kNx12) CompleteOldFormat(part);
 }

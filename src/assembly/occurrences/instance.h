@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "assembly/occurrences/placement.h"
 #include "om/entity.h"
@@ -14,16 +13,22 @@ class ug_OccPartOccurance;
 
 class ug_OccInstance final : public ug_entity {
  public:
-  static constexpr int kType = 68;
+  ug_OccInstance() { objectType = typeCode = ObjectType::kInstance; }
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
-  ug_OccInstance() { objectType = typeCode = kType; }
-
-  bool isSuppressed = false;
-  std::string referenceSetName = "None";
+  std::string componentName;
+  std::string identity;  // of the component's file
+  std::string referenceSetName;
   Placement placement;
   ug_OccPartOccurance* partOccurrence = nullptr;
-  // The indexes of the references to those reference sets of this part that hold the component.
-  std::vector<uint32_t> refSetReferences;
+
+  bool isSuppressed = false;
+  const ug_entity* suppressState = nullptr;  // from NX 3
+
+  // External references.
+  EntityList refSetReferences;                        // to this part's sets that hold the component
+  const ug_entity* shownSetReference = nullptr;       // from NX 10: to the named set that it shows
+  const ug_entity* configurationReference = nullptr;  // NX 3 to NX 8: of a sub-assembly
 };
 
 }  // namespace Tessra

@@ -1,5 +1,6 @@
 #include "assembly/occurrences/occ_part.h"
 
+#include "assembly/occurrences/occ_segment.h"
 #include "om/record_writer.h"
 
 namespace Tessra {
@@ -10,8 +11,7 @@ void ug_OccPart::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   const auto fourEmptyLinks = [&] { out.NoObject().NoObject().NoObject().NoObject(); };
 
   out.Opening();
-  out.Instance(version >= kNx8 ? "UGS::OCC::BasicInstance"
-                               : segment.ClassName("UGS::OCC_instance"));
+  out.Instance(InstanceClassName(segment));
   out.Instance(segment.ClassName("UGS::OCC_part_occurrence"));
   out.U8(0).NoObject().NoObject().U8(0, 0, 0);
   fourEmptyLinks();

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "assembly/references/old_occ_references.h"
 #include "om/record_writer.h"
 
 namespace Tessra {
@@ -27,11 +28,16 @@ void ug_ExtReference::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) 
   if (out.version() >= kNx8) out.U32(1).U8('N');
 }
 
-ug_ExtReference& AddExtReference(OmSegment& segment, uint32_t fileIndex, uint32_t objectTag) {
+ug_ExtReference& NewExtReference(OmSegment& segment, uint32_t fileIndex, uint32_t objectTag) {
   auto& reference = segment.Adopt(std::make_unique<ug_ExtReference>());
   reference.segmentKind = segment.kind;
   reference.fileIndex = fileIndex;
   reference.objectTag = objectTag;
+  return reference;
+}
+
+ug_ExtReference& AddExtReference(OmSegment& segment, uint32_t fileIndex, uint32_t objectTag) {
+  ug_ExtReference& reference = NewExtReference(segment, fileIndex, objectTag);
   segment.extReferences.push_back(&reference);
   return reference;
 }
@@ -68,19 +74,21 @@ uint32_t ExtReferenceNumber(const OmSegment& segment, uint32_t index) {
 uint32_t FindOrAddOwnFileReference(OmSegment& segment, const ug_entity& target) {
   const bool toExpression = target.segmentKind == OmSegmentKind::kEss;
   const char* letter = toExpression ? "E" : target.segmentKind == OmSegmentKind::kOcc ? "O" : "R";
+  if (segment.version < kNx10) {
+    const uint32_t file = FindOrAddExtFileIds(segment, segment.part.fullPath,
+                                              &segment.part.Segment(target.segmentKind), *letter);
+    return FindOrAddExtReference(segment, file, target.omTag);
+  }
   const int file = segment.FindOrAddExtFileTableEntry(segment.part.baseName, segment.part.folder,
                                                       letter, toExpression ? "ES" : "RM");
   return FindOrAddExtReference(segment, file, target.omTag);
 }
 
-ug_ExtReference& AddOwnPartReference(OmSegment& occSegment, uint32_t fileIndex,
-                                     uint32_t objectTag) {
-  ug_ExtReference& reference = AddExtReference(occSegment, fileIndex, objectTag);
-  reference.fileName = occSegment.part.fullPath;
-  reference.referenceName = occSegment.part.fullPath + " R";
-  reference.objectTagLocked = true;
-  occSegment.State<OccReferenceLists>().ownPartReferences.push_back(&reference);
-  return reference;
+ug_ExtReference& AddOwnPartReference(OmSegment& occSegment, const ug_entity& target) {
+  if (occSegment.version < kNx10) {
+    return OldOccReferencesOf(occSegment).AddObjectReference(occSegment.part, target.omTag);
+  }
+  return ExtReferenceAt(occSegment, FindOrAddOwnFileReference(occSegment, target));
 }
 
 }  // namespace Tessra

@@ -21,11 +21,13 @@ class ug_ExtReference final : public ug_entity {
   uint32_t fileIndex = 0;
   uint32_t objectTag = 0;
 
-  // Before NX 10 an assembly's references get the two numbers when it is saved, from these.
-  std::string fileName;          // the part file that holds the target
-  std::string referenceName;     // the name of its file id
-  bool objectTagLocked = false;  // `objectTag` is final
+  // Before NX 10, for the passes of the save that fill in the two numbers.
+  std::string fileName;       // the part file that holds the target
+  std::string referenceName;  // the name of its file id
 };
+
+// A reference that the segment owns but does not list yet.
+ug_ExtReference& NewExtReference(OmSegment& segment, uint32_t fileIndex, uint32_t objectTag);
 
 // Appends a new reference to the segment's list, even if it has an equal one. Its index is
 // NextExtReferenceIndex(segment) before the call.
@@ -42,22 +44,12 @@ ug_ExtReference& ExtReferenceAt(const OmSegment& segment, size_t index);
 // The object number of the reference with this index, while the part is saved.
 uint32_t ExtReferenceNumber(const OmSegment& segment, uint32_t index);
 
-// From NX 10: the index of a reference to `target`, an object of the part's main, OCC or
-// expression segment. The file-table entry and the reference are added when they are missing.
+// The index of a reference to `target`, an object of the part's main, OCC or expression segment.
+// The entry in the table of files and the reference are added when they are missing.
 uint32_t FindOrAddOwnFileReference(OmSegment& segment, const ug_entity& target);
 
-// Before NX 10 the references of the OCC segment are kept in four lists, which become its
-// `extReferences` when the part is saved.
-struct OccReferenceLists {
-  EntityList childRefSetReferences;  // to a reference set of a component's part
-  EntityList viewReferences;
-  EntityList componentReferences;
-  EntityList ownPartReferences;  // of attributes, to their units
-};
-
-// A reference of the last of these lists.
-ug_ExtReference& AddOwnPartReference(OmSegment& occSegment, uint32_t fileIndex, uint32_t objectTag);
-
-// TODO(assembly): CollectExtReferences, which joins the four lists when a component is added.
+// The reference by which an attribute of an instance or an occurrence reaches its unit, an object
+// of the main segment. In any generation.
+ug_ExtReference& AddOwnPartReference(OmSegment& occSegment, const ug_entity& target);
 
 }  // namespace Tessra

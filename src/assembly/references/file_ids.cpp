@@ -69,11 +69,15 @@ ug_ExtFileIds& NewFileId(OmSegment& segment, std::string_view path, std::string 
   return id;
 }
 
+uint32_t FileIdNumber(std::string_view path, const OmSegment* target) {
+  return target != nullptr ? target->randomId
+                           : CreateSession().AskComponentNumber(BaseNameOfPath(path));
+}
+
 uint32_t AddExtFileIds(OmSegment& segment, std::string_view path, const OmSegment* target,
                        char letter) {
   ug_ExtFileIds& id = NewFileId(segment, path, FileIdName(path, letter), letter);
-  id.number = target != nullptr ? target->randomId
-                                : CreateSession().AskComponentNumber(BaseNameOfPath(path));
+  id.number = FileIdNumber(path, target);
   if (IsFacetSegment(target)) {
     id.name += FormatDecimal(target->number);
     id.folder.clear();

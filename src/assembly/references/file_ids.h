@@ -31,6 +31,8 @@ std::string FacetFileIdName(std::string_view path, uint32_t segmentNumber);
 
 // An id that the segment owns but does not list yet.
 ug_ExtFileIds& NewFileId(OmSegment& segment, std::string_view path, std::string name, char letter);
+// What an id holds in `number`. `target` is null for a file that is not open.
+uint32_t FileIdNumber(std::string_view path, const OmSegment* target);
 
 // Appends an id, even if the segment has one of that name, and returns its index. `target` is null
 // for a file that is not open.

@@ -3,6 +3,7 @@
 #include "assembly/occurrences/instance.h"
 #include "assembly/references/ext_reference.h"
 #include "om/record_areas.h"
+#include "util/text.h"
 
 namespace Tessra {
 namespace {
@@ -96,6 +97,15 @@ void ug_AssyRefDesign::Write(ug_part& part, OmSegment& segment, int ordinal) {
   if (out.version() >= kNx7)
     out.Object(bodyContents).Object(facetBodyContents).Object(curveContents);
   if (out.version() >= kNx2412) out.NoObject();
+}
+
+const ReferenceSet* FindReferenceSet(const OmClassRecord* sets, std::string_view name) {
+  if (sets == nullptr) return nullptr;
+  for (const auto& entity : sets->instances()) {
+    const auto* set = As<ReferenceSet>(entity.get());
+    if (set != nullptr && EqualsIgnoreCase(set->name, name)) return set;
+  }
+  return nullptr;
 }
 
 }  // namespace Tessra

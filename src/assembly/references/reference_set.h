@@ -11,7 +11,7 @@
 
 namespace Tessra {
 
-class ug_OccInstance;
+class OmClassRecord;
 
 // A list of objects in which each stands once.
 class MemberList {
@@ -35,6 +35,7 @@ class ug_assyReferencesetContents final : public ug_entity {
 
 class ReferenceSet : public ug_entity {
  public:
+  static constexpr size_t kMaxNameLength = 255;
   static constexpr uint16_t kModelSubtype = 5;  // of the part's standard set
 
   ReferenceSet();
@@ -65,5 +66,8 @@ class ug_AssyRefDesign final : public ReferenceSet {
   ug_assyReferencesetContents* facetBodyContents = nullptr;
   ug_assyReferencesetContents* curveContents = nullptr;
 };
+
+// The set of this name, in any case, among those of a class that may be null.
+const ReferenceSet* FindReferenceSet(const OmClassRecord* sets, std::string_view name);
 
 }  // namespace Tessra

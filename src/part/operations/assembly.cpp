@@ -1,44 +1,95 @@
 // The interface operations for components, with their checks.
 
+#include <cmath>
+
+#include "assembly/components/add_component.h"
+#include "assembly/components/suppression.h"
+#include "assembly/occurrences/instance.h"
+#include "assembly/occurrences/occ_segment.h"
+#include "assembly/occurrences/part_occurrence.h"
 #include "part/part.h"
 
-// TODO: remove when every operation here is built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 namespace Tessra {
+namespace {
+
+// Written so that a NaN fails.
+bool IsRightHanded(const Placement& placement) {
+  constexpr double kTolerance = 1e-6;
+  const auto& [x, y, z] = placement.axes;
+  const Vec3 error = CrossProduct(x, y) - z;
+  return std::abs(error[0]) < kTolerance && std::abs(error[1]) < kTolerance &&
+         std::abs(error[2]) < kTolerance;
+}
+
+}  // namespace
 
 TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* referenceSet,
                                      const char* componentName, const double* origin,
                                      const double* xyAxes, int layer, unsigned int& tag,
                                      bool loadFromDisk) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (origin == nullptr || xyAxes == nullptr) return TVX_INVALID_DATA;
+  const Placement placement{ToVec3(origin),
+                            {ToVec3(xyAxes), ToVec3(xyAxes + 3), ZAxisFromXY(xyAxes)}};
+  return Change([&] {
+    return AddComponent(
+        *this, {fileName, referenceSet, componentName, placement, layer, loadFromDisk}, tag);
+  });
 }
 
 TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* referenceSet,
                                      const char* componentName, double (*transform)[4], int layer,
                                      unsigned int& tag, bool loadFromDisk) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (transform == nullptr) return TVX_INVALID_DATA;
+  const auto column = [&](int i) { return Vec3{transform[0][i], transform[1][i], transform[2][i]}; };
+  const Placement placement{column(3), {column(0), column(1), column(2)}};
+  if (!IsRightHanded(placement)) return TVX_INVALID_TRANSFORM;
+  return Change([&] {
+    return AddComponent(
+        *this, {fileName, referenceSet, componentName, placement, layer, loadFromDisk}, tag);
+  });
 }
 
 TVX_ERROR ug_part::AskWorkComponent(unsigned int& tag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (!isAssembly) return TVX_INVALID_DATA;
+  tag = FindOccurrenceClass(OccSegment())->GetInstance(0)->tag;
+  return TVX_NO_ERROR;
 }
 
 TVX_ERROR ug_part::AskChildComponents(unsigned int tag, tag_list_tvx_s*& children) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  children = nullptr;
+  const auto* occurrence = FindEntityByTag<ug_OccPartOccurance>(tag);
+  if (occurrence == nullptr || occurrence->children.empty()) return TVX_INVALID_OBJECT;
+  return Query([&] {
+    std::vector<uint32_t> tags;
+    for (const ug_entity* child : occurrence->children) tags.push_back(child->tag);
+    children = HandOutList(tags);
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR ug_part::AskComponentData(unsigned int tag, TVX_Component& component) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  auto* occurrence = FindEntityByTag<ug_OccPartOccurance>(tag);
+  if (occurrence == nullptr) return TVX_INVALID_OBJECT;
+  return Query([&] {
+    component = occurrence->GetComponentData();
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR ug_part::SuppressComponent(unsigned int tag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  auto* occurrence = FindEntityByTag<ug_OccPartOccurance>(tag);
+  if (occurrence == nullptr) return TVX_INVALID_OBJECT;
+  return Change([&] { return SuppressOccurrence(*this, *occurrence); });
 }
 
-TVX_ERROR ug_part::GetInstance(unsigned int partId, unsigned int componentTag,
+TVX_ERROR ug_part::GetInstance(unsigned int /*partId*/, unsigned int componentTag,
                                unsigned int& instanceTag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  instanceTag = kNoObject;
+  if (version == kV15) return TVX_NOT_SUPPORTED;
+  const auto* occurrence = FindEntityByTag<ug_OccPartOccurance>(componentTag);
+  if (occurrence == nullptr || occurrence->instance == nullptr) return TVX_INVALID_OBJECT;
+  instanceTag = occurrence->instance->tag;
+  return TVX_NO_ERROR;
 }
 
 }  // namespace Tessra

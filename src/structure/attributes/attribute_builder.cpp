@@ -141,8 +141,7 @@ void AddUserAttribute(OmSegment& segment, ug_entity& entity, std::string_view ti
     attribute.attributeClass = DeclareChain(segment, value);
     if (attribute.attributeClass == nullptr) return;
     // TODO(units): when attribute.measure != -1, set attribute.unitLink here: FindOrCreateUnit in
-    // the main segment; for an OCC object an external reference to that unit (AddOwnPartReference
-    // before NX 10, FindOrAddOwnFileReference from then on).
+    // the main segment; for an OCC object an external reference to that unit (AddOwnPartReference).
   }
   entity.AddUserAttribute(std::move(attribute));
 }

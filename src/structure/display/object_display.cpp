@@ -177,10 +177,7 @@ bool SetObjectLayer(ug_part& part, ug_entity& object, int layer) {
 
 bool SetObjectTranslucency(ug_part& part, ug_entity& object, int percent) {
   if (!Takes(part, object, kTranslucency)) return false;
-  if (OccurrenceOf(object) != nullptr) {
-    // TODO(assembly): call DeclareBoundingBoxClass(part.OccSegment()) here
-    DeclareIntRecordAreaClass(part.OccSegment());
-  }
+  if (OccurrenceOf(object) != nullptr) DeclareIntRecordAreaClass(part.OccSegment());
   const auto apply = [&](ug_entity& target) {
     target.SetTranslucency(static_cast<uint16_t>(percent));
   };

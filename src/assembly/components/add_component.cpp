@@ -1,0 +1,121 @@
+#include "assembly/components/add_component.h"
+
+#include <algorithm>
+
+#include "assembly/components/component_builder.h"
+#include "assembly/occurrences/occ_segment.h"
+#include "assembly/occurrences/part_occurrence.h"
+#include "assembly/references/reference_set.h"
+#include "part/part.h"
+#include "part/reader/part_file_reader.h"
+#include "platform/file.h"
+#include "session/session.h"
+#include "util/path.h"
+#include "util/text.h"
+
+namespace Tessra {
+namespace {
+
+constexpr size_t kMaxComponentNameLength = 255;
+
+// The path under which each base name was first added; later adds use it again.
+struct ComponentPathMap {
+  StringMap<std::string> paths;
+};
+
+std::string_view TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+bool NamesFit(const ComponentRequest& request, int version) {
+  const size_t maxSetNameLength = ReferenceSet::kMaxNameLength - (version < kNx10 ? 1 : 0);
+  return TextOrEmpty(request.componentName).size() <= kMaxComponentNameLength &&
+         TextOrEmpty(request.referenceSetName).size() <= maxSetNameLength;
+}
+
+// A caller who allows reading from disk gets no named set, even of a part that turns out open.
+std::string ReferenceSetNameOf(const ComponentRequest& request) {
+  const std::string_view name = TextOrEmpty(request.referenceSetName);
+  if (EqualsIgnoreCase(name, kEmptySet)) return std::string(kEmptySet);
+  if (name.empty() || EqualsIgnoreCase(name, "Entire Part") || request.loadFromDisk) {
+    return std::string(kEntirePartSet);
+  }
+  return DuplicateUpper(name);
+}
+
+bool IsOrContains(const ug_part& part, std::string_view baseName) {
+  const OmClassRecord* tree = FindOccurrenceClass(part.OccSegment());
+  if (tree == nullptr) return part.baseName == baseName;
+  return std::ranges::any_of(tree->instances(), [&](const auto& occurrence) {
+    return Require<ug_OccPartOccurance>(occurrence.get()).partName == baseName;
+  });
+}
+
+TVX_ERROR TakeOpenPart(const ug_part& parent, ug_part& child, Component& component) {
+  if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
+  if (IsOrContains(child, parent.baseName)) return TVX_INVALID_DATA;
+  component.openPart = &child;
+  component.path = child.fullPath;
+  component.identity = child.identity;
+  return TVX_NO_ERROR;
+}
+
+TVX_ERROR ReadFromDisk(ug_session& session, const ug_part& parent, Component& component) {
+  using Status = PartFileReader::Status;
+  PartFileReader reader;
+  const Status status = reader.Open(component.path);
+  if (status == Status::kUnreadable) return TVX_UNREADABLE_COMPONENT;
+  if (status == Status::kTooNew || reader.GetVersion() > parent.version) {
+    return TVX_COMPONENT_TOO_NEW;
+  }
+  const std::optional<uint32_t> number = reader.ReadRootObject();
+  if (!number) return TVX_UNREADABLE_COMPONENT;
+
+  component.identity = reader.ReadIdentityString();
+  return session.RegisterComponentIdentity(BaseNameOfPath(component.path), component.identity,
+                                           *number);
+}
+
+// Fills in the path, the open part and the identity.
+TVX_ERROR ResolveComponentPart(ug_session& session, ug_part& parent,
+                               const ComponentRequest& request, Component& component) {
+  const std::string_view fileName = TextOrEmpty(request.fileName);
+  if (fileName.empty() || !Utf8Access(fileName, Access::kExists)) return TVX_PATH_NOT_FOUND;
+  if (fileName.size() > kMaxPathLength) return TVX_NAME_TOO_LONG;
+
+  component.path = WithBackslashes(fileName);
+  const std::string baseName = BaseNameOfPath(component.path);
+  ug_part* child = session.FindOpenPart(baseName);
+  if (child == nullptr && !request.loadFromDisk) return TVX_COMPONENT_NOT_OPEN;
+  if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(parent, *child, component)
+                                               : ReadFromDisk(session, parent, component)) {
+    return error;
+  }
+  component.path =
+      parent.State<ComponentPathMap>().paths.try_emplace(baseName, component.path).first->second;
+  return TVX_NO_ERROR;
+}
+
+}  // namespace
+
+TVX_ERROR AddComponent(ug_part& parent, const ComponentRequest& request, unsigned int& tag) {
+  if (!NamesFit(request, parent.version)) return TVX_INVALID_DATA;
+  ug_session& session = CreateSession();
+  const std::lock_guard lock(session.mutex);
+
+  Component component;
+  if (const TVX_ERROR error = ResolveComponentPart(session, parent, request, component)) {
+    return error;
+  }
+  component.name = request.componentName != nullptr ? request.componentName : " inherited";
+  component.referenceSetName = ReferenceSetNameOf(request);
+  component.placement = request.placement;
+  if (request.layer >= 1 && request.layer <= 256) {
+    component.layer = static_cast<uint16_t>(request.layer);
+  }
+
+  const auto build = parent.version < kNx10 ? BuildOldComponent : BuildComponent;
+  tag = build(parent, component).tag;
+  parent.isAssembly = true;
+  return TVX_NO_ERROR;
+}
+
+}  // namespace Tessra

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "assembly_test_support.h"
+
+namespace Tessra {
+namespace {
+
+void WriteFile(const std::string& path, const Blob& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+TEST(AddComponent, ReadsAClosedPartOfEveryGeneration) {
+  for (const Format& format : Formats()) {
+    TestPart child(format, "child.prt");
+    const std::string identity = child.Save().identity;
+    TestPart parent(kNx2412, "parent.prt");
+    const bool readable = !format.bigEndian || format.version <= kNx10;
+    ASSERT_EQ(TryAdd(parent, child.path(), {.fromDisk = true}),
+              readable ? TVX_NO_ERROR : TVX_UNREADABLE_COMPONENT);
+    if (!readable) continue;
+
+    const FileSegment occ = parent.Save().Occ();
+    EXPECT_TRUE(RecordContains(occ.At(InstanceClass(kNx2412)), Bytes(occ).Text(3, identity)));
+  }
+}
+
+TEST(AddComponent, RefusesWhatCannotBeAComponentAndChangesNothing) {
+  TestPart closed(kNx12, "closed.prt");
+  Blob bytes = closed.Save().bytes;
+  const ScratchFolder& folder = closed.workspace().folder;
+  WriteFile(folder.PathOf("junk.prt"), Blob(4000, 'x'));
+  const std::string_view mark = "HEADER";
+  *(std::ranges::search(bytes, mark).end() + 1) ^= 1;
+  WriteFile(folder.PathOf("damaged.prt"), bytes);
+  TestPart newerClosed(kNx1980, "newer_closed.prt");
+  newerClosed.Save();
+  TestPart newer(kNx1980, "newer.prt");
+  TestPart open(kNx12, "open.prt");
+  TestPart parent(kNx12, "parent.prt");
+
+  const Placing disk{.fromDisk = true};
+  const std::string longName(256, 'n');
+  EXPECT_EQ(TryAdd(parent, newer.path()), TVX_COMPONENT_TOO_NEW);
+  EXPECT_EQ(TryAdd(parent, newerClosed.path(), disk), TVX_COMPONENT_TOO_NEW);
+  EXPECT_EQ(TryAdd(parent, folder.PathOf("missing.prt"), disk), TVX_PATH_NOT_FOUND);
+  EXPECT_EQ(TryAdd(parent, closed.path()), TVX_COMPONENT_NOT_OPEN);
+  EXPECT_EQ(TryAdd(parent, folder.PathOf("junk.prt"), disk), TVX_UNREADABLE_COMPONENT);
+  EXPECT_EQ(TryAdd(parent, folder.PathOf("damaged.prt"), disk), TVX_UNREADABLE_COMPONENT);
+  EXPECT_EQ(TryAdd(parent, open.path(), {.name = longName.c_str()}), TVX_INVALID_DATA);
+  EXPECT_EQ(TryAdd(parent, open.path(), {.referenceSet = longName.c_str()}), TVX_INVALID_DATA);
+
+  double mirrored[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 1}};
+  unsigned int tag = 7;
+  EXPECT_EQ(parent->AddPartToAssembly(open.path(), nullptr, nullptr, mirrored, 1, tag, false),
+            TVX_INVALID_TRANSFORM);
+  EXPECT_EQ(parent->AskWorkComponent(tag), TVX_INVALID_DATA);
+  EXPECT_EQ(tag, 7u);
+  EXPECT_EQ(parent.Save().Occ().records.size(), open.Save().Occ().records.size());
+}
+
+TEST(AddComponent, RefusesASecondFileOfTheSameBaseName) {
+  TestPart first(kNx8, "twin.prt");
+  first.Save();
+  std::filesystem::create_directory(first.workspace().folder.PathOf("other"));
+  TestPart second(kNx8, "other/twin.prt");
+  second.Save();
+
+  TestPart parent(kNx8, "parent.prt");
+  EXPECT_EQ(TryAdd(parent, first.path(), {.fromDisk = true}), TVX_NO_ERROR);
+  EXPECT_EQ(TryAdd(parent, second.path(), {.fromDisk = true}), TVX_ALREADY_LOADED);
+}
+
+TEST(AddComponent, RefusesAnAssemblyThatWouldContainItself) {
+  for (const int version : kVersions) {
+    TestPart inner(version, "inner.prt"), middle(version, "middle.prt"), top(version, "top.prt");
+    EXPECT_EQ(TryAdd(inner, inner.path()), TVX_INVALID_DATA);
+    Add(middle, inner);
+    Add(top, middle);
+    EXPECT_EQ(TryAdd(inner, top.path()), TVX_INVALID_DATA);
+    EXPECT_EQ(inner.Save().Occ().FindClass(kOccurrences), nullptr);
+  }
+}
+
+TEST(AddComponent, GivesTagsAndAnswersQueries) {
+  TestPart child(kNx10, "child.prt"), parent(kNx10, "parent.prt");
+  EXPECT_EQ(Add(parent, child), 46u);
+  EXPECT_EQ(Add(parent, child, {.referenceSet = "eMpTy"}), 48u);
+  const std::string identity = child.Save().identity;
+
+  unsigned int root = 0, instance = 0;
+  EXPECT_EQ(TVX_ASSEM_AskWorkComponent(root), TVX_NO_ERROR);
+  EXPECT_EQ(root, 45u);
+  EXPECT_EQ(ChildrenOf(parent, root), (std::vector{46u, 48u}));
+  EXPECT_EQ(TVX_ASSEM_GetInstance(parent.id(), 46, instance), TVX_NO_ERROR);
+  EXPECT_EQ(instance, 44u);
+  EXPECT_EQ(TVX_ASSEM_GetInstance(parent.id(), root, instance), TVX_INVALID_OBJECT);
+
+  TVX_Component data{};
+  ASSERT_EQ(TVX_ASSEM_AskComponentData(48, data), TVX_NO_ERROR);
+  EXPECT_STREQ(data.partName, "child.prt");
+  EXPECT_STREQ(data.referenceSetName, "Empty");
+  EXPECT_STREQ(data.parentPartName, "parent.prt");
+  EXPECT_EQ(TVX_ASSEM_AskComponentData(44, data), TVX_INVALID_OBJECT);
+  EXPECT_EQ(TVX_ASSEM_AskComponentData(root, data), TVX_NO_ERROR);
+  EXPECT_EQ(data.partName, nullptr);
+
+  // The child's identity has outlived the child.
+  const FileSegment occ = parent.Save().Occ();
+  EXPECT_TRUE(RecordContains(occ.At(InstanceClass(kNx10), 1), Bytes(occ).Text(3, identity)));
+  EXPECT_EQ(occ.All("UGS::OCC_part_reference").size(), 2u);
+  EXPECT_EQ(occ.optAtts.size(), 2u);
+}
+
+TEST(AddComponent, KeepsOnlyANamedSetThatTheOpenPartHas) {
+  for (const int version : kVersions) {
+    if (version == kV15) continue;
+    TestPart child(version, "child.prt"), parent(version, "parent.prt");
+    const double origin[3] = {};
+    unsigned int tag = 0;
+    ASSERT_EQ(child->CreateRefSet("Light", origin, nullptr, 0, nullptr, tag), TVX_NO_ERROR);
+    Add(parent, child, {.referenceSet = "light"});
+    Add(parent, child, {.referenceSet = "heavy"});
+    TryAdd(parent, child.path(), {.referenceSet = "light", .fromDisk = true});
+
+    std::vector<std::string> names;
+    parent->AskWorkComponent(tag);
+    for (const unsigned int component : ChildrenOf(parent, tag)) {
+      TVX_Component data{};
+      parent->AskComponentData(component, data);
+      names.push_back(data.referenceSetName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"LIGHT", "None", "None"}));
+    // The child's file, the set and the view; NX 1 also has the parts list.
+    EXPECT_EQ(parent.Save().Occ().extReferenceCount, version == kNx1 ? 4u : 3u);
+  }
+}
+
+TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
+  for (const Format& format : Formats()) {
+    TestPart leaf(format, "leaf.prt"), sub(format, "sub.prt"), top(format, "top.prt");
+    Add(sub, leaf, {.origin = {10, 0, 0}, .xyAxes = {1, 0, 0, 0, 0, 1}});
+    double transform[4][4] = {{0, -1, 0, 0}, {1, 0, 0, 5}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    unsigned int tag = 0;
+    ASSERT_EQ(top->AddPartToAssembly(sub.path(), nullptr, nullptr, transform, 1, tag, false),
+              TVX_NO_ERROR);
+
+    // In either order of the records the copy is the last.
+    const FileSegment occ = top.Save().Occ();
+    const Record& copy = occ.At(kOccurrences, 2);
+    const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
+    const auto end = std::ranges::find_end(copy.bytes, lastRow).begin() - copy.bytes.begin();
+    Cursor matrix = copy.Read(end - 12 * sizeof(double));
+    for (const double expected : {0, 0, 1, 0, 1, 0, 0, 15, 0, 1, 0, 0}) {
+      EXPECT_EQ(matrix.F64(), expected);
+    }
+  }
+}
+
+// Parts of mixed generations, each used twice, and the middle one under a bare file name.
+TEST(AddComponent, KeepsTheShapeOfADeepTree) {
+  for (const int version : kVersions) {
+    if (version == kV15) continue;
+    for (const int innerVersion : {kNx1, version}) {
+      TestPart leaf(kV15, "leaf.prt"), top(version, "top.prt"), upper(version, "upper.prt");
+      const auto home = std::filesystem::current_path();
+      std::filesystem::current_path(std::filesystem::path(leaf.path()).parent_path());
+      TVX_PART* lower = nullptr;
+      ASSERT_EQ(TVX::CreatePartFile(Text("lower.prt"), innerVersion, TVX_MILLIMETERS, lower, true,
+                                    false),
+                TVX_NO_ERROR);
+      const Placing at;
+      unsigned int tag = 0;
+      for (int i = 0; i < 2; ++i) {
+        lower->AddPartToAssembly(leaf.path(), nullptr, nullptr, at.origin.data(), at.xyAxes.data(),
+                                 1, tag, false);
+      }
+      for (int i = 0; i < 2; ++i) TryAdd(upper, "lower.prt");
+      tag = Add(top, upper);
+      TVX::ClosePart(lower);
+      std::filesystem::current_path(home);
+
+      const auto middles = ChildrenOf(top, tag);
+      ASSERT_EQ(middles.size(), 2u);
+      for (const unsigned int middle : middles) EXPECT_EQ(ChildrenOf(top, middle).size(), 2u);
+      const PartFile file = top.Save();
+      EXPECT_EQ(file.Occ().All(kOccurrences).size(), 8u);
+      EXPECT_EQ(ClassesWithEmptyRecords(file), ClassesWithEmptyRecords(upper.Save()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Tessra

@@ -1,0 +1,255 @@
+#include <set>
+
+#include "assembly_test_support.h"
+#include "support/stand_in_kernel.h"
+
+namespace Tessra {
+namespace {
+
+constexpr const char* kData = "UGS::CONFG_component_data";
+constexpr const char* kPartReferences = "UGS::OCC_part_reference";
+
+Bytes& Transform(Bytes& bytes, double x) {
+  return bytes.F64(1, 0, 0, x, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+}
+
+int PartColor(int version) { return version == kNx1 ? 36 : version <= kNx5 ? 212 : 134; }
+
+// Three components of one part, at x = 1, 2 and 3. The second has the middle record in any order.
+struct ThreeComponents {
+  explicit ThreeComponents(const Format& format) {
+    TestPart child(format, "child.prt"), parent(format, "parent.prt");
+    Add(parent, child, {.origin = {1, 0, 0}});
+    Add(parent, child, {.origin = {2, 0, 0}, .name = "Second", .layer = 9});
+    Add(parent, child, {.origin = {3, 0, 0}});
+    file = parent.Save();
+    identity = child.Save().identity;
+  }
+
+  PartFile file;
+  std::string identity;
+};
+
+TEST(AssemblyRecords, InstanceOfEachGeneration) {
+  for (const Format& format : Formats()) {
+    const int version = format.version;
+    const auto [file, identity] = ThreeComponents(format);
+    const FileSegment& occ = file.Occ();
+    const Record& instance = occ.At(InstanceClass(version), 1);
+    const uint32_t n = instance.number;
+    const uint32_t childFile = ReferenceTo(occ, 3);
+
+    Bytes expected(occ);
+    expected.U16(1, 1).NoObject();
+    if (version >= kNx3) expected.OptPointer();
+    Transform(expected.NoClass().Descriptor(68, 0, 3), 2);
+    if (version <= kNx1) expected.U32(childFile, kNone, n + 1, n - 1, 1);
+    if (version == kNx3) expected.U32(kNone, n + 1, n - 1, 1);
+    if (version >= kNx5) expected.U32(1, childFile, n + 1, n - 1);
+    expected.Text(3, "Second").Text(3, identity).Text(3, "None");
+    if (version == kV15) expected.U8(0).U32(kNone, kNone, 0).U16(3).U8(0, 0);
+    if (version == kNx1) expected.U8(0, 0).U32(kNone, kNone, 1, kNone, kNone).U16(3).U8(0, 0);
+    if (version == kNx3) expected.U32(childFile).U8(0).U32(kNone, kNone, 0, kNone, 0);
+    if (version >= kNx5) expected.NoObject().U8(0).U32(kNone, kNone, version < kNx10, kNone);
+    if (version >= kNx5) expected.Zeros(version < kNx8 ? 4 : 2);
+    EXPECT_TRUE(RecordIs(instance, expected));
+  }
+}
+
+TEST(AssemblyRecords, OccurrenceOfEachGenerationFromNx1) {
+  for (const Format& format : Formats(kNx1)) {
+    const int version = format.version;
+    const PartFile file = ThreeComponents(format).file;
+    const FileSegment& occ = file.Occ();
+    const Record& occurrence = occ.At(kOccurrences, 2);
+    const uint32_t n = occurrence.number;
+    const uint32_t view = Reference(occ, version < kNx10 ? 1 : 0);
+    const uint32_t instance = occ.At(InstanceClass(version), 1).number;
+    const uint32_t reference = occ.At(kPartReferences, 1).number;
+    const auto now = static_cast<uint32_t>(Workspace::Get()->environment.now);
+
+    Bytes expected(occ);
+    expected.U16(1, 1).U32(n + 1);
+    version == kNx1 ? expected.Class("RM_one_link_record_area") : expected.OptPointer();
+    expected.Class("UGS::RM_one_complex_record_area").NoClass();
+    expected.U32(0x480E0203).Class("UGS::ATTDIS").F64(2, 0, 0).U32(view, 0);
+    if (version == kNx1) expected.U32(0x280163E1, view + 1);
+    expected.Descriptor(63, 1, 3);
+    version < kNx10 ? expected.U16(PartColor(version), 9).U8(0, 4)
+                    : expected.U8(0, 4).U16(69, 134, 9);
+    Transform(expected, 2).U32(kNone, n + 1).U8(0).U32(kNone, n - 2).Text(3, "None").NoObject();
+    if (version == kNx1) expected.U32(reference, kNone, now, instance, kNone);
+    if (version >= kNx3) expected.Object(kData, version < kNx10 ? 4 : 3);
+    if (version == kNx3) expected.U32(kNone, now, instance, kNone, reference);
+    if (version >= kNx12) expected.U8(0);
+    if (version >= kNx2412) expected.NoObject();
+    if (version >= kNx5) expected.U32(instance, kNone, reference, now, kNone);
+    EXPECT_TRUE(RecordIs(occurrence, expected.U32(0)));
+
+    const uint32_t topView = version <= kNx3 ? 21 : version == kNx5 ? 20 : 30;
+    if (version < kNx10) { EXPECT_EQ(TargetOf(occ, view), Target(0, topView)); }
+  }
+}
+
+TEST(AssemblyRecords, ArrangementListsEveryInstance) {
+  for (const Format& format : Formats(kNx3)) {
+    const bool old = format.version < kNx10;
+    const PartFile file = ThreeComponents(format).file;
+    const FileSegment& occ = file.Occ();
+    const uint32_t first = occ.At(InstanceClass(format.version)).number;
+    const uint32_t data = occ.At(kData).number;
+
+    Bytes positions(occ);
+    positions.U8(1).U32(27);
+    for (int i = 1; i <= 3; ++i) positions.F64(1, 0, 0, 0, 1, 0, old ? 4 - i : i, 0, 0);
+    EXPECT_TRUE(RecordIs(occ.At("UGS::CONFG_position_cache"), positions.U8(1).U32(3, 1, 1, 1, kNone, 3)));
+
+    Bytes map(occ);
+    map.U32(3, 16, format.version < kNx8 ? occ.At(kOccurrences).number : 3);
+    map.U8(1).U32(16, first, first + 1, first + 2);
+    for (int i = 3; i < 16; ++i) map.NoObject();
+    old ? map.U8(1).U32(16, data + 3, data + 4, data + 5)
+        : map.U8(0).U32(0).U8(1).U32(16, data + 1, data + 3, data + 5);
+    for (int i = 3; i < 16; ++i) map.NoObject();
+    EXPECT_TRUE(RecordIs(occ.At("UGS::OM_tag_object_map", 1), map));
+
+    // The map's first value describes its first key.
+    const Record& described = occ.At(kData, old ? 3 : 1);
+    EXPECT_TRUE(RecordContains(described, Bytes(occ).NoObject().NoClass().U32(first)));
+  }
+}
+
+TEST(AssemblyRecords, ComponentSetsReferToTheOccurrences) {
+  for (const Format& format : Formats(kNx1)) {
+    const int version = format.version;
+    const PartFile file = ThreeComponents(format).file;
+    const FileSegment& main = file.Main();
+    const auto referenceTo = [&](size_t i) {
+      const size_t position = version < kNx10 && i > 0 ? 4 - i : i;
+      return ReferenceTo(main, OmTagOf(file.Occ(), file.Occ().At(kOccurrences, position)));
+    };
+    Bytes expected(main);
+    const auto block = [&](std::vector<size_t> members) {
+      expected.U8(1).U32(16);
+      for (size_t i = 0; i < 16; ++i) expected.U32(i < members.size() ? referenceTo(members[i]) : kNone);
+    };
+
+    expected.Text(3, "CurrentComponents").U32(1).Descriptor(204, 0, 3);
+    if (version >= kNx10) block({0});
+    block({1, 2, 3});
+    if (version < kNx10) block({0});
+    EXPECT_TRUE(RecordEndsWith(main.At("UGS::CSET", version == kNx1 ? 0 : 3), expected.NoClass()));
+  }
+}
+
+TEST(AssemblyRecords, V15KeepsItsSetsAheadOfLayerCategories) {
+  TestPart child(kV15, "child.prt"), parent(kV15, "parent.prt");
+  unsigned int category = 0;
+  ASSERT_EQ(TVX_LayerCreateCategory({"EARLY", {true}, ""}, &category), TVX_NO_ERROR);
+  Add(parent, child);
+  Add(parent, child);
+  const PartFile file = parent.Save();
+
+  const FileSegment& main = file.Main();
+  size_t i = 3;
+  for (const char* name : {"PARTS_LIST1", "AllComponents", "LoadedChangedComponents",
+                           "UnloadedChangedComponents", "CurrentComponents", "EARLY"}) {
+    EXPECT_TRUE(RecordContains(main.At("RM_entity", i++), Bytes(main).Text(3, name)));
+  }
+  // The instances and the occurrences, each with the newest first, but the root before all.
+  const FileSegment& occ = file.Occ();
+  EXPECT_EQ(occ.tags, (std::vector<uint32_t>{1, 3, 17, 4, 5, 19, 7}));
+  EXPECT_EQ(TargetOf(main, Reference(main, 0)), Target(0, 7));
+  EXPECT_EQ(TargetOf(main, Reference(main, 2)), Target(0, 5));
+  // The category took tag 75.
+  EXPECT_EQ(TargetOf(occ, Reference(occ, 1)), Target(0, 77));
+  EXPECT_EQ(TargetOf(occ, Reference(occ, 2)), Target(0, 80));
+  EXPECT_EQ(TargetOf(occ, Reference(occ, 4)), Target(0, 76));
+}
+
+TEST(AssemblyRecords, ACopyRefersToItsInstanceAndDataInTheSubAssembly) {
+  for (const Format& format : Formats(kNx5, kNx10)) {
+    const bool old = format.version < kNx10;
+    TestPart leaf(format, "leaf.prt");
+    AddSolid(Box());
+    TestPart sub(format, "sub.prt"), top(format, "top.prt");
+    Add(sub, leaf);
+    Add(top, sub);
+    Add(top, sub);
+    const FileSegment occ = top.Save().Occ();
+    const FileSegment subOcc = sub.Save().Occ();
+
+    // Before NX 10 the sub-assembly's file comes first and the part's own second.
+    const uint32_t subFile = old ? 0 : 1;
+    for (const size_t copy : {2, 4}) {
+      Cursor links = occ.At(kOccurrences, copy).ReadLast(28);
+      EXPECT_EQ(TargetOf(occ, links.U32()), Target(subFile, OmTagOf(subOcc, subOcc.At(kData, 1))));
+      EXPECT_EQ(TargetOf(occ, links.U32()),
+                Target(subFile, OmTagOf(subOcc, subOcc.At(InstanceClass(format.version)))));
+      const Record& leafReference = occ.records.at(links.Skip(4).U32());
+      EXPECT_EQ(TargetOf(occ, leafReference.ReadLast(4).U32()), Target(2, 3));
+      EXPECT_EQ(leafReference.bytes.size() > 300, old);  // the box and mass of a part with bodies
+    }
+    EXPECT_EQ(occ.fileCount, 3u);
+  }
+}
+
+TEST(Suppression, StaysWithItsComponentWhenMoreAreAdded) {
+  for (const Format& format : Formats(kNx3)) {
+    const bool old = format.version < kNx10;
+    TestPart child(format, "child.prt"), parent(format, "parent.prt");
+    ASSERT_EQ(TVX_ASSEM_SuppressComponent(Add(parent, child)), TVX_NO_ERROR);
+    Add(parent, child);
+    unsigned int root = 0;
+    parent->AskWorkComponent(root);
+    EXPECT_EQ(TVX_ASSEM_SuppressComponent(root), old ? TVX_INVALID_OBJECT : TVX_NO_ERROR);
+
+    const FileSegment occ = parent.Save().Occ();
+    Bytes stateAndInstance(occ);
+    stateAndInstance.Object("UGS::CONFG_suppress_state").NoClass();
+    stateAndInstance.Object(InstanceClass(format.version), old ? 1 : 0);
+    EXPECT_TRUE(RecordContains(occ.At(kData, old ? 3 : 1), stateAndInstance));
+    EXPECT_TRUE(RecordEndsWith(occ.At(kOccurrences, old ? 2 : 1), Bytes(occ).U8(0, 0, 1, 1)));
+    EXPECT_TRUE(RecordEndsWith(occ.At(kOccurrences, old ? 1 : 2), Bytes(occ).U8(0, 0, 0, 0)));
+    EXPECT_EQ(std::set(occ.tags.begin(), occ.tags.end()).size(), occ.records.size());
+  }
+}
+
+TEST(Suppression, OfACopyChangesTheSubAssemblyByItsOwnGeneration) {
+  for (const int topVersion : {kNx8, kNx12}) {
+    for (const int version : {kNx1, kNx3, kNx7, topVersion}) {
+      TestPart leaf(version, "leaf.prt"), sub(version, "sub.prt"), top(topVersion, "top.prt");
+      Add(sub, leaf);
+      ASSERT_EQ(top->SuppressComponent(ChildrenOf(top, Add(top, sub)).at(0)), TVX_NO_ERROR);
+
+      const FileSegment occ = sub.Save().Occ();
+      EXPECT_TRUE(RecordEndsWith(occ.At(kOccurrences, 1), Bytes(occ).U8(1, 1)));
+      EXPECT_EQ(occ.All("UGS::CONFG_suppress_state").size(), version == kNx1 ? 0u : 1u);
+      const FileSegment topOcc = top.Save().Occ();
+      EXPECT_TRUE(RecordEndsWith(topOcc.At(kOccurrences, 2), Bytes(topOcc).U8(1, 1)));
+    }
+  }
+}
+
+TEST(AssemblyRecords, DisplaySettingsAndAttributesFindTheirClasses) {
+  for (const Format& format : Formats()) {
+    TestPart child(format, "child.prt"), parent(format, "parent.prt");
+    const unsigned int tag = Add(parent, child);
+    TVX_Attr value{};
+    value.type = TVX_ATTR_STRING;
+    value.stringValue = "spare";
+    EXPECT_EQ(parent->Obj_AttrAssign(tag, "USE", value), TVX_NO_ERROR);
+    EXPECT_EQ(parent->Obj_AttrAssign(tag, "KIND", value), TVX_NO_ERROR);
+    EXPECT_EQ(parent->ObjSetTranslucency(tag, 40), TVX_NO_ERROR);
+    EXPECT_EQ(parent->ObjSetLayer(tag, 77), TVX_NO_ERROR);
+
+    const FileSegment occ = parent.Save().Occ();
+    const Record& occurrence = occ.At(kOccurrences, 1);
+    EXPECT_TRUE(RecordContains(
+        occurrence, Bytes(occ).Class("UGS::RM_one_int_record_area").NoClass().U32(73440, 40)));
+    EXPECT_TRUE(RecordEndsWith(occurrence, Bytes(occ).U8(2, 1, 0, 0)));
+  }
+}
+
+}  // namespace
+}  // namespace Tessra
