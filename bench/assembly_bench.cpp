@@ -19,8 +19,8 @@ bool CreateAssembly(std::string path, int version, std::string child, int64_t co
   TVX_ERROR error = TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, part, true);
   if (!error) error = TVX_ASSEM_CreateRefSet(setName, origin, nullptr, nullptr, 0, set);
   for (int64_t i = 0; i < count && !error; ++i, ++origin[0]) {
-    error = TVX_ASSEM_AddPartToAssembly(part, child.data(), nullptr, nullptr, origin, xyAxes, 1, tag,
-                                        false);
+    error = TVX_ASSEM_AddPartToAssembly(part, child.data(), nullptr, nullptr, origin, xyAxes, 1,
+                                        tag, false);
     if (!error) error = TVX_ASSEM_AddObjectsToRefSet(set, 1, &tag);
   }
   return !error;

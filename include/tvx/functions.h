@@ -408,9 +408,9 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// parent's tree, so build an assembly from the bottom up.
 ///
 /// The part must be open, unless `loadFromDisk` allows reading it (else 28). `referenceSet` is null
-/// for the entire part, "Empty", or a set of the open part; an unknown name, and with `loadFromDisk`
-/// any but "Empty", gives the entire part. `componentName` may be null. A layer outside 1 to 256
-/// becomes 1.
+/// for the entire part, "Empty", or a set of the open part; an unknown name, and with
+/// `loadFromDisk` any but "Empty", gives the entire part. `componentName` may be null. A layer
+/// outside 1 to 256 becomes 1.
 ///
 /// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
 /// when it is of a later version, 10 when another file of its base name was read before, and 11

@@ -21,9 +21,15 @@
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_feature.h"
 #include "annotation/gdt/tolerance_instance.h"
+#include "assembly/components/component_sets.h"
+#include "assembly/configuration/component_order.h"
+#include "assembly/configuration/configuration.h"
+#include "assembly/configuration/tag_maps.h"
+#include "assembly/occurrences/entity_occurrence.h"
 #include "assembly/occurrences/instance.h"
 #include "assembly/occurrences/occ_part.h"
 #include "assembly/occurrences/part_occurrence.h"
+#include "assembly/occurrences/part_reference.h"
 #include "assembly/references/ext_reference.h"
 #include "assembly/references/reference_set.h"
 #include "geometry/arc.h"
@@ -101,8 +107,8 @@ constexpr FactoryRule kOmRules[] = {
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
     {kIs, "OM_2hash_set", Make<ug_Om2HashSet>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
-    {kContains, "OM_tag_object_map", Make<ug_entity>},
-    {kContains, "OM_tag_int_map", Make<ug_entity>},
+    {kContains, "OM_tag_object_map", Make<ug_OmTagObjMap>},
+    {kContains, "OM_tag_int_map", Make<ug_OmTagIntMap>},
 };
 static_assert(std::size(kOmRules) == 21);
 std::span<const FactoryRule> OmRules() { return kOmRules; }
@@ -243,15 +249,15 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::OCC::BasicInstance", Make<ug_OccInstance>},
     {kContains, "OCC_part_occurrence", Make<ug_OccPartOccurance>},
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
-    {kContains, "OCC_part_reference", Make<ug_entity>},
+    {kContains, "OCC_part_reference", Make<ug_OccPartReference>},
     {kIsAnyCase, "SKELETON_grid_drawing", Make<ug_entity>},
     {kIsAnyCase, "UGS::SKELETON_grid_drawing", Make<ug_entity>},
     {kContains, "MODELING", Make<ug_entity>},
     {kContains, "DRAWINGS_root", Make<ug_entity>},
     {kContains, "SKELETON_grid_modeling", Make<ug_entity>},
     {kContains, "SKELETON_grid_sketcher", Make<ug_entity>},
-    {kIs, "PLIST", Make<ug_entity>},
-    {kContains, "CSET", Make<ug_entity>},
+    {kIs, "PLIST", Make<ug_Plist>},
+    {kContains, "CSET", Make<ug_Cset>},
     {kIs, "FACET_model", Make<ug_entity>},
     {kIs, "UGS::FACET_model", Make<ug_entity>},
     {kIs, "FACET_topology", Make<ug_entity>},
@@ -285,11 +291,11 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "TABNOT_root", Make<ug_entity>},
     {kContains, "SKELETON_window_borders", Make<ug_entity>},
     {kContains, "SKELETON_wcs", Make<ug_entity>},
-    {kContains, "CONFG_manager", Make<ug_entity>},
-    {kContains, "CONFG_position_cache", Make<ug_entity>},
-    {kContains, "CONFG_configuration", Make<ug_entity>},
-    {kContains, "CONFG_instance_position_set", Make<ug_entity>},
-    {kContains, "CONFG_component_data", Make<ug_entity>},
+    {kContains, "CONFG_manager", Make<ug_ConfgManager>},
+    {kContains, "CONFG_position_cache", Make<ug_ConfgPosCache>},
+    {kContains, "CONFG_configuration", Make<ug_ConfgConfiguration>},
+    {kContains, "CONFG_instance_position_set", Make<ug_ConfgInstPosSet>},
+    {kContains, "CONFG_component_data", Make<ug_ConfgCompData>},
     {kBeginsWith, "TOL_FEAT_", nullptr, ToleranceRules},
     {kBeginsWith, "UGS::TOL_FEAT_", nullptr, ToleranceRules},
     {kIs, "FACE_SET", Make<ug_FaceSet>},
@@ -338,7 +344,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::PMI_root", Make<ug_entity>},
     {kIs, "UGS::PMI_filter_collection", Make<ug_entity>},
     {kIs, "UGS::SKELETON_grid_shed", Make<ug_entity>},
-    {kContains, "CONFG_suppress_state", Make<ug_entity>},
+    {kContains, "CONFG_suppress_state", Make<ug_ConfgSuppressState>},
     {kIs, "UGS::Annot::AnnotationPoint", Make<ug_entity>},
     {kIs, "UGS::Annot::Association", Make<ug_entity>},
     {kIs, "UGS::Annot::LeaderAssociativity", Make<ug_entity>},
@@ -387,8 +393,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::Leader::Extension", Make<ug_entity>},
     {kIsAnyCase, "UGS::ExpKf::ExpGroupManager", Make<ug_ExpKf_ExpGroupManager>},
     {kIsAnyCase, "UGS::ExpKf::ExpGroup", Make<ug_ExpKf_ExpGroup>},
-    {kIs, "UGS::OCC_entity_occurrence", Make<ug_entity>},
-    {kIs, "OCC_entity_occurrence", Make<ug_entity>},
+    {kIs, "UGS::OCC_entity_occurrence", Make<ug_occ_entity_occurrence>},
+    {kIs, "OCC_entity_occurrence", Make<ug_occ_entity_occurrence>},
     {kIsAnyCase, "UGS::AXIS", Make<ug_Axis>},
     {kIs, "UGS::Leader::ExtensionData", Make<ug_entity>},
     {kIs, "UGS::PMI::PerpendicularDimension", Make<ug_entity>},
@@ -448,7 +454,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::VIEW_base", Make<ug_ViewBase>},
     {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},
     {kIs, "UGS::GROUP", Make<ug_Group>},
-    {kIs, "UGS::CSET", Make<ug_entity>},
+    {kIs, "UGS::CSET", Make<ug_Cset>},
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::LIGHT_source", Make<ug_LightSource>},
     {kIs, "UGS::LAYER_category", Make<ug_LayerCategory>},
@@ -651,26 +657,28 @@ static_assert(std::size(kEssSegmentRules) == 8);
 constexpr FactoryRule kOccSegmentRules[] = {
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
     {kIs, "UGS::OCC_part_occurrence", Make<ug_OccPartOccurance>},
-    {kIs, "UGS::OCC_part_reference", Make<ug_entity>},
+    {kIs, "UGS::OCC_part_reference", Make<ug_OccPartReference>},
     {kIs, "UGS::OCC::BasicInstance", Make<ug_OccInstance>},
-    {kIs, "UGS::CONFG_component_data", Make<ug_entity>},
+    {kIs, "UGS::CONFG_component_data", Make<ug_ConfgCompData>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
     {kIs, "UGS::OCC_part", Make<ug_OccPart>},
     {kIs, "UGS::OM::OldHashSet", Make<ug_Om2HashSet>},
-    {kIs, "UGS::CONFG_manager", Make<ug_entity>},
+    {kIs, "UGS::CONFG_manager", Make<ug_ConfgManager>},
     {kIs, "UGS::OM::HashSet", Make<ug_OmHashSet>},
-    {kIs, "UGS::CONFG_position_cache", Make<ug_entity>},
-    {kIs, "UGS::CONFG_configuration", Make<ug_entity>},
-    {kIs, "UGS::CONFG_instance_position_set", Make<ug_entity>},
-    {kIs, "UGS::OM_tag_object_map", Make<ug_entity>},
-    {kIs, "UGS::OM_tag_int_map", Make<ug_entity>},
-    {kIs, "UGS::Assy::Core::OrderManager", Make<ug_entity>},
-    {kIs, "UGS::Assy::Core::ChronologicalComponentOrder", Make<ug_entity>},
-    {kIs, "UGS::Assy::Core::AlphanumericComponentOrder", Make<ug_entity>},
-    {kIs, "UGS::Assy::Core::AlphabeticComponentOrder", Make<ug_entity>},
-    {kIs, "UGS::CONFG_suppress_state", Make<ug_entity>},
-    {kIs, "UGS::OCC_entity_occurrence", Make<ug_entity>},
-    {kIs, "UGS::COMPOS_real_positioner", Make<ug_entity>},
+    {kIs, "UGS::CONFG_position_cache", Make<ug_ConfgPosCache>},
+    {kIs, "UGS::CONFG_configuration", Make<ug_ConfgConfiguration>},
+    {kIs, "UGS::CONFG_instance_position_set", Make<ug_ConfgInstPosSet>},
+    {kIs, "UGS::OM_tag_object_map", Make<ug_OmTagObjMap>},
+    {kIs, "UGS::OM_tag_int_map", Make<ug_OmTagIntMap>},
+    {kIs, "UGS::Assy::Core::OrderManager", Make<ug_AssyCoreOrderManager>},
+    {kIs, "UGS::Assy::Core::ChronologicalComponentOrder",
+     Make<ug_AssyCoreChronologicalComponentOrder>},
+    {kIs, "UGS::Assy::Core::AlphanumericComponentOrder",
+     Make<ug_AssyCoreAlphanumericComponentOrder>},
+    {kIs, "UGS::Assy::Core::AlphabeticComponentOrder", Make<ug_AssyCoreAlphabeticComponentOrder>},
+    {kIs, "UGS::CONFG_suppress_state", Make<ug_ConfgSuppressState>},
+    {kIs, "UGS::OCC_entity_occurrence", Make<ug_occ_entity_occurrence>},
+    {kIs, "UGS::COMPOS_real_positioner", Make<ug_ComposRealPositioner>},
 };
 static_assert(std::size(kOccSegmentRules) == 22);
 

@@ -168,9 +168,9 @@ TEST(AddComponent, KeepsTheShapeOfADeepTree) {
       const auto home = std::filesystem::current_path();
       std::filesystem::current_path(std::filesystem::path(leaf.path()).parent_path());
       TVX_PART* lower = nullptr;
-      ASSERT_EQ(TVX::CreatePartFile(Text("lower.prt"), innerVersion, TVX_MILLIMETERS, lower, true,
-                                    false),
-                TVX_NO_ERROR);
+      ASSERT_EQ(
+          TVX::CreatePartFile(Text("lower.prt"), innerVersion, TVX_MILLIMETERS, lower, true, false),
+          TVX_NO_ERROR);
       const Placing at;
       unsigned int tag = 0;
       for (int i = 0; i < 2; ++i) {

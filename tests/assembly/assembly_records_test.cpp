@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "assembly_test_support.h"
@@ -76,7 +77,7 @@ TEST(AssemblyRecords, OccurrenceOfEachGenerationFromNx1) {
     if (version == kNx1) expected.U32(0x280163E1, view + 1);
     expected.Descriptor(63, 1, 3);
     version < kNx10 ? expected.U16(PartColor(version), 9).U8(0, 4)
-                    : expected.U8(0, 4).U16(69, 134, 9);
+                    : expected.U8(0, 0x84).U16(66, 134, 9);
     Transform(expected, 2).U32(kNone, n + 1).U8(0).U32(kNone, n - 2).Text(3, "None").NoObject();
     if (version == kNx1) expected.U32(reference, kNone, now, instance, kNone);
     if (version >= kNx3) expected.Object(kData, version < kNx10 ? 4 : 3);
@@ -87,7 +88,9 @@ TEST(AssemblyRecords, OccurrenceOfEachGenerationFromNx1) {
     EXPECT_TRUE(RecordIs(occurrence, expected.U32(0)));
 
     const uint32_t topView = version <= kNx3 ? 21 : version == kNx5 ? 20 : 30;
-    if (version < kNx10) { EXPECT_EQ(TargetOf(occ, view), Target(0, topView)); }
+    if (version < kNx10) {
+      EXPECT_EQ(TargetOf(occ, view), Target(0, topView));
+    }
   }
 }
 
@@ -102,7 +105,8 @@ TEST(AssemblyRecords, ArrangementListsEveryInstance) {
     Bytes positions(occ);
     positions.U8(1).U32(27);
     for (int i = 1; i <= 3; ++i) positions.F64(1, 0, 0, 0, 1, 0, old ? 4 - i : i, 0, 0);
-    EXPECT_TRUE(RecordIs(occ.At("UGS::CONFG_position_cache"), positions.U8(1).U32(3, 1, 1, 1, kNone, 3)));
+    EXPECT_TRUE(
+        RecordIs(occ.At("UGS::CONFG_position_cache"), positions.U8(1).U32(3, 1, 1, 1, kNone, 3)));
 
     Bytes map(occ);
     map.U32(3, 16, format.version < kNx8 ? occ.At(kOccurrences).number : 3);
@@ -131,7 +135,8 @@ TEST(AssemblyRecords, ComponentSetsReferToTheOccurrences) {
     Bytes expected(main);
     const auto block = [&](std::vector<size_t> members) {
       expected.U8(1).U32(16);
-      for (size_t i = 0; i < 16; ++i) expected.U32(i < members.size() ? referenceTo(members[i]) : kNone);
+      for (size_t i = 0; i < 16; ++i)
+        expected.U32(i < members.size() ? referenceTo(members[i]) : kNone);
     };
 
     expected.Text(3, "CurrentComponents").U32(1).Descriptor(204, 0, 3);
@@ -151,17 +156,13 @@ TEST(AssemblyRecords, V15KeepsItsSetsAheadOfLayerCategories) {
   const PartFile file = parent.Save();
 
   const FileSegment& main = file.Main();
-  size_t i = 3;
-  for (const char* name : {"PARTS_LIST1", "AllComponents", "LoadedChangedComponents",
-                           "UnloadedChangedComponents", "CurrentComponents", "EARLY"}) {
-    EXPECT_TRUE(RecordContains(main.At("RM_entity", i++), Bytes(main).Text(3, name)));
-  }
+  // The category took the first free tag, and the parts list and the four sets the next.
+  EXPECT_FALSE(std::ranges::search(main.tags, std::array{76u, 77u, 78u, 79u, 80u, 75u}).empty());
   // The instances and the occurrences, each with the newest first, but the root before all.
   const FileSegment& occ = file.Occ();
   EXPECT_EQ(occ.tags, (std::vector<uint32_t>{1, 3, 17, 4, 5, 19, 7}));
   EXPECT_EQ(TargetOf(main, Reference(main, 0)), Target(0, 7));
   EXPECT_EQ(TargetOf(main, Reference(main, 2)), Target(0, 5));
-  // The category took tag 75.
   EXPECT_EQ(TargetOf(occ, Reference(occ, 1)), Target(0, 77));
   EXPECT_EQ(TargetOf(occ, Reference(occ, 2)), Target(0, 80));
   EXPECT_EQ(TargetOf(occ, Reference(occ, 4)), Target(0, 76));

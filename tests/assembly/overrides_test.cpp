@@ -32,7 +32,8 @@ TEST(Overrides, AFaceGetsARecordAndSoDoesItsBody) {
     expected.U8(0xFF).U16(12);
     if (version < kNx10) expected.U8(version < kNx7 ? 0x04 : 0x84, 3);
     EXPECT_TRUE(RecordIs(body, expected.Object(kOccurrences, 1).U32(kNone, bodyLink)));
-    EXPECT_TRUE(RecordContains(occ.At(kOccurrences, 1), Bytes(occ).NoObject().U8(0).U32(body.number)));
+    EXPECT_TRUE(
+        RecordContains(occ.At(kOccurrences, 1), Bytes(occ).NoObject().U8(0).U32(body.number)));
 
     Bytes colored(occ);
     colored.U16(1, 1).NoObject().NoClass().Descriptor(70, 2, 3);

@@ -61,7 +61,8 @@ TEST(ReferenceSet, RefusesBadNamesAndTags) {
     return part->CreateRefSet(name, kOrigin, nullptr, 0, nullptr, tag);
   };
   EXPECT_EQ(create("mine"), TVX_NO_ERROR);
-  for (const char* taken : {"MiNe", "empty", "Entire part"}) EXPECT_EQ(create(taken), TVX_NAME_IN_USE);
+  for (const char* taken : {"MiNe", "empty", "Entire part"})
+    EXPECT_EQ(create(taken), TVX_NAME_IN_USE);
   EXPECT_EQ(create(""), TVX_NAME_MISSING);
   EXPECT_EQ(create(std::string(256, 'n').c_str()), TVX_INVALID_DATA);
 
@@ -114,8 +115,9 @@ TEST(ReferenceSet, TheStandardSetTakesTheBodiesOfItsMode) {
       const FileSegment main = part.Save().Main();
       const uint32_t member = main.At("UGS::Solid::Body", body).number;
       if (version == kNx5) {
-        EXPECT_TRUE(RecordContains(main.At("UGS::ASSY_reference_design_model"),
-                                   Bytes(main).Hex("E1 1C 01 08").U32(member).Descriptor(64, 5, 3)));
+        EXPECT_TRUE(
+            RecordContains(main.At("UGS::ASSY_reference_design_model"),
+                           Bytes(main).Hex("E1 1C 01 08").U32(member).Descriptor(64, 5, 3)));
       } else {
         EXPECT_TRUE(RecordIs(main.At(kContents), Bytes(main).U8(1).U32(1, member)));
       }

@@ -141,8 +141,8 @@ void StartAssembly(OmSegment& occ) {
 const ReferenceSet* FindShownSet(const Component& component) {
   const std::string& name = component.referenceSetName;
   if (component.openPart == nullptr || name == kEmptySet || name == kEntirePartSet) return nullptr;
-  return FindReferenceSet(component.openPart->MainSegment().FindClassRecord("UGS::Assy::ReferenceSet"),
-                          name);
+  return FindReferenceSet(
+      component.openPart->MainSegment().FindClassRecord("UGS::Assy::ReferenceSet"), name);
 }
 
 // The occurrences of an open part all lie in that part's coordinates, so one placement serves for

@@ -91,10 +91,10 @@ void ug_Cset::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
 void ug_Plist::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
   const ItemsArea entries{AreaItem::kSubRecord, AreaHeader::Word(0x080D63E7), members.size(), [&] {
-    for (const ug_entity* member : members) {
-      out.ClassLoose("RPMEMB").F64(-1).U8(0).Object(member).U32(1, 0);
-    }
-  }};
+                            for (const ug_entity* member : members) {
+                              out.ClassLoose("RPMEMB").F64(-1).U8(0).Object(member).U32(1, 0);
+                            }
+                          }};
   const ItemsArea modes{AreaItem::kSubRecord, AreaHeader::Word(0x00101BA6), 1,
                         [&] { out.ClassLoose("RPMODS").F64(1).Text4("").U32(0, 0, 1, 0, 0, 0); }};
   const ItemsArea extras{AreaItem::kSubRecord, AreaHeader::Word(0x000D6406), 1,

@@ -77,7 +77,8 @@ TVX_ERROR OverrideWithMembers(const ComponentObject& found, auto set) {
 // The override of a face needs one of its body, if only an empty one.
 TVX_ERROR OverrideSolidColor(const ComponentObject& found, const Vec3& rgb) {
   const auto* face = As<ug_SolidFace>(&found.object);
-  if (face == nullptr && As<ug_SolidBody>(&found.object) == nullptr) return TVX_OVERRIDE_NOT_ALLOWED;
+  if (face == nullptr && As<ug_SolidBody>(&found.object) == nullptr)
+    return TVX_OVERRIDE_NOT_ALLOWED;
   if (found.occ.version == kV15) return TVX_NOT_SUPPORTED;
 
   found.Override(found.object, face != nullptr ? kFaceSubtype : 0).SetColorRgb(rgb);

@@ -19,9 +19,10 @@ void WriteMap(RecordWriter& out, uint32_t count, uint32_t noValue, auto valueOf)
   const uint32_t capacity = Capacity(count, out.version());
 
   out.U32(count, capacity);
-  out.version() < kNx8 && count > 0 ? out.InstanceLoose("OCC_part_occurrence") : out.U32(count);
+  out.version()<kNx8 && count> 0 ? out.InstanceLoose("OCC_part_occurrence") : out.U32(count);
   out.ItemCount(capacity);
-  for (uint32_t i = 0; i < capacity; ++i) out.Object(i < count ? instances.GetInstance(i) : nullptr);
+  for (uint32_t i = 0; i < capacity; ++i)
+    out.Object(i < count ? instances.GetInstance(i) : nullptr);
   if (out.version() >= kNx10) out.U8(0).U32(0);
   out.ItemCount(capacity);
   for (uint32_t i = 0; i < capacity; ++i) out.U32(i < count ? valueOf(i) : noValue);

@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view kEntity = "UGS::OCC_entity_occurrence";
 constexpr std::string_view kBase = "UGS::OCC_base_occurrence";
 constexpr std::string_view kDisplayable = "UGS::RM_displayable_entity";
-constexpr ByVersion kOccVersion = {{kNx1, 62},  {kNx3, 71},   {kNx5, 81},   {kNx7, 85},     {kNx8, 92},
-                                   {kNx10, 100}, {kNx12, 109}, {kNx1980, 113}, {kNx2412, 114}};
+constexpr ByVersion kOccVersion = {{kNx1, 62},   {kNx3, 71},     {kNx5, 81},
+                                   {kNx7, 85},   {kNx8, 92},     {kNx10, 100},
+                                   {kNx12, 109}, {kNx1980, 113}, {kNx2412, 114}};
 
 // clang-format off
 constexpr ClassDeclaration kClasses[] = {

@@ -57,9 +57,9 @@ void WriteV15Areas(RecordWriter& out, const Occurrence& occurrence) {
 
 void WriteAreas(RecordWriter& out, const Occurrence& occurrence) {
   const ItemsArea attributeDisplay{AreaItem::kSubRecord, AreaHeader::Word(0x480E0203), 1, [&] {
-    out.ClassLoose("ATTDIS").Point(occurrence.placement.origin);
-    out.Object(occurrence.viewReference).U32(0);
-  }};
+                                     out.ClassLoose("ATTDIS").Point(occurrence.placement.origin);
+                                     out.Object(occurrence.viewReference).U32(0);
+                                   }};
   const bool hasPartsList = out.version() == kNx1;
   const OneLinkArea partsList{kPartsListLink, hasPartsList ? OwnReference(out, 1) : kNoObject};
   out.Areas(AttributeAreas{occurrence}, When(hasPartsList, partsList), attributeDisplay,

@@ -54,10 +54,10 @@ class ug_OccPartOccurance final : public ug_entity {
   // The instance that places it. That of a copy lies in another file.
   bool isDirectComponent = false;
   ug_OccInstance* instance = nullptr;
-  const ug_entity* instanceReference = nullptr;  // of a copy
-  std::string parentPartName;                    // the file that holds the instance
-  uint32_t instanceTag = kNoObject;              // its object-manager tag there
-  uint32_t componentDataTag = kNoObject;         // from NX 10: that of its component data
+  const ug_entity* instanceReference = nullptr;       // of a copy
+  std::string parentPartName;                         // the file that holds the instance
+  uint32_t instanceTag = kNoObject;                   // its object-manager tag there
+  uint32_t componentDataTag = kNoObject;              // from NX 10: that of its component data
   const ug_entity* componentDataReference = nullptr;  // of a copy
   uint32_t pathTag = 0;  // the tag by which that file's part knows the component; 0 for none
 

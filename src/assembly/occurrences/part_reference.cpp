@@ -16,9 +16,9 @@ void WriteBoxAndMass(RecordWriter& out) {
   const bool hasMass = out.version() >= kNx3;
   const ItemsArea box{AreaItem::kSubRecord, kBoundingBoxHeader, 1,
                       [&] { out.ClassLoose("BBOXVL").F64s(kPartBox); }};
-  const ItemsArea mass{AreaItem::kSubRecord, AreaHeader::Raw(0x4E, 0x71, 0x67, 0x00), 1, [&] {
-    out.ClassLoose("MASSPR").Zeros<double>(19).F64(-1, -1).U8(0, 0).Zeros<uint32_t>(7);
-  }};
+  const ItemsArea mass{
+      AreaItem::kSubRecord, AreaHeader::Raw(0x4E, 0x71, 0x67, 0x00), 1,
+      [&] { out.ClassLoose("MASSPR").Zeros<double>(19).F64(-1, -1).U8(0, 0).Zeros<uint32_t>(7); }};
   if (hasMass) out.OptionalValueHeader();
   out.Areas(When(hasMass, mass), box);
 }

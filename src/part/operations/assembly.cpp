@@ -40,7 +40,9 @@ TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* reference
                                      const char* componentName, double (*transform)[4], int layer,
                                      unsigned int& tag, bool loadFromDisk) {
   if (transform == nullptr) return TVX_INVALID_DATA;
-  const auto column = [&](int i) { return Vec3{transform[0][i], transform[1][i], transform[2][i]}; };
+  const auto column = [&](int i) {
+    return Vec3{transform[0][i], transform[1][i], transform[2][i]};
+  };
   const Placement placement{column(3), {column(0), column(1), column(2)}};
   if (!IsRightHanded(placement)) return TVX_INVALID_TRANSFORM;
   return Change([&] {

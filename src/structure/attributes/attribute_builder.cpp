@@ -63,6 +63,10 @@ constexpr ClassDeclaration kOldAreaClass[] = {
   {Between(kNx1, kNx3), "RM_complex_record_area",      "RM",      {{kNx1, 21}, {kNx3, 26}}, 16000, "FTE"},
   {Between(kNx5, kNx7), "UGS::RM_complex_record_area", "UGS::RM", {{kNx5, 30}, {kNx7, 32}}, 16000, "UGS::FTE"},
 };
+// V15's main segment has it from the start; its OCC segment gets it when an instance needs it.
+constexpr ClassDeclaration kV15AreaClass[] = {
+  {Only(kV15), "RM_complex_record_area", "RM", 12, 1600, kAtEnd, "RM_record_area"},
+};
 
 constexpr struct { std::string_view name; uint32_t number; } kOldRecordClasses[] = {
   {"UGS::ATTRBI", 569},  // TVX_ATTR_INTEGER
@@ -137,6 +141,10 @@ void AddUserAttribute(OmSegment& segment, ug_entity& entity, std::string_view ti
   UserAttribute attribute = MakeAttribute(title, value, segment.version);
   if (segment.version < kNx8) {
     DeclareOldClasses(segment, value.type);
+    if (segment.version == kV15 && segment.kind == OmSegmentKind::kOcc &&
+        std::ranges::count(entity.GetUserAttributes(), value.type, &UserAttribute::type) != 0) {
+      segment.Declare(kV15AreaClass);
+    }
   } else {
     attribute.attributeClass = DeclareChain(segment, value);
     if (attribute.attributeClass == nullptr) return;
