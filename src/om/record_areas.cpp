@@ -14,9 +14,14 @@ void NameAreas::WriteBody(RecordWriter& out) const {
   const Vec3* origin = placement == NamePlacement::kAtAnchor ? nullptr : entity.GetNameOrigin();
   const auto [x, y, z] = origin != nullptr ? *origin : anchor;
   const double scale = placement == NamePlacement::kBeside ? 1.02 : 1.0;
-  const int view = out.version() < kNx10 ? out.segment().GetInstanceCountLoose("VIEW_base") - 1 : 0;
   out.Raw({0x03, 0x02, 0x0E, 0x48}).ClassLoose("ATTDIS").F64(x * scale, y * scale, z);
-  out.InstanceLoose("VIEW_base", view).U32(0);
+  if (view != nullptr) {
+    out.U32(view->GetReferenceNumber(out.version()));
+  } else {
+    const int count = out.segment().GetInstanceCountLoose("VIEW_base");
+    out.InstanceLoose("VIEW_base", out.version() < kNx10 ? count - 1 : 0);
+  }
+  out.U32(0);
 }
 
 }  // namespace Tessra

@@ -127,6 +127,7 @@ struct NameAreas {
   const ug_entity& entity;
   Vec3 anchor;
   NamePlacement placement = NamePlacement::kBeside;
+  const ug_entity* view = nullptr;  // in which it is shown; null for the part's first
 
   void WriteEntry(RecordWriter& out) const;
   void WriteBody(RecordWriter& out) const;

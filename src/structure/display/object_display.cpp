@@ -229,9 +229,6 @@ bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const dou
 
 // TODO(facets): override SetTranslucency (topology, JT body) and MarkColorExplicit (JT body:
 // SetAllShapeColors), then remove this.
-// TODO(pmi): override MarkColorExplicit (ug_AnnotationObject), GetDisplayDependents
-// (ug_smsp_att_lw: its members) and FindAnnotationView (kinds 250001 to 250003 and 250008;
-// ug_smsp_att_lw: the first view of its members, which it also stores), then remove this.
 // TODO(dimensions): override FindAnnotationView (kinds 260002 to 260006), then remove this.
 
 }  // namespace Tessra

@@ -75,6 +75,10 @@ TVX_ERROR IPmiDisplayInstance::AskLineArrowPreferences(
   return TVX_NO_ERROR;
 }
 
+bool IPmiDisplayInstance::DrawsLeadersWithLines() const {
+  return part_.version < (HasDatumLeaders() ? kNx10 : kNx8);
+}
+
 Vec3 IPmiDisplayInstance::GetOriginInPlane() const {
   return MapToAxes(matrix->xAxis, matrix->yAxis, origin);
 }

@@ -40,6 +40,9 @@ class IPmiDisplayInstance final : public TVX_PmiDisplayInstance {
     return leaderMode == TVX_LEADER_DATUM_ON_EXTENSION || leaderMode == TVX_LEADER_DATUM_ON_PLAIN;
   }
 
+  // The older form of leaders. In the newer one each is an object of its own.
+  bool DrawsLeadersWithLines() const;
+
   // ---- In the coordinates of the matrix, which the annotation's set-up has filled in.
 
   Vec3 GetOriginInPlane() const;
