@@ -21,23 +21,24 @@ enum TVX_ALIGNMENT : int {
 
 /// A block of text and its lettering.
 struct TVX_ANNOTATION_TextParms {
-  int alignment;                ///< A TVX_ALIGNMENT.
-  int integerOption1;           ///< Stored with the text as given.
-  double color[3];              ///< The text's colour.
-  int fontIndex;                ///< See TVX_AddFont().
-  int integerOption2;           ///< Stored with the text as given.
-  unsigned int integerOption3;  ///< GD&T dimensions only: which of the dimension's texts this is.
-  double position[3];           ///< The lower left corner of the first line.
-  double characterWidth;        ///< The width of one character.
-  double letteringValue3;       ///< Stored with the text; a PMI note takes it as the text's angle.
-  double characterHeight;       ///< The height of one character.
-  double letteringValue8;       ///< Stored with the text as given.
-  double characterGap;          ///< Between two characters of a line.
-  double lineGap;               ///< Between two lines.
-  int lineCount;                ///< The number of lines.
-  const char* const* lines;     ///< The lines.
-  double boxValue1;             ///< GD&T symbols and PMI notes: the width of the text box.
-  double boxValue2;             ///< GD&T symbols only.
+  int alignment;       ///< A TVX_ALIGNMENT.
+  int integerOption1;  ///< Stored with the text as given.
+  double color[3];     ///< The text's colour.
+  int fontIndex;       ///< See TVX_AddFont().
+  int integerOption2;  ///< Stored with the text as given.
+  unsigned int
+      integerOption3;     ///< GD&T only: 1 or 2 a main text, 3 or 4 a tolerance, 5 a diameter sign.
+  double position[3];     ///< The lower left corner of the first line.
+  double characterWidth;  ///< The width of one character.
+  double letteringValue3;    ///< Stored with the text; a PMI note takes it as the text's angle.
+  double characterHeight;    ///< The height of one character.
+  double letteringValue8;    ///< Stored with the text as given.
+  double characterGap;       ///< Between two characters of a line.
+  double lineGap;            ///< Between two lines.
+  int lineCount;             ///< The number of lines.
+  const char* const* lines;  ///< The lines.
+  double boxValue1;          ///< GD&T and PMI notes: the width of the text box.
+  double boxValue2;          ///< GD&T only: stored with the text.
 };
 
 /// One straight piece of a leader line.
@@ -50,7 +51,7 @@ struct TVX_ANNOTATION_Segment {
 struct TVX_ANNOTATION_LeaderLine {
   int segmentCount;                  ///< The number of segments.
   TVX_ANNOTATION_Segment* segments;  ///< The segments.
-  unsigned int lineValue;            ///< GD&T dimensions only: the role of the line.
+  unsigned int lineValue;  ///< GD&T only: 0 stub, 1 and 2 dimension lines, 3 and 4 extension lines.
 };
 
 /// An object that a leader points to.
@@ -83,7 +84,7 @@ struct TVX_ANNOTATION_ArrowParms {
   double arrowValue1;  ///< Stored as given.
   double arrowValue2;  ///< The angle that it includes, in radians.
   double arrowValue3;  ///< Stored as given.
-  double arrowValue4;  ///< GD&T leaders only: its length.
+  double arrowValue4;  ///< GD&T only: its size.
   int lineFont;        ///< A TVX_LINE_FONT.
   int lineWidth;       ///< A TVX_LINE_WIDTH, 0 to 2.
   double color[3];     ///< Its colour.
@@ -91,7 +92,7 @@ struct TVX_ANNOTATION_ArrowParms {
 
 /// An arc of an angular GD&T dimension.
 struct TVX_ANNOTATION_ArcParms {
-  int which;          ///< Which of the dimension's two arcs this is.
+  int which;          ///< 0 for the dimension's first arc, else its second.
   double center[3];   ///< The centre.
   double startAngle;  ///< In radians.
   double endAngle;    ///< In radians.

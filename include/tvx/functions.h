@@ -506,12 +506,15 @@ TVX_API TVX_ERROR TVX_GDT_CreateSizeTolerence(TVX_GDT_SizeTolerance tolerance,
 /// a tolerance; otherwise as TVX_GDT_CreateSizeTolerence().
 TVX_API TVX_ERROR TVX_GDT_CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
                                                   TVX_GDT_FeatureParms feature, unsigned int* tag);
-/// Creates a datum feature. Returns 11 for a label that is not allowed; otherwise as
+/// Creates a datum feature. Returns 11 for a label that is in use or not allowed; otherwise as
 /// TVX_GDT_CreateSizeTolerence().
 TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
                                                 TVX_GDT_FeatureParms feature, unsigned int* tag);
-/// Shows a datum or a tolerance in the work view. NX 5 to NX 12, else 17. Returns 12 when the tag
-/// is not a tolerance feature, 23 when something to draw is missing.
+/// Shows a datum or a tolerance in the work view, drawn with these texts and arrows and the lines
+/// of the first leader; only an angular directed dimension takes arcs. The leader's first
+/// attachment is a solid edge; a directed dimension has exactly two. A feature may be shown many
+/// times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a tolerance feature or is that of
+/// a frame, 23 when something to draw is missing, 32 for wrong attachments.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,

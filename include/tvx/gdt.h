@@ -18,17 +18,17 @@ struct TVX_GDT_FeatureParms {
   int thirdNumber;         ///< Not written.
 };
 
-/// A tolerance of size.
+/// A tolerance of size. Lengths are in the part's unit.
 struct TVX_GDT_SizeTolerance {
   unsigned int firstNumber;       ///< Stored in 16 bits.
-  double nominal;                 ///< The nominal size or angle.
+  double nominal;                 ///< The nominal size, or the angle in degrees.
   double upperValue;              ///< The upper, or the only, tolerance.
   unsigned short upperPrecision;  ///< Stored with it.
   double lowerValue;              ///< The lower tolerance of a two-sided type.
   unsigned short lowerPrecision;  ///< Stored with it.
-  alignas(8) unsigned int type;   ///< 1 to 9; types 2, 3, 4, 5 and 7 are two-sided.
-  void* reserved;                 ///< Not read.
-  unsigned short lastNumber;      ///< Stored as given, except for limits and fits.
+  alignas(8) unsigned int type;  ///< Two-sided: 2, 3, 4, 5 and 7. One-sided: 1, 8, 9 and any other.
+  void* reserved;                ///< Not read.
+  unsigned short lastNumber;     ///< Stored as given, except for limits and fits.
 };
 
 /// A tolerance given by a fit.
@@ -59,13 +59,14 @@ struct TVX_GDT_DirectedDimension {
   unsigned int type;                 ///< A TVX_GDT_DIRECTION.
   TVX_GDT_SizeTolerance* tolerance;  ///< Required.
   TVX_GDT_FaceList* faces;           ///< The faces that it is measured from; required.
-  unsigned int* valuePair;           ///< Two values that are stored as given; may be null.
+  unsigned int* valuePair;           ///< Not read; may be null.
 };
 
 /// A datum feature.
 struct TVX_GDT_DatumIdentifier {
-  const char* label;  ///< Its letters.
-  void* reserved;     ///< Not read.
+  const char*
+      label;       ///< 1 to 5 characters without I, O and Q, not yet in use; stored in upper case.
+  void* reserved;  ///< Not read.
 };
 
 /// What a feature control frame controls.
@@ -74,7 +75,7 @@ enum TVX_GDT_CHARACTERISTIC : unsigned int {
   TVX_GDT_FLATNESS = 1,          ///< Form.
   TVX_GDT_CIRCULARITY = 2,       ///< Form.
   TVX_GDT_CYLINDRICITY = 3,      ///< Form.
-  TVX_GDT_LINE_PROFILE = 4,      ///< Profile.
+  TVX_GDT_LINE_PROFILE = 4,      ///< Profile; a GD&T frame is written without its symbol and zone.
   TVX_GDT_SURFACE_PROFILE = 5,   ///< Profile.
   TVX_GDT_ANGULARITY = 6,        ///< Orientation; needs a datum.
   TVX_GDT_PERPENDICULARITY = 7,  ///< Orientation; needs a datum.
@@ -88,11 +89,11 @@ enum TVX_GDT_CHARACTERISTIC : unsigned int {
 
 /// The tolerance of one row of a feature control frame.
 struct TVX_GDT_ToleranceCell {
-  unsigned int firstNumber;   ///< Stored as given.
-  unsigned int secondNumber;  ///< Stored as given.
+  unsigned int firstNumber;   ///< Not written.
+  unsigned int secondNumber;  ///< Not written.
   double value;               ///< The size of the tolerance zone.
   unsigned int thirdNumber;   ///< Stored in 16 bits.
-  unsigned int fourthNumber;  ///< Stored as given.
+  unsigned int fourthNumber;  ///< Not written.
 };
 
 /// One row of a feature control frame.

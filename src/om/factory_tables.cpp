@@ -11,6 +11,7 @@
 #include "annotation/drafting/label.h"
 #include "annotation/drafting/note.h"
 #include "annotation/gdt/datum.h"
+#include "annotation/gdt/dimension.h"
 #include "annotation/gdt/fcf.h"
 #include "annotation/gdt/setup.h"
 #include "annotation/gdt/subfeature.h"
@@ -122,10 +123,10 @@ constexpr FactoryRule kToleranceRules[] = {
     {kIs, "UGS::TOL_FEAT_feature", Make<ug_TolFeature>},
     {kContains, "TOL_FEAT_tolerance_instance", Make<ug_TolInstance>},
     {kContains, "TOL_FEAT_ident_instance", Make<ug_TolInstance>},
-    {kContains, "TOL_FEAT_DIM_hole", Make<ug_entity>},
-    {kContains, "TOL_FEAT_DIM_perp", Make<ug_entity>},
-    {kContains, "TOL_FEAT_DIM_ang_minor", Make<ug_entity>},
-    {kContains, "TOL_FEAT_DIM_ang_major", Make<ug_entity>},
+    {kContains, "TOL_FEAT_DIM_hole", Make<ug_TolFeatDim>},
+    {kContains, "TOL_FEAT_DIM_perp", Make<ug_TolFeatDim>},
+    {kContains, "TOL_FEAT_DIM_ang_minor", Make<ug_TolFeatDim>},
+    {kContains, "TOL_FEAT_DIM_ang_major", Make<ug_TolFeatDim>},
     {kContains, "TOL_FEAT_specification", Make<ug_TolFeatSpecifc>},
     {kContains, "TOL_FEAT_subfeature_name", Make<ug_TolFeatSubfeatName>},
     {kContains, "TOL_FEAT_subfeature_tol", Make<ug_TolFeatSubfeat>},
@@ -576,10 +577,10 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::TOL_FEAT_tolerance_instance", Make<ug_TolInstance>},
     {kIs, "UGS::AXIS", Make<ug_Axis>},
     {kIs, "UGS::Annot::GdtSymbol", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_DIM_hole", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_DIM_perp", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_DIM_ang_minor", Make<ug_entity>},
-    {kIs, "UGS::TOL_FEAT_DIM_ang_major", Make<ug_entity>},
+    {kIs, "UGS::TOL_FEAT_DIM_hole", Make<ug_TolFeatDim>},
+    {kIs, "UGS::TOL_FEAT_DIM_perp", Make<ug_TolFeatDim>},
+    {kIs, "UGS::TOL_FEAT_DIM_ang_minor", Make<ug_TolFeatDim>},
+    {kIs, "UGS::TOL_FEAT_DIM_ang_major", Make<ug_TolFeatDim>},
     {kIs, "UGS::Annot::DraftPoint", Make<ug_entity>},
     {kIs, "UGS::Annot::AnnotationPoint", Make<ug_entity>},
     {kIs, "UGS::PMI::PerpendicularDimension", Make<ug_entity>},

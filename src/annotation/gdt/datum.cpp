@@ -85,16 +85,16 @@ void ug_TolDatum::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   out.Class("UGS::FEAT_annotation").Object(label).U8(0).NoObject();
 }
 
-void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature, std::string_view label,
-                                 std::string nextLabel) {
-  const ug_entity* labelObject = label.empty() ? nullptr : &feature;  // TODO(gdt): the label.
+void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature,
+                                 const DatumLabels& labels) {
+  const ug_entity* labelObject = labels.own.empty() ? nullptr : &feature;  // TODO(gdt): the label.
   auto& datum = CreateUntagged<ug_TolDatum>(segment, kDatumClasses);
   datum.label = labelObject;
 
   feature.kind = ToleranceFeatureKind::kDatum;
   feature.datum = &datum;
   CreateSubfeatureTolerance(segment, &datum);
-  Require<ug_LabelTable>(FindLabelTable(segment)).nextLabel = std::move(nextLabel);
+  Require<ug_LabelTable>(FindLabelTable(segment)).nextLabel = labels.next;
 }
 
 ug_TolDrf& FindOrCreateDatumReferenceFrame(OmSegment& segment, const ug_TolFeature& datumFeature) {

@@ -27,9 +27,14 @@ class ug_TolDatum final : public ug_entity {
   ug_TolDrf* referenceFrame = nullptr;  // made for the first frame that refers to the datum
 };
 
-// Makes a new feature a datum. `nextLabel` is the first free label after this one.
-void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature, std::string_view label,
-                                 std::string nextLabel);
+struct DatumLabels {
+  std::string_view own;
+  std::string_view next;  // the first free one after it
+};
+
+// Makes a new feature a datum.
+void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature,
+                                 const DatumLabels& labels);
 
 // The one reference frame of a datum feature, which lies on the feature's first face.
 ug_TolDrf& FindOrCreateDatumReferenceFrame(OmSegment& segment, const ug_TolFeature& datumFeature);

@@ -1,6 +1,7 @@
 #include "annotation/gdt/record_pieces.h"
 
 #include "annotation/common/record_blocks.h"
+#include "annotation/common/record_parts.h"
 
 namespace Tessra {
 
@@ -13,8 +14,14 @@ void WriteNamedGdtOpening(RecordWriter& out, const ug_entity& entity, std::strin
 }
 
 void WriteCalloutLinks(RecordWriter& out, const CalloutLinks& links) {
-  // TODO(gdt): WriteAnnotationLinks
-  out.Object(links.origin);
+  WriteAnnotationLinks(out, {.originPoint = links.origin,
+                             .association = links.association,
+                             .toleranceForm = true,
+                             .owner = links.owner,
+                             .symbolData = links.symbolData,
+                             .textData = links.textData,
+                             .firstSize = out.inch() ? 0.94488188976384 : 24.0,
+                             .secondSize = out.inch() ? 0.27559055118111997 : 7.0});
 }
 
 }  // namespace Tessra

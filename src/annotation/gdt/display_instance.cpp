@@ -1,0 +1,62 @@
+#include "annotation/gdt/display_instance.h"
+
+#include "annotation/common/caller_parms.h"
+#include "annotation/gdt/dimension.h"
+#include "annotation/gdt/tolerance.h"
+#include "annotation/gdt/tolerance_instance.h"
+#include "geometry/matrix.h"
+#include "geometry/solids/solid_body.h"
+#include "part/part.h"
+#include "structure/views/view.h"
+
+namespace Tessra {
+namespace {
+
+// A directed dimension runs between two edges; anything else points at one.
+TVX_ERROR CheckAttachments(const ug_part& part, const ug_TolFeature& feature,
+                           const GdtDrawing& drawing) {
+  const TVX_ANNOTATION_LeaderParms& leader = *drawing.leader;
+  if (leader.attachmentCount < 1 || leader.attachments == nullptr) return TVX_CANNOT_ASSOCIATE;
+  if (feature.kind == ToleranceFeatureKind::kFrame) return TVX_INVALID_OBJECT;
+
+  size_t edgeCount = 1;
+  if (feature.kind == ToleranceFeatureKind::kDirectedDimension) {
+    const bool angular = feature.tolerance->form == ug_TolFeatTolerance::Form::kAngular;
+    if (angular && drawing.arcs.empty()) return TVX_INCOMPLETE_ANNOTATION;
+    if (leader.attachmentCount != 2) return TVX_CANNOT_ASSOCIATE;
+    edgeCount = 2;
+  }
+  for (const TVX_ANNOTATION_Attachment& attachment : AttachmentsOf(leader).first(edgeCount)) {
+    if (part.FindEntityByTag<ug_SolidEdge>(attachment.tag) == nullptr) return TVX_CANNOT_ASSOCIATE;
+  }
+  return TVX_NO_ERROR;
+}
+
+}  // namespace
+
+TVX_ERROR CheckDrawing(const ug_part& part, const ug_TolFeature& feature,
+                       const GdtDrawing& drawing) {
+  if (drawing.texts.empty() || drawing.leader == nullptr || drawing.arrows.empty()) {
+    return TVX_INCOMPLETE_ANNOTATION;
+  }
+  if (const TVX_ERROR error = CheckAttachments(part, feature, drawing)) return error;
+  for (const TVX_ANNOTATION_TextParms& text : drawing.texts) {
+    if (const TVX_ERROR error = CheckTextParms(text)) return error;
+  }
+  return CheckLeaderParms(*drawing.leader);
+}
+
+ug_TolInstance& CreateGdtDisplayInstance(OmSegment& segment, ug_TolFeature& feature,
+                                         const GdtDrawing& drawing, const Vec3& origin) {
+  ug_Matrix& matrix = GetWcsMatrix(segment.part);
+  ug_ViewBase& view = GetWorkView(segment.part);
+  ug_TolInstance& instance = CreateToleranceInstance(segment, feature, matrix, view, origin);
+  if (feature.kind == ToleranceFeatureKind::kDatum) {
+    // TODO(gdt): CreateGdtSymbol
+  } else {
+    instance.display = &CreateToleranceDimension(segment, instance, drawing, origin, matrix, view);
+  }
+  return instance;
+}
+
+}  // namespace Tessra
