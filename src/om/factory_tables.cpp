@@ -24,6 +24,7 @@
 #include "annotation/gdt/tolerance_instance.h"
 #include "annotation/pmi/annotation_object.h"
 #include "annotation/pmi/associativity_records.h"
+#include "annotation/pmi/fcf_frame.h"
 #include "annotation/pmi/smart_model.h"
 #include "annotation/pmi/suppression_status.h"
 #include "assembly/components/component_sets.h"
@@ -421,12 +422,12 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::Annot::LineAssociativity", Make<ug_annot_point_associativity>},
     {kIs, "UGS::Annot::CurveAssociativity", Make<ug_annot_point_associativity>},
     {kIs, "UGS::Annot::ArcAssociativity", Make<ug_annot_point_associativity>},
-    {kIs, "UGS::Annot::FcfFrame", Make<ug_entity>},
-    {kIs, "UGS::Annot::Value", Make<ug_entity>},
-    {kIs, "UGS::Annot::UnitBasis", Make<ug_entity>},
-    {kIs, "UGS::Annot::DatumRefFrame", Make<ug_entity>},
-    {kIs, "UGS::Annot::DatumReference", Make<ug_entity>},
-    {kIs, "UGS::Annot::SingleDatumReference", Make<ug_entity>},
+    {kIs, "UGS::Annot::FcfFrame", Make<ug_annotFcfFrame>},
+    {kIs, "UGS::Annot::Value", Make<ug_annotValue>},
+    {kIs, "UGS::Annot::UnitBasis", Make<ug_annotUnitBasis>},
+    {kIs, "UGS::Annot::DatumRefFrame", Make<ug_annotDatumRefFrame>},
+    {kIs, "UGS::Annot::DatumReference", Make<ug_annotDatumRef>},
+    {kIs, "UGS::Annot::SingleDatumReference", Make<ug_annotSingleDatumRef>},
 };
 static_assert(std::size(kRulesByName) == 285);
 
@@ -601,12 +602,12 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Annot::JogPreferences", Make<ug_entity>},
     {kIs, "UGS::Annot::DimensionPreferences", Make<ug_entity>},
     {kIs, "UGS::Assy::ReferenceSetContents", Make<ug_assyReferencesetContents>},
-    {kIs, "UGS::Annot::FcfFrame", Make<ug_entity>},
-    {kIs, "UGS::Annot::Value", Make<ug_entity>},
-    {kIs, "UGS::Annot::UnitBasis", Make<ug_entity>},
-    {kIs, "UGS::Annot::DatumRefFrame", Make<ug_entity>},
-    {kIs, "UGS::Annot::DatumReference", Make<ug_entity>},
-    {kIs, "UGS::Annot::SingleDatumReference", Make<ug_entity>},
+    {kIs, "UGS::Annot::FcfFrame", Make<ug_annotFcfFrame>},
+    {kIs, "UGS::Annot::Value", Make<ug_annotValue>},
+    {kIs, "UGS::Annot::UnitBasis", Make<ug_annotUnitBasis>},
+    {kIs, "UGS::Annot::DatumRefFrame", Make<ug_annotDatumRefFrame>},
+    {kIs, "UGS::Annot::DatumReference", Make<ug_annotDatumRef>},
+    {kIs, "UGS::Annot::SingleDatumReference", Make<ug_annotSingleDatumRef>},
     {kIs, "UGS::OM::SafeStringObjectMap", Make<ug_entity>},
     {kIs, "UGS::PMI::AnnotationPlaneData", Make<ug_entity>},
     {kIs, "UGS::Display::DisplayBodySet", Make<ug_entity>},

@@ -1,10 +1,11 @@
 // The interface operations for PMI, with their checks.
 
+#include "annotation/pmi/annotation_object.h"
 #include "annotation/pmi/parameters/feature_control_frame.h"
+#include "annotation/pmi/parameters/flat_note.h"
+#include "annotation/pmi/smart_model.h"
+#include "geometry/matrix.h"
 #include "part/part.h"
-
-// TODO: remove when every operation here is built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace Tessra {
 namespace {
@@ -30,6 +31,32 @@ TVX_ERROR HandOut(ug_part& part, TVX_ERROR refusal, Interface*& result, auto... 
   });
 }
 
+// The first steps of the two calls that take a whole note at once.
+TVX_ERROR BeginFlatNote(const ug_part& part, unsigned int matrixTag, unsigned int& tag,
+                        unsigned int& annotationTag) {
+  tag = annotationTag = kNoObject;
+  if (const TVX_ERROR error = CheckVersion(part)) return error;
+  return HasMatrixTag(part.MainSegment(), matrixTag) ? TVX_NO_ERROR : TVX_INVALID_MATRIX;
+}
+
+TVX_ERROR CreateFlatNote(ug_part& part, const TVX_ANNOTATION_TextParms& text,
+                         std::span<const TVX_ANNOTATION_LeaderParms_2> leaders,
+                         const double* origin, unsigned int matrixTag, unsigned int& tag,
+                         unsigned int& annotationTag) {
+  IPmiNote* note = nullptr;
+  TVX_ERROR error = HandOut<IPmiNote>(part, TVX_NO_ERROR, note);
+  if (!error) error = FillNote(*note, text, leaders, origin, matrixTag);
+  if (!error) error = note->Create();
+  if (!error) error = note->AskTag(tag);
+  return error ? error : note->display->AskTag(annotationTag);
+}
+
+// Null unless the tag is that of a PMI object.
+ug_smsp_pd* FindProductDefinition(const ug_part& part, unsigned int pmiTag) {
+  const auto* attribute = part.FindEntityByTag<ug_smsp_att_lw>(pmiTag);
+  return attribute != nullptr ? attribute->productDefinition : nullptr;
+}
+
 }  // namespace
 
 TVX_ERROR ug_part::CreateNoteObject(TVX_PmiNote*& note) {
@@ -39,21 +66,25 @@ TVX_ERROR ug_part::CreateNoteObject(TVX_PmiNote*& note) {
 TVX_ERROR ug_part::CreateNote(TVX_ANNOTATION_TextParms text, const double* origin,
                               unsigned int matrixTag, unsigned int& tag,
                               unsigned int& annotationTag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (const TVX_ERROR error = BeginFlatNote(*this, matrixTag, tag, annotationTag)) return error;
+  return CreateFlatNote(*this, text, {}, origin, matrixTag, tag, annotationTag);
 }
 
 TVX_ERROR ug_part::CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                TVX_ANNOTATION_LeaderParms_2* leaders, const double* origin,
                                unsigned int matrixTag, unsigned int& tag,
                                unsigned int& annotationTag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (const TVX_ERROR error = BeginFlatNote(*this, matrixTag, tag, annotationTag)) return error;
+  if (leaderCount < 1 || leaders == nullptr) return TVX_INCOMPLETE_ANNOTATION;
+  return CreateFlatNote(*this, text, {leaders, leaders + leaderCount}, origin, matrixTag, tag,
+                        annotationTag);
 }
 
 TVX_ERROR ug_part::CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) {
   return HandOut<IPmiDatumFeatureSymbol>(*this, CheckVersion(*this), symbol);
 }
 
-TVX_ERROR ug_part::CreateDimensionObject(int type, TVX_PmiDimension*& dimension) {
+TVX_ERROR ug_part::CreateDimensionObject(int /*type*/, TVX_PmiDimension*& /*dimension*/) {
   // TODO(dimensions): return HandOut<IPmiDimension>(*this, CheckVersion(*this), dimension, type);
   return TVX_NOT_SUPPORTED;
 }
@@ -67,7 +98,15 @@ TVX_ERROR ug_part::CreateFeatureControlFrameObject(int characteristic, int compo
 }
 
 TVX_ERROR ug_part::AssociateObjects(unsigned int pmiTag, unsigned int objectTag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  ug_smsp_pd* definition = FindProductDefinition(*this, pmiTag);
+  auto* note = definition != nullptr ? As<ug_AnnotationObject>(definition->annotation) : nullptr;
+  if (note == nullptr || !IsNoteKind(note->kindCode)) return TVX_INVALID_OBJECT;
+  ug_entity* object = FindAssociableObject(*this, objectTag);
+  if (object == nullptr) return TVX_CANNOT_ASSOCIATE;
+  return Change([&] {
+    AssociateWithPmi(MainSegment(), *definition, *note, *object);
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR ug_part::CreateBalloonObject(int symbolType, TVX_PmiBalloon*& balloon) {
@@ -78,7 +117,14 @@ TVX_ERROR ug_part::CreateBalloonObject(int symbolType, TVX_PmiBalloon*& balloon)
 }
 
 TVX_ERROR ug_part::SetSuppressionStatus(unsigned int pmiTag, bool suppressed) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (const TVX_ERROR error = CheckVersion(*this, kNx12)) return error;
+  const ug_smsp_pd* definition = FindProductDefinition(*this, pmiTag);
+  auto* member = definition != nullptr ? As<Suppressible>(definition->annotation) : nullptr;
+  if (member == nullptr) return TVX_INVALID_OBJECT;
+  return Change([&] {
+    member->SetSuppressed(MainSegment(), suppressed);
+    return TVX_NO_ERROR;
+  });
 }
 
 }  // namespace Tessra

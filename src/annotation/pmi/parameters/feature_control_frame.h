@@ -133,6 +133,9 @@ class IPmiFcf final : public PmiObjectOf<TVX_PmiFeatureControlFrame> {
   TVX_ERROR AskFrame(int index, TVX_AnnotationFrameData*& frame) override;
   TVX_ERROR Create() override { return frames.empty() ? TVX_NO_FRAMES : Commit(); }
 
+  ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
+    return CreatePmiFcf(segment, *this);
+  }
   // NX 5 cannot show a row whose tolerance cell is empty.
   void FillEmptyToleranceTexts();
 

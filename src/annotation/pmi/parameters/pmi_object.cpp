@@ -31,7 +31,10 @@ TVX_ERROR PmiObject::Commit() {
   if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
     return TVX_LEADER_NOT_ATTACHED;
   }
-  return TVX_NOT_SUPPORTED;  // TODO(pmi): build the object
+  return part.Change([&] {
+    CommitPmiObject(part.MainSegment(), *this);
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR IPmiNote::SetText(int lineCount, const char* const* newLines) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "annotation/pmi/annotation_builders.h"
 #include "annotation/pmi/parameters/display_instance.h"
 #include "om/entity.h"
 
@@ -16,6 +17,7 @@ class PmiObject {
   virtual ~PmiObject() = default;
 
   bool IsCreated() const { return tag != 0; }
+  virtual ug_AnnotationObject& CreateAnnotation(OmSegment& segment) = 0;
 
   ug_part& part;
   unsigned int tag = 0;  // of its smart-model attribute
@@ -54,6 +56,10 @@ class IPmiNote final : public PmiObjectOf<TVX_PmiNote> {
   TVX_ERROR SetText(int lineCount, const char* const* newLines) override;
   TVX_ERROR Create() override { return lines.empty() ? TVX_INCOMPLETE_ANNOTATION : Commit(); }
 
+  ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
+    return CreatePmiNote(segment, *this);
+  }
+
   std::vector<std::string> lines;
 };
 
@@ -66,6 +72,9 @@ class IPmiDatumFeatureSymbol final : public PmiObjectOf<TVX_PmiDatumFeatureSymbo
   }
   TVX_ERROR Create() override { return Commit(); }
 
+  ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
+    return CreatePmiDatumFeatureSymbol(segment, *this);
+  }
   std::string GetLabel() const { return label_.value_or("A"); }
 
  private:
@@ -83,6 +92,9 @@ class IPmiBalloon final : public PmiObjectOf<TVX_PmiBalloon> {
   TVX_ERROR SetSize(double newSize) override { return Store(size, newSize); }
   TVX_ERROR Create() override { return Commit(); }
 
+  ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
+    return CreatePmiIdSymbol(segment, *this);
+  }
   // By a line, into an upper and a lower half.
   bool IsDivided() const;
 
