@@ -213,8 +213,8 @@ TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
 /// @name Meshes
 /// @{
 
-/// Creates a mesh. From NX 1, else 17. Returns 11 and creates nothing for a facet without corners
-/// or with a number out of range.
+/// Creates a mesh; without normals, each facet gets that of its plane. From NX 1, else 17. Returns
+/// 11 and creates nothing for a facet without corners or with a number out of range.
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
                                          int pointCount, double (*points)[3], int facetCount,
                                          TVX_Facet* facets, int normalCount, double (*normals)[3]);

@@ -148,4 +148,21 @@ struct TVX_Facet {
   int* normals;            ///< For each corner, its 0-based position among the normals.
 };
 
+/// Which colour a TVX_FacetColourRecord gives.
+enum TVX_FACET_COLOR : int {
+  TVX_FACET_MESH_COLOR = 0,   ///< The colour of the whole mesh.
+  TVX_FACET_INDEX_COLOR = 1,  ///< `colorIndex`.
+  TVX_FACET_RGB_COLOR = 2,    ///< The palette's nearest colour to `rgb`.
+};
+
+/// The colour of a mesh's facets from one on. See TVX_PART::SetFacetTopologyItem().
+struct TVX_FacetColourRecord {
+  int firstFacet;  ///< 0-based, and not below that of the record before.
+  int kind;        ///< A TVX_FACET_COLOR.
+  union {
+    unsigned short colorIndex;  ///< 1 to 216; any other gives the mesh's colour.
+    double rgb[3];              ///< All from 0 to 1, or from 0 to 255.
+  };
+};
+
 }  // namespace Tessra

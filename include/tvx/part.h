@@ -67,8 +67,8 @@ struct TVX_PART {
   /// See TVX_CreateFacet().
   virtual TVX_ERROR CreateFacet(unsigned int modelTag, int pointCount, TVX_Point* points,
                                 unsigned int* facetIndex) = 0;
-  /// Gives a mesh `count` colour records of 32 bytes each. Returns 12 when the tag is not a mesh's
-  /// model.
+  /// Replaces the facet colours of a mesh with `count` TVX_FacetColourRecord; with none, nothing
+  /// changes. Returns 12 when the tag is not a mesh.
   virtual TVX_ERROR SetFacetTopologyItem(unsigned int modelTag, unsigned int count,
                                          const void* records) = 0;
   /// See TVX_LayerCreateCategory().

@@ -16,6 +16,7 @@ static_assert(HasSize<TVX_DAxis>(56));
 static_assert(HasSize<TVX_DPlane_2>(144));
 static_assert(HasSize<TVX_Facet_Parameters>(64));
 static_assert(HasSize<TVX_Facet>(24));
+static_assert(HasSize<TVX_FacetColourRecord>(32));
 static_assert(HasSize<TVX_LayerCategoryInfo>(514));
 static_assert(HasSize<TVX_Group>(56));
 static_assert(HasSize<TVX_ModelingView>(16));

@@ -44,6 +44,9 @@
 #include "geometry/coordinate_system.h"
 #include "geometry/datum_axis.h"
 #include "geometry/datum_plane.h"
+#include "geometry/facets/facet_data.h"
+#include "geometry/facets/faceted_model.h"
+#include "geometry/facets/jt_body.h"
 #include "geometry/features/cm_list.h"
 #include "geometry/features/feature_record.h"
 #include "geometry/features/references.h"
@@ -264,13 +267,13 @@ constexpr FactoryRule kRulesByName[] = {
     {kContains, "SKELETON_grid_sketcher", Make<ug_entity>},
     {kIs, "PLIST", Make<ug_Plist>},
     {kContains, "CSET", Make<ug_Cset>},
-    {kIs, "FACET_model", Make<ug_entity>},
-    {kIs, "UGS::FACET_model", Make<ug_entity>},
-    {kIs, "FACET_topology", Make<ug_entity>},
-    {kIs, "UGS::FACET_topology", Make<ug_entity>},
-    {kContains, "FACET_double_model_data", Make<ug_entity>},
-    {kContains, "FACET_float_model_data", Make<ug_entity>},
-    {kContains, "FACET_int_topology_data", Make<ug_entity>},
+    {kIs, "FACET_model", Make<ug_FacetModel>},
+    {kIs, "UGS::FACET_model", Make<ug_FacetModel>},
+    {kIs, "FACET_topology", Make<ug_FacetTopology>},
+    {kIs, "UGS::FACET_topology", Make<ug_FacetTopology>},
+    {kContains, "FACET_double_model_data", Make<ug_FacetModelData>},
+    {kContains, "FACET_float_model_data", Make<ug_FacetModelData>},
+    {kContains, "FACET_int_topology_data", Make<ug_FacetTopologyData>},
     {kContains, "LAYER_category", Make<ug_LayerCategory>},
     {kIs, "UGFONT_table", Make<ug_FontTable>},
     {kIs, "UGS::UGFONT_table", Make<ug_FontTable>},
@@ -354,7 +357,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::Annot::AnnotationPoint", Make<ug_entity>},
     {kIs, "UGS::Annot::Association", Make<ug_entity>},
     {kIs, "UGS::Annot::LeaderAssociativity", Make<ug_entity>},
-    {kIs, "UGS::Facet::JT::Body", Make<ug_entity>},
+    {kIs, "UGS::Facet::JT::Body", Make<ug_FacetJTBody>},
     {kIs, "UGS::Drawing::SheetNumberManager", Make<ug_entity>},
     {kIsAnyCase, "UGS::SKELETON_grid_drawing_sheetzones", Make<ug_entity>},
     {kIsAnyCase, "UGS::UNIT_root", Make<ug_entity>},
@@ -449,9 +452,9 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Solid::Face", Make<ug_SolidFace>},
     {kIs, "UGS::Solid::Edge", Make<ug_SolidEdge>},
     {kIs, "UGS::Solid::Body", Make<ug_SolidBody>},
-    {kIs, "UGS::FACET_model", Make<ug_entity>},
-    {kIs, "UGS::FACET_topology", Make<ug_entity>},
-    {kIs, "UGS::Facet::JT::Body", Make<ug_entity>},
+    {kIs, "UGS::FACET_model", Make<ug_FacetModel>},
+    {kIs, "UGS::FACET_topology", Make<ug_FacetTopology>},
+    {kIs, "UGS::Facet::JT::Body", Make<ug_FacetJTBody>},
     {kIs, "UGS::Part::Unit::Type", Make<ug_entity>},
     {kIs, "UGS::Part::Unit::SystemType", Make<ug_entity>},
     {kIs, "UGS::Part::Unit::Measure", Make<ug_entity>},
@@ -690,9 +693,9 @@ static_assert(std::size(kOccSegmentRules) == 22);
 
 constexpr FactoryRule kFacetSegmentRules[] = {
     {kIs, "Ext_Reference", Make<ug_ExtReference>},
-    {kIs, "UGS::FACET_float_model_data", Make<ug_entity>},
-    {kIs, "UGS::FACET_double_model_data", Make<ug_entity>},
-    {kIs, "UGS::FACET_int_topology_data", Make<ug_entity>},
+    {kIs, "UGS::FACET_float_model_data", Make<ug_FacetModelData>},
+    {kIs, "UGS::FACET_double_model_data", Make<ug_FacetModelData>},
+    {kIs, "UGS::FACET_int_topology_data", Make<ug_FacetTopologyData>},
     {kIs, "UGS::OM::RootObject", Make<ug_entity>},
 };
 static_assert(std::size(kFacetSegmentRules) == 5);

@@ -38,6 +38,7 @@ inline constexpr int kReferenceSet = 64;
 inline constexpr int kInstance = 68;
 inline constexpr int kSolid = 70;
 inline constexpr int kMaterial = 136;
+inline constexpr int kFacetModelBox = 138;
 inline constexpr int kFacetedModel = 139;
 inline constexpr int kSmartModel = 155;
 inline constexpr int kDatumReferenceFrame = 159;

@@ -3,7 +3,7 @@
 // the call:
 //
 //   out.Areas(AttributeAreas{*this}, NameAreas{*this, center}, GroupLinks(*this),
-//             When(translucency != 0, IntegerArea{AreaHeader::Word(0x00011EE0), translucency}));
+//             When(translucency != 0, TranslucencyArea(translucency)));
 
 #pragma once
 
@@ -49,6 +49,10 @@ struct IntegerArea {
   void WriteEntry(RecordWriter& out) const { out.AreaEntry(AreaItem::kInteger, 1); }
   void WriteBody(RecordWriter& out) const { out.Header(header).U32(value); }
 };
+
+inline IntegerArea TranslucencyArea(uint16_t percent) {
+  return {AreaHeader::Word(0x00011EE0), static_cast<int16_t>(percent)};
+}
 
 // Doubles have no class for a single item, so their count is always written.
 struct DoublesArea {

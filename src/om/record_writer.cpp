@@ -5,22 +5,22 @@
 namespace Tessra {
 
 RecordWriter& RecordWriter::U16s(std::span<const uint16_t> values) {
-  for (uint16_t value : values) U16(value);
+  bytes_.AppendNumbers(values);
   return *this;
 }
 
 RecordWriter& RecordWriter::U32s(std::span<const uint32_t> values) {
-  for (uint32_t value : values) U32(value);
+  bytes_.AppendNumbers(values);
   return *this;
 }
 
 RecordWriter& RecordWriter::F32s(std::span<const float> values) {
-  for (float value : values) bytes_.AppendF32(value);
+  bytes_.AppendNumbers(values);
   return *this;
 }
 
 RecordWriter& RecordWriter::F64s(std::span<const double> values) {
-  for (double value : values) F64(value);
+  bytes_.AppendNumbers(values);
   return *this;
 }
 

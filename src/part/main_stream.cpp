@@ -107,7 +107,6 @@ void WriteFacetSegments(ug_part& part, SectionTable& table, auto&& writeSegment)
   size_t place = kFirstAddedSection + PartitionsOf(part).size();
   for (const auto& segment : part.facetSegments) {
     table.BeginSection(part.version < kNx10 ? place++ : segment->number, kFacetSection);
-    // TODO(facets): call PrepareFacetSegment(*segment) here
     writeSegment(*segment);
   }
 }

@@ -50,7 +50,6 @@ void CompleteOldFormat(ug_part& part) {
     part.hasFeatures = true;
   }
   if (part.isAssembly && part.version < kNx10) ResolveExtReferences(part);
-  // TODO(facets): call SetFacetModelBox on each of part.facetSegments here
 }
 
 void RunSavePasses(ug_part& part) {

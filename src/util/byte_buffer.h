@@ -47,6 +47,15 @@ class ByteBuffer {
   void AppendF32(float value) { AppendNumber(std::bit_cast<uint32_t>(value)); }
   void AppendF64(double value) { AppendNumber(std::bit_cast<uint64_t>(value)); }
 
+  template <class T>
+  void AppendNumbers(std::span<const T> values) {
+    if (swap_) {
+      for (T value : values) Append(Image(value, true));
+    } else {
+      Append({reinterpret_cast<const uint8_t*>(values.data()), values.size_bytes()});
+    }
+  }
+
   // Overwrite what was appended before. A range that is not wholly inside the data is ignored.
   void PatchBytes(size_t offset, ByteSpan bytes);
   void PatchU32(size_t offset, uint32_t value) { PatchBytes(offset, Image(value, swap_)); }

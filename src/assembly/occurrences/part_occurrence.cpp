@@ -44,8 +44,7 @@ uint32_t OwnReference(const RecordWriter& out, int offset) {
 }
 
 When<IntegerArea> TranslucencyArea(const Occurrence& occurrence) {
-  return {occurrence.translucencyOverridden,
-          {AreaHeader::Word(0x00011EE0), occurrence.translucency}};
+  return {occurrence.translucencyOverridden, Tessra::TranslucencyArea(occurrence.translucency)};
 }
 
 void WriteV15Areas(RecordWriter& out, const Occurrence& occurrence) {

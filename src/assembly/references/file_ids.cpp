@@ -105,24 +105,4 @@ ug_ExtFileIds& FileIdAt(const OmSegment& segment, size_t index) {
   return Require<ug_ExtFileIds>(segment.fileIds.at(index));
 }
 
-void AddFacetFileReference(OmSegment& segment, uint32_t facetNumber) {
-  const std::string& path = segment.part.fullPath;
-  const std::string facetName = FacetFileIdName(path, facetNumber);
-  if (segment.kind != OmSegmentKind::kMain) {
-    segment.fileIds.insert(segment.fileIds.begin(),
-                           &NewFileId(segment, path, FileIdName(path, 'R'), 'R'));
-    AddExtReference(segment, 0, 0).referenceName = facetName;
-    return;
-  }
-
-  if (FindFileId(segment, facetName) == kNoObject) {
-    ug_ExtFileIds& id = NewFileId(segment, path, facetName, 'F');
-    id.folder.clear();
-    Append(segment, id);
-  }
-  auto& reference = AddExtReference(segment, static_cast<uint32_t>(segment.fileIds.size() - 1), 3);
-  reference.fileName = path;
-  reference.referenceName = facetName;
-}
-
 }  // namespace Tessra

@@ -46,7 +46,4 @@ uint32_t FindOrAddExtFileIds(OmSegment& segment, std::string_view path, const Om
 uint32_t FindFileId(const OmSegment& segment, std::string_view name);
 ug_ExtFileIds& FileIdAt(const OmSegment& segment, size_t index);
 
-// Links a main segment to the part's facet segment with this number, or a facet segment back.
-void AddFacetFileReference(OmSegment& segment, uint32_t facetNumber);
-
 }  // namespace Tessra

@@ -72,8 +72,7 @@ void ug_SolidBody::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   out.Opening(out.version() < kNx10 ? faces.at(0)->objectNumber : nextInRing).OptionalValues(*this);
   out.Areas(
       AttributeAreas{*this}, NameAreas{*this, kNameAnchor},
-      When(translucency != 0 || !createdOpaque,
-           IntegerArea{AreaHeader::Word(0x00011EE0), static_cast<int16_t>(translucency)}),
+      When(translucency != 0 || !createdOpaque, TranslucencyArea(translucency)),
       ReferenceSetLinks(*this),
       When(jtBody != nullptr, OneLinkArea{AreaHeader::Word(0x24016AA1), ObjectNumberOf(jtBody)}),
       GroupLinks(*this),

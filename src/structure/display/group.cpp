@@ -46,10 +46,9 @@ bool ListsItsGroups(const ug_entity& member) {
 
 void ug_Group::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  out.DisplayableFrame(
-      *this, AttributeAreas{*this}, NameAreas{*this, {}},
-      LinkArea{AreaHeader::Raw(0x01, 0x06, 0x01, 0x88), members}, GroupLinks(*this),
-      When(translucency != 0, IntegerArea{AreaHeader::Word(0x00011EE0), translucency}));
+  out.DisplayableFrame(*this, AttributeAreas{*this}, NameAreas{*this, {}},
+                       LinkArea{AreaHeader::Raw(0x01, 0x06, 0x01, 0x88), members},
+                       GroupLinks(*this), When(translucency != 0, TranslucencyArea(translucency)));
 
   const bool shared = !exclusive;
   if (out.version() >= kNx1980) {

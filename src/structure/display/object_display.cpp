@@ -227,8 +227,6 @@ bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const dou
   return true;
 }
 
-// TODO(facets): override SetTranslucency (topology, JT body) and MarkColorExplicit (JT body:
-// SetAllShapeColors), then remove this.
 // TODO(dimensions): override FindAnnotationView (kinds 260002 to 260006), then remove this.
 
 }  // namespace Tessra
