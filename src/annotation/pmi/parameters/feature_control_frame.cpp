@@ -135,7 +135,8 @@ TVX_ERROR IPmiFcf::CreateFrames(int count) {
   const bool fits = composite ? count == 2 || (count > 2 && part.version >= kNx10) : count == 1;
   if (!fits) return TVX_INVALID_DATA;
   return part.Query([&] {
-    frames = std::vector(count, IAnnotationFcfFrame(part, characteristic));
+    frames.reserve(count);
+    for (int i = 0; i < count; ++i) frames.emplace_back(part, characteristic);
     return TVX_NO_ERROR;
   });
 }
