@@ -96,8 +96,7 @@ TEST(PartFileReader, ReadsOurOwnFiles) {
   }
 }
 
-// TODO(roots): enable once the root object writes its record.
-TEST(PartFileReader, DISABLED_ReadsTheAuditNumberOfOurOwnFiles) {
+TEST(PartFileReader, ReadsTheAuditNumberOfOurOwnFiles) {
   for (const Format& format : Formats()) {
     if (format.bigEndian && format.version >= kNx12) continue;
     TestPart part(format);

@@ -45,6 +45,20 @@ void WritePaddedMembers(RecordWriter& out, std::span<const ug_entity* const> mem
   for (size_t i = members.size(); i < capacity; ++i) out.NoObject();
 }
 
+void WritePartsList(RecordWriter& out, EntitySpan members) {
+  const ItemsArea entries{AreaItem::kSubRecord, AreaHeader::Word(0x080D63E7), members.size(), [&] {
+                            for (const ug_entity* member : members) {
+                              out.ClassLoose("RPMEMB").F64(-1).U8(0).Object(member).U32(1, 0);
+                            }
+                          }};
+  const ItemsArea modes{AreaItem::kSubRecord, AreaHeader::Word(0x00101BA6), 1,
+                        [&] { out.ClassLoose("RPMODS").F64(1).Text4("").U32(0, 0, 1, 0, 0, 0); }};
+  const ItemsArea extras{AreaItem::kSubRecord, AreaHeader::Word(0x000D6406), 1,
+                         [&] { out.ClassLoose("RPXTRA").Text4("").Zeros<uint32_t>(7); }};
+  out.Areas(entries, modes, extras, NameArea{"PARTS_LIST1"});
+  out.TypeDescriptor(ug_RmEntity::kPartsListType, ug_RmEntity::kPartsListSubtype, 3, 0);
+}
+
 // Their records are chosen by their places, so they go before any layer categories.
 void AddV15Sets(OmSegment& main) {
   OmClassRecord& entities = *main.FindClassRecord("RM_entity");
@@ -90,17 +104,30 @@ void ug_Cset::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
 
 void ug_Plist::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  const ItemsArea entries{AreaItem::kSubRecord, AreaHeader::Word(0x080D63E7), members.size(), [&] {
-                            for (const ug_entity* member : members) {
-                              out.ClassLoose("RPMEMB").F64(-1).U8(0).Object(member).U32(1, 0);
-                            }
-                          }};
-  const ItemsArea modes{AreaItem::kSubRecord, AreaHeader::Word(0x00101BA6), 1,
-                        [&] { out.ClassLoose("RPMODS").F64(1).Text4("").U32(0, 0, 1, 0, 0, 0); }};
-  const ItemsArea extras{AreaItem::kSubRecord, AreaHeader::Word(0x000D6406), 1,
-                         [&] { out.ClassLoose("RPXTRA").Text4("").Zeros<uint32_t>(7); }};
-  out.Opening(objectNumber).Areas(entries, modes, extras, NameArea{"PARTS_LIST1"});
-  out.TypeDescriptor(ug_RmEntity::kPartsListType, ug_RmEntity::kPartsListSubtype, 3, 0);
+  WritePartsList(out.Opening(objectNumber), members);
+}
+
+// In V15 the last external reference is the one to the root of the assembly.
+
+void WriteV15PartsList(RecordWriter& out) {
+  const EntitySpan references = out.segment().extReferences;
+  WritePartsList(out, references.first(references.size() - 1));
+}
+
+void WriteV15ComponentSet(RecordWriter& out, int place) {
+  const std::array names = out.part().hasCopiedOccurrences
+                               ? std::array{kCurrent, kAll, kLoaded, kUnloaded}
+                               : std::array{kAll, kLoaded, kUnloaded, kCurrent};
+  const std::string_view name = names.at(place);
+  const EntityList& references = out.segment().extReferences;
+  const size_t count = name == kCurrent ? references.size() : name == kAll ? 1 : 0;
+  const auto writeMembers = [&] {
+    out.ClassLoose("CSMEM").Object(references.back()).U32(1);
+    for (size_t i = 1; i < count; ++i) out.ClassLoose("CSMEM").Object(references[i - 1]).U32(0);
+  };
+  out.Areas(ItemsArea{AreaItem::kSubRecord, AreaHeader::Word(0x1C026803), count, writeMembers},
+            NameArea{name});
+  out.TypeDescriptor(ug_RmEntity::kComponentSetType, 0, 3, 0);
 }
 
 void AddComponentSets(OmSegment& main) {

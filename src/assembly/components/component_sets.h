@@ -10,6 +10,8 @@
 
 namespace Tessra {
 
+class RecordWriter;
+
 class ug_Cset final : public ug_entity {
  public:
   static constexpr int kType = 204;
@@ -28,6 +30,10 @@ class ug_Plist final : public ug_entity {
 
   EntityList members;
 };
+
+// The records of V15 after their opening. `place` counts the four sets from 0.
+void WriteV15PartsList(RecordWriter& out);
+void WriteV15ComponentSet(RecordWriter& out, int place);
 
 // Once, for the part's first component.
 void AddComponentSets(OmSegment& main);

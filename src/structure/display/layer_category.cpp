@@ -80,9 +80,7 @@ ug_entity& CreateLayerCategory(OmSegment& segment, LayerCategoryData data) {
   if (segment.version < kNx3) {
     auto& entity = CreateTagged<ug_RmEntity>(segment, "RM_entity");
     entity.typeCode = ObjectType::kLayerCategory;
-    entity.categoryName = std::move(data.name);
-    entity.description = std::move(data.description);
-    std::ranges::copy(data.layers.words, entity.layerWords.begin());
+    entity.category = std::move(data);
     return entity;
   }
 

@@ -17,6 +17,8 @@ class ug_DisplayRoot final : public ug_entity {
     std::optional<std::array<Vec3, 2>> colors;  // without them, the default of the generation
   };
 
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
   // Both choose the second background for any `which` but 0.
   void SetBackgroundFlag(int which, bool flag) { backgrounds[which != 0].flag = flag; }
   void SetBackgroundColors(int which, const Vec3& first, const Vec3& second) {

@@ -2,11 +2,10 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "om/entity.h"
+#include "structure/display/layer_category.h"
 
 namespace Tessra {
 
@@ -21,13 +20,15 @@ class ug_RmEntity final : public ug_entity {
   static constexpr uint16_t kPartsListSubtype = 1;
   static constexpr uint16_t kComponentSetType = 204;
 
-  // Of a layer category.
-  std::string categoryName;
-  std::string description;
-  std::array<uint32_t, 17> layerWords{};  // layer n is bit n % 32 of word n / 32
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
+  LayerCategoryData category;  // of a layer category
 };
 
 // The cutter display, then the grid (V15 only), the window borders and the display of the WCS.
-class ug_RmDisplayEntity final : public ug_entity {};
+class ug_RmDisplayEntity final : public ug_entity {
+ public:
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+};
 
 }  // namespace Tessra

@@ -1,0 +1,20 @@
+// The two objects at the top of a part's unit library.
+
+#pragma once
+
+#include "om/entity.h"
+
+namespace Tessra {
+
+class ug_UnitRoot final : public ug_entity {
+ public:
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+};
+
+// Lists every measure of the part.
+class ug_UnitMeasuresTable final : public ug_entity {
+ public:
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+};
+
+}  // namespace Tessra
