@@ -87,7 +87,8 @@ void ug_TolDatum::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
 
 void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature,
                                  const DatumLabels& labels) {
-  const ug_entity* labelObject = labels.own.empty() ? nullptr : &feature;  // TODO(gdt): the label.
+  // TODO(leaders): labelObject = FindOrCreateAnnotLabel(segment, labels.own) here
+  const ug_entity* labelObject = nullptr;
   auto& datum = CreateUntagged<ug_TolDatum>(segment, kDatumClasses);
   datum.label = labelObject;
 

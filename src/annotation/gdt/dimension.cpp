@@ -94,7 +94,9 @@ void Attach(OmSegment& segment, ug_TolFeatDim& dimension,
     attachToEdge(1, 1, 100);
   } else {
     // The distance from the first edge to a point on the second.
-    const ug_entity* point = ExtensionLineStart(leader)[0] > 0 ? edge(1) : nullptr;  // TODO(gdt)
+    // TODO(leaders): point = CreateDraftPoint(at start, owner dimension, on edge(1), mode 1) here
+    [[maybe_unused]] const Vec3 start = ExtensionLineStart(leader);
+    const ug_entity* point = nullptr;
     attachToEdge(0, 1, 0);
     dimension.attachments.push_back({point, 1, 100});
   }

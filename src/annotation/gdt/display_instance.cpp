@@ -52,7 +52,7 @@ ug_TolInstance& CreateGdtDisplayInstance(OmSegment& segment, ug_TolFeature& feat
   ug_ViewBase& view = GetWorkView(segment.part);
   ug_TolInstance& instance = CreateToleranceInstance(segment, feature, matrix, view, origin);
   if (feature.kind == ToleranceFeatureKind::kDatum) {
-    // TODO(gdt): CreateGdtSymbol
+    // TODO(leaders): instance.display = CreateGdtSymbol(the drawing, origin, matrix, view) here
   } else {
     instance.display = &CreateToleranceDimension(segment, instance, drawing, origin, matrix, view);
   }

@@ -160,7 +160,7 @@ ug_TolFCF& CreateFcf(OmSegment& segment, const FcfParms& parms, ug_Matrix& matri
   matrix.AddReference();
   frame.matrix = &matrix;
   frame.zone = ToleranceCache(segment, parms.tolerance.value, Expressions::kWith);
-  // TODO(gdt): text data, then symbol data.
+  // TODO(leaders): set textData, then symbolData, by CreateTextDataReference and its sibling here
   frame.origin = &CreateAnnotationOrigin(segment, origin);
 
   if (const Characteristic* known = FindCharacteristic(parms.characteristic)) {

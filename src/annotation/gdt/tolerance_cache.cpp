@@ -1,5 +1,6 @@
 #include "annotation/gdt/tolerance_cache.h"
 
+#include "annotation/common/pm_text_builder.h"
 #include "assembly/references/ext_reference.h"
 #include "assembly/references/file_ids.h"
 #include "om/record_writer.h"
@@ -29,7 +30,9 @@ ToleranceCache::Number ToleranceCache::CreateNumber(OmSegment& segment, double v
                                                     Expressions expressions) {
   const ug_entity* expression =
       expressions == Expressions::kWith ? &CreateReferredExpression(segment, value) : nullptr;
-  return {expression, nullptr};  // TODO(gdt): the scalar and the text.
+  // TODO(leaders): scalar = CreateScalar(segment, value, expression, not counted) here
+  const ug_entity* scalar = expression;
+  return {scalar, &CreatePmText(segment, {.value = value})};
 }
 
 RecordWriter& ToleranceCache::Write(RecordWriter& out) const {

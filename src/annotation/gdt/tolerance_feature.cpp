@@ -89,7 +89,7 @@ ug_TolFeature& CreateToleranceFeature(OmSegment& segment, const TVX_GDT_FeatureP
   segment.State<FeatureNames>().inUpperCase.insert(DuplicateUpper(parms.name));
 
   feature.faceSet = &CreateFaceSet(segment);
-  // TODO(gdt): the two counted scalars.
+  // TODO(leaders): set firstScalar and secondScalar by CreateScalar(1.0, none, counted) here
   for (uint32_t tag : FaceTagsOf(parms)) {
     auto& face = Require<ug_SolidFace>(segment.part.FindEntityByTag(tag));
     face.toleranceFeature = &feature;

@@ -101,7 +101,7 @@ ug_TolInstance& CreateToleranceInstance(OmSegment& segment, ug_TolFeature& featu
   auto& instance = instances.CreateInstance<ug_TolInstance>(Tagging::kTagged);
   instance.feature = &feature;
   feature.instances.push_back(&instance);
-  // TODO(gdt): symbol data, then text data.
+  // TODO(leaders): set symbolData, firstTextData and, unless isDatum, secondTextData here
   instance.origin = &CreateAnnotationOrigin(segment, origin);
   matrix.AddReference();
   instance.matrix = &matrix;

@@ -64,7 +64,9 @@ TVX_ERROR ug_part::CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
 TVX_ERROR ug_part::CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
                                          TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
-    const std::optional<std::string> next = "B";  // TODO(gdt): CreateDatumLabel
+    // TODO(leaders): next = CreateDatumLabel(segment, datum.label) here; it must refuse null
+    std::optional<std::string> next;
+    if (datum.label != nullptr) next = "B";
     if (!next) return TVX_INVALID_DATA;
     return AddFeature(segment, feature, tag, CreateDatumToleranceFeature,
                       DatumLabels{datum.label, *next});
