@@ -54,7 +54,7 @@ void CompleteOldFormat(ug_part& part) {
 
 void RunSavePasses(ug_part& part) {
   PrepareAssemblyForSave(part);
-  // TODO(materials): call CompleteMaterialDefaults(part) here
+  CompleteMaterialDefaults(part);
   if (part.version < kNx12) CompleteOldFormat(part);
 }
 

@@ -1,22 +1,56 @@
 // The interface operations for materials, with their checks.
 
+#include <algorithm>
+
+#include "materials/add_property.h"
+#include "materials/property_table.h"
 #include "part/part.h"
 
-// TODO: remove when every operation here is built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 namespace Tessra {
+namespace {
+
+// Before NX 7 an unknown kind is possible: it makes a material that takes no properties.
+bool HasMaterialKind(int version, int kind) {
+  if (version < kNx5) return kind <= TVX_ANISOTROPIC;
+  return version < kNx7 || std::ranges::find(kMaterialKinds, kind) != kMaterialKinds.end();
+}
+
+bool UsesSfmatModel(int version, int kind) {
+  if (version == kNx7) return kind == TVX_ORTHOTROPIC || kind == TVX_ANISOTROPIC;
+  return version < kNx7;
+}
+
+}  // namespace
 
 TVX_ERROR ug_part::CreateMaterial(TVX_Material material, unsigned int& tag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  tag = kNoObject;
+  if (version < kNx1) return TVX_NOT_SUPPORTED;
+  if (!HasMaterialKind(version, material.kind)) return TVX_NOT_IN_VERSION;
+  if (material.name == nullptr) return TVX_INVALID_DATA;
+  // TODO(units): remove this line and call CreateSfmatMaterial(MainSegment(), material) below
+  if (UsesSfmatModel(version, material.kind)) return TVX_NOT_SUPPORTED;
+  return Change([&] {
+    ++lastTag;
+    CreatePropTableMaterial(MainSegment(), material);
+    tag = lastTag;
+    return TVX_NO_ERROR;
+  });
 }
 
 TVX_ERROR ug_part::AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (version < kNx1) return TVX_NOT_SUPPORTED;
+  if (version >= kNx7 && property.kind == TVX_PROPERTY_TABLE) return TVX_NOT_SUPPORTED;
+  if (property.name == nullptr) return TVX_INVALID_PROPERTY;
+  return Change([&] { return Tessra::AddMaterialProperty(MainSegment(), materialTag, property); });
 }
 
 TVX_ERROR ug_part::AssignMaterial(unsigned int materialTag, int count, unsigned int* bodyTags) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  if (version < kNx1) return TVX_NOT_SUPPORTED;
+  if (count <= 0 || bodyTags == nullptr) return TVX_INVALID_OBJECT;
+  return Change([&] {
+    return Tessra::AssignMaterial(MainSegment(), materialTag,
+                                  {bodyTags, static_cast<size_t>(count)});
+  });
 }
 
 }  // namespace Tessra
