@@ -55,6 +55,9 @@
 #include "geometry/point.h"
 #include "geometry/solids/solid_body.h"
 #include "geometry/xform.h"
+#include "materials/material.h"
+#include "materials/property.h"
+#include "materials/property_table.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
 #include "structure/attributes/expression.h"
@@ -386,8 +389,8 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::Annot::ScreenPositionAssociativity", Make<ug_annot_screen_pos_assoc>},
     {kIsAnyCase, "UGS::XFORM", Make<ug_Xform>},
     {kIsAnyCase, "XFORM", Make<ug_Xform>},
-    {kIsAnyCase, "UGS::PHYS_material", Make<ug_entity>},
-    {kIsAnyCase, "PHYS_material", Make<ug_entity>},
+    {kIsAnyCase, "UGS::PHYS_material", Make<ug_phys_material>},
+    {kIsAnyCase, "PHYS_material", Make<ug_phys_material>},
     {kIsAnyCase, "UGS::SFMAT_material_iso", Make<ug_entity>},
     {kIsAnyCase, "SFMAT_material_iso", Make<ug_entity>},
     {kIsAnyCase, "UGS::SFMAT_material_formability", Make<ug_entity>},
@@ -401,12 +404,12 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UGS::SFMAT_material_fatigue", Make<ug_entity>},
     {kIsAnyCase, "SFMAT_material_fatigue", Make<ug_entity>},
     {kIsAnyCase, "UGS::SFMAT_material_fluid", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PhysMat::NXMaterial", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PropTable::PropTable", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PhysMat::PropTable", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PropTable::Property", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_entity>},
+    {kIsAnyCase, "UGS::Part::PhysMat::NXMaterial", Make<ug_phymat_nxmaterial>},
+    {kIsAnyCase, "UGS::Part::PropTable::PropTable", Make<ug_proptable_proptable>},
+    {kIsAnyCase, "UGS::Part::PhysMat::PropTable", Make<ug_proptable_proptable>},
+    {kIsAnyCase, "UGS::Part::PropTable::Property", Make<ug_proptable_property>},
+    {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_proptable_property>},
+    {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_FieldScalarBridge>},
     {kIs, "UGS::Leader::Plain", Make<ug_entity>},
     {kIs, "UGS::Leader::Extension", Make<ug_entity>},
     {kIsAnyCase, "UGS::ExpKf::ExpGroupManager", Make<ug_ExpKf_ExpGroupManager>},
@@ -476,12 +479,12 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::Assy::ReferenceSet", Make<ug_AssyRefDesign>},
     {kIs, "UGS::LIGHT_source", Make<ug_LightSource>},
     {kIs, "UGS::LAYER_category", Make<ug_LayerCategory>},
-    {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PropTableEntity::Property", Make<ug_entity>},
-    {kIs, "UGS::PHYS_material", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PhysMat::PropTable", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::PropTableEntity::PropTable", Make<ug_entity>},
-    {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_entity>},
+    {kIsAnyCase, "UGS::Part::PhysMat::Property", Make<ug_proptable_property>},
+    {kIsAnyCase, "UGS::Part::PropTableEntity::Property", Make<ug_proptable_property>},
+    {kIs, "UGS::PHYS_material", Make<ug_phys_material>},
+    {kIsAnyCase, "UGS::Part::PhysMat::PropTable", Make<ug_proptable_proptable>},
+    {kIsAnyCase, "UGS::Part::PropTableEntity::PropTable", Make<ug_proptable_proptable>},
+    {kIsAnyCase, "UGS::Part::Field::ScalarBridge", Make<ug_FieldScalarBridge>},
     {kIs, "UGS::OM::RootObject", Make<ug_OmRootObject>},
     {kIs, "UGS::ES_part_attribute", Make<ug_EsPartAttrib>},
     {kIs, "UGS::RM_part", Make<ug_RmPart>},

@@ -7,6 +7,7 @@
 #include "geometry/features/body_features.h"
 #include "geometry/features/datum_features.h"
 #include "geometry/solids/partition.h"
+#include "materials/defaults.h"
 #include "part/container.h"
 #include "part/embedded_data.h"
 #include "part/ext_ref_stream.h"
