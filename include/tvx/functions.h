@@ -391,10 +391,10 @@ TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr val
 TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
 /// Gives a material a property, converted to the part's units. From NX 1, else 17. Returns 12 when
 /// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
-/// from NX 1980.
+/// from NX 1980, 17 for a table from NX 7. docs/materials.md lists the names.
 TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
-/// Gives solid bodies a material. From NX 1, else 17. Returns 12 when the tag is not a material or
-/// no body took it.
+/// Gives solid bodies a material, in place of any that they had; other tags in the list are passed
+/// over. From NX 1, else 17. Returns 12 when the tag is not a material or the list has no body.
 TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsigned int* bodyTags);
 
 /// @}
