@@ -117,11 +117,11 @@ struct TVX_GDT_LeaderParms {
   double stubEnd[3];                       ///< The other end of the stub.
   int pointCount;                          ///< The number of points on the way.
   double (*points)[3];                     ///< Those points.
-  unsigned int leaderWord;                 ///< Stored as given in NX 5 and NX 7; usually 2.
+  unsigned int leaderWord;                 ///< Not written.
   unsigned char unusedByte;                ///< Not read.
   unsigned char styleByte;                 ///< Stored as given in NX 5 and NX 7.
-  unsigned char explicitStub;              ///< Non-zero when `stubLength` is given.
-  double stubLength;                       ///< See `explicitStub`.
+  unsigned char explicitStub;              ///< NX 5 and NX 7: non-zero to use `stubLength`.
+  double stubLength;                       ///< The second length of the stub; see above.
   double reserved[4];                      ///< Not read.
   int leaderColor;                         ///< The leader's own colour index, from 1.
   int leaderFont;                          ///< Its line font, from 1.

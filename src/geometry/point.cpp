@@ -1,5 +1,6 @@
 #include "geometry/point.h"
 
+#include "annotation/common/scalar.h"
 #include "geometry/record_pieces.h"
 #include "structure/display/creation_defaults.h"
 
@@ -142,7 +143,8 @@ void WriteOnCurveFields(RecordWriter& out, const PointParms& parms) {
   out.Zeros<uint32_t>(8);
   if (nx8OrNx10) out.NoClass();
   if (out.version() >= kNx1980) {
-    out.F64(0);  // TODO(leaders): the value of parms.second when it is a ug_Scalar
+    const auto* parameter = As<ug_Scalar>(parms.second);
+    out.F64(parameter != nullptr ? parameter->value : 0);
   }
   out.Object(parms.first).Object(parms.second);
   if (out.version() >= kNx12) out.U32(0, 0).NoObject();

@@ -26,6 +26,7 @@ class ug_AnnotationLine final : public ug_entity {
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
   void SetSegments(SegmentSpan segments);  // drops the z coordinates
+  std::span<const double> coordinates() const { return coordinates_; }
   size_t GetSegmentCount() const { return coordinates_.size() / 4; }
 
   void SetFontAndWidth(uint16_t font, uint16_t width) {

@@ -87,10 +87,9 @@ void ug_TolDatum::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
 
 void CreateDatumToleranceFeature(OmSegment& segment, ug_TolFeature& feature,
                                  const DatumLabels& labels) {
-  // TODO(leaders): labelObject = FindOrCreateAnnotLabel(segment, labels.own) here
-  const ug_entity* labelObject = nullptr;
+  const ug_AnnotLabel& label = FindOrCreateAnnotLabel(segment, labels.own);
   auto& datum = CreateUntagged<ug_TolDatum>(segment, kDatumClasses);
-  datum.label = labelObject;
+  datum.label = &label;
 
   feature.kind = ToleranceFeatureKind::kDatum;
   feature.datum = &datum;

@@ -7,6 +7,7 @@
 #include "annotation/common/annotation_line.h"
 #include "annotation/common/annotation_origin.h"
 #include "annotation/common/annotation_text.h"
+#include "annotation/common/draft_point.h"
 #include "annotation/common/record_blocks.h"
 #include "annotation/common/record_parts.h"
 #include "annotation/gdt/dimension_classes.h"
@@ -94,9 +95,8 @@ void Attach(OmSegment& segment, ug_TolFeatDim& dimension,
     attachToEdge(1, 1, 100);
   } else {
     // The distance from the first edge to a point on the second.
-    // TODO(leaders): point = CreateDraftPoint(at start, owner dimension, on edge(1), mode 1) here
-    [[maybe_unused]] const Vec3 start = ExtensionLineStart(leader);
-    const ug_entity* point = nullptr;
+    const ug_entity* point = &CreateDraftPoint(segment, ExtensionLineStart(leader), dimension,
+                                               edge(1), DraftPointTie::kThroughPointOnCurve);
     attachToEdge(0, 1, 0);
     dimension.attachments.push_back({point, 1, 100});
   }

@@ -2,6 +2,7 @@
 
 #include "annotation/common/caller_parms.h"
 #include "annotation/gdt/dimension.h"
+#include "annotation/gdt/gdt_symbol.h"
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_instance.h"
 #include "geometry/matrix.h"
@@ -52,7 +53,7 @@ ug_TolInstance& CreateGdtDisplayInstance(OmSegment& segment, ug_TolFeature& feat
   ug_ViewBase& view = GetWorkView(segment.part);
   ug_TolInstance& instance = CreateToleranceInstance(segment, feature, matrix, view, origin);
   if (feature.kind == ToleranceFeatureKind::kDatum) {
-    // TODO(leaders): instance.display = CreateGdtSymbol(the drawing, origin, matrix, view) here
+    instance.display = &CreateGdtSymbol(segment, drawing, origin, matrix, view);
   } else {
     instance.display = &CreateToleranceDimension(segment, instance, drawing, origin, matrix, view);
   }

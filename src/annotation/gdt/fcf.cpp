@@ -4,6 +4,7 @@
 
 #include "annotation/common/annotation_origin.h"
 #include "annotation/gdt/datum.h"
+#include "annotation/gdt/lettering_data.h"
 #include "annotation/gdt/record_pieces.h"
 #include "annotation/gdt/shared_classes.h"
 #include "annotation/gdt/subfeature.h"
@@ -160,7 +161,8 @@ ug_TolFCF& CreateFcf(OmSegment& segment, const FcfParms& parms, ug_Matrix& matri
   matrix.AddReference();
   frame.matrix = &matrix;
   frame.zone = ToleranceCache(segment, parms.tolerance.value, Expressions::kWith);
-  // TODO(leaders): set textData, then symbolData, by CreateTextDataReference and its sibling here
+  frame.textData = &CreateTextDataReference(segment);
+  frame.symbolData = &CreateSymbolDataReference(segment);
   frame.origin = &CreateAnnotationOrigin(segment, origin);
 
   if (const Characteristic* known = FindCharacteristic(parms.characteristic)) {

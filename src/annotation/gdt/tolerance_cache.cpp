@@ -1,6 +1,7 @@
 #include "annotation/gdt/tolerance_cache.h"
 
-#include "annotation/common/pm_text_builder.h"
+#include "annotation/common/pm_text.h"
+#include "annotation/common/scalar.h"
 #include "assembly/references/ext_reference.h"
 #include "assembly/references/file_ids.h"
 #include "om/record_writer.h"
@@ -30,8 +31,7 @@ ToleranceCache::Number ToleranceCache::CreateNumber(OmSegment& segment, double v
                                                     Expressions expressions) {
   const ug_entity* expression =
       expressions == Expressions::kWith ? &CreateReferredExpression(segment, value) : nullptr;
-  // TODO(leaders): scalar = CreateScalar(segment, value, expression, not counted) here
-  const ug_entity* scalar = expression;
+  const ug_entity* scalar = &CreateScalar(segment, value, expression);
   return {scalar, &CreatePmText(segment, {.value = value})};
 }
 

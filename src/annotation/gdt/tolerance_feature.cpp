@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "annotation/common/face_set.h"
+#include "annotation/common/scalar.h"
 #include "annotation/gdt/datum.h"
 #include "annotation/gdt/fcf.h"
 #include "annotation/gdt/record_pieces.h"
@@ -89,7 +90,8 @@ ug_TolFeature& CreateToleranceFeature(OmSegment& segment, const TVX_GDT_FeatureP
   segment.State<FeatureNames>().inUpperCase.insert(DuplicateUpper(parms.name));
 
   feature.faceSet = &CreateFaceSet(segment);
-  // TODO(leaders): set firstScalar and secondScalar by CreateScalar(1.0, none, counted) here
+  feature.firstScalar = &CreateNamedScalar(segment, 1);
+  feature.secondScalar = &CreateNamedScalar(segment, 1);
   for (uint32_t tag : FaceTagsOf(parms)) {
     auto& face = Require<ug_SolidFace>(segment.part.FindEntityByTag(tag));
     face.toleranceFeature = &feature;

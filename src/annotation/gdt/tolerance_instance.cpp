@@ -3,6 +3,7 @@
 #include "annotation/common/annotation_origin.h"
 #include "annotation/common/record_blocks.h"
 #include "annotation/gdt/datum.h"
+#include "annotation/gdt/lettering_data.h"
 #include "annotation/gdt/record_pieces.h"
 #include "annotation/gdt/shared_classes.h"
 #include "geometry/matrix.h"
@@ -101,7 +102,9 @@ ug_TolInstance& CreateToleranceInstance(OmSegment& segment, ug_TolFeature& featu
   auto& instance = instances.CreateInstance<ug_TolInstance>(Tagging::kTagged);
   instance.feature = &feature;
   feature.instances.push_back(&instance);
-  // TODO(leaders): set symbolData, firstTextData and, unless isDatum, secondTextData here
+  instance.symbolData = &CreateSymbolDataReference(segment);
+  instance.firstTextData = &CreateTextDataReference(segment);
+  if (!isDatum) instance.secondTextData = &CreateTextDataReference(segment);
   instance.origin = &CreateAnnotationOrigin(segment, origin);
   matrix.AddReference();
   instance.matrix = &matrix;

@@ -2,11 +2,14 @@
 
 #include "annotation/common/annotation_origin.h"
 #include "annotation/common/annotation_text.h"
-#include "annotation/common/pm_text_builder.h"
+#include "annotation/common/pm_text.h"
+#include "annotation/gdt/gdt_symbol.h"
 #include "annotation/gdt/subfeature.h"
+#include "annotation/gdt/tables/labels.h"
 #include "annotation/pmi/annotation_class_tables.h"
 #include "annotation/pmi/annotation_object.h"
 #include "annotation/pmi/fcf_frame.h"
+#include "annotation/pmi/leaders.h"
 #include "annotation/pmi/markup.h"
 #include "annotation/pmi/parameters/feature_control_frame.h"
 #include "annotation/pmi/smart_model.h"
@@ -41,8 +44,8 @@ void SetUpPmiAnnotation(OmSegment& segment, ug_AnnotationObject& annotation,
   annotation.originPoint = &CreateAnnotationOrigin(segment, display.origin);
 
   if (!display.leaders.empty()) {
-    // TODO(leaders): call CreatePmiDraftingLeaders here if display.DrawsLeadersWithLines(), else
-    // CreatePmiLeaders; then enable the DISABLED_ tests in tests/annotation/pmi/annotation_test.cpp
+    display.DrawsLeadersWithLines() ? CreatePmiDraftingLeaders(segment, annotation)
+                                    : CreatePmiLeaders(segment, annotation);
   }
   DeclareSharedPmiClasses(segment);
 }
@@ -87,27 +90,25 @@ void AddNx5FrameText(OmSegment& segment, ug_PmiFcf& frame, const std::string& li
   const auto [x, y, z] = display.ComputeTextOrigin(1);
   const auto [red, green, blue] = lettering.textColor;
   const char* const lines[] = {line.c_str()};
-  [[maybe_unused]] const TVX_ANNOTATION_TextParms parms = {
-      .alignment = alignment,
-      .integerOption1 = lettering.integerOption1,
-      .color = {red, green, blue},
-      .fontIndex = lettering.font,
-      .integerOption2 = lettering.integerOption2,
-      .integerOption3 = TextKind::kMain,
-      .position = {x, y, z},
-      .characterWidth = lettering.characterSize,
-      .letteringValue3 = lettering.textAngle,
-      .characterHeight = lettering.characterSize,
-      .letteringValue8 = lettering.positiveValue1,
-      .characterGap = lettering.double1,
-      .lineGap = lettering.positiveValue2,
-      .lineCount = 1,
-      .lines = lines,
-      .boxValue1 = 0,
-      .boxValue2 = lettering.characterSize};
-  // TODO(leaders): call CreateGdtSymbol here, with `parms` as its one text, no leaders or arrows,
-  // the origin (0, 0, 0), display.matrix and frame.view, and make `frame` its owner
-  const ug_entity* symbol = nullptr;
+  const TVX_ANNOTATION_TextParms parms = {.alignment = alignment,
+                                          .integerOption1 = lettering.integerOption1,
+                                          .color = {red, green, blue},
+                                          .fontIndex = lettering.font,
+                                          .integerOption2 = lettering.integerOption2,
+                                          .integerOption3 = TextKind::kMain,
+                                          .position = {x, y, z},
+                                          .characterWidth = lettering.characterSize,
+                                          .letteringValue3 = lettering.textAngle,
+                                          .characterHeight = lettering.characterSize,
+                                          .letteringValue8 = lettering.positiveValue1,
+                                          .characterGap = lettering.double1,
+                                          .lineGap = lettering.positiveValue2,
+                                          .lineCount = 1,
+                                          .lines = lines,
+                                          .boxValue1 = 0,
+                                          .boxValue2 = lettering.characterSize};
+  const ug_entity* symbol = &CreateGdtSymbol(segment, {.texts = {&parms, 1}}, {}, *display.matrix,
+                                             GetWorkView(segment.part));
 
   ug_AnnotationText& text = AddText(segment, frame, {}, kFramedTextCode);
   text.firstLink = &CreatePmText(segment, {.link = &text, .tagTarget = symbol});
@@ -129,7 +130,7 @@ ug_AnnotationObject& CreatePmiDatumFeatureSymbol(OmSegment& segment,
                                                  IPmiDatumFeatureSymbol& symbol) {
   auto& datum =
       CreateAnnotation<ug_PmiDatum>(segment, DeclarePmiClass(segment, KindCode::kPmiDatum), symbol);
-  // TODO(leaders): set datum.label = FindOrCreateAnnotLabel(segment, symbol.GetLabel()) here
+  datum.label = &FindOrCreateAnnotLabel(segment, symbol.GetLabel());
   symbol.display->lettering.ComputeTextBlockHeight(1);
   AddText(segment, datum, {ComposeDatumText(symbol.GetLabel())}, kFramedTextCode);
   return datum;

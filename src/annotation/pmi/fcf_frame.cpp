@@ -1,6 +1,6 @@
 #include "annotation/pmi/fcf_frame.h"
 
-#include "annotation/common/pm_text_builder.h"
+#include "annotation/common/pm_text.h"
 #include "annotation/pmi/parameters/feature_control_frame.h"
 #include "om/record_writer.h"
 

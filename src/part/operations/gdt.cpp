@@ -3,12 +3,11 @@
 #include "annotation/gdt/datum.h"
 #include "annotation/gdt/display_instance.h"
 #include "annotation/gdt/fcf.h"
+#include "annotation/gdt/leader.h"
+#include "annotation/gdt/tables/labels.h"
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_instance.h"
 #include "part/part.h"
-
-// TODO: remove when every operation here is built.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace Tessra {
 namespace {
@@ -64,9 +63,7 @@ TVX_ERROR ug_part::CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
 TVX_ERROR ug_part::CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
                                          TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
-    // TODO(leaders): next = CreateDatumLabel(segment, datum.label) here; it must refuse null
-    std::optional<std::string> next;
-    if (datum.label != nullptr) next = "B";
+    const std::optional<std::string> next = CreateDatumLabel(segment, datum.label);
     if (!next) return TVX_INVALID_DATA;
     return AddFeature(segment, feature, tag, CreateDatumToleranceFeature,
                       DatumLabels{datum.label, *next});
@@ -101,7 +98,16 @@ TVX_ERROR ug_part::CreateDisplayInstance(unsigned int featureTag, int textCount,
 
 TVX_ERROR ug_part::CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms leader,
                                 const double* origin, unsigned int* tag) {
-  return TVX_NOT_SUPPORTED;  // TODO
+  return ChangeGdt(*this, tag, [&](OmSegment& segment) {
+    auto* feature = FindEntityByTag<ug_TolFeature>(featureTag);
+    if (feature == nullptr || feature->kind != ToleranceFeatureKind::kFrame)
+      return TVX_INVALID_OBJECT;
+    if (const TVX_ERROR error = CheckGdtLeader(*this, leader)) return error;
+    if (origin == nullptr) return TVX_INVALID_DATA;
+
+    *tag = CreateGdtLeader(segment, *feature, leader, ToVec3(origin)).tag;
+    return TVX_NO_ERROR;
+  });
 }
 
 }  // namespace Tessra

@@ -19,8 +19,7 @@ constexpr const char* kMajor = "UGS::TOL_FEAT_DIM_ang_major";
 constexpr const char* kEdge = "UGS::Solid::Edge";
 constexpr const char* kTextData = "UGS::ANNOT_text_data_reference";
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtDisplay, DISABLED_InstanceLinksItsFeatureAndWhatShowsIt) {
+TEST(GdtDisplay, InstanceLinksItsFeatureAndWhatShowsIt) {
   for (const Format& format : GdtFormats()) {
     TestPart part(format);
     GdtBody body;
@@ -98,8 +97,7 @@ TEST(GdtDisplay, DimensionHoldsWhatTheCallerDrew) {
   }
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtDisplay, DISABLED_ToleranceDecidesTheKindOfDimension) {
+TEST(GdtDisplay, ToleranceDecidesTheKindOfDimension) {
   for (const Format& format : Formats(kNx5, kNx12)) {
     TestPart part(format);
     GdtBody body;
@@ -176,8 +174,7 @@ TEST(GdtDisplay, RefusedCallsMakeNothing) {
 }
 
 // A class that one builder leaves to another shows only in some orders.
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtDisplay, DISABLED_EveryKindIsSoundBeforeAndAfterEveryOther) {
+TEST(GdtDisplay, EveryKindIsSoundBeforeAndAfterEveryOther) {
   using Step = void (*)(const TestPart&, GdtBody&);
   constexpr int kGdtSteps = 5;
   const Step steps[] = {

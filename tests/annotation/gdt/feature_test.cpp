@@ -29,8 +29,7 @@ Bytes NamedOpening(const FileSegment& main, const Record& record, std::string_vi
   return bytes.NoClass().U32(0x00070166).Class("UGS::NAMREC").Text(3, name).U32(1);
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtFeature, DISABLED_RecordLinksTheObjectOfItsKind) {
+TEST(GdtFeature, RecordLinksTheObjectOfItsKind) {
   for (const Format& format : Formats(kNx5, kNx12)) {
     TestPart part(format);
     GdtBody body;
@@ -118,8 +117,7 @@ PartFile SaveAfterRefusals(bool refuse) {
   return part.Save();
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtFeature, DISABLED_RefusedCallsLeaveNoTrace) {
+TEST(GdtFeature, RefusedCallsLeaveNoTrace) {
   const PartFile clean = SaveAfterRefusals(false);
   const PartFile refused = SaveAfterRefusals(true);
   EXPECT_EQ(refused.Main().classes.size(), clean.Main().classes.size());
@@ -138,8 +136,7 @@ TEST(GdtFeature, OtherGenerationsHaveNone) {
   }
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtTolerance, DISABLED_TypeDecidesTheFormAndTheCode) {
+TEST(GdtTolerance, TypeDecidesTheFormAndTheCode) {
   struct Case {
     unsigned int type;
     int code;
@@ -197,8 +194,7 @@ TEST(GdtTolerance, FitsAndDirectedDimensionsHaveEndsOfTheirOwn) {
   }
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtFrame, DISABLED_CharacteristicDecidesTheZoneTheSymbolAndTheDatum) {
+TEST(GdtFrame, CharacteristicDecidesTheZoneTheSymbolAndTheDatum) {
   struct Case {
     unsigned int characteristic;
     std::string zone;

@@ -74,8 +74,7 @@ TEST(GdtTables, RootNamesTheTablesAndTheSets) {
   }
 }
 
-// TODO(leaders): enable once the calls in annotation/gdt/ are wired.
-TEST(GdtTables, DISABLED_LabelTableHoldsTheNextFreeLabel) {
+TEST(GdtTables, LabelTableHoldsTheNextFreeLabel) {
   for (const Format& format : Formats(kNx5, kNx12)) {
     for (const auto& [label, next] : {std::pair{"H", "J"}, {"Z", "ZA"}}) {
       TestPart part(format);

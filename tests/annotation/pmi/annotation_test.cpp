@@ -68,7 +68,7 @@ constexpr Kind kKinds[] = {
 class PmiPairs : public testing::TestWithParam<int> {};
 
 // The first declaration of a class counts, so what one kind declares may starve another.
-TEST_P(PmiPairs, DISABLED_EveryOrderedPairOfKindsGivesASoundFile) {
+TEST_P(PmiPairs, EveryOrderedPairOfKindsGivesASoundFile) {
   const int version = GetParam();
   for (const Kind& first : kKinds) {
     for (const Kind& second : kKinds) {
@@ -183,7 +183,7 @@ TEST(PmiNote, PlacesItsTextByAlignmentAndAngle) {
   }
 }
 
-TEST(PmiLabel, DISABLED_DrawsItsLeadersBeforeNx8) {
+TEST(PmiLabel, DrawsItsLeadersBeforeNx8) {
   TestPart part(kNx7);
   const auto label = DraftNote(part);
   const double vertex[][3] = {{12, 0, 5}};
@@ -275,7 +275,7 @@ TEST(PmiLabel, ARefusedFlatCallCreatesNothing) {
   EXPECT_EQ(part.Save().Main().FindClass("UGS::SMSP_PD"), nullptr);
 }
 
-TEST(PmiDatum, DISABLED_KeepsItsBlockAtItsSizeWithEightLeaders) {
+TEST(PmiDatum, KeepsItsBlockAtItsSizeWithEightLeaders) {
   for (const int version : {kNx5, kNx8, kNx10}) {
     TestPart part(version);
     const TestSolid box = AddSolid(Box());
@@ -305,7 +305,7 @@ TEST(PmiDatum, DISABLED_KeepsItsBlockAtItsSizeWithEightLeaders) {
   }
 }
 
-TEST(PmiFrame, DISABLED_WritesItsTextAndTheObjectsOfItsRow) {
+TEST(PmiFrame, WritesItsTextAndTheObjectsOfItsRow) {
   for (const Format& format : Formats(kNx5)) {
     TestPart part(format);
     DraftPositionFrame(part).Create();
@@ -390,7 +390,7 @@ TEST(PmiFrame, ComposesUnitBasesModifiersAndEmptyCells) {
       RecordEndsWith(main.Last("UGS::Annot::FcfFrame"), third.NoObject().U8(0, 0, 1, 0, 1, 1)));
 }
 
-TEST(PmiFrame, DISABLED_OnlyNx5ShowsAMissingToleranceAsZero) {
+TEST(PmiFrame, OnlyNx5ShowsAMissingToleranceAsZero) {
   for (const int version : {kNx5, kNx7}) {
     TestPart part(version);
     DraftFrame(part, TVX_GDT_TOTAL_RUNOUT).Create();

@@ -1,4 +1,4 @@
-// Makes the texts that show a value, name a datum reference or stand for another annotation.
+// The texts that show a value, name a datum reference or stand for another annotation.
 
 #pragma once
 
@@ -18,7 +18,19 @@ struct PmTextContents {
   std::optional<std::string> secondText;
 };
 
+class ug_Pmtext final : public ug_entity {
+ public:
+  ug_Pmtext() { objectType = kObjectType; }
+
+  void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
+  PmTextContents contents;
+
+ private:
+  static constexpr int kObjectType = 218;
+};
+
 // From NX 5.
-ug_entity& CreatePmText(OmSegment& segment, const PmTextContents& contents);
+ug_Pmtext& CreatePmText(OmSegment& segment, const PmTextContents& contents);
 
 }  // namespace Tessra

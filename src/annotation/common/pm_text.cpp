@@ -1,6 +1,7 @@
-#include "annotation/common/pm_text_builder.h"
+#include "annotation/common/pm_text.h"
 
-#include "om/segment.h"
+#include "om/record_areas.h"
+#include "util/text.h"
 
 namespace Tessra {
 namespace {
@@ -24,11 +25,29 @@ constexpr ClassDeclaration kReferenceClasses[] = {
 
 }  // namespace
 
-ug_entity& CreatePmText(OmSegment& segment, const PmTextContents& contents) {
+void ug_Pmtext::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
+  RecordWriter out(part, segment);
+  const auto& [value, link, tagTarget, text, secondText] = contents;
+  out.Opening(nextInRing).OptionalValueHeader();
+  out.Areas(When(link != nullptr, OneLinkArea{AreaHeader::Word(0x38016EE1), ObjectNumberOf(link)}));
+  out.OwnTypeDescriptor(*this);
+  out.version() < kNx10 ? out.U16(0, 0, 0) : out.U8(0, 0).U16(64, 0, 0);
+  out.U16(out.Pick({{kNx5, 41}, {kNx8, 61}, {kNx10, 91}}));
+
+  if (tagTarget != nullptr) {
+    out.Text4("<!FCF=23035>\x03").ItemCount(1).Class("UGS::PMTEXT_tag_ref").Object(tagTarget);
+  } else {
+    out.Text4(text ? *text : FormatGeneral(value, 15)).U8(0);
+  }
+  if (out.version() >= kNx8) secondText ? out.Text4(*secondText) : out.NoText();
+  out.U32(0, 0);
+}
+
+ug_Pmtext& CreatePmText(OmSegment& segment, const PmTextContents& contents) {
   OmClassRecord& texts = segment.FindOrDeclare(kTextClasses);
   texts.ringHead = true;
-  auto& text = texts.CreateInstance(Tagging::kUntagged);
-  // TODO(leaders): make it a ug_Pmtext and give it the five values of `contents` here
+  auto& text = texts.CreateInstance<ug_Pmtext>(Tagging::kUntagged);
+  text.contents = contents;
   if (contents.link != nullptr) segment.Declare(kReferenceClasses);
   return text;
 }
