@@ -526,7 +526,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int tex
 TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
                                     unsigned int* tag);
 /// Shows a feature's control frame, with a leader to a face or an edge. NX 5 to NX 12, else 17.
-/// Returns 12 when the tag is not a tolerance feature.
+/// Returns 12 when the tag is not that of a feature with a frame, 23 without a terminator or for a
+/// negative count, 32 when the target is neither a face nor an edge, and 11 for a null origin or
+/// missing points.
 TVX_API TVX_ERROR TVX_GDT_CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms leader,
                                        double* const origin, unsigned int* tag);
 /// Creates a tolerance feature with limits and fits. Returns as TVX_GDT_CreateSizeTolerence().

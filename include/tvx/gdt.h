@@ -110,7 +110,9 @@ struct TVX_GDT_FCF {
   TVX_GDT_Frame* frames;        ///< The rows.
 };
 
-/// The leader that shows a feature control frame.
+/// The leader that shows a feature control frame. Its terminator's `arrowType` is 2 for an open
+/// arrowhead, 3 for a cross, 4 for a dot, 5 for the origin symbol and 6 for none; any other gives a
+/// closed arrowhead.
 struct TVX_GDT_LeaderParms {
   unsigned int targetTag;                  ///< The solid face or edge that it points to.
   double origin[3];                        ///< Where its stub leaves the frame.
@@ -129,7 +131,7 @@ struct TVX_GDT_LeaderParms {
   int lineColor;                           ///< The colour index inside its record, from 1.
   int lineFont;                            ///< The line font inside its record, from 1.
   int lineWidth;                           ///< The line width inside its record.
-  unsigned int stubDirection;              ///< 1 to 4.
+  unsigned int stubDirection;              ///< A TVX_STUB_DIRECTION.
   int terminatorCount;                     ///< At least 1; only the first is read.
   TVX_ANNOTATION_ArrowParms* terminators;  ///< The arrowhead; its position is the leader's end.
   double* attachParameters;  ///< Two for a face, one for an edge; null to ask the kernel.

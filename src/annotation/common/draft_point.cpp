@@ -44,7 +44,9 @@ ug_AnnotDraftPoint::ug_AnnotDraftPoint() {
 
 void ug_AnnotDraftPoint::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  const double coordinates[8] = {position[0], position[1], position[2]};
+  const auto* point = As<ug_Point>(object);
+  const auto [x, y, z] = point != nullptr ? point->position : position;
+  const double coordinates[8] = {x, y, z};
   const auto attachment = [&] { WriteAttachmentBlock(out, object, {1, 1, 1, 0}); };
 
   out.Opening(nextInRing).OptionalValueHeader();

@@ -12,7 +12,7 @@ class ug_AnnotDraftPoint final : public ug_entity {
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
-  Vec3 position{};
+  Vec3 position{};                    // unless the object is a point
   const ug_entity* owner = nullptr;   // the dimension
   const ug_entity* object = nullptr;  // the edge, or a point on it
   const ug_entity* association = nullptr;
