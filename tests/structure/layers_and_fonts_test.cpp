@@ -23,7 +23,7 @@ TEST(Layers, KeepTheirStatusInTwoMasks) {
 }
 
 TEST(LayerCategory, WritesItsLayersAndCutsItsTexts) {
-  for (const Format& format : Formats(kNx3)) {
+  for (const Format& format : Formats()) {
     const int version = format.version;
     TestPart part(format);
     TVX_LayerCategoryInfo info{};

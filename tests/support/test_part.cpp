@@ -48,7 +48,13 @@ Workspace::~Workspace() {
   RecordWriter::onMissingClass = nullptr;
 }
 
-PartFile ReadPart(const std::string& path) { return DecodePartFile(path); }
+PartFile ReadPart(const std::string& path) {
+  PartFile file = DecodePartFile(path);
+  for (const std::string& className : ClassesWithEmptyRecords(file)) {
+    ADD_FAILURE() << "a record is empty: " << className;
+  }
+  return file;
+}
 
 TestPart::TestPart(const Format& format, std::string_view fileName)
     : trace_(__FILE__, __LINE__, Describe(format)), path_(workspace_->folder.PathOf(fileName)) {
