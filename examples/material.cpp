@@ -1,5 +1,5 @@
 // A part with one physical material. TVX_AssignMaterial would give it to solid bodies;
-// docs/materials.md lists the properties, measures and units.
+// docs/materials.md lists the properties, and tvx/units.h the measures and units.
 
 #include <string>
 
@@ -9,11 +9,8 @@ using namespace Tessra;
 
 namespace {
 
-constexpr int kNoUnit = -1;
-constexpr int kMassDensity = 4, kKilogramsPerCubicMetre = 1;
-constexpr int kStress = 14, kMegapascals = 2;
-
-TVX_Material_Prop Real(const char* name, double value, int measure = kNoUnit, int unit = 0) {
+TVX_Material_Prop Real(const char* name, double value, int measure = TVX_MEASURE_NONE,
+                       int unit = 0) {
   TVX_Material_Prop property{};
   property.name = name;
   property.kind = TVX_PROPERTY_REAL;
@@ -33,8 +30,8 @@ int main(int argc, char** argv) {
   if (!error) error = TVX_CreateMaterial({"Steel", "Metals", TVX_ISOTROPIC}, steel);
 
   for (const TVX_Material_Prop& property : {
-           Real("MassDensity", 7850, kMassDensity, kKilogramsPerCubicMetre),
-           Real("YoungsModulus", 200000, kStress, kMegapascals),
+           Real("MassDensity", 7850, TVX_MEASURE_MASS_DENSITY, TVX_MASS_DENSITY_KG_PER_M3),
+           Real("YoungsModulus", 200000, TVX_MEASURE_STRESS, TVX_STRESS_MPA),
            Real("PoissonsRatio", 0.3),
        }) {
     if (!error) error = TVX_AddMaterialProperty(steel, property);

@@ -378,7 +378,8 @@ TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units)
 /// 8 and 133 later.
 TVX_API TVX_ERROR TVX_Part_AttrAssign(unsigned int partId, char* title, TVX_Attr value);
 /// Gives an object an attribute. Returns 12 for a bad tag, 25 for a boolean or a date and time
-/// before NX 8, 11 for an unknown type or an empty title.
+/// before NX 8, 11 for an unknown type or an empty title. From NX 8 a real value may have a unit
+/// (tvx/units.h).
 TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr value);
 
 /// @}

@@ -31,8 +31,8 @@ enum TVX_PROPERTY_KIND : unsigned int {
 struct TVX_Material_PropColumn {
   int count;       ///< The number of values.
   double* values;  ///< The values.
-  int measure;     ///< What they measure, or -1 for no unit.
-  int unit;        ///< The unit within that measure.
+  int measure;     ///< A TVX_MEASURE, or -1 for no unit.
+  int unit;        ///< A TVX_MEASURE_UNIT of that measure.
 };
 
 // Every supported compiler accepts a nameless struct in a union; only the warning is turned off.
@@ -55,8 +55,8 @@ struct TVX_Material_Prop {
   };
   union {
     struct {
-      int measure;  ///< For TVX_PROPERTY_REAL: what the value measures, or -1 for no unit.
-      int unit;     ///< The unit within that measure.
+      int measure;  ///< For TVX_PROPERTY_REAL: a TVX_MEASURE, or -1 for no unit.
+      int unit;     ///< A TVX_MEASURE_UNIT of that measure.
     };
     TVX_Material_PropColumn* columns;  ///< For TVX_PROPERTY_TABLE.
   };

@@ -16,3 +16,4 @@
 #include "tvx/part.h"
 #include "tvx/pmi.h"
 #include "tvx/structure.h"
+#include "tvx/units.h"

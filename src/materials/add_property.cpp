@@ -4,6 +4,7 @@
 
 #include "materials/property_table.h"
 #include "materials/real_value.h"
+#include "materials/sfmat/builder.h"
 #include "materials/value_classes.h"
 #include "part/part.h"
 
@@ -108,11 +109,7 @@ TVX_ERROR AddMaterialProperty(OmSegment& segment, uint32_t materialTag,
                               const TVX_Material_Prop& property) {
   auto* material = segment.part.FindEntityByTag<ug_phys_material>(materialTag);
   if (material == nullptr) return TVX_INVALID_OBJECT;
-  if (material->propTable == nullptr) {
-    // TODO(units): fill the SFMAT slot here; a real value takes the index that
-    // AddValueExpression(segment, *material, ResolveRealValue(segment, *material, property)) gives.
-    return TVX_INVALID_PROPERTY;
-  }
+  if (material->propTable == nullptr) return SetSfmatProperty(segment, *material, property);
 
   const auto alias = FindPropertyAlias(segment.version, material->materialKind, property.name);
   if (segment.version == kNx1980) return AddNx1980Property(segment, *material, property, alias);

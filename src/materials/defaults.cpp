@@ -6,8 +6,8 @@
 #include "materials/add_property.h"
 #include "materials/option_default_tables.h"
 #include "materials/property_table.h"
-#include "materials/real_value.h"
 #include "part/part.h"
+#include "tvx/units.h"
 
 namespace Tessra {
 namespace {
@@ -24,11 +24,11 @@ struct PhysicalDefault {
 
 // clang-format off
 constexpr PhysicalDefault kPhysicalDefaults[] = {
-  {"MassDensity",       "MassDensityConstant",       {},            0,              4,  2, 7},  // kg/mm^3, lbm/in^3
-  {"StructuralDamping", "StructuralDampingConstant", {},            kValueNotGiven, kNoUnitMeasure, 0, 0},
-  {"YoungsModulus",     "YoungsModulusConstant",     TVX_ISOTROPIC, kValueNotGiven, 14, 2, 4},  // MPa, psi
-  {"BulkModulus",       nullptr,                     TVX_FLUID,     kValueNotGiven, 14, 2, 4},
-  {"SpecificHeat",      nullptr,                     {},            kValueNotGiven, 23, 2, 4},  // J/kg-K, Btu/lbm-F
+  {"MassDensity",       "MassDensityConstant",       {},            0,              TVX_MEASURE_MASS_DENSITY,  TVX_MASS_DENSITY_KG_PER_MM3,  TVX_MASS_DENSITY_LBM_PER_IN3},
+  {"StructuralDamping", "StructuralDampingConstant", {},            kValueNotGiven, TVX_MEASURE_NONE,          0,                            0},
+  {"YoungsModulus",     "YoungsModulusConstant",     TVX_ISOTROPIC, kValueNotGiven, TVX_MEASURE_STRESS,        TVX_STRESS_MPA,               TVX_STRESS_PSI},
+  {"BulkModulus",       nullptr,                     TVX_FLUID,     kValueNotGiven, TVX_MEASURE_STRESS,        TVX_STRESS_MPA,               TVX_STRESS_PSI},
+  {"SpecificHeat",      nullptr,                     {},            kValueNotGiven, TVX_MEASURE_SPECIFIC_HEAT, TVX_SPECIFIC_HEAT_J_PER_KG_K, TVX_SPECIFIC_HEAT_BTU_PER_LBM_F},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "geometry/solids/solid_body.h"
 #include "materials/property_table.h"
 #include "om/record_areas.h"
+#include "units/unit_library.h"
 
 namespace Tessra {
 namespace {
@@ -63,7 +64,7 @@ ug_phys_material& NewMaterial(OmSegment& segment, std::span<const ClassDeclarati
   const auto [expressionLink, returnLink] =
       first != nullptr ? std::pair(first->expressionLinkIndex, first->returnLinkIndex)
                        : LinkWithExpressionSegment(segment);
-  // TODO(units): if (first == nullptr) CreateUnitLibrary(segment);
+  if (first == nullptr) CreateUnitLibrary(segment);
 
   auto& material = materials.CreateInstance<ug_phys_material>(Tagging::kUntagged);
   material.SetTag(segment.part.lastTag, segment.part);

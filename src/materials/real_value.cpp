@@ -4,18 +4,23 @@
 #include "assembly/references/file_ids.h"
 #include "part/part.h"
 #include "structure/attributes/expression.h"
+#include "units/conversion.h"
+#include "units/unit_library.h"
+#include "units/unit_type.h"
 
 namespace Tessra {
 
-RealValue ResolveRealValue(OmSegment& segment, const ug_phys_material& /*material*/,
+RealValue ResolveRealValue(OmSegment& segment, const ug_phys_material& material,
                            const TVX_Material_Prop& property) {
-  if (segment.version < kNx3 || property.measure == kNoUnitMeasure) {
-    return {property.value, nullptr, property.value};
+  const Quantity given{property.value, property.measure, property.unit};
+  Quantity base = ConvertToPartUnits(segment, given);
+  if (material.propTable != nullptr) base = ConvertToPartUnits27To31(segment, given).value_or(base);
+
+  AddSystemUnit(segment, given.measure, given.unit);
+  if (const ug_UnitType* unit = FindUnit(segment, given.measure, given.unit)) {
+    return {given.value, unit, base.value};
   }
-  // TODO(units): AddSystemUnit; base = ConvertToPartUnits, then ConvertToPartUnits27To31 when
-  // material.propTable; return {property.value, FindUnit, base} when that unit exists, else
-  // {base, FindUnitInLibrary(measure, base unit), base}.
-  return {property.value, nullptr, property.value};
+  return {base.value, FindUnitInLibrary(segment, base.measure, base.unit), base.value};
 }
 
 uint32_t AddValueExpression(OmSegment& segment, const ug_phys_material& material,

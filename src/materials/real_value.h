@@ -8,8 +8,6 @@
 
 namespace Tessra {
 
-inline constexpr int kNoUnitMeasure = -1;
-
 // A caller's value as the part can hold it: as given when the part has its unit, and otherwise in
 // the base unit of its measure.
 struct RealValue {

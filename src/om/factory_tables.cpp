@@ -66,6 +66,7 @@
 #include "materials/material.h"
 #include "materials/property.h"
 #include "materials/property_table.h"
+#include "materials/sfmat/records.h"
 #include "om/empty_entities.h"
 #include "om/hash_sets.h"
 #include "structure/attributes/expression.h"
@@ -89,7 +90,9 @@
 #include "structure/views/layout_cache.h"
 #include "structure/views/light.h"
 #include "structure/views/view.h"
+#include "units/measure.h"
 #include "units/unit_root.h"
+#include "units/unit_type.h"
 
 namespace Tessra {
 namespace {
@@ -384,10 +387,10 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "UNIT_root", Make<ug_UnitRoot>},
     {kIsAnyCase, "UGS::UNIT_measures_table", Make<ug_UnitMeasuresTable>},
     {kIsAnyCase, "UNIT_measures_table", Make<ug_UnitMeasuresTable>},
-    {kIsAnyCase, "UGS::UNIT_measure", Make<ug_entity>},
-    {kIsAnyCase, "UNIT_measure", Make<ug_entity>},
-    {kIsAnyCase, "UGS::UNIT_type", Make<ug_entity>},
-    {kIsAnyCase, "UNIT_type", Make<ug_entity>},
+    {kIsAnyCase, "UGS::UNIT_measure", Make<ug_UnitMeasure>},
+    {kIsAnyCase, "UNIT_measure", Make<ug_UnitMeasure>},
+    {kIsAnyCase, "UGS::UNIT_type", Make<ug_UnitType>},
+    {kIsAnyCase, "UNIT_type", Make<ug_UnitType>},
     {kIsAnyCase, "UGS::GROUP", Make<ug_Group>},
     {kIsAnyCase, "GROUP", Make<ug_Group>},
     {kIsAnyCase, "UGS::SMSP_ROOT", Make<ug_smsp_root>},
@@ -399,19 +402,19 @@ constexpr FactoryRule kRulesByName[] = {
     {kIsAnyCase, "XFORM", Make<ug_Xform>},
     {kIsAnyCase, "UGS::PHYS_material", Make<ug_phys_material>},
     {kIsAnyCase, "PHYS_material", Make<ug_phys_material>},
-    {kIsAnyCase, "UGS::SFMAT_material_iso", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_iso", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_formability", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_formability", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_strength", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_strength", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_ortho", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_ortho", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_aniso", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_aniso", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_fatigue", Make<ug_entity>},
-    {kIsAnyCase, "SFMAT_material_fatigue", Make<ug_entity>},
-    {kIsAnyCase, "UGS::SFMAT_material_fluid", Make<ug_entity>},
+    {kIsAnyCase, "UGS::SFMAT_material_iso", Make<ug_sfmat_material_iso>},
+    {kIsAnyCase, "SFMAT_material_iso", Make<ug_sfmat_material_iso>},
+    {kIsAnyCase, "UGS::SFMAT_material_formability", Make<ug_sfmat_material_formability>},
+    {kIsAnyCase, "SFMAT_material_formability", Make<ug_sfmat_material_formability>},
+    {kIsAnyCase, "UGS::SFMAT_material_strength", Make<ug_sfmat_material_strength>},
+    {kIsAnyCase, "SFMAT_material_strength", Make<ug_sfmat_material_strength>},
+    {kIsAnyCase, "UGS::SFMAT_material_ortho", Make<ug_sfmat_material_ortho>},
+    {kIsAnyCase, "SFMAT_material_ortho", Make<ug_sfmat_material_ortho>},
+    {kIsAnyCase, "UGS::SFMAT_material_aniso", Make<ug_sfmat_material_aniso>},
+    {kIsAnyCase, "SFMAT_material_aniso", Make<ug_sfmat_material_aniso>},
+    {kIsAnyCase, "UGS::SFMAT_material_fatigue", Make<ug_sfmat_material_fatigue>},
+    {kIsAnyCase, "SFMAT_material_fatigue", Make<ug_sfmat_material_fatigue>},
+    {kIsAnyCase, "UGS::SFMAT_material_fluid", Make<ug_sfmat_material_fluid>},
     {kIsAnyCase, "UGS::Part::PhysMat::NXMaterial", Make<ug_phymat_nxmaterial>},
     {kIsAnyCase, "UGS::Part::PropTable::PropTable", Make<ug_proptable_proptable>},
     {kIsAnyCase, "UGS::Part::PhysMat::PropTable", Make<ug_proptable_proptable>},
@@ -475,10 +478,10 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::FACET_model", Make<ug_FacetModel>},
     {kIs, "UGS::FACET_topology", Make<ug_FacetTopology>},
     {kIs, "UGS::Facet::JT::Body", Make<ug_FacetJTBody>},
-    {kIs, "UGS::Part::Unit::Type", Make<ug_entity>},
-    {kIs, "UGS::Part::Unit::SystemType", Make<ug_entity>},
-    {kIs, "UGS::Part::Unit::Measure", Make<ug_entity>},
-    {kIs, "UGS::Part::Unit::ProxySystemMeasure", Make<ug_entity>},
+    {kIs, "UGS::Part::Unit::Type", Make<ug_UnitType>},
+    {kIs, "UGS::Part::Unit::SystemType", Make<ug_UnitType>},
+    {kIs, "UGS::Part::Unit::Measure", Make<ug_UnitMeasure>},
+    {kIs, "UGS::Part::Unit::ProxySystemMeasure", Make<ug_UnitMeasure>},
     {kIs, "UGS::Part::Unit::MeasuresTable", Make<ug_UnitMeasuresTable>},
     {kIs, "UGS::VIEW_base", Make<ug_ViewBase>},
     {kIs, "UGS::Display::Camera", Make<ug_DisplayCamera>},

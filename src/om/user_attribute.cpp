@@ -5,6 +5,7 @@
 
 #include "om/record_writer.h"
 #include "platform/clock.h"
+#include "units/conversion.h"
 
 namespace Tessra {
 namespace {
@@ -53,8 +54,10 @@ void UserAttribute::WriteValueRecord(RecordWriter& out) const {
   switch (type) {
     case TVX_ATTR_INTEGER: out.U32(integerValue); break;
     case TVX_ATTR_REAL:
-      // TODO(units): with a unit link, convert the value to the part's units.
-      out.F64(realValue).Object(unitLink);
+      out.F64(unitLink != nullptr
+                  ? ConvertToPartUnits(out.segment(), {realValue, measure, unit}).value
+                  : realValue);
+      out.Object(unitLink);
       break;
     case TVX_ATTR_SAVE_TIME: WriteDate(out, UtcTime(CurrentTime())); break;
     case TVX_ATTR_STRING: out.Text4(stringValue); break;

@@ -2,9 +2,13 @@
 
 #pragma once
 
+#include <vector>
+
 #include "om/entity.h"
 
 namespace Tessra {
+
+class ug_UnitMeasure;
 
 class ug_UnitRoot final : public ug_entity {
  public:
@@ -15,6 +19,10 @@ class ug_UnitRoot final : public ug_entity {
 class ug_UnitMeasuresTable final : public ug_entity {
  public:
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+
+  ug_UnitMeasure* FindMeasure(int measureIndex) const;
+
+  std::vector<ug_UnitMeasure*> measures;  // in the order in which they were made
 };
 
 }  // namespace Tessra

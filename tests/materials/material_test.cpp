@@ -89,21 +89,22 @@ TEST(Material, ListsEachBodyOnceAndOnlyWhileItHasIt) {
 
 // Saving fails the test for a class that nobody declared.
 TEST(Material, OfEveryKindSavesBeforeAndAfterOtherObjects) {
-  // TODO(units): start at kNx1 (no fluid before kNx5), and give the part an attribute with a unit
-  for (const Format& format : Formats(kNx8)) {
+  for (const Format& format : Formats(kNx1)) {
     for (const bool materialsFirst : {true, false}) {
       TestPart child(format, "child.prt");
       TestPart part(format);
       std::vector<unsigned int> materials;
       const auto addMaterials = [&] {
         for (const int kind : {TVX_ORTHOTROPIC, TVX_ISOTROPIC, TVX_ANISOTROPIC, TVX_FLUID}) {
+          if (kind == TVX_FLUID && format.version < kNx5) continue;
           materials.push_back(AddMaterial(kind, "Metals"));
           EXPECT_EQ(AddReal(materials.back(), "MassDensity", 7850, 4, 1), TVX_NO_ERROR);
         }
       };
       if (materialsFirst) addMaterials();
       TestSolid box = AddSolid(Box());
-      Add(part, child);
+      AddRealAttribute(box.tag, 2, TVX_MEASURE_LENGTH, TVX_LENGTH_M);
+      AddRealAttribute(Add(part, child), 3, TVX_MEASURE_MASS, TVX_MASS_G);
       if (!materialsFirst) addMaterials();
       EXPECT_EQ(TVX_AssignMaterial(materials[0], 1, &box.tag), TVX_NO_ERROR);
       EXPECT_EQ(part.Save().Main().All(kMaterials).size(), materials.size());

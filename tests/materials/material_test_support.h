@@ -2,6 +2,9 @@
 
 #pragma once
 
+#include <algorithm>
+
+#include "../assembly/assembly_test_support.h"
 #include "support/test_part.h"
 
 namespace Tessra {
@@ -33,6 +36,15 @@ inline TVX_ERROR AddInteger(unsigned int material, const char* name, int value) 
   return TVX_AddMaterialProperty(material, property);
 }
 
+inline void AddRealAttribute(unsigned int object, double value, int measure, int unit) {
+  TVX_Attr attribute{};
+  attribute.type = TVX_ATTR_REAL;
+  attribute.realValue = value;
+  attribute.measure = measure;
+  attribute.unit = unit;
+  EXPECT_EQ(TVX_Obj_AttrAssign(object, Text("size"), attribute), TVX_NO_ERROR);
+}
+
 inline const char* TableClass(int version) {
   if (version == kNx7) return "UGS::Part::PropTable::PropTable";
   return version < kNx12 ? "UGS::Part::PhysMat::PropTable"
@@ -43,6 +55,24 @@ inline std::string ReadText(Cursor& cursor) {
   std::string text = cursor.Chars(cursor.Skip(1).U32());
   text.pop_back();
   return text;
+}
+
+// The record of `target` that the external reference with this object number leads to.
+inline const Record& RecordBehind(const FileSegment& segment, uint32_t reference,
+                                  const FileSegment& target) {
+  const uint32_t wanted = TargetOf(segment, reference).second;
+  size_t entry = 0;
+  for (const Record& record : target.records) {
+    const bool untagged =
+        target.version >= kNx8 && (record.className == "UGS::LAYOUT_layout_cache" ||
+                                   record.className == "UGS::LAYOUT_view_cache");
+    if (!untagged && target.tags.at(entry++) == wanted) return record;
+  }
+  throw std::runtime_error("no record has that tag");
+}
+
+inline const Record& ExpressionBehind(const PartFile& file, uint32_t reference) {
+  return RecordBehind(file.Main(), reference, file.Ess());
 }
 
 // The properties of the first table, in its order.

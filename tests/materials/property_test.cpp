@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "../assembly/assembly_test_support.h"
 #include "material_test_support.h"
 
 namespace Tessra {
@@ -9,13 +8,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr const char* kBridges = "UGS::Part::Field::ScalarBridge";
-
-// The expression that the external reference with this object number leads to.
-const Record& ExpressionBehind(const PartFile& file, uint32_t reference) {
-  const FileSegment& ess = file.Ess();
-  return ess.records.at(static_cast<size_t>(
-      std::ranges::find(ess.tags, TargetOf(file.Main(), reference).second) - ess.tags.begin()));
-}
 
 TEST(MaterialProperty, WritesEachFormOfValueFromNx8) {
   for (const Format& format : Formats(kNx8)) {

@@ -4,6 +4,7 @@
 
 #include "materials/add_property.h"
 #include "materials/property_table.h"
+#include "materials/sfmat/builder.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -27,11 +28,10 @@ TVX_ERROR ug_part::CreateMaterial(TVX_Material material, unsigned int& tag) {
   if (version < kNx1) return TVX_NOT_SUPPORTED;
   if (!HasMaterialKind(version, material.kind)) return TVX_NOT_IN_VERSION;
   if (material.name == nullptr) return TVX_INVALID_DATA;
-  // TODO(units): remove this line and call CreateSfmatMaterial(MainSegment(), material) below
-  if (UsesSfmatModel(version, material.kind)) return TVX_NOT_SUPPORTED;
   return Change([&] {
     ++lastTag;
-    CreatePropTableMaterial(MainSegment(), material);
+    UsesSfmatModel(version, material.kind) ? CreateSfmatMaterial(MainSegment(), material)
+                                           : CreatePropTableMaterial(MainSegment(), material);
     tag = lastTag;
     return TVX_NO_ERROR;
   });

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "assembly/references/ext_reference.h"
 #include "om/segment.h"
 #include "om/user_attribute.h"
+#include "part/part.h"
+#include "units/unit_library.h"
+#include "units/unit_type.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -134,6 +138,14 @@ UserAttribute MakeAttribute(std::string_view title, const TVX_Attr& value, int v
   return attribute;
 }
 
+// The units are in the main segment, so an instance or an occurrence needs a reference.
+const ug_entity* LinkToUnit(OmSegment& segment, const UserAttribute& attribute) {
+  const ug_UnitType* unit =
+      FindOrCreateUnit(segment.part.MainSegment(), attribute.measure, attribute.unit);
+  if (unit == nullptr || segment.kind == OmSegmentKind::kMain) return unit;
+  return &AddOwnPartReference(segment, *unit);
+}
+
 }  // namespace
 
 void AddUserAttribute(OmSegment& segment, ug_entity& entity, std::string_view title,
@@ -148,8 +160,7 @@ void AddUserAttribute(OmSegment& segment, ug_entity& entity, std::string_view ti
   } else {
     attribute.attributeClass = DeclareChain(segment, value);
     if (attribute.attributeClass == nullptr) return;
-    // TODO(units): when attribute.measure != -1, set attribute.unitLink here: FindOrCreateUnit in
-    // the main segment; for an OCC object an external reference to that unit (AddOwnPartReference).
+    attribute.unitLink = LinkToUnit(segment, attribute);
   }
   entity.AddUserAttribute(std::move(attribute));
 }
