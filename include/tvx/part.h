@@ -327,7 +327,7 @@ struct TVX_PMI {
                                 unsigned int& annotationTag) = 0;
   /// Starts a datum feature symbol. The part owns the object.
   virtual TVX_ERROR CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) = 0;
-  /// Starts a dimension. The part owns the object.
+  /// Starts a dimension of a PmiDimensionType. The part owns the object.
   virtual TVX_ERROR CreateDimensionObject(int type, TVX_PmiDimension*& dimension) = 0;
   /// Starts a feature control frame of a TVX_GDT_CHARACTERISTIC, or from NX 10 (else 25) of
   /// characteristic 14. A composite frame has several rows. The part owns the object.

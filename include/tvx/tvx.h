@@ -15,5 +15,6 @@
 #include "tvx/materials.h"
 #include "tvx/part.h"
 #include "tvx/pmi.h"
+#include "tvx/pmi_dimension.h"
 #include "tvx/structure.h"
 #include "tvx/units.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/annotation_parms.h"
+#include "support/stand_in_kernel.h"
 #include "support/test_part.h"
 
 namespace Tessra {
@@ -108,5 +109,44 @@ inline Draft<TVX_PmiFeatureControlFrame> DraftPositionFrame(const TestPart& part
   EXPECT_OK(cell->SetLabelText(2, "B"));
   return frame;
 }
+
+// A dimension of 25 with its origin and its text at (14, 23, 31), on edges of a new body.
+//   parallel, radial   lines from (10, 20) to (0, 20) and from (15, 20) to (25, 20)
+//   angular            arcs of radius 10 about (14, 13), from 0 to 1 and from 2 to pi
+struct DraftDimension {
+  DraftDimension(const TestPart& part, int type) {
+    const bool radial = type >= TVX_DIMENSION_RADIUS;
+    edges = AddSolid(radial ? Cylinder() : Box()).edges;
+    EXPECT_OK(Pmi(part).CreateDimensionObject(type, object));
+    EXPECT_OK(object->SetValue(25));
+    EXPECT_OK(object->SetFirstObject(edges[0], nullptr));
+    EXPECT_OK(radial ? TVX_NO_ERROR : object->SetSecondObject(edges[4], nullptr));
+    EXPECT_OK(object->SetOrigin(SampleOrigin()));
+    EXPECT_OK(object->SetMatrix(XyMatrix()));
+    EXPECT_OK(object->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, SampleOrigin()));
+    EXPECT_OK(object->AskLineArrowPreferences(lines));
+    for (const int side : {0, 1}) {
+      if (type == TVX_DIMENSION_ANGULAR) {
+        const double arc[] = {14, 13, 31, 10, side ? 2.0 : 0.0, side ? kPi : 1.0};
+        const double tip[] = {side ? 4.0 : 24.0, 13, 31};
+        EXPECT_OK(lines->SetArcPoints(side, arc));
+        EXPECT_OK(lines->SetSidePoint(side, tip));
+        continue;
+      }
+      const double start[] = {side ? 15.0 : 10.0, 20, 31};
+      const double tip[] = {side * 25.0, 20, 31};
+      const double foot[] = {side * 25.0, 0, 31};
+      EXPECT_OK(lines->SetDimensionLine(side, start, tip));
+      EXPECT_OK(lines->SetSidePoint(side, tip));
+      EXPECT_OK(radial ? TVX_NO_ERROR : lines->SetExtensionLine(side, foot, tip));
+    }
+  }
+
+  TVX_PmiDimension* operator->() const { return object; }
+
+  TVX_PmiDimension* object = nullptr;
+  TVX_DimensionLineAndArrowParms* lines = nullptr;
+  std::vector<unsigned int> edges;
+};
 
 }  // namespace Tessra

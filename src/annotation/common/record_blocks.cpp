@@ -24,7 +24,7 @@ void WriteArrowBlock(RecordWriter& out, const ArrowBlock& block) {
   out.F64(block.tolerance, block.includedAngle, block.dotDiameter);
 
   if (out.version() < kNx8) out.U32(block.group);
-  out.U8(block.shape, 1, 0, 0).U32(3);
+  out.U8(block.shape, block.side, 0, 0).U32(block.word);
   if (out.version() >= kNx8) out.U32(block.group);
 }
 

@@ -18,6 +18,10 @@ inline constexpr AreaHeader kAttachmentBlockHeader = AreaHeader::Word(0x1C056BE3
 inline constexpr AreaHeader kFormatBlockHeader = AreaHeader::Word(0x000B42E2);      // PBFMDP
 inline constexpr AreaHeader kNoteBlockHeader = AreaHeader::Word(0x00164AA2);        // PBNOT3
 inline constexpr AreaHeader kLabelBlockHeader = AreaHeader::Word(0x002F4A82);       // PBLBL4
+inline constexpr AreaHeader kArcBlockHeader = AreaHeader::Word(0x4C0F0223);  // ARCBK
+inline constexpr AreaHeader kDimensionBlockHeader = AreaHeader::Word(0x005A6282);  // PBDIMR
+inline constexpr AreaHeader kAngleOptionHeader = AreaHeader::Word(0x000102E0);
+inline constexpr AreaHeader kDimensionLineStylesHeader = AreaHeader::Word(0x00124A00);
 inline constexpr AreaHeader kViewLinkHeader = AreaHeader::Word(0x28010181);
 inline constexpr AreaHeader kArrowPointsHeader = AreaHeader::Word(0x0C080280);
 inline constexpr AreaHeader kScalesHeader = AreaHeader::Word(0x0C1055C0);
@@ -75,6 +79,8 @@ struct ArrowBlock {
   double dotDiameter;
   int32_t shape;
   uint32_t group;  // 1 or 2
+  uint8_t side = 1;
+  uint32_t word = 3;
 };
 void WriteArrowBlock(RecordWriter& out, const ArrowBlock& block);
 ArrowBlock ArrowBlockOf(const TVX_ANNOTATION_ArrowParms& arrow);

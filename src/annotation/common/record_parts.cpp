@@ -60,17 +60,22 @@ void WriteAnnotationLinks(RecordWriter& out, const AnnotationLinks& links) {
   WriteSizes(out, links.firstSize, links.secondSize);
 
   out.Object(links.coordinateSystem);
-  if (version >= kNx12) out.U32(0, 6);
+  if (version >= kNx12) out.U32(0, links.frameWord);
   version < kNx7 ? out.NoObject().U32(0) : out.U8(0);
   out.U8(0, 0, links.finalFlag);
   if (version >= kNx12) out.U8(0);
 }
 
-void WriteAnnotationTextBox(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box,
-                            bool flag) {
+void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box) {
   const auto [x, y, z] = origin;
   out.version() < kNx8 ? out.NoObject().F32(x, y, z) : out.Point(origin).NoObject();
-  out.F32(box[0], box[1], box[2], box[3]).U8(flag, 0);
+  out.F32(box[0], box[1], box[2], box[3]);
+}
+
+void WriteAnnotationTextBox(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box,
+                            bool flag) {
+  WriteAnnotationPlacement(out, origin, box);
+  out.U8(flag, 0);
 }
 
 void WriteToleranceDimensionSettings(RecordWriter& out) {

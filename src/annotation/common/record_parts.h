@@ -28,10 +28,12 @@ struct AnnotationLinks {
   double firstSize = 0;
   double secondSize = 0;
   const ug_entity* suppressionStatus = nullptr;
+  uint32_t frameWord = 6;  // after the coordinate system, from NX 12
 };
 void WriteAnnotationLinks(RecordWriter& out, const AnnotationLinks& links);
 
-// The box is xMin, yMin, xMax, yMax.
+// The box is xMin, yMin, xMax, yMax. The second adds two bytes.
+void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box);
 void WriteAnnotationTextBox(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box,
                             bool flag);
 

@@ -143,12 +143,12 @@ void ug_TolFeatDim::WriteAreas(RecordWriter& out) const {
     }
   };
 
-  out.Areas(ItemsArea{AreaItem::kInteger, AreaHeader::Word(0x00124A00), 18,
+  out.Areas(ItemsArea{AreaItem::kInteger, kDimensionLineStylesHeader, 18,
                       [&] { WriteLineStyles(out); }},
             ScalesArea(), BlockArea(kFormatBlockHeader, 1, formatBlock),
-            BlockArea(AreaHeader::Word(0x005A6282), 1, [&] { WriteParameters(out); }),
-            When(!arcs.empty(), IntegerArea{AreaHeader::Word(0x000102E0), 1}),
-            BlockArea(AreaHeader::Word(0x4C0F0223), arcs.size(), arcBlocks),
+            BlockArea(kDimensionBlockHeader, 1, [&] { WriteParameters(out); }),
+            When(!arcs.empty(), IntegerArea{kAngleOptionHeader, 1}),
+            BlockArea(kArcBlockHeader, arcs.size(), arcBlocks),
             BlockArea(kArrowBlockHeader, arrows.size(), arrowBlocks),
             BlockArea(kLineBlockHeader, lines.size(), lineBlocks),
             BlockArea(kTextBlockHeader, texts.size(), textBlocks),

@@ -57,24 +57,11 @@ Annotation& CreateAnnotation(OmSegment& segment, OmClassRecord& record, PmiObjec
   return annotation;
 }
 
-TextLettering LetteringOf(const IAnnoatationLetteringSettings& settings) {
-  return {.letteringValue3 = settings.textAngle,
-          .characterWidth = settings.characterSize,
-          .characterHeight = settings.GetTextHeight(),
-          .secondCharacterWidth = settings.GetDerivedHeight(),
-          .letteringValue8 = settings.positiveValue1,
-          .characterGap = settings.double1,
-          .lineGap = settings.positiveValue2,
-          .fontIndex = settings.font,
-          .integerOption2 = settings.integerOption2,
-          .integerOption1 = settings.integerOption1};
-}
-
 ug_AnnotationText& AddText(OmSegment& segment, ug_AnnotationObject& annotation,
                            std::vector<std::string> lines, uint32_t textCode) {
   IPmiDisplayInstance& display = *annotation.display;
   const PmiTextLayout layout = {display.GetOriginInPlane(), display.ComputeTextOrigin(lines.size()),
-                                display.textWidth, LetteringOf(display.lettering), textCode};
+                                display.textWidth, display.lettering.GetLettering(), textCode};
   const MainTextClass textClass =
       textCode == kPlainTextCode ? MainTextClass::kDimensionOrMain : MainTextClass::kOther;
   ug_AnnotationText& text = CreatePmiAnnotationText(segment, std::move(lines), layout, textClass);

@@ -16,7 +16,6 @@
 namespace Tessra {
 namespace {
 
-constexpr AreaHeader kArcBlockHeader = AreaHeader::Word(0x4C0F0223);
 constexpr AreaHeader kSymbolSizeHeader = AreaHeader::Word(0x0C0406A0);
 
 constexpr uint32_t kAttached = 5;

@@ -1,6 +1,7 @@
 // The interface operations for PMI, with their checks.
 
 #include "annotation/pmi/annotation_object.h"
+#include "annotation/pmi/dimensions/dimension_object.h"
 #include "annotation/pmi/parameters/feature_control_frame.h"
 #include "annotation/pmi/parameters/flat_note.h"
 #include "annotation/pmi/smart_model.h"
@@ -84,9 +85,8 @@ TVX_ERROR ug_part::CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& sy
   return HandOut<IPmiDatumFeatureSymbol>(*this, CheckVersion(*this), symbol);
 }
 
-TVX_ERROR ug_part::CreateDimensionObject(int /*type*/, TVX_PmiDimension*& /*dimension*/) {
-  // TODO(dimensions): return HandOut<IPmiDimension>(*this, CheckVersion(*this), dimension, type);
-  return TVX_NOT_SUPPORTED;
+TVX_ERROR ug_part::CreateDimensionObject(int type, TVX_PmiDimension*& dimension) {
+  return HandOut<IPmiDimension>(*this, CheckVersion(*this), dimension, type);
 }
 
 TVX_ERROR ug_part::CreateFeatureControlFrameObject(int characteristic, int composite,

@@ -227,6 +227,4 @@ bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const dou
   return true;
 }
 
-// TODO(dimensions): override FindAnnotationView (kinds 260002 to 260006), then remove this.
-
 }  // namespace Tessra

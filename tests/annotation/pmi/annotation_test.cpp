@@ -55,6 +55,11 @@ void CreateWithLeader(const Draft<Object>& draft, int mode) {
   draft.Create();
 }
 
+template <int kType>
+void AddDimension(const TestPart& part) {
+  EXPECT_OK(DraftDimension(part, kType)->Create());
+}
+
 constexpr Kind kKinds[] = {
     {"drafting note", kNx5, [](const TestPart&) { AddDraftingNote(); }},
     {"drafting label", kNx5, [](const TestPart&) { AddDraftingLabel(); }},
@@ -62,6 +67,10 @@ constexpr Kind kKinds[] = {
     {"label", kNx5, [](const TestPart& part) { CreateWithLeader(DraftNote(part), 1); }},
     {"datum", kNx5, [](const TestPart& part) { CreateWithLeader(DraftDatum(part), 3); }},
     {"frame", kNx5, [](const TestPart& part) { CreateWithLeader(DraftPositionFrame(part), 4); }},
+    {"parallel dimension", kNx5, AddDimension<TVX_DIMENSION_PARALLEL>},
+    {"angular dimension", kNx5, AddDimension<TVX_DIMENSION_ANGULAR>},
+    {"radius", kNx5, AddDimension<TVX_DIMENSION_RADIUS>},
+    {"diameter", kNx5, AddDimension<TVX_DIMENSION_DIAMETER>},
     {"balloon", kNx2212, [](const TestPart& part) { CreateWithLeader(DraftBalloon(part), 2); }},
 };
 

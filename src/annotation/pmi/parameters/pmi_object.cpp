@@ -16,12 +16,7 @@ TVX_ERROR PmiObject::MakeDisplayInstance(TVX_PmiDisplayInstance*& instance) {
 
 TVX_ERROR PmiObject::Associate(unsigned int objectTag) {
   if (IsCreated()) return TVX_ALREADY_CREATED;
-  ug_entity* object = FindAssociableObject(part, objectTag);
-  if (object == nullptr) return TVX_CANNOT_ASSOCIATE;
-  return part.Query([&] {
-    associatedObjects.push_back(object);
-    return TVX_NO_ERROR;
-  });
+  return AppendAssociatedObject(part, associatedObjects, objectTag);
 }
 
 TVX_ERROR PmiObject::Commit() {

@@ -31,4 +31,13 @@ ug_entity* FindAssociableObject(const ug_part& part, unsigned int tag) {
   }
 }
 
+TVX_ERROR AppendAssociatedObject(ug_part& part, std::vector<ug_entity*>& objects, unsigned int tag) {
+  ug_entity* object = FindAssociableObject(part, tag);
+  if (object == nullptr) return TVX_CANNOT_ASSOCIATE;
+  return part.Query([&] {
+    objects.push_back(object);
+    return TVX_NO_ERROR;
+  });
+}
+
 }  // namespace Tessra

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tvx/pmi.h"
 #include "util/vector.h"
@@ -41,5 +42,7 @@ TVX_ERROR StoreText(ug_part& part, OptionalText& field, const char* text);
 
 // Null unless the tag names something that a PMI object may be associated with.
 ug_entity* FindAssociableObject(const ug_part& part, unsigned int tag);
+// TVX_CANNOT_ASSOCIATE for any other tag.
+TVX_ERROR AppendAssociatedObject(ug_part& part, std::vector<ug_entity*>& objects, unsigned int tag);
 
 }  // namespace Tessra

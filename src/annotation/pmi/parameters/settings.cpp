@@ -60,6 +60,19 @@ double IAnnoatationLetteringSettings::GetDerivedHeight() const {
   return IsFramed() ? characterSize * frameHeightFactor / 2 + characterSize / 2 : characterSize;
 }
 
+TextLettering IAnnoatationLetteringSettings::GetLettering() const {
+  return {.letteringValue3 = textAngle,
+          .characterWidth = characterSize,
+          .characterHeight = GetTextHeight(),
+          .secondCharacterWidth = GetDerivedHeight(),
+          .letteringValue8 = positiveValue1,
+          .characterGap = double1,
+          .lineGap = positiveValue2,
+          .fontIndex = font,
+          .integerOption2 = integerOption2,
+          .integerOption1 = integerOption1};
+}
+
 void IAnnoatationLetteringSettings::ComputeTextBlockHeight(size_t lineCount) {
   const auto n = static_cast<double>(lineCount);
   if (IsFramed()) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "annotation/common/text_lettering.h"
 #include "annotation/pmi/parameters/setters.h"
 #include "om/object_types.h"
 
@@ -31,12 +32,13 @@ class IAnnoatationLetteringSettings final : public TVX_AnnotationTextPreferences
   // The height of the whole text, and how far its first line's foot is below its top.
   double GetTextHeight() const;
   double GetDerivedHeight() const;
+  TextLettering GetLettering() const;
 
   // For an annotation of that many lines or rows, and for a dimension's two-line tolerance.
   void ComputeTextBlockHeight(size_t lineCount);
   void ComputeDimensionTextHeights();
 
-  int kind;  // the owner's KindCode; a dimension's builder fills it in
+  const int kind;  // the owner's KindCode; none for a dimension
   int alignment = TVX_ALIGN_BOTTOM_LEFT;
   int integerOption1 = 1;
   int integerOption2 = 3;
