@@ -32,7 +32,7 @@ enum TVX_DIMENSION_TOLERANCE : int {
 
 /// The indexes of a dimension's texts. An index that the dimension lacks gives 11.
 enum TVX_DIMENSION_TEXT : int {
-  TVX_DIMENSION_MAIN_TEXT = 1,  ///< The value.
+  TVX_DIMENSION_MAIN_TEXT = 1,       ///< The value.
   TVX_DIMENSION_TOLERANCE_TEXT = 3,  ///< After TVX_PmiDimension::CreateTolerance().
   TVX_DIMENSION_RADIAL_TEXT = 5,     ///< The prefix of a radius or diameter.
 };

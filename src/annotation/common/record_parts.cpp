@@ -66,7 +66,8 @@ void WriteAnnotationLinks(RecordWriter& out, const AnnotationLinks& links) {
   if (version >= kNx12) out.U8(0);
 }
 
-void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box) {
+void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin,
+                              const std::array<double, 4>& box) {
   const auto [x, y, z] = origin;
   out.version() < kNx8 ? out.NoObject().F32(x, y, z) : out.Point(origin).NoObject();
   out.F32(box[0], box[1], box[2], box[3]);

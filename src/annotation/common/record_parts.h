@@ -33,7 +33,8 @@ struct AnnotationLinks {
 void WriteAnnotationLinks(RecordWriter& out, const AnnotationLinks& links);
 
 // The box is xMin, yMin, xMax, yMax. The second adds two bytes.
-void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box);
+void WriteAnnotationPlacement(RecordWriter& out, const Vec3& origin,
+                              const std::array<double, 4>& box);
 void WriteAnnotationTextBox(RecordWriter& out, const Vec3& origin, const std::array<double, 4>& box,
                             bool flag);
 

@@ -143,18 +143,17 @@ void ug_TolFeatDim::WriteAreas(RecordWriter& out) const {
     }
   };
 
-  out.Areas(ItemsArea{AreaItem::kInteger, kDimensionLineStylesHeader, 18,
-                      [&] { WriteLineStyles(out); }},
-            ScalesArea(), BlockArea(kFormatBlockHeader, 1, formatBlock),
-            BlockArea(kDimensionBlockHeader, 1, [&] { WriteParameters(out); }),
-            When(!arcs.empty(), IntegerArea{kAngleOptionHeader, 1}),
-            BlockArea(kArcBlockHeader, arcs.size(), arcBlocks),
-            BlockArea(kArrowBlockHeader, arrows.size(), arrowBlocks),
-            BlockArea(kLineBlockHeader, lines.size(), lineBlocks),
-            BlockArea(kTextBlockHeader, texts.size(), textBlocks),
-            OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())},
-            MatrixLink(matrix),
-            BlockArea(kAttachmentBlockHeader, attachments.size(), attachmentBlocks));
+  out.Areas(
+      ItemsArea{AreaItem::kInteger, kDimensionLineStylesHeader, 18, [&] { WriteLineStyles(out); }},
+      ScalesArea(), BlockArea(kFormatBlockHeader, 1, formatBlock),
+      BlockArea(kDimensionBlockHeader, 1, [&] { WriteParameters(out); }),
+      When(!arcs.empty(), IntegerArea{kAngleOptionHeader, 1}),
+      BlockArea(kArcBlockHeader, arcs.size(), arcBlocks),
+      BlockArea(kArrowBlockHeader, arrows.size(), arrowBlocks),
+      BlockArea(kLineBlockHeader, lines.size(), lineBlocks),
+      BlockArea(kTextBlockHeader, texts.size(), textBlocks),
+      OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())}, MatrixLink(matrix),
+      BlockArea(kAttachmentBlockHeader, attachments.size(), attachmentBlocks));
 }
 
 // Of the four lines, then of the two arrowheads.

@@ -105,8 +105,9 @@ void WriteTextBlocks(RecordWriter& out, const PmiDimensionEntity& entity) {
     TextLettering lettering = settings.GetLettering();
     lettering.letteringValue3 = angle;
     lettering.secondCharacterWidth = settings.secondaryHeight;
-    WriteTextBlock(out, {dimension.MapTextPosition(index), dimension.GetText(index).width, lettering,
-                         text, text->kind, NearestPaletteColor(out.part(), settings.textColor)});
+    WriteTextBlock(
+        out, {dimension.MapTextPosition(index), dimension.GetText(index).width, lettering, text,
+              text->kind, NearestPaletteColor(out.part(), settings.textColor)});
   }
 }
 
@@ -212,23 +213,22 @@ void PmiDimensionEntity::WriteAreas(RecordWriter& out) const {
     }
   };
 
-  out.Areas(
-      ItemsArea{AreaItem::kInteger, kDimensionLineStylesHeader, 18,
-                [&] { WriteLineStyles(out, *dimension.lineArrow); }},
-      ScalesArea(),  //
-      BlockArea(kFormatBlockHeader, 1, formatBlock),
-      When(dimension.type == TVX_DIMENSION_ANGULAR, IntegerArea{kAngleOptionHeader, 1}),
-      BlockArea(kDimensionBlockHeader, 1, [&] { WriteParameterBlock(out, *this); }),
-      BlockArea(kArcBlockHeader, arcs.size(), [&] { WriteArcBlocks(out, *this); }),
-      BlockArea(kArrowBlockHeader, arrowCount,
-                [&] { WriteArrowBlocks(out, dimension, arrowCount); }),
-      BlockArea(kLineBlockHeader, lines.size(), [&] { WriteLineBlocks(out, *this); }),
-      BlockArea(kAttachmentBlockHeader, attachments.size(), attachmentBlocks),
-      BlockArea(kTextBlockHeader, texts.size(), [&] { WriteTextBlocks(out, *this); }),
-      OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())},
-      MatrixLink(dimension.matrix),
-      NameAreas{*this, *dimension.origin, NamePlacement::kAtOrigin, view},  //
-      AttributeAreas{*this});
+  out.Areas(ItemsArea{AreaItem::kInteger, kDimensionLineStylesHeader, 18,
+                      [&] { WriteLineStyles(out, *dimension.lineArrow); }},
+            ScalesArea(),  //
+            BlockArea(kFormatBlockHeader, 1, formatBlock),
+            When(dimension.type == TVX_DIMENSION_ANGULAR, IntegerArea{kAngleOptionHeader, 1}),
+            BlockArea(kDimensionBlockHeader, 1, [&] { WriteParameterBlock(out, *this); }),
+            BlockArea(kArcBlockHeader, arcs.size(), [&] { WriteArcBlocks(out, *this); }),
+            BlockArea(kArrowBlockHeader, arrowCount,
+                      [&] { WriteArrowBlocks(out, dimension, arrowCount); }),
+            BlockArea(kLineBlockHeader, lines.size(), [&] { WriteLineBlocks(out, *this); }),
+            BlockArea(kAttachmentBlockHeader, attachments.size(), attachmentBlocks),
+            BlockArea(kTextBlockHeader, texts.size(), [&] { WriteTextBlocks(out, *this); }),
+            OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())},
+            MatrixLink(dimension.matrix),
+            NameAreas{*this, *dimension.origin, NamePlacement::kAtOrigin, view},  //
+            AttributeAreas{*this});
 }
 
 void PmiDimensionEntity::WriteSharedFields(RecordWriter& out) const {

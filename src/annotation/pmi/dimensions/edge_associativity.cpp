@@ -63,7 +63,8 @@ const ug_Line& ExtractLine(OmSegment& segment, const ug_SolidEdge& edge) {
 
 ug_entity& CreateCenterAssociativity(OmSegment& segment, const Vec3& position,
                                      const ug_SolidEdge& edge, uint16_t index) {
-  const ug_Point& center = CreatePoint(segment, position, {PointParms::Kind::kCenterOfConic, &edge});
+  const ug_Point& center =
+      CreatePoint(segment, position, {PointParms::Kind::kCenterOfConic, &edge});
   segment.GetOrCreateClassRecord(ByteValueClass());
   ug_annot_point_associativity& associativity = CreatePointAssociativity(segment, center, 2);
   associativity.index = MakeAssociativityIndex(segment, index);

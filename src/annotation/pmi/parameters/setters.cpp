@@ -31,7 +31,8 @@ ug_entity* FindAssociableObject(const ug_part& part, unsigned int tag) {
   }
 }
 
-TVX_ERROR AppendAssociatedObject(ug_part& part, std::vector<ug_entity*>& objects, unsigned int tag) {
+TVX_ERROR AppendAssociatedObject(ug_part& part, std::vector<ug_entity*>& objects,
+                                 unsigned int tag) {
   ug_entity* object = FindAssociableObject(part, tag);
   if (object == nullptr) return TVX_CANNOT_ASSOCIATE;
   return part.Query([&] {
