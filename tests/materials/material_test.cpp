@@ -1,3 +1,4 @@
+#include "../annotation/gdt/gdt_test_support.h"
 #include "../assembly/assembly_test_support.h"
 #include "material_test_support.h"
 #include "support/stand_in_kernel.h"
@@ -87,27 +88,43 @@ TEST(Material, ListsEachBodyOnceAndOnlyWhileItHasIt) {
       RecordContains(main.At(bodies, 0), Bytes(main).Hex("A1 78 01 08").Object(kMaterials, 1)));
 }
 
-// Saving fails the test for a class that nobody declared.
+// Saving fails the test for a class that nobody declared. The other objects share the unit library,
+// the expressions and the external references with the materials.
 TEST(Material, OfEveryKindSavesBeforeAndAfterOtherObjects) {
   for (const Format& format : Formats(kNx1)) {
     for (const bool materialsFirst : {true, false}) {
+      const int version = format.version;
       TestPart child(format, "child.prt");
       TestPart part(format);
       std::vector<unsigned int> materials;
       const auto addMaterials = [&] {
         for (const int kind : {TVX_ORTHOTROPIC, TVX_ISOTROPIC, TVX_ANISOTROPIC, TVX_FLUID}) {
-          if (kind == TVX_FLUID && format.version < kNx5) continue;
+          if (kind == TVX_FLUID && version < kNx5) continue;
           materials.push_back(AddMaterial(kind, "Metals"));
-          EXPECT_EQ(AddReal(materials.back(), "MassDensity", 7850, 4, 1), TVX_NO_ERROR);
+          EXPECT_EQ(AddReal(materials.back(), "MassDensity", 7850 + kind, 4, 1), TVX_NO_ERROR);
         }
       };
       if (materialsFirst) addMaterials();
-      TestSolid box = AddSolid(Box());
-      AddRealAttribute(box.tag, 2, TVX_MEASURE_LENGTH, TVX_LENGTH_M);
+      GdtBody box(Box());
+      AddRealAttribute(box.solid.tag, 2, TVX_MEASURE_LENGTH, TVX_LENGTH_M);
       AddRealAttribute(Add(part, child), 3, TVX_MEASURE_MASS, TVX_MASS_G);
+      if (Between(kNx5, kNx12).Contains(version)) {
+        box.Show(box.Size());
+        box.Frame(TVX_GDT_FLATNESS);
+      }
       if (!materialsFirst) addMaterials();
-      EXPECT_EQ(TVX_AssignMaterial(materials[0], 1, &box.tag), TVX_NO_ERROR);
-      EXPECT_EQ(part.Save().Main().All(kMaterials).size(), materials.size());
+      EXPECT_EQ(TVX_AssignMaterial(materials[0], 1, &box.solid.tag), TVX_NO_ERROR);
+      const PartFile file = part.Save();
+      const FileSegment& main = file.Main();
+      EXPECT_EQ(main.All(kMaterials).size(), materials.size());
+
+      // The orthotropic material's density: its seventh slot, or the first bridge.
+      const size_t head = version < kNx7 ? 26 : 31;
+      const uint32_t density =
+          version < kNx8 ? main.At("UGS::SFMAT_material_ortho").Read(head + 6 * 6 + 2).U32()
+                         : main.At("UGS::Part::Field::ScalarBridge").ReadLast(12).U32();
+      EXPECT_TRUE(RecordContains(ExpressionBehind(file, density),
+                                 Bytes(main).Text(version < kNx7 ? 3 : 4, "7851")));
     }
   }
 }

@@ -58,6 +58,32 @@ TEST(Sfmat, MainRecordsHaveTheSlotsOfTheirGeneration) {
   }
 }
 
+TEST(Sfmat, MaterialsFormARingAndReferToTheirOwnRecords) {
+  for (const Format& format : Formats(kNx1, kNx7)) {
+    const int version = format.version;
+    TestPart part(format);
+    AddMaterial(TVX_ORTHOTROPIC);
+    AddMaterial(TVX_ANISOTROPIC);
+    const FileSegment main = part.Save().Main();
+
+    Bytes expected = Bytes(main).U16(1, 1).Object(kMaterials, 0);
+    if (version >= kNx3) expected.OptPointer();
+    expected.Class("UGS::RM_one_complex_record_area").NoClass().U32(0x00070166);
+    expected.Class("UGS::NAMREC").Text(3, version < kNx7 ? "STEEL" : "Steel").U32(1);
+    version < kNx3 ? expected.U32(136, 3) : expected.U16(0, 3, 0, 136);
+    expected.Object(kAniso).U32(kNone, kNone).U8(0);
+    if (version >= kNx3) expected.NoObject();
+    if (version == kNx7) expected.NoObject().U32(0).U8(1);
+    EXPECT_TRUE(RecordIs(main.At(kMaterials, 1), expected));
+    EXPECT_EQ(main.At(kMaterials, 0).Link(), main.At(kMaterials, 1).number);
+
+    // The class declared later stands nearer to the anchor.
+    EXPECT_EQ(main.ClassIndex(kAniso), main.ClassIndex(kMaterials) + 1);
+    EXPECT_EQ(main.ClassIndex(kOrtho), main.ClassIndex(kMaterials) + 2);
+    EXPECT_EQ(main.ParentOf(kMaterials), version < kNx5 ? "RM_entity" : "UGS::RM_entity");
+  }
+}
+
 TEST(Sfmat, AnIsotropicMaterialSpreadsItsValuesOverItsRecords) {
   for (const Format& format : Formats(kNx1, kNx5)) {
     const int version = format.version;
