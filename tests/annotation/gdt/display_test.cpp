@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "annotation/gdt/gdt_test_support.h"
+#include "materials/material_test_support.h"
 #include "support/annotation_areas.h"
 #include "support/pmi_objects.h"
 
@@ -176,17 +177,35 @@ TEST(GdtDisplay, RefusedCallsMakeNothing) {
 // A class that one builder leaves to another shows only in some orders.
 TEST(GdtDisplay, EveryKindIsSoundBeforeAndAfterEveryOther) {
   using Step = void (*)(const TestPart&, GdtBody&);
-  constexpr int kGdtSteps = 5;
+  constexpr int kGdtSteps = 7;
   const Step steps[] = {
       [](auto&, GdtBody& body) { body.Show(body.Size()); },
       [](auto&, GdtBody& body) { body.Show(body.Directed(TVX_GDT_LINEAR)); },
       [](auto&, GdtBody& body) { body.Show(body.Directed(TVX_GDT_ANGULAR)); },
       [](auto&, GdtBody& body) { body.Show(body.Datum("D")); },
       [](auto&, GdtBody& body) { body.Frame(TVX_GDT_TOTAL_RUNOUT, body.Datum("F")); },
+      [](auto&, GdtBody& body) { body.Show(body.Fit()); },
+      [](auto&, GdtBody& body) {
+        EXPECT_OK(Leader(body.solid.edges[0]).Show(body.Frame(TVX_GDT_FLATNESS)));
+      },
       [](auto&, auto&) { AddDraftingNote(); },
       [](auto&, auto&) { AddDraftingLabel(); },
       [](const TestPart& part, auto&) { DraftNote(part).Create(); },
       [](const TestPart& part, auto&) { DraftPositionFrame(part).Create(); },
+      [](const TestPart& part, auto&) { DraftDatum(part).Create(); },
+      [](const TestPart& part, auto&) {
+        const auto label = DraftNote(part);
+        label.AddLeader();
+        label.Create();
+      },
+      [](const TestPart& part, auto&) {
+        EXPECT_OK(DraftDimension(part, TVX_DIMENSION_ANGULAR)->Create());
+      },
+      [](auto&, GdtBody& body) {
+        const unsigned int material = AddMaterial();
+        EXPECT_OK(AddReal(material, "MassDensity", 7850));
+        EXPECT_OK(TVX_AssignMaterial(material, 1, &body.solid.tag));
+      },
   };
   for (int version : {kNx5, kNx7, kNx8, kNx10, kNx12}) {
     for (const Step& first : steps) {
@@ -197,7 +216,11 @@ TEST(GdtDisplay, EveryKindIsSoundBeforeAndAfterEveryOther) {
         GdtBody body;
         first(part, body);
         second(part, body);
-        EXPECT_GT(CheckAnnotationRecords(part.Save().Main()), 0);
+        const PartFile file = part.Save();
+        // Frames and materials have no texts or lines, and so no records of this family.
+        const bool drawn = file.Main().FindClass("UGS::ANN_SUBENT") != nullptr;
+        EXPECT_EQ(CheckAnnotationRecords(file.Main()) > 0, drawn);
+        EXPECT_THAT(ClassesWithEmptyRecords(file), testing::IsEmpty());
       }
     }
   }

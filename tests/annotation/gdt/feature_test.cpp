@@ -1,4 +1,5 @@
 #include "annotation/gdt/gdt_test_support.h"
+#include "materials/material_test_support.h"
 
 namespace Tessra {
 namespace {
@@ -132,7 +133,12 @@ TEST(GdtFeature, OtherGenerationsHaveNone) {
     unsigned int tag = 1;
     EXPECT_EQ(TVX_GDT_CreateSizeTolerence(SampleSize(), body.NextFeature(), &tag), 17);
     EXPECT_EQ(tag, 0u);
+    EXPECT_EQ(TVX_GDT_CreateLimitsAndFitsTolerence({}, body.NextFeature(), &tag), 17);
+    EXPECT_EQ(TVX_GDT_CreateDirectedDimension({}, body.NextFeature(), &tag), 17);
+    EXPECT_EQ(TVX_GDT_CreateDatumIdentifier({"A"}, body.NextFeature(), &tag), 17);
+    EXPECT_EQ(TVX_GDT_CreateFCF({}, body.NextFeature(), &tag), 17);
     EXPECT_EQ(body.NewDrawing().Show(1), 17);
+    EXPECT_EQ(Leader(body.solid.edges[0]).Show(1), 17);
   }
 }
 
@@ -163,6 +169,22 @@ TEST(GdtTolerance, TypeDecidesTheFormAndTheCode) {
     EXPECT_TRUE(
         RecordContains(main.Last(kText), Bytes(main).Text(4, twoSided ? "-0.125" : "0.25")));
     EXPECT_EQ(file.Ess().All("UGS::EXP_expression").size(), count);
+  }
+}
+
+// Before NX 10 a tolerance shares the first material's link to the expressions, but that material
+// always makes its own.
+TEST(GdtTolerance, BeforeTheFirstMaterialCostsASecondFileId) {
+  for (const Format& format : Formats(kNx5, kNx12)) {
+    const auto countFiles = [&](bool materialFirst) {
+      TestPart part(format);
+      GdtBody body;
+      if (!materialFirst) body.Size();
+      EXPECT_EQ(AddReal(AddMaterial(), "MassDensity", 7850), TVX_NO_ERROR);
+      body.Size();
+      return part.Save().Main().fileCount;
+    };
+    EXPECT_EQ(countFiles(false), countFiles(true) + (format.version < kNx10 ? 1 : 0));
   }
 }
 

@@ -3,39 +3,6 @@
 namespace Tessra {
 namespace {
 
-// The arguments of a leader with one vertex.
-struct Leader {
-  explicit Leader(unsigned int target) {
-    parms = {.targetTag = target,
-             .origin = {10, 20, 0},
-             .stubEnd = {6, 5, 0},
-             .pointCount = 1,
-             .points = vertices,
-             .styleByte = 7,
-             .leaderColor = 31,
-             .leaderFont = 8,
-             .leaderWidth = 1,
-             .lineColor = 32,
-             .lineFont = 3,
-             .lineWidth = 1,
-             .stubDirection = TVX_STUB_DOWN,
-             .terminatorCount = 1,
-             .terminators = &arrow};
-  }
-  TVX_ERROR Show(unsigned int frame) {
-    return TVX_GDT_CreateLeader(frame, parms, SampleOrigin(), &tag);
-  }
-
-  double vertices[1][3] = {{1, 2, 3}};
-  TVX_ANNOTATION_ArrowParms arrow = {.arrowType = 2,
-                                     .arrowOption = 1,
-                                     .position = {25, 0, 0},
-                                     .arrowValue2 = 0.5,
-                                     .arrowValue4 = 9};
-  TVX_GDT_LeaderParms parms;
-  unsigned int tag = 0;
-};
-
 TEST(GdtLeader, EveryTerminatorOnAFaceOrAnEdgeGivesASoundFile) {
   for (const Format& format : GdtFormats()) {
     TestPart part(format);
