@@ -263,18 +263,21 @@ TEST(Save, SharesFoldersButNotNamesBetweenTheComponentsOfNx8) {
 #ifndef _WIN32
 TEST(Save, ReportsAFileThatCannotBeWrittenInFull) {
   for (const int version : {kV15, kNx5, kNx12}) {
-    TestPart part(version);
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small = {1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const TVX_ERROR result = TVX_CloseFile(part.id());
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    const size_t size = TestPart(version).Save().bytes.size();
+    for (const size_t room : {size_t{0}, size_t{20}, size_t{1000}, size / 2, size - 512, size - 1}) {
+      TestPart part(version);
+      rlimit usual;
+      getrlimit(RLIMIT_FSIZE, &usual);
+      const rlimit small = {room, usual.rlim_max};
+      const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+      setrlimit(RLIMIT_FSIZE, &small);
+      const TVX_ERROR result = TVX_CloseFile(part.id());
+      setrlimit(RLIMIT_FSIZE, &usual);
+      std::signal(SIGXFSZ, handler);
 
-    EXPECT_EQ(result, TVX_FILE_ERROR);
-    EXPECT_EQ(TVX::ClosePart(part.get()), TVX_INVALID_DATA) << "it is closed all the same";
+      EXPECT_EQ(result, TVX_FILE_ERROR) << room << " of " << size << " bytes";
+      EXPECT_EQ(TVX::ClosePart(part.get()), TVX_INVALID_DATA) << "it is closed all the same";
+    }
   }
 }
 #endif

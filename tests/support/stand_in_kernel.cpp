@@ -44,12 +44,15 @@ struct KernelEntries {
       next->second.pop_front();
       if (result != 0) return result;
     }
+    int result = 0;
+    StandInKernel::atWork = true;
     try {
       body();
-      return 0;
     } catch (const std::out_of_range&) {
-      return kBadArgument;
+      result = kBadArgument;
     }
+    StandInKernel::atWork = false;
+    return result;
   }
 
   template <class T>
@@ -436,6 +439,7 @@ std::vector<std::vector<double>> StandInKernel::Attributes(int entity,
 
 std::string StandInKernel::Transmit(int body, int schema) const {
   std::ostringstream text;
+  text.imbue(std::locale::classic());
   text << "BODY " << body << " SCHEMA " << schema << '\n';
   for (int tag : bodies_.at(body).attributes) {
     const Attribute& attribute = attributes_[tag];

@@ -1,0 +1,20 @@
+// Makes one of the library's allocations fail. Linux only.
+
+#pragma once
+
+#include <cstdint>
+
+namespace Tessra {
+
+// While one lives, the n-th watched use of `new`, counted from 1, throws std::bad_alloc. Those of
+// the stand-in kernel do not count.
+class FailingAllocation {
+ public:
+  explicit FailingAllocation(uint64_t n);
+  ~FailingAllocation();
+
+  static void Watch(bool on);
+  uint64_t count() const;
+};
+
+}  // namespace Tessra
