@@ -264,7 +264,8 @@ TEST(Save, SharesFoldersButNotNamesBetweenTheComponentsOfNx8) {
 TEST(Save, ReportsAFileThatCannotBeWrittenInFull) {
   for (const int version : {kV15, kNx5, kNx12}) {
     const size_t size = TestPart(version).Save().bytes.size();
-    for (const size_t room : {size_t{0}, size_t{20}, size_t{1000}, size / 2, size - 512, size - 1}) {
+    for (const size_t room :
+         {size_t{0}, size_t{20}, size_t{1000}, size / 2, size - 512, size - 1}) {
       TestPart part(version);
       rlimit usual;
       getrlimit(RLIMIT_FSIZE, &usual);

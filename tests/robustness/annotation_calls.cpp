@@ -75,7 +75,7 @@ TVX_ANNOTATION_LeaderParms_2 CallDriver::PmiLeader() {
 void CallDriver::DraftingCall() {
   const int leaders = Count(1, 2);
   const int arrows = Count(1, 2);
-  unsigned int shown = 0;
+  unsigned int shown = ~0u;
   switch (Below(6)) {
     case 0:
       MAKE(kOther, TVX_ANNOTATION_CreateNote(TextBlock(), Point(), Tag(kMatrix), Out()));
@@ -95,7 +95,7 @@ void CallDriver::DraftingCall() {
            TVX_PMI_CreateLabel(TextBlock(), leaders, Array(leaders, [&] { return PmiLeader(); }),
                                Point(), Tag(kMatrix), tag_, shown));
   }
-  if (shown != 0) Keep(kOther, shown);
+  if (shown != ~0u) Keep(kOther, shown);
 }
 
 TVX_GDT_FeatureParms CallDriver::Feature() {
@@ -144,7 +144,8 @@ void CallDriver::GdtCall() {
   const auto arc = [&] {
     return TVX_ANNOTATION_ArcParms{Int(0, 1), {Real()}, Real(), Real(), Size()};
   };
-  switch (Below(10)) {
+  if (work_->tags[kFace].empty() || Chance(10)) return ImportSolid();
+  switch (Below(work_->tags[kFeature].empty() && !Wild() ? 5 : 10)) {
     case 0: MAKE(kFeature, TVX_GDT_CreateSizeTolerence(tolerance, Feature(), Out())); break;
     case 1:
       MAKE(kFeature, TVX_GDT_CreateDirectedDimension(
@@ -333,6 +334,77 @@ void CallDriver::PmiCall() {
       if (Flag()) Fill(Earlier<TVX_AnnotationTextPreferences>());
       if (Flag()) Fill(Earlier<TVX_AnnotationFrameData>());
   }
+}
+
+void CallDriver::Fill(TVX_DimensionLineAndArrowParms* lines) {
+  if (lines == nullptr) return;
+  for (const int side : {0, 1}) {
+    if (!Wild()) CALL(lines->SetExtensionLine(side, Point(), Point()));
+    if (!Wild()) CALL(lines->SetSidePoint(side, Point()));
+    if (!Wild()) CALL(lines->SetDimensionLine(side, Point(), Point()));
+    if (!Wild()) CALL(lines->SetArcPoints(side, Reals(6)));
+  }
+  MAYBE(lines->SetArrowheadType(Int(0, 1), Int(1, 22)));
+  MAYBE(lines->SetExtensionLineAttributes(Int(0, 1), LookPointer()));
+  MAYBE(lines->SetSecondLineAttributes(Int(0, 1), LookPointer()));
+  MAYBE(lines->SetDimensionLineAttributes(Int(0, 1), LookPointer()));
+  MAYBE(lines->SetArrowheadLength(Size()));
+  MAYBE(lines->SetArrowheadAngle(Size()));
+  MAYBE(lines->SetDotDiameter(Size()));
+}
+
+void CallDriver::Fill(TVX_DimensionRadialPreferences* radial) {
+  if (radial == nullptr) return;
+  MAYBE(radial->SetPrefixMode(Int(0, 4)));
+  MAYBE(radial->SetDiameterPrefixStyle(Int(0, 3)));
+  MAYBE(radial->SetRadiusPrefixStyle(Int(0, 4)));
+  MAYBE(radial->SetPrefixText(Name()));
+  MAYBE(radial->SetRadialValue(Real()));
+}
+
+void CallDriver::Fill(TVX_DimensionTolerancePreferences* tolerance) {
+  if (tolerance == nullptr) return;
+  MAYBE(tolerance->SetUpperTolerance(Real()));
+  MAYBE(tolerance->SetLowerTolerance(Real()));
+}
+
+void CallDriver::DimensionCall() {
+  if (work_->part == nullptr) return;
+  if (work_->tags[kEdge].empty() || Chance(10)) return ImportSolid();
+  TVX_PMI* pmi = OBTAIN(TVX_PMI, work_->part->AskPmiInterface(out));
+  if (pmi == nullptr) return;
+  auto* dimension = Chance(80)
+                        ? OBTAIN(TVX_PmiDimension, pmi->CreateDimensionObject(Int(0, 3), out))
+                        : Earlier<TVX_PmiDimension>();
+  if (dimension == nullptr) return;
+
+  const auto anyText = [&] { return Wild() ? Int(1, 5) : OneOf({1, 3, 5}); };
+  for (int n = Count(1, 4); n > 0; --n) {
+    CALL(dimension->SetFirstObject(Tag(kEdge), Flag() ? Reals(1) : nullptr));
+    MAYBE(dimension->SetSecondObject(Tag(kEdge), Flag() ? Reals(1) : nullptr));
+  }
+  MAYBE(dimension->SetValue(Real()));
+  MAYBE(dimension->SetMatrix(Tag(kMatrix)));
+  MAYBE(dimension->AddAssociatedObject(AnyTag()));
+  if (!Wild()) CALL(dimension->SetOrigin(Point()));
+  if (!Wild())
+    Fill(OBTAIN(TVX_DimensionLineAndArrowParms, dimension->AskLineArrowPreferences(out)));
+  if (Flag()) Fill(OBTAIN(TVX_DimensionRadialPreferences, dimension->AskRadialPreferences(out)));
+  if (Flag())
+    Fill(OBTAIN(TVX_DimensionTolerancePreferences, dimension->CreateTolerance(Int(0, 7), out)));
+  if (Flag())
+    Fill(OBTAIN(TVX_AnnotationTextPreferences, dimension->AskLetteringPreferences(anyText(), out)));
+  for (const int text : {1, 3, 5}) {
+    if (Chance(85)) CALL(dimension->SetTextPosition(text, Point()));
+  }
+  MAYBE(dimension->SetTextParameter(anyText(), Real()));
+  MAYBE(dimension->SetPrecision(anyText(), Word(0, 6)));
+  if (Chance(85)) CALL(dimension->Create());
+  MAKE(kPmi, dimension->AskTag(tag_));
+  MAKE(kOther, dimension->AskAnnotationTag(tag_));
+  if (Chance(20)) Fill(Earlier<TVX_DimensionLineAndArrowParms>());
+  if (Chance(20)) Fill(Earlier<TVX_DimensionRadialPreferences>());
+  if (Chance(20)) Fill(Earlier<TVX_DimensionTolerancePreferences>());
 }
 
 }  // namespace Tessra

@@ -45,7 +45,7 @@ SequenceResult CallDriver::Run() && {
   static constexpr Family kFamilies[] = {
       &D::SessionCall,  &D::CurveCall,    &D::SolidCall,     &D::MeshCall,     &D::DisplayCall,
       &D::SettingCall,  &D::ViewCall,     &D::AttributeCall, &D::MaterialCall, &D::AssemblyCall,
-      &D::OverrideCall, &D::DraftingCall, &D::GdtCall,       &D::PmiCall};
+      &D::OverrideCall, &D::DraftingCall, &D::GdtCall,       &D::PmiCall,      &D::DimensionCall};
   const auto anyFamily = [&] { return kFamilies[Below(std::size(kFamilies))]; };
 
   for (int n = 1 + Below(3); n > 0; --n) CreatePart();
@@ -73,12 +73,59 @@ bool CallDriver::BeginCall(const char* text) {
   }
   if (kTrace) std::fprintf(stderr, "%zu. part %u: %s", result_.calls.size(), work_->id, text);
   result_.calls.push_back({text});
+  if (workspace_.kernel && Wild()) UpsetKernel();
   if (options_.onLibraryCall) options_.onLibraryCall(true);
   return true;
 }
 
+// Some entries of the kernel will fail during the coming call, at once or after a few uses.
+void CallDriver::UpsetKernel() {
+  for (const char* entry : {"AskAttributeDefinition",
+                            "AskAttributeDoubles",
+                            "AskBodyChildren",
+                            "AskBodyEdges",
+                            "AskBodyFaces",
+                            "AskBodyType",
+                            "AskCircle",
+                            "AskCylinder",
+                            "AskEdgeFaces",
+                            "AskEdgeGeometry",
+                            "AskEdgeVertices",
+                            "AskEntityAttributeDefinitions",
+                            "AskEntityAttributes",
+                            "AskEntityClass",
+                            "AskEntityIdentifier",
+                            "AskFaceSurface",
+                            "AskFaceUvBox",
+                            "AskGroupEntityClass",
+                            "AskPartGroups",
+                            "AskPlane",
+                            "AskPointCoordinates",
+                            "AskVertexPoint",
+                            "CreateAttribute",
+                            "CreateAttributeDefinition",
+                            "CreateGroup",
+                            "DeleteAttributes",
+                            "DeleteEntities",
+                            "FindAttributeDefinition",
+                            "ParameteriseCurve",
+                            "ParameteriseSurface",
+                            "ReceiveFromBuffer",
+                            "ReceiveFromFile",
+                            "SetAttributeDoubles",
+                            "SetAttributeIntegers",
+                            "SetAttributeString",
+                            "TransmitToBuffer"}) {
+    if (!Chance(15)) continue;
+    std::deque<int>& results = workspace_.kernel->nextResults[entry];
+    results.assign(OneOf({0, 0, 1, 7}), 0);
+    results.push_back(OneOf({1, 923, 931, 970, 5242}));
+  }
+}
+
 bool CallDriver::EndCall(TVX_ERROR result) {
   if (options_.onLibraryCall) options_.onLibraryCall(false);
+  if (workspace_.kernel) workspace_.kernel->nextResults.clear();
   if (kTrace) std::fprintf(stderr, " = %u\n", result);
   state = stateAfterCall_;
   CallRecord& call = result_.calls.back();

@@ -83,7 +83,9 @@ class CallDriver : Arguments {
     Lists<TVX_PMI, TVX_PmiNote, TVX_PmiDatumFeatureSymbol, TVX_PmiBalloon,
           TVX_PmiFeatureControlFrame, TVX_PmiDisplayInstance, TVX_AnnotationLeader,
           TVX_AnnotationTextPreferences, TVX_AnnotationLineArrowPreferences,
-          TVX_AnnotationFrameData, TVX_AnnotationToleranceModifiers, TVX_AnnotationDatumReference>
+          TVX_AnnotationFrameData, TVX_AnnotationToleranceModifiers, TVX_AnnotationDatumReference,
+          TVX_PmiDimension, TVX_DimensionLineAndArrowParms, TVX_DimensionRadialPreferences,
+          TVX_DimensionTolerancePreferences>
         interfaces;
   };
 
@@ -93,6 +95,7 @@ class CallDriver : Arguments {
     return EndCall(call());
   }
   bool BeginCall(const char* text);
+  void UpsetKernel();
   bool EndCall(TVX_ERROR result);
 
   template <class Interface>
@@ -140,6 +143,8 @@ class CallDriver : Arguments {
   void AttributeCall();
   void MaterialCall();
   void AssemblyCall();
+  void AddComponent(std::string& child);
+  void BuildAssembly();
   void OverrideCall();
   TVX_Point Position() { return {Real(), Real(), Real()}; }
   TVX_Attr Attribute();
@@ -149,6 +154,10 @@ class CallDriver : Arguments {
   void DraftingCall();
   void GdtCall();
   void PmiCall();
+  void DimensionCall();
+  void Fill(TVX_DimensionLineAndArrowParms* lines);
+  void Fill(TVX_DimensionRadialPreferences* radial);
+  void Fill(TVX_DimensionTolerancePreferences* tolerance);
   void Finish(auto* object);
   void Fill(TVX_PmiFeatureControlFrame* frame);
   void Fill(TVX_AnnotationFrameData* row);

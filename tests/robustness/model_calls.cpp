@@ -285,26 +285,37 @@ void CallDriver::MaterialCall() {
   }
 }
 
+void CallDriver::AddComponent(std::string& child) {
+  double transform[4][4] = {
+      {1, 0, 0, Real()}, {0, 1, 0, 0}, {0, 0, Wild() ? Real() : 1}, {0, 0, 0, 1}};
+  if (Flag()) {
+    MAKE(kComponent,
+         TVX_ASSEM_AddPartToAssembly(WorkPartId(), InputFile(child), Flag() ? Name() : nullptr,
+                                     Name(), Point(), Reals(6), Int(1, 256), tag_, Flag()));
+  } else {
+    MAKE(kComponent, TVX_ASSEM_AddPartToAssembly(WorkPartId(), InputFile(child), Name(), Name(),
+                                                 OrNull(transform), Int(1, 256), tag_, Flag()));
+  }
+}
+
+// Puts the work part into a new one, so that trees grow deep.
+void CallDriver::BuildAssembly() {
+  Part& child = *work_;
+  if (child.part != nullptr && Chance(15)) ClosePart(child);
+  CreatePart();
+  for (int n = 1 + Below(2); n > 0; --n) AddComponent(child.path);
+}
+
 void CallDriver::AssemblyCall() {
   if (parts_.empty()) return;
   TVX_PART* part = work_->part;
-  std::string& child = AnyPart().path;
   const int count = Count(1, 4);
-  double transform[4][4] = {
-      {1, 0, 0, Real()}, {0, 1, 0, 0}, {0, 0, Wild() ? Real() : 1}, {0, 0, 0, 1}};
   TVX_Component component{};
   switch (Below(part != nullptr ? 14 : 12)) {
-    case 0:
+    case 0: return BuildAssembly();
     case 1:
-      MAKE(kComponent,
-           TVX_ASSEM_AddPartToAssembly(work_->id, InputFile(child), Flag() ? Name() : nullptr,
-                                       Name(), Point(), Reals(6), Int(1, 256), tag_, Flag()));
-      break;
     case 2:
-    case 3:
-      MAKE(kComponent, TVX_ASSEM_AddPartToAssembly(WorkPartId(), InputFile(child), Name(), Name(),
-                                                   OrNull(transform), Int(1, 256), tag_, Flag()));
-      break;
+    case 3: return AddComponent(AnyPart().path);
     case 4: MAKE(kComponent, TVX_ASSEM_AskWorkComponent(tag_)); break;
     case 5:
       if (CALL(TVX_ASSEM_AskChildComponents(Tag(kComponent), list_))) KeepList(kComponent);
@@ -323,7 +334,8 @@ void CallDriver::AssemblyCall() {
 }
 
 void CallDriver::OverrideCall() {
-  if (work_->tags[kComponent].empty() && !Wild()) return AssemblyCall();
+  if (work_->tags[kComponent].empty() && !Wild()) return BuildAssembly();
+  if (Chance(20)) return AssemblyCall();
   if (parts_.empty()) return;
   TVX_PART* part = work_->part;
   const int length = Count(1, Flag() ? 1 : 3);

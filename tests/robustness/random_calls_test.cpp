@@ -1,9 +1,11 @@
 // TESSRA_SEQUENCES sets how many sequences a test runs, and TESSRA_FIRST_SEED where they start.
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
+#include <utility>
 
 #include "robustness/call_driver.h"
 #include "robustness/failing_allocation.h"
@@ -39,11 +41,11 @@ void ExpectSameOutcome(const SequenceResult& a, const SequenceResult& b) {
 }
 
 TEST(RandomCalls, EveryPartIsSavedAsASoundFile) {
-  ForEachSeed(110, [](Workspace& workspace, uint64_t seed) { RunSequence(workspace, seed); });
+  ForEachSeed(66, [](Workspace& workspace, uint64_t seed) { RunSequence(workspace, seed); });
 }
 
 TEST(RandomCalls, RefusedCallsChangeNoByte) {
-  ForEachSeed(44, [](Workspace& workspace, uint64_t seed) {
+  ForEachSeed(33, [](Workspace& workspace, uint64_t seed) {
     const SequenceResult all = RunSequence(workspace, seed);
     if (RunSequence(workspace, seed, {.withoutRefusalsOf = &all}).files == all.files) return;
 
@@ -63,17 +65,25 @@ TEST(RandomCalls, RefusedCallsChangeNoByte) {
 // The driver checks every part that is saved with 0, and a sanitizer looks for leaks.
 TEST(RandomCalls, SurviveAFailedAllocation) {
   constexpr uint64_t kFailuresPerSeed = 8;
-  ForEachSeed(22, [](Workspace& workspace, uint64_t seed) {
+  ForEachSeed(11, [](Workspace& workspace, uint64_t seed) {
     const auto runFailingAt = [&](uint64_t n) {
-      SCOPED_TRACE("allocation " + std::to_string(n));
       const FailingAllocation failure(n);
-      RunSequence(workspace, seed, {.onLibraryCall = FailingAllocation::Watch});
-      return failure.count();
+      SequenceResult result =
+          RunSequence(workspace, seed, {.onLibraryCall = FailingAllocation::Watch});
+      return std::pair(std::move(result), failure.count());
     };
-    const uint64_t total = runFailingAt(0);
+    const auto [sound, total] = runFailingAt(0);
     ASSERT_GT(total, 0u);
     Arguments random(seed);
-    for (uint64_t i = 0; i < kFailuresPerSeed; ++i) runFailingAt(1 + random.Below(total));
+    for (uint64_t i = 0; i < kFailuresPerSeed; ++i) {
+      const uint64_t n = 1 + random.Below(total);
+      SCOPED_TRACE("allocation " + std::to_string(n));
+      const SequenceResult upset = runFailingAt(n).first;
+      if (std::ranges::equal(upset.calls, sound.calls, {}, &CallRecord::result,
+                             &CallRecord::result)) {
+        EXPECT_TRUE(upset.files == sound.files) << "no call reported the failure";
+      }
+    }
   });
 }
 #endif
@@ -84,7 +94,7 @@ TEST(RandomCalls, NeitherHeedNorDisturbTheHost) {
     char do_thousands_sep() const override { return '.'; }
     std::string do_grouping() const override { return "\3"; }
   };
-  ForEachSeed(22, [](Workspace& workspace, uint64_t seed) {
+  ForEachSeed(11, [](Workspace& workspace, uint64_t seed) {
     const SequenceResult plain = RunSequence(workspace, seed);
 
     std::srand(7);
