@@ -61,6 +61,7 @@ void CallDriver::CurveCall() {
 
 void CallDriver::ImportSolid() {
   StandInKernel& kernel = Kernel();
+  kernel.transmitsTags = false;  // a refused import may use up some
   const auto add = [&] {
     return kernel.Add(OneOf({Box(), Box(), Cylinder(), Sphere(), Strip(2)}));
   };

@@ -440,7 +440,7 @@ std::vector<std::vector<double>> StandInKernel::Attributes(int entity,
 std::string StandInKernel::Transmit(int body, int schema) const {
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << "BODY " << body << " SCHEMA " << schema << '\n';
+  text << "BODY " << (transmitsTags ? body : 0) << " SCHEMA " << schema << '\n';
   for (int tag : bodies_.at(body).attributes) {
     const Attribute& attribute = attributes_[tag];
     if (attribute.definition == 0) continue;

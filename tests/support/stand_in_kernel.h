@@ -61,6 +61,8 @@ class StandInKernel {
   std::map<std::string, std::vector<int>> files;
   // The calls that leave no other trace: "PrepareForImport 25831", "ReceiveFromFile <key> 18220".
   std::vector<std::string> log;
+  // When false, a transmitted body shows the tag 0, whatever else the kernel has made before it.
+  bool transmitsTags = true;
   // Set while an entry runs, to tell the kernel's allocations from the library's.
   static inline bool atWork = false;
 
