@@ -1,6 +1,9 @@
 /// @file
-/// The objects that describe a PMI dimension. The part owns them. A side is 0, or any other value
-/// for side 1. A call that fails changes nothing.
+/// The objects that describe a PMI dimension. The rules of tvx/pmi.h hold for them too: the part
+/// owns them, points are in model space, a null point stands for zeros, and a call that fails
+/// changes nothing. A side is 0, or any other value for side 1.
+///
+/// The library measures and lays out nothing: the caller gives the value and every line.
 
 #pragma once
 
@@ -42,13 +45,14 @@ struct TVX_DimensionLineAndArrowParms {
   /// A parallel dimension needs both. Returns 39 for a radius or diameter.
   virtual TVX_ERROR SetExtensionLine(int side, const double* start, const double* end) = 0;
   /// The tip of the arrowhead. A radius or diameter needs side 0, the other types both sides.
+  /// A radius or diameter has side 1 only when both its point and its dimension line are given.
   virtual TVX_ERROR SetSidePoint(int side, const double* point) = 0;
   /// A parallel dimension needs both, a radius or diameter side 0. Returns 39 for an angular one.
   virtual TVX_ERROR SetDimensionLine(int side, const double* start, const double* end) = 0;
   /// Six doubles: the centre, the radius, and the start and end angles in radians. An angular
   /// dimension needs both sides; other types return 39.
   virtual TVX_ERROR SetArcPoints(int side, const double* arc) = 0;
-  /// 1 to 22; at first 1.
+  /// A TVX_LEADER_TYPE; at first a closed arrow.
   virtual TVX_ERROR SetArrowheadType(int side, int type) = 0;
   /// The look of a side's extension line.
   virtual TVX_ERROR SetExtensionLineAttributes(int side,
@@ -110,7 +114,7 @@ struct TVX_PmiDimension {
   virtual TVX_ERROR SetSecondObject(unsigned int tag, const double* parameter) = 0;
   /// The origin, which Create() needs.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;
-  /// The orientation. Returns 24 unless the tag names a matrix.
+  /// The plane; without it, that of the work view. Returns 24 unless the tag names a matrix.
   virtual TVX_ERROR SetMatrix(unsigned int tag) = 0;
   /// Places a text (TVX_DIMENSION_TEXT). Create() needs the main text's position.
   virtual TVX_ERROR SetTextPosition(int index, const double* point) = 0;
@@ -119,11 +123,12 @@ struct TVX_PmiDimension {
   /// Gives the lettering of the main or the tolerance text.
   virtual TVX_ERROR AskLetteringPreferences(int index,
                                             TVX_AnnotationTextPreferences*& settings) = 0;
-  /// The decimal places of the main or the tolerance text. Returns 11 above 6.
+  /// The decimal places of the main or the tolerance text; at first 0. Returns 11 above 6.
   virtual TVX_ERROR SetPrecision(int index, unsigned int places) = 0;
   /// Gives the lines and arrowheads, which Create() needs.
   virtual TVX_ERROR AskLineArrowPreferences(TVX_DimensionLineAndArrowParms*& preferences) = 0;
-  /// See TVX_PmiNote::AddAssociatedObject().
+  /// See TVX_PmiNote::AddAssociatedObject(). Only a parallel or angular dimension lists them, and
+  /// only when it was given three or more.
   virtual TVX_ERROR AddAssociatedObject(unsigned int tag) = 0;
   /// Gives the prefix settings. Returns 39 unless this is a radius or diameter.
   virtual TVX_ERROR AskRadialPreferences(TVX_DimensionRadialPreferences*& preferences) = 0;

@@ -288,6 +288,74 @@ TEST(PmiDimension, DropsAHalfGivenSideAndWritesNoNanForALineOfNoLength) {
   }
 }
 
+TEST(PmiDimension, AnArcOfNoSizeHasNoAngle) {
+  TestPart part(kNx8);
+  const DraftDimension dimension(part, TVX_DIMENSION_ANGULAR);
+  EXPECT_OK(dimension->SetOrigin(nullptr));
+  EXPECT_OK(dimension.lines->SetArcPoints(0, nullptr));
+  EXPECT_OK(dimension.lines->SetSidePoint(0, nullptr));
+  EXPECT_OK(dimension->Create());
+
+  const AnnotationAreas areas = AreasOf(part.Save(), kMinor);
+  EXPECT_EQ(areas.All("ARWBLK").at(0).doubles[2], 0);
+  EXPECT_EQ(areas.Only("TXTBL1").doubles[2], 0);
+}
+
+TEST(PmiDimension, AStackedToleranceIsThreeCharactersHigh) {
+  TestPart part(kNx12);
+  const DraftDimension dimension(part, TVX_DIMENSION_PARALLEL);
+  TVX_DimensionTolerancePreferences* tolerance = nullptr;
+  EXPECT_OK(dimension->CreateTolerance(TVX_DIMENSION_UPPER_AND_LOWER, tolerance));
+  EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_TOLERANCE_TEXT, Vec3{7, 8, 0}.data()));
+  EXPECT_OK(dimension->Create());
+  EXPECT_THAT(AreasOf(part.Save(), kParallel).All("TXTBL1").at(1).doubles,
+              ElementsAre(7, 8, 0, 3.5, 0, 10.5, 7, 1, 0, 1));
+}
+
+TEST(PmiDimension, APrefixNeedsAPositionAndAKnownStyle) {
+  const std::string custom(30, 'x');
+  const struct {
+    int style;
+    bool placed;
+    std::vector<std::string> texts;
+  } cases[] = {{0, true, {"25", "<O>"}},
+               {0, false, {"25"}},
+               {3, true, {"25", custom.substr(0, 26)}},
+               {4, true, {"25"}}};
+  for (const auto& [style, placed, texts] : cases) {
+    TestPart part(kNx2212);
+    const DraftDimension dimension(part, TVX_DIMENSION_DIAMETER);
+    TVX_DimensionRadialPreferences* prefix = nullptr;
+    EXPECT_OK(dimension->AskRadialPreferences(prefix));
+    EXPECT_OK(prefix->SetPrefixMode(2));
+    EXPECT_OK(prefix->SetDiameterPrefixStyle(style));
+    EXPECT_OK(prefix->SetPrefixText(custom.c_str()));
+    EXPECT_OK(placed ? dimension->SetTextPosition(5, SampleOrigin()) : TVX_NO_ERROR);
+    EXPECT_OK(dimension->Create());
+
+    const PartFile file = part.Save();
+    EXPECT_EQ(TextsOf(file), texts);
+    EXPECT_EQ(AreasOf(file, kDiameter).Only("PBDIMR").words[15], texts.size() == 2 ? 2 : 5);
+  }
+}
+
+TEST(PmiDimension, ListsItsGeometryFromThreeAssociatedObjects) {
+  for (const int count : {2, 3}) {
+    TestPart part(kNx12);
+    const DraftDimension dimension(part, TVX_DIMENSION_PARALLEL);
+    // The first of these is also the second edge measured.
+    for (int i = 0; i < count; ++i)
+      EXPECT_OK(dimension->AddAssociatedObject(dimension.edges[4 + i]));
+    EXPECT_OK(dimension->Create());
+
+    const PartFile file = part.Save();
+    Bytes list(file.Main());
+    list.U8(1).U32(16);
+    for (const int edge : {0, 4, 5, 6}) list.Object("UGS::Solid::Edge", edge);
+    EXPECT_EQ(bool(RecordContains(file.Main().At("UGS::SMSP_GEOM"), list.NoObject())), count == 3);
+  }
+}
+
 TEST(PmiDimension, RefusesWhatDoesNotFitItsType) {
   TestPart part(kNx8);
   const DraftDimension parallel(part, TVX_DIMENSION_PARALLEL);

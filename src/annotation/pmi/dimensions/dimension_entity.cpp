@@ -36,6 +36,7 @@ double AngleOnArc(const ug_Matrix& plane, const Arc& arc, const Vec3& point) {
 }
 
 double TangentAngle(const ug_Matrix& plane, const Arc& arc, const Vec3& point, bool clockwise) {
+  if (point == arc.center) return 0;
   const Vec3 normal = CrossProduct(plane.xAxis, plane.yAxis);
   return AngleInPlane(plane,
                       AskPerpendicularDirection(arc.center, clockwise ? -normal : normal, point));
@@ -79,6 +80,11 @@ double ArrowAngle(const ug_Matrix& plane, const Side& side) {
 
 // ---- The blocks.
 
+// A block holds the index widened with its sign.
+int16_t ColorOf(RecordWriter& out, const Vec3& rgb) {
+  return static_cast<int16_t>(NearestPaletteColor(out.part(), rgb));
+}
+
 struct Arrowhead {
   int32_t shape;
   uint32_t fill;
@@ -105,9 +111,8 @@ void WriteTextBlocks(RecordWriter& out, const PmiDimensionEntity& entity) {
     TextLettering lettering = settings.GetLettering();
     lettering.letteringValue3 = angle;
     lettering.secondCharacterWidth = settings.secondaryHeight;
-    WriteTextBlock(
-        out, {dimension.MapTextPosition(index), dimension.GetText(index).width, lettering, text,
-              text->kind, NearestPaletteColor(out.part(), settings.textColor)});
+    WriteTextBlock(out, {dimension.MapTextPosition(index), dimension.GetText(index).width,
+                         lettering, text, text->kind, ColorOf(out, settings.textColor)});
   }
 }
 
@@ -178,7 +183,7 @@ void WriteLineStyles(RecordWriter& out, const IDimensionLineArrowPreferences& li
   for (const auto& pair :
        {lines.dimensionLineAttributes, lines.secondLineAttributes, lines.extensionLineAttributes}) {
     for (const LineAttributes& line : {pair[1], pair[0]}) {
-      out.U32(NearestPaletteColor(out.part(), ToVec3(line.color)), line.lineFont + 1u);
+      out.U32(ColorOf(out, ToVec3(line.color)), line.lineFont + 1u);
       out.U32(MapLineWidthCode(out.version(), line.lineWidth) + 1);
     }
   }
