@@ -1,0 +1,184 @@
+// The chains of the root records, and the layouts of the larger ones.
+
+#include <map>
+
+#include "support/test_part.h"
+
+namespace Tessra {
+namespace {
+
+constexpr uint32_t kNothing = 0xFFFFFFFF;
+
+// The classes of the records that the links lead through, up to the end or back to the start.
+std::string Chain(const FileSegment& main, const Record& start) {
+  std::string names;
+  const Record* record = &start;
+  for (int steps = 0; steps < 30; ++steps) {
+    const std::string& name = record->className;
+    names += name == "ES_base_parameter" ? "*" : name.substr(name.starts_with("UGS::") ? 5 : 0);
+    if (record->Link() == kNothing) return names + " end";
+    record = &main.records.at(record->Link());
+    if (record == &start) return names + " again";
+    names += ' ';
+  }
+  return names;
+}
+
+TEST(Roots, FormTheChainsOfEachGeneration) {
+  const std::string start =
+      "DISPLAY_root DWG_member_view_parameter DRAWINGS_root LAYER_parameter "
+      "UGFONT_table_parameter ";
+  const std::string annotation = " ANNOT_retain_parameter ANNOT_root MDL_BND_parameter ";
+  const std::string end =
+      " TOLCOM_parameter ProdInt::InterfaceSet DWG_control_parameter PMI_root MODELING ";
+  const std::string close = "TABNOT_root ACOM_parameter again";
+  const std::string newer =
+      "DWG_member_view_parameter ANNOT_retain_parameter MDL_BND_parameter ProdInt::InterfaceSet "
+      "DWG_control_parameter MODELING Drafting::PartRoot ";
+  const std::string nx7 = start + "CALCULATOR_parameter Solid::Parameter" + annotation +
+                          "Annot::DimensionParameter" + end + close;
+  const std::string grids = "SKELETON_grid_modeling SKELETON_grid_drawing SKELETON_grid_sketcher ";
+  const std::string borders = "SKELETON_window_borders SKELETON_wcs ";
+  const std::string zones =
+      grids + "SKELETON_grid_shed " + borders + "SKELETON_grid_drawing_sheetzones ";
+
+  const std::pair<int, std::string> cases[] = {
+      {kV15, "DISPLAY_root * * * * * * ANNOT_root * * * * * * again"},
+      {kNx1, "DISPLAY_root * DRAWINGS_root * * * * * ANNOT_root * * * * MODELING * again"},
+      {kNx3, start + "CALCULATOR_parameter SOLID_parameter" + annotation +
+                 "DIM_parameter TOLCOM_parameter DWG_control_parameter MODELING " + close},
+      {kNx5, start + "CALCULATOR_parameter Solid::Parameter" + annotation + "DIM_parameter" + end +
+                 close},
+      {kNx7, nx7},
+      {kNx8, nx7},
+      {kNx10, start + "Solid::Parameter" + annotation + "Annot::DimensionParameter" + end + close},
+      {kNx12,
+       "ACOM_parameter DWG_member_view_parameter LAYER_parameter UGFONT_table_parameter "
+       "Solid::Parameter ANNOT_retain_parameter MDL_BND_parameter Annot::DimensionParameter "
+       "TOLCOM_parameter ProdInt::InterfaceSet DWG_control_parameter MODELING end"},
+      {kNx12, "DISPLAY_root end"},
+      {kNx1980, "ACOM_parameter " + newer + "end"},
+      {kNx2212, "ACOM_parameter end"},
+      {kNx2212, newer + "Display::SectionList end"},
+      {kNx2412, newer + "Display::SectionList PMI_GLOBALSET end"},
+      {kNx3, grids + borders + "again"},
+      {kNx7, grids + "SKELETON_grid_shed " + borders + "again"},
+      {kNx8, zones + "again"},
+      {kNx10, zones + "again"},
+      {kNx1980, zones + "end"},
+      {kNx2212, zones + "SKELETON_DiagrammingGrid end"},
+  };
+  for (const auto& [version, chain] : cases) {
+    TestPart part(version);
+    const PartFile file = part.Save();
+    const Record& first = file.Main().At("UGS::" + chain.substr(0, chain.find(' ')));
+    EXPECT_EQ(Chain(file.Main(), first), chain);
+  }
+}
+
+TEST(Roots, BeginEverySegmentWithTheReleaseAndTheNextTag) {
+  const std::pair<int, const char*> cases[] = {{kV15, "Unigraphics V15.0.0.14"},
+                                               {kNx2412, "NX 2412.1700"}};
+  for (const auto& [version, release] : cases) {
+    const PartFile file = TestPart({version, true}).Save();
+    for (const FileSegment& segment : file.segments) {
+      const Record& root = segment.records.at(0);
+      EXPECT_TRUE(RecordContains(root, Bytes(segment).Text(3, release).NoClass()));
+      const uint32_t last = root.ReadLast(16).U32();
+      const bool old = version == kV15;
+      EXPECT_TRUE(
+          RecordEndsWith(root, Bytes(segment).U16(1, old ? 15 : 18).U32(last + 1, old ? 1 : 5)));
+    }
+  }
+}
+
+TEST(RmPart, HasAWordForEachObjectTypeBeforeNx10) {
+  for (const Format& format : Formats(kV15, kNx8)) {
+    const int version = format.version;
+    TestPart part(format);
+    unsigned int tag = 0;
+    ASSERT_EQ(TVX_CreateLine({{1, 2, 3}, {4, 5, 6}}, &tag), TVX_NO_ERROR);
+    ASSERT_EQ(part->ObjSetCreateColor(3, 0, 0, 9), TVX_NO_ERROR);
+    ASSERT_EQ(part->ObjSetCreateFont(3, 0, 0, 13), TVX_NO_ERROR);
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    const Record& record = main.At("UGS::RM_part");
+    const auto word = [&](int type) { return record.Read(4 + 4 * type).U32(); };
+
+    EXPECT_EQ(word(3), main.At(version < kNx5 ? "LINE" : "UGS::WireFrame::Line").number);
+    EXPECT_EQ(word(5), kNothing);
+    EXPECT_EQ(word(55), main.At("UGS::MATRIX").number);
+    for (int type : {11, 12, 27, 28, 45, 51, 52, 53, 60, 61, 64}) {
+      EXPECT_NE(word(type), kNothing) << type;
+    }
+    Cursor items = record.Read(4 + 4 * (version == kNx7 ? 258 : 256));
+    EXPECT_EQ(items.U8(), 1);
+    const uint32_t count = items.U32();
+    EXPECT_EQ(count, version < kNx5 ? 12u : version < kNx8 ? 14u : 15u);
+    for (uint32_t i = 0; i < count; ++i, items.Skip(17)) {
+      EXPECT_EQ(items.U16(), main.ClassIndex("UGS::RM_creation_display_data"));
+    }
+    Bytes line(main);
+    version < kNx8 ? line.U32(9, 3, 1).U16(0xFFFF, 3) : line.U32(9, 3, 1).U16(3, 0xFFFF);
+    EXPECT_TRUE(RecordContains(record, line));
+  }
+}
+
+TEST(RmPart, ListsObjectsAndTypesInOneOrderFromNx10) {
+  for (const Format& format : Formats(kNx10)) {
+    const PartFile file = TestPart(format).Save();
+    Cursor cursor = file.Main().At("UGS::RM_part").Read(5);
+    std::vector<uint32_t> objects(cursor.U32());
+    for (uint32_t& object : objects) object = cursor.U32();
+    ASSERT_EQ(cursor.Skip(1).U32(), 16u);
+    ASSERT_EQ(cursor.Skip(16 * 19 + 13).U32(), objects.size());
+    std::map<uint32_t, std::string> classes;
+    for (uint32_t object : objects) {
+      const uint32_t type = cursor.U32();
+      EXPECT_TRUE(classes.empty() || type > classes.rbegin()->first);
+      classes[type] = file.Main().records.at(object).className;
+    }
+    EXPECT_EQ(classes[52], "UGS::SKELETON_grid_modeling");
+    EXPECT_EQ(classes[53],
+              format.version < kNx2212 ? "UGS::ACOM_parameter" : "UGS::DWG_member_view_parameter");
+    EXPECT_EQ(classes[601], format.version < kNx12 ? "" : "UGS::DISPLAY_root");
+    EXPECT_FALSE(classes.contains(3));
+  }
+}
+
+TEST(DisplayRoot, SwapsAGivenBackgroundButNotTheDefaultOne) {
+  TestPart part({kNx7, true});
+  const double top[] = {0.1, 0.2, 0.3};
+  const double bottom[] = {0.4, 0.5, 0.6};
+  ASSERT_EQ(part->SetBackgroundColors(1, top, bottom), TVX_NO_ERROR);
+  ASSERT_EQ(part->SetBackgroundFlag(0, 0), TVX_NO_ERROR);
+  const PartFile file = part.Save();
+  const Record& root = file.Main().At("UGS::DISPLAY_root");
+
+  constexpr size_t kBackgrounds = 18 + 32 + 2 + 3 + 2;
+  EXPECT_EQ(Cursor(root.bytes, false, kBackgrounds).F64(), 180 / 255.0);
+  EXPECT_TRUE(RecordContains(root, Bytes(file.Main()).F64(0.1, 0.2, 0.3, 0.4, 0.5, 0.6).U32(0, 1)));
+}
+
+TEST(RmEntity, HoldsTheTablesOfTheOldestGenerations) {
+  for (const Format& format : Formats(kV15, kNx1)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const auto records = main.All("RM_entity");
+    ASSERT_EQ(records.size(), format.version == kV15 ? 3u : 17u);
+    EXPECT_TRUE(
+        RecordEndsWith(records[1], Bytes(main).Class("FTE").Text(3, "blockfont").U32(0, 27, 3)));
+    if (format.version == kV15) {
+      EXPECT_TRUE(RecordEndsWith(
+          records[2], Bytes(main).Chars("GRAY").Hex("00 00 00 00 00 1C 00 00 00 03 00 00 00")));
+      continue;
+    }
+    Bytes spot(main);
+    spot.Text(3, "Standard Z Spot").U32(1, 0x003E6062).Class("LIGHT");
+    spot.F64(1, 1, 1, 1, 3.910433, 2.13878, 0, 0, 0, 0, 1, 60, 15, 0).U32(4, 1, 0, 0, 256, 4);
+    EXPECT_TRUE(RecordEndsWith(records[6], spot.Descriptor(182, 0, 3)));
+  }
+}
+
+}  // namespace
+}  // namespace Tessra
