@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 ScratchFolder::ScratchFolder() {
   std::random_device random;
   do {
-    path_ = (fs::temp_directory_path() / ("tvx-" + std::to_string(random()))).generic_string();
+    // Always eleven digits: a part file holds its folder's name, and tests compare file sizes.
+    const std::string name = "tvx-" + std::to_string(10'000'000'000 + random());
+    path_ = (fs::temp_directory_path() / name).generic_string();
   } while (!fs::create_directory(path_));
 }
 
