@@ -15,9 +15,4 @@ using EntityMaker = std::unique_ptr<ug_entity> (*)();
 EntityMaker FindEntityMaker(std::string_view className);                      // before NX 10
 EntityMaker FindEntityMaker(std::string_view className, OmSegmentKind kind);  // from NX 10
 
-// For an object outside any class record.
-inline std::unique_ptr<ug_entity> CreateEntityByClassName(std::string_view className) {
-  return FindEntityMaker(className)();
-}
-
 }  // namespace Tessra
