@@ -67,11 +67,15 @@ TEST(ReferenceSet, RefusesBadNamesAndTags) {
   EXPECT_EQ(create(std::string(256, 'n').c_str()), TVX_INVALID_DATA);
 
   TVX_CreateLine({{0, 0, 0}, {1, 0, 0}}, &line);
+  // The set is made before its members are refused, and stays.
+  unsigned int refused = 0;
+  EXPECT_EQ(part->CreateRefSet("Refused", kOrigin, nullptr, -1, &line, refused), TVX_INVALID_DATA);
+  EXPECT_NE(refused, 0u);
   EXPECT_EQ(TVX_ASSEM_AddObjectsToRefSet(tag, 0, &line), TVX_INVALID_DATA);
   EXPECT_EQ(TVX_ASSEM_AddObjectsToRefSet(line, 1, &line), TVX_INVALID_OBJECT);
   EXPECT_EQ(TVX_ASSEM_AddObjectsToRefSet(tag, 1, &tag), TVX_MEMBERS_LEFT_OUT);
   EXPECT_EQ(part->ApplyType64Object(line), TVX_INVALID_OBJECT);
-  EXPECT_EQ(part.Save().Main().All(SetClass(kNx8)).size(), 2u);
+  EXPECT_EQ(part.Save().Main().All(SetClass(kNx8)).size(), 3u);
 }
 
 TEST(ReferenceSet, TwoSetsAndAComponentLinkBothWays) {

@@ -9,13 +9,14 @@ TVX_ERROR ug_part::CreateRefSet(const char* name, const double* origin,
                                 const double* /*orientation*/, int memberCount,
                                 unsigned int* members, unsigned int& tag) {
   if (name == nullptr || *name == '\0') return TVX_NAME_MISSING;
-  if (origin == nullptr || memberCount < 0) return TVX_INVALID_DATA;
+  if (origin == nullptr) return TVX_INVALID_DATA;
   return Change([&] {
     ReferenceSet* set = nullptr;
     if (const TVX_ERROR error = CreateReferenceSet(*this, name, ToVec3(origin), false, set)) {
       return error;
     }
     tag = set->tag;
+    // The set stays when its members are refused, a negative count among them.
     if (memberCount == 0 || members == nullptr) return TVX_NO_ERROR;
     return AddObjectsToRefSet(set->tag, memberCount, members);
   });

@@ -13,7 +13,7 @@ TVX_ERROR ug_part::AskViews(tag_list_tvx_s*& views) {
     std::vector<uint32_t> tags;
     for (const auto& view : ViewClass(MainSegment()).instances()) tags.push_back(view->tag);
     views = HandOutList(tags);
-    return TVX_NO_ERROR;
+    return views != nullptr ? TVX_NO_ERROR : TVX_INVALID_OBJECT;
   });
 }
 
