@@ -97,6 +97,10 @@ TEST(PmiParameters, SettingsDependOnTheKindOfAnnotation) {
   EXPECT_OK(balloon.display->SetLeaderMode(2));
   EXPECT_EQ(balloon.display->SetLeaderMode(3), 11u);
   EXPECT_EQ(balloon.lettering->SetTextAngle(1), 17u);
+  // A font index may name one font past the end of the part's list.
+  const int fonts = TVX_GetNumOfFonts();
+  EXPECT_OK(note.lettering->SetFont(fonts + 1));
+  EXPECT_EQ(note.lettering->SetFont(fonts + 2), 11u);
   for (const TVX_ERROR error :
        {balloon->SetLowerText("1"), balloon.display->SetNoteOption(1),
         balloon.lettering->SetTextHeight(1), balloon.lineArrow->SetStubGap(1)}) {
