@@ -86,6 +86,7 @@ void ug_FacetTopology::Write(ug_part& part, OmSegment& segment, int /*ordinal*/)
   out.TypeDescriptor(objectType, 0, 3, 0).DisplayBlock(*this);
 
   switch (out.version()) {
+    case kV15:
     case kNx1: out.Object(dataReference).U32(2).U16(0).U8(0); break;
     case kNx3: out.U8(0).U32(2).Object(dataReference).U32(2).U16(0).U8(0); break;
     case kNx5: out.U32(2, 0).Object(dataReference).U32(2); break;
