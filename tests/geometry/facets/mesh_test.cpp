@@ -89,11 +89,30 @@ TEST(Mesh, EdgeWordsTellWhatLiesAcross) {
       {{{0, 1, 2}, {0, 2, 3}}, {0x40000001, 0x40000000, 1, 0, 0x40000000, 0x40000001}},
       // The fan runs into a facet that has no third corner.
       {{{0, 1, 2}, {0, 2}}, {0x40000001, 0x40000000, 1, 0, 0}},
+      // A free edge without a fan keeps its facet's shared edges flagged.
+      {{{0, 1, 2}, {2, 1, 3}}, {0xC0000000, 0x80000001, 0x40000001, 0, 0x40000000, 0x40000001}},
+      // A fan of three round vertex 0, walked to its far end.
+      {{{0, 1, 2}, {0, 2, 3}, {0, 3, 4}},
+       {0x40000002, 0x40000000, 1, 0, 0x40000000, 0x80000002, 1, 0x40000001, 0x40000002}},
   };
   for (const auto& [facets, words] : cases) {
     TestPart part(kNx12);
     AddMesh(facets);
     EXPECT_EQ(CornerArrays(part.Save().Facets(), words.size())[2], words);
+  }
+}
+
+TEST(Mesh, WithoutFacetsHasEmptyArrays) {
+  for (int version : {kNx7, kNx2412}) {
+    TestPart part(version);
+    AddMesh({});
+    const PartFile file = part.Save();
+    const Record& topology = file.Facets().At(kTopologyData);
+    Bytes middle(file.Facets());
+    middle.Hex("FF FF FF FF 03 01 00 00 00").U8(0, 1).U32(0, 1).U8(0).NoClass().U16(0).U8(0);
+    EXPECT_TRUE(RecordContains(topology, middle.NoObject().U8(0).U32(0)));
+    Bytes end(file.Facets());
+    EXPECT_TRUE(RecordEndsWith(topology, end.U8(1).U32(0).U8(1).U32(0).U8(1).U32(0).U16(0)));
   }
 }
 
@@ -123,14 +142,18 @@ TEST(Mesh, FacetColorsFallBackOnTheMeshAndNeverRunBackwards) {
     const unsigned int mesh = AddMesh();
     ASSERT_EQ(TVX_ObjSetColor(mesh, 77), TVX_NO_ERROR);
     ASSERT_EQ(TVX_ObjSetTranslucency(mesh, 0), TVX_NO_ERROR);
+    // The last two: the mesh's own colour, and a colour far from every palette entry.
     const TVX_FacetColourRecord records[] = {{1, TVX_FACET_INDEX_COLOR, {5}},
                                              {0, TVX_FACET_INDEX_COLOR, {217}},
-                                             {3, TVX_FACET_RGB_COLOR, {.rgb = {1, 1, 1}}}};
-    ASSERT_EQ(part->SetFacetTopologyItem(mesh, 3, records), TVX_NO_ERROR);
+                                             {3, TVX_FACET_RGB_COLOR, {.rgb = {1, 1, 1}}},
+                                             {2, TVX_FACET_MESH_COLOR, {5}},
+                                             {2, TVX_FACET_RGB_COLOR, {.rgb = {1000, 1000, 1000}}}};
+    ASSERT_EQ(part->SetFacetTopologyItem(mesh, 5, records), TVX_NO_ERROR);
 
     const PartFile file = part.Save();
     Bytes colors(file.Facets());
-    colors.U8(1).U32(6).U32(1).U16(0, 5).U32(1).U16(0, 77).U32(1).U16(0, 1);
+    colors.U8(1).U32(10).U32(1).U16(0, 5).U32(1).U16(0, 77).U32(1).U16(0, 1);
+    colors.U32(2).U16(0, 77).U32(2).U16(0, 77);
     EXPECT_TRUE(RecordContains(file.Facets().At(kTopologyData), colors));
     EXPECT_TRUE(RecordContains(file.Main().At("UGS::FACET_topology"),
                                Bytes(file.Main()).U32(0x00011EE0, 0, 0x00016A81)));
