@@ -125,6 +125,40 @@ TEST(Features, TheStubEndsWithRawBytesInNx8) {
   EXPECT_TRUE(RecordEndsWith(file.Cm().At(kFeature), end));
 }
 
+TEST(Features, TheStubKeepsItsRawBytesInBigEndianParts) {
+  for (int version : {kNx5, kNx7, kNx12}) {
+    TestPart part({.version = version, .bigEndian = true});
+    const PartFile file = part.Save();
+    const FileSegment& cm = file.Cm();
+    Bytes stub(cm);
+    stub.U16(1, 1).NoObject().NoClass().Descriptor(205, 0, 3).F64(0.01);
+    for (int i = version == kNx5 ? 3 : version == kNx7 ? 1 : 6; i > 0; --i) stub.NoObject();
+    stub.Text(3, "DELETE").Class("UGS::CM_STUB_PARMS");
+    if (version == kNx5) {
+      stub.U8(0, 0, 1).U32(5);
+      for (int i = 0; i < 15; ++i) stub.NoObject();
+      stub.Hex(
+          "00 00 00 00 00 00 00 FF FF FF FF 00 FF FF FF FF FC 1F 00 00 FF FF FF FF FF FF FF FF");
+      stub.Hex("FF FF FF FF B3 FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 00 00 01");
+      stub.Hex("00 00");
+    } else if (version == kNx7) {
+      stub.U8(0, 0, 1).U32(5);
+      for (int i = 0; i < 15; ++i) stub.NoObject();
+      stub.Hex("00 00 00 00 00 00 00 FF FF FF FF 00 FF FF FF FF 00 FF FF FF FF FF FF FF FF FF FF");
+      stub.Hex("FF FF B3 FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 FC 7F 00 00 FF FF FF FF FF");
+      stub.Hex("FF FF FF 05 00 00 00 00 00 01 00 00 00");
+    } else {
+      stub.U8(0).NoClass().U32(0).U16(0).U8(1).U32(5);
+      for (int i = 0; i < 14; ++i) stub.NoObject();
+      stub.U32(0, 0).U16(0).NoClass().U8(0).Class("UGS::Modl::NXParasolidVersioningService");
+      stub.U8(1).U32(1, 0, 0).U8(0, 0).NoClass().U16(1200, 0, 0).U8(0).U32(300002).U8(0).U32(0);
+      stub.NoObject().Hex("FF FF B3 FF FF FF FC FF").U32(31).U16(0).NoObject().NoObject();
+      stub.U32(0, 0, 0, 0, 5).U8(0).U16(0).U32(1);
+    }
+    EXPECT_TRUE(RecordIs(cm.At(kFeature), stub)) << version;
+  }
+}
+
 TEST(Features, ABodyLeadsToItsFacesAndEdges) {
   for (const Format& format : Formats()) {
     const int version = format.version;
