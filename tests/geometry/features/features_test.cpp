@@ -220,6 +220,29 @@ TEST(Features, ABodyLeadsToItsFacesAndEdges) {
   }
 }
 
+TEST(Features, Nx5AndNx7PlaceTheListsOfABodyLate) {
+  for (int version : {kNx5, kNx7}) {
+    TestPart part(version);
+    AddBox();
+    const PartFile file = part.Save();
+    const FileSegment& cm = file.Cm();
+    const Record& feature = cm.At(kFeature, 1);
+
+    // The two lists of all bodies come first, then the box's faces and edges.
+    Bytes start(cm);
+    start.U16(1, 1).NoObject().NoClass().Descriptor(205, 0, 3).F64(0.01);
+    if (version == kNx5) start.Object(kList, 3).NoObject();
+    start.NoObject().Text(3, "BREP");
+    EXPECT_TRUE(RecordStartsWith(feature, start)) << version;
+
+    Bytes data(cm);
+    data.U8(1).U32(1).Class("UGS::CM_BREF_DATA").NoObject().NoClass().Object(kBref).NoClass();
+    data.U32(0, 2).U8(0).NoObject().U8(0).Object(kList, 2);
+    if (version == kNx7) data.U8(0).Object(kList, 3);
+    EXPECT_TRUE(RecordContains(feature, data)) << version;
+  }
+}
+
 TEST(Features, ASuppressedBodyLosesItsKernelLinksAfterV15) {
   for (const Format& format : Formats()) {
     TestPart part(format);
