@@ -9,7 +9,7 @@ test_packages=(pkg-config libgtest-dev libgmock-dev libgsf-1-dev)
 bench_packages=(libbenchmark-dev)
 fuzz_packages=(clang libclang-rt-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
-docs_packages=(doxygen)
+check_packages=(clang-format clang-tidy doxygen)
 
 # Installs those of the named packages that are missing.
 require_packages() {

@@ -12,8 +12,9 @@ constexpr uint16_t Word(int64_t value) { return static_cast<uint16_t>(value); }
 TimeStamp EncodeTimeStamp() {
   constexpr int kFirstDayNumber = 3;
   const CalendarTime now = LocalTime(CurrentTime());
-  const int64_t days = SecondsSinceEpoch({now.year, now.month, now.day}) / (24 * 60 * 60);
-  return {.day = Word(days + kFirstDayNumber), .time = Word((now.hour * 60 + now.minute) * 10)};
+  const int64_t days = SecondsSinceEpoch({now.year, now.month, now.day}) / (int64_t{24} * 60 * 60);
+  return {.day = Word(days + kFirstDayNumber),
+          .time = Word((int64_t{now.hour} * 60 + now.minute) * 10)};
 }
 
 DateWords LocalTimeToUtc(const DateWords& local) {

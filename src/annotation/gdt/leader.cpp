@@ -1,5 +1,6 @@
 #include "annotation/gdt/leader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "annotation/common/annotation_origin.h"
@@ -75,6 +76,7 @@ LeaderTarget TargetOf(const ug_part& part, const TVX_GDT_LeaderParms& parms) {
 
 std::vector<Vec3> VerticesOf(const TVX_GDT_LeaderParms& parms) {
   std::vector<Vec3> vertices;
+  vertices.reserve(static_cast<size_t>(std::max(parms.pointCount, 0)));
   for (int i = 0; i < parms.pointCount; ++i) vertices.push_back(ToVec3(parms.points[i]));
   return vertices;
 }

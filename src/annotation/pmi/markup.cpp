@@ -56,7 +56,7 @@ std::string ComposeModifierText(const IAnnotationToleranceModifierData& modifier
 }
 
 std::string ComposeUnitBasisText(const IAnnotationFcfFrame& row) {
-  const std::string first = row.unitBasisValue1.value_or("");
+  std::string first = row.unitBasisValue1.value_or("");
   if (!row.HasUnitArea()) return first;
   if (row.unitBasisType == TVX_ZONE_PLAIN) return first + " X " + row.unitBasisValue2.value_or("");
   const std::string shape = Symbol(kZoneShapes, row.unitBasisType);

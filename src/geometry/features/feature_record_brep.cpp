@@ -81,7 +81,7 @@ void WriteNx5OrNx7Body(RecordWriter& out, const ug_FeatureRec& feature) {
 void WriteNx8OrNx10Body(RecordWriter& out, const ug_FeatureRec& feature) {
   const ParasolidPartition& body = *feature.partition;
   const bool nx10 = out.version() == kNx10;
-  out.Chars3({"BREP\0", 6}).Class(CmClass::kBrepParms);  // with two zeros
+  out.Chars3({"BREP\0\0", 6}).Class(CmClass::kBrepParms);  // with two zeros
   if (nx10) out.U8(0).NoClass();
   out.Zeros(5).NoObjects(9).U32(0);
   WriteFaceGroupLink(out, body);

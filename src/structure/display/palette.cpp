@@ -14,7 +14,8 @@ namespace {
 constexpr int64_t kTooFar = 265;
 
 // The most that can be counted in tenths in 32 bits.
-constexpr double kMaxLevel = std::numeric_limits<int32_t>::max() / 10;
+constexpr int32_t kMaxTenths = std::numeric_limits<int32_t>::max() / 10;
+constexpr double kMaxLevel = kMaxTenths;
 
 constexpr int kCellSide = 16;
 constexpr int kCellsPerAxis = 256 / kCellSide;
@@ -99,7 +100,7 @@ const std::vector<PartColorPalette::Candidate>& PartColorPalette::CandidatesFor(
     return candidates_;
   }
   const Cell cell = {{levels[0] / kCellSide, levels[1] / kCellSide, levels[2] / kCellSide}};
-  cells_.resize(kCellsPerAxis * kCellsPerAxis * kCellsPerAxis);
+  cells_.resize(size_t{kCellsPerAxis} * kCellsPerAxis * kCellsPerAxis);
   std::vector<Candidate>& contenders = cells_[cell.Number()];
   if (!contenders.empty()) return contenders;
 

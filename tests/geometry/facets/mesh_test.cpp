@@ -18,6 +18,7 @@ TVX_Facet_Parameters parameters = {3, 10, 0.5, 20, 0.25, 30, 40, 1};
 
 TVX_ERROR TryMesh(std::vector<Corners> corners, unsigned int& tag) {
   std::vector<TVX_Facet> facets;
+  facets.reserve(corners.size());
   for (Corners& facet : corners) facets.push_back({static_cast<int>(facet.size()), facet.data()});
   return TVX_CreateFacetedModel(parameters, &tag, 5, kSquare, static_cast<int>(facets.size()),
                                 facets.data(), 0, nullptr);
