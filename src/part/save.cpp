@@ -37,7 +37,7 @@ bool HasDatums(const OmSegment& main) {
   const auto count = [&](std::string_view name) {
     return main.GetInstanceCount(main.ClassName(name));
   };
-  return count("UGS::DPLANE") > 0 || count("UGS::DAXIS") > 0 || count("UGS::CSYSTEM") != 1;
+  return count("UGS::DPLANE") > 0 || count("UGS::DAXIS") > 0 || count("UGS::CSYSTEM") > 1;
 }
 
 // What the generations before NX 12 make only when all objects are known.

@@ -161,6 +161,20 @@ TEST(Mesh, FacetColorsFallBackOnTheMeshAndNeverRunBackwards) {
   }
 }
 
+// Before NX 10 both records of the main segment and the topology data have tags; from then only
+// the topology record, whose tag the caller gets.
+TEST(Mesh, TakesThreeTagsBeforeNx10AndOneFromThen) {
+  for (int version : {kNx1, kNx8, kNx10, kNx12, kNx2412}) {
+    TestPart part(version);
+    unsigned int before = 0, after = 0;
+    ASSERT_EQ(TVX_CreatePoint({1, 2, 3}, &before), TVX_NO_ERROR);
+    const unsigned int mesh = AddMesh();
+    ASSERT_EQ(TVX_CreatePoint({1, 2, 3}, &after), TVX_NO_ERROR);
+    EXPECT_EQ(mesh, before + (version < kNx10 ? 3 : 1)) << version;
+    EXPECT_EQ(after, mesh + 1) << version;
+  }
+}
+
 TEST(Mesh, RefusesBadInputAndCreatesNothing) {
   TestPart part(kNx8);
   unsigned int tag = 0;

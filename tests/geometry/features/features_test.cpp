@@ -273,6 +273,20 @@ TEST(Features, ASuppressedBodyLosesItsKernelLinksAfterV15) {
   }
 }
 
+// A new part has one coordinate system, which is no feature; V15 has no datum features at all.
+TEST(Features, ADatumBringsTheFeatureClassesAndTheFileOfItsSegment) {
+  for (const Format& format : Formats()) {
+    for (bool withPlane : {false, true}) {
+      TestPart part(format);
+      if (withPlane) AddPlane();
+      const PartFile file = part.Save();
+      const bool hasFeature = withPlane && format.version > kV15;
+      EXPECT_EQ(file.Cm().FindClass(kList) != nullptr, hasFeature) << format.version;
+      EXPECT_EQ(file.Cm().fileCount, hasFeature ? 1u : 0u) << format.version;
+    }
+  }
+}
+
 TEST(Features, TheRootListsThePlanesAndTheAxes) {
   for (const Format& format : Formats(kNx1)) {
     TestPart part(format);
