@@ -360,6 +360,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "ANN_DRFPT", Make<ug_AnnotDraftPoint>},
     {kIs, "UGS::ANN_DRFPT", Make<ug_AnnotDraftPoint>},
     {kIs, "UGS::Annot::DraftPoint", Make<ug_AnnotDraftPoint>},
+    // No dictionary or builder declares these two, so no part holds their records.
     {kContains, "ATTR_password", Make<ug_entity>},
     {kContains, "ATTR_int_definition", Make<ug_entity>},
     {kIs, "ANNOT_label", Make<ug_AnnotLabel>},
@@ -456,6 +457,7 @@ constexpr FactoryRule kRulesByName[] = {
     {kIs, "UGS::PMILW_DIM_diameter",
      Make<ug_pmiRadialDimension, uint32_t{KindCode::kDiameterDimension}>},
     {kIs, "UGS::Annot::LineWithParmAssociativity", Make<ug_annotLineWithParmAssociativity>},
+    // The strategy of a dimension on a face; dimensions take only edges, so none is made.
     {kIs, "UGS::Annot::ExtractLineDimOnFaceStrategy", Make<ug_entity>},
     {kIs, "UGS::Annot::PointAssociativity", Make<ug_annot_point_associativity>},
     {kIs, "UGS::Annot::DraftPointAssociativity", Make<ug_annot_point_associativity>},
@@ -629,6 +631,7 @@ constexpr FactoryRule kMainSegmentRules[] = {
     {kIs, "UGS::PMI::ParallelDimension",
      Make<ug_pmiLinearDimension, uint32_t{KindCode::kParallelDimension}>},
     {kIs, "UGS::Annot::LineWithParmAssociativity", Make<ug_annotLineWithParmAssociativity>},
+    // The strategy of a dimension on a face; dimensions take only edges, so none is made.
     {kIs, "UGS::Annot::ExtractLineDimOnFaceStrategy", Make<ug_entity>},
     {kIs, "UGS::Annot::PointAssociativity", Make<ug_annot_point_associativity>},
     {kIs, "UGS::Annot::DraftPointAssociativity", Make<ug_annot_point_associativity>},

@@ -125,7 +125,7 @@ class OmSegment : public StateHolder<OmSegment> {
   uint32_t tagListLength = 0;
   uint32_t sequenceCounter = 0;  // the next object-manager tag
   uint32_t lastSeedTag = 0;      // before NX 10 the CM segment draws its tags from here
-  uint32_t occTagCounter = 4;    // before NX 10 the OCC segment draws its tags from here
+  uint32_t occTagCounter = 4;    // the old hash sets of the OCC segment draw their tags from here
 
   std::vector<OptAttRecord> optAtts;
   std::vector<ExtFileTableEntry> extFileTable;

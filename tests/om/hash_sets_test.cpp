@@ -135,5 +135,33 @@ TEST(HashSet, ConfigurationSetsHaveFixedSlots) {
   EXPECT_THAT(Decode(RecordOf(occ, set, 2), false).members, ElementsAre(Pair(10, 3), Pair(12, 4)));
 }
 
+TEST(HashSet, OldSetsTakeTheirTagsFromTheSegmentKindAndGeneration) {
+  const struct {
+    int version;
+    OmSegmentKind kind;
+    uint32_t firstTag;
+  } kCases[] = {{kNx3, kOcc, 4},   {kNx8, kOcc, 4},  {kV15, kOcc, 75},
+                {kV15, kMain, 75}, {kNx3, kMain, 0}, {kNx10, kOcc, 4}};
+  for (const auto& [version, kind, firstTag] : kCases) {
+    SCOPED_TRACE(version);
+    LoneSegment segment(version, kind);
+    segment.Add({.name = segment->ClassName("UGS::OM::OldHashSet", "OM_2hash_set")});
+    const uint32_t objects = segment->objectCount, tags = segment->tagListLength;
+    for (uint32_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(AddOldHashSet(*segment)->omTag, firstTag == 0 ? 0 : firstTag + i);
+    }
+    EXPECT_EQ(segment->objectCount, objects + 3);
+    EXPECT_EQ(segment->tagListLength, tags + 3);
+  }
+
+  // Without the classes a set is only counted in the tag list.
+  LoneSegment fifth(kNx8, kFifth);
+  EXPECT_EQ(AddOldHashSet(*fifth), nullptr);
+  EXPECT_EQ(AddFeatureRecordHashSet(*fifth), nullptr);
+  EXPECT_EQ(FindOrCreateOldHashSet(*fifth, "KEYWORD"), nullptr);
+  EXPECT_EQ(fifth->tagListLength, 2u);
+  EXPECT_EQ(fifth->objectCount, 0u);
+}
+
 }  // namespace
 }  // namespace Tessra

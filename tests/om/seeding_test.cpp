@@ -91,5 +91,35 @@ TEST(Seeding, OnlyNx10HasRingHeadsAndOnlyLaterGenerationsHaveClassIds) {
       ElementsAre(63, 900, 0x9162573B, 0xB5D4B94A));
 }
 
+TEST(Seeding, GivesTheOptionalAttributesInTheirOrder) {
+  const std::vector<std::string> kAlways = {"first_record_area", "m_optTargetMatrix",
+                                            "m_userAttributeList", "m_nextInstance"};
+  const auto with = [&](std::initializer_list<const char*> more) {
+    std::vector<std::string> names = kAlways;
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  const std::pair<int, std::vector<std::string>> kCases[] = {
+      {kNx10, with({"m_partBoxScale", "m_savedAdvancedDisplayFacets", "m_saveDisplayFacets"})},
+      {kNx12, with({"m_partBoxScale", "m_savedAdvancedDisplayFacets", "m_saveDisplayFacets",
+                    "m_facetTolerances"})},
+      {kNx1980, with({"m_savedAdvancedDisplayFacets", "m_saveDisplayFacets", "m_facetTolerances"})},
+      {kNx2412, with({"m_savedAdvancedDisplayFacets", "m_saveDisplayFacets", "m_aogManager",
+                      "m_displayMarker"})},
+  };
+  for (const auto& [version, expected] : kCases) {
+    SCOPED_TRACE(version);
+    LoneSegment main(version, kMain);
+    std::vector<std::string> names;
+    for (const OptAttRecord& record : main->optAtts) names.push_back(record.attributeName);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(main->optAtts[0].moduleVersion, 40u);
+  }
+  LoneSegment occ(kNx10, kOcc);
+  ASSERT_EQ(occ->optAtts.size(), 2u);
+  EXPECT_EQ(occ->optAtts[1].attributeName, "m_userAttributeList");
+  EXPECT_EQ(LoneSegment(kNx8, kMain)->optAtts[0].moduleVersion, 34u);
+}
+
 }  // namespace
 }  // namespace Tessra

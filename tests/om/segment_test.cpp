@@ -53,5 +53,48 @@ TEST_F(ClassTable, LooseLookUpsDifferForTheShortNames) {
   EXPECT_EQ(segment_.FindClassPositionLoose("FCF"), 1);
 }
 
+TEST(Registration, NumbersObjectsPerSegmentAndTagsThemPerPart) {
+  ug_part part("part.prt", kNx12, false, false, 1);
+  OmSegment& main = part.MainSegment();
+  OmSegment& cm = part.CmSegment();
+  OmClassRecord& points = *main.FindClassRecord("UGS::POINT");
+  OmClassRecord& lists = cm.GetOrCreateClassRecord({.name = "UGS::CM_LIST"});
+
+  // A new part of this generation has handed out the tags up to 42, and the seed objects of its
+  // main and CM segments the object-manager tags up to 218 and 4.
+  const ug_entity& first = points.CreateInstance(Tagging::kTagged);
+  const ug_entity& between = lists.CreateInstance(Tagging::kTagged);
+  const ug_entity& second = points.CreateInstance(Tagging::kTagged);
+  const ug_entity& untagged = points.CreateInstance(Tagging::kUntagged);
+  EXPECT_THAT((std::array{first.omTag, second.omTag, untagged.omTag, between.omTag}),
+              ElementsAre(219, 220, 221, 5));
+  EXPECT_THAT((std::array{first.tag, between.tag, second.tag, untagged.tag}),
+              ElementsAre(44, 45, 46, 0));
+  EXPECT_EQ(part.FindEntityByTag(45), &between);
+  EXPECT_EQ(part.lastTag, 46u);
+  EXPECT_EQ(main.objectCount, 107u + 3);
+  EXPECT_EQ(main.tagListLength, 105u + 3);
+  EXPECT_EQ(main.sequenceCounter, 222u);
+}
+
+TEST(ExtFileTable, HasOneEntryForEachFileAndKindLetter) {
+  ug_part part("part.prt", kNx12, false, false, 1);
+  OmSegment& segment = part.MainSegment();
+  EXPECT_EQ(segment.FindOrAddExtFileTableEntry("a.prt", "C:\\one", "R", "RM", 7), 0);
+  EXPECT_EQ(segment.FindOrAddExtFileTableEntry("a.prt", "C:\\two", "R", "ES", 8), 0);
+  EXPECT_EQ(segment.FindOrAddExtFileTableEntry("a.prt", "C:\\two", "O", "RM"), 1);
+  EXPECT_EQ(segment.FindOrAddExtFileTableEntry("A.PRT", "C:\\one", "R", "RM"), 2);
+  ASSERT_EQ(segment.extFileTable.size(), 3u);
+
+  const auto fields = [](const ExtFileTableEntry& entry) {
+    return std::array{entry.module, entry.fileName, entry.kindLetter, entry.folder,
+                      static_cast<int32_t>(entry.flag)};
+  };
+  // The string pool, which ignores case, holds the part's name and folder first.
+  EXPECT_THAT(fields(segment.extFileTable[0]), ElementsAre(2, 3, 4, 5, 7));
+  EXPECT_THAT(fields(segment.extFileTable[1]), ElementsAre(2, 3, 6, 7, 0));
+  EXPECT_THAT(fields(segment.extFileTable[2]), ElementsAre(2, 3, 4, 5, 0));
+}
+
 }  // namespace
 }  // namespace Tessra

@@ -6,6 +6,7 @@
 
 #include "display_helpers.h"
 #include "part/part.h"
+#include "structure/display/color_table.h"
 #include "structure/display/palette_tables.h"
 
 namespace Tessra {
@@ -176,6 +177,21 @@ TEST(Palette, LoadsAFile) {
   const PartFile file = part.Save();
   EXPECT_TRUE(RecordContains(file.Main().At("UGS::COLOR_table"),
                              Bytes(file.Main()).F64(0.25, 0.5, 0.75).Text(3, "Background")));
+}
+
+TEST(Palette, TheDefaultBackgroundDependsOnTheGeneration) {
+  constexpr Vec3 kBlack{}, kWhite{1, 1, 1};
+  constexpr Vec3 kLightGrey{0.8941176, 0.8941176, 0.8941176};
+  constexpr Vec3 kBlueGrey{0.8235294, 0.8313725, 0.8392157};
+  const std::pair<int, Vec3> kCases[] = {{kV15, kBlack},    {kNx3, kBlack},    {kNx5, kLightGrey},
+                                         {kNx7, kBlueGrey}, {kNx8, kBlueGrey}, {kNx12, kBlueGrey},
+                                         {kNx1980, kWhite}, {kNx2412, kWhite}};
+  for (const auto& [version, background] : kCases) {
+    ug_ColorTable table;
+    table.background = {0.5, 0.5, 0.5};
+    table.SetDefaultBackground(version);
+    EXPECT_EQ(table.background, background) << version;
+  }
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ void ug_ColorTable::SetDefaultBackground(int version) {
     background = {1, 1, 1};
   } else if (version >= kNx7) {
     background = {0.8235294, 0.8313725, 0.8392157};
-  } else {
+  } else if (version == kNx5) {
     background = {0.8941176, 0.8941176, 0.8941176};
+  } else {
+    background = {0, 0, 0};
   }
 }
 

@@ -65,7 +65,7 @@ void WriteStandardCamera(RecordWriter& out, const ug_entity& camera, int index) 
 }  // namespace
 
 void ug_DisplayCamera::SetParameters(const TVX_CAMERA& given) {
-  cameraName_ = given.name;
+  if (given.name != nullptr) cameraName_ = given.name;
   parameters_ = given;
   parameters_.name = nullptr;
   if (!given.optionsGiven) parameters_.options = {.factor = kDefaultOptionFactor};

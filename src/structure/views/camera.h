@@ -14,7 +14,8 @@ class ug_DisplayCamera final : public ug_entity {
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
-  // Takes the name and the values that count for the given projection and options.
+  // Takes the name, when one is given, and the values that count for the given projection and
+  // options.
   void SetParameters(const TVX_CAMERA& given);
   // Makes this the view's camera.
   void Attach(ug_ViewBase& view, const ug_entity& eyePoint, const ug_entity& targetPoint);
