@@ -61,6 +61,52 @@ TEST(DefaultObjects, TakeTheFirstTags) {
   }
 }
 
+TEST(DefaultObjects, OrientTheStandardMatrices) {
+  constexpr std::array<std::array<double, 6>, 8> kAxes = {{
+      {1, 0, 0, 0, 1, 0},
+      {1, 0, 0, 0, 0, 1},
+      {0, 1, 0, 0, 0, 1},
+      {-1, 0, 0, 0, 0, 1},
+      {1, 0, 0, 0, -1, 0},
+      {0, -1, 0, 0, 0, 1},
+      {0.7071067811865476, 0.7071067811865476, 0, -0.408248290463863, 0.408248290463863,
+       0.816496580927726},
+      {0.6312190586476298, 0.7756046028744285, 0, -0.2911768818262657, 0.2369717721699552,
+       0.9268551141815876},
+  }};
+  for (const Format& format : Formats()) {
+    const PartFile file = TestPart(format).Save();
+    for (size_t i = 0; i < kAxes.size(); ++i) {
+      const auto& [x0, x1, x2, y0, y1, y2] = kAxes[i];
+      EXPECT_TRUE(RecordEndsWith(file.Main().At("UGS::MATRIX", i),
+                                 Bytes(file.Main()).F64(x0, x1, x2, y0, y1, y2)))
+          << format.version << " " << i;
+    }
+  }
+}
+
+// From NX 5 to NX 8 the seeded views carry the box of their place, which is trimetric first, and a
+// centre of negative zeros. The first of them is written last.
+TEST(DefaultObjects, GiveTheOldViewsTheirBoxes) {
+  for (const Format& format : FormatsInBothUnits(kNx5, kNx8)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const auto expect = [&](size_t place, double x, double y, double z, double scale) {
+      Bytes box(main);
+      box.F64(-0.0, -0.0, -0.0, -x, x, -y, y, -z, z, scale).U8(0);
+      EXPECT_TRUE(RecordContains(main.At(kView, place), box)) << format.version << " " << place;
+    };
+    if (format.inch) {
+      expect(7, 7.034118307610291, 26.721145505244547, 27.631475484995534, 0.18095305850442567);
+      expect(0, 5.0, 5.0, 25.98076211353316, 0.19245008972987526);
+      expect(6, 7.0710678118654755, 25.295686340235058, 26.265409713605354, 0.19036443956212207);
+    } else {
+      expect(7, 178.66660501330142, 678.7170958332116, 701.8394773188866, 0.1809530585044257);
+      expect(2, 127.00000000000003, 659.9113576837424, 672.0208330104061, 0.18898223650461363);
+    }
+  }
+}
+
 TEST(View, RefusesBadArgumentsAndCreatesNothing) {
   for (int version : {kNx3, kNx8, kNx12}) {
     TestPart part(version);
