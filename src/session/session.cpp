@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "om/versions.h"
@@ -28,6 +29,21 @@ bool HasMandatoryEntries(const PS_COMPONENT& kernel) {
          kernel.FreeMemory && kernel.AskEntityAttributeDefinitions && kernel.AskPartGroups &&
          kernel.TransmitToBuffer;
 }
+
+// The slots that the library never calls. The session's copy holds null in them, whatever the
+// caller's table had there.
+constexpr PS_UNUSED_ENTRY PS_COMPONENT::*kUnusedEntries[] = {
+    &PS_COMPONENT::unused4,  &PS_COMPONENT::unused9,  &PS_COMPONENT::unused13,
+    &PS_COMPONENT::unused14, &PS_COMPONENT::unused16, &PS_COMPONENT::unused23,
+    &PS_COMPONENT::unused24, &PS_COMPONENT::unused26, &PS_COMPONENT::unused27,
+    &PS_COMPONENT::unused28, &PS_COMPONENT::unused29, &PS_COMPONENT::unused32,
+    &PS_COMPONENT::unused33, &PS_COMPONENT::unused34, &PS_COMPONENT::unused38,
+    &PS_COMPONENT::unused42, &PS_COMPONENT::unused44, &PS_COMPONENT::unused45,
+    &PS_COMPONENT::unused47, &PS_COMPONENT::unused48, &PS_COMPONENT::unused49,
+    &PS_COMPONENT::unused50, &PS_COMPONENT::unused51, &PS_COMPONENT::unused53,
+    &PS_COMPONENT::unused54, &PS_COMPONENT::unused56, &PS_COMPONENT::unused57,
+    &PS_COMPONENT::unused58};
+static_assert(std::size(kUnusedEntries) == 28);
 
 }  // namespace
 
@@ -62,8 +78,8 @@ TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int unit
   part = nullptr;
   auto created = std::make_unique<ug_part>(path, version, units == TVX_INCHES, bigEndian,
                                            static_cast<uint32_t>(parts_.size() + 1));
-  MakeIdentity(*created);
   if (const TVX_ERROR error = OpenOutput(*created)) return error;
+  MakeIdentity(*created);
 
   // Room first: nothing may fail once the session knows the part by name.
   if (parts_.size() == parts_.capacity()) parts_.reserve(2 * parts_.size() + 1);
@@ -143,7 +159,9 @@ TVX_ERROR ug_session::SetTempDirectory(const char* folder) {
 
 TVX_ERROR ug_session::RegisterPSComponent(const PS_COMPONENT& kernel) {
   if (!HasMandatoryEntries(kernel)) return TVX_INVALID_KERNEL;
-  kernel_ = std::make_unique<PS_COMPONENT>(kernel);
+  auto copy = std::make_unique<PS_COMPONENT>(kernel);
+  for (const auto entry : kUnusedEntries) (*copy).*entry = nullptr;
+  kernel_ = std::move(copy);
   return TVX_NO_ERROR;
 }
 

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <filesystem>
 #include <stdexcept>
@@ -178,7 +180,24 @@ TEST_F(Session, NeedsExactlyTheMandatoryKernelEntries) {
     }
     return TVX::RegisterPSComponent(std::bit_cast<PS_COMPONENT>(slots));
   };
+  const auto registered = [] {
+    return std::bit_cast<std::array<void (*)(), 68>>(*GetSession()->GetPsComponent());
+  };
+
+  // Every slot filled: the copy keeps the 40 that are called and nulls the 28 that are not.
+  std::array<void (*)(), 68> full;
+  full.fill([] {});
+  ASSERT_EQ(TVX::RegisterPSComponent(std::bit_cast<PS_COMPONENT>(full)), TVX_NO_ERROR);
+  const std::vector<int> unused = {4,  9,  13, 14, 16, 23, 24, 26, 27, 28, 29, 32, 33, 34,
+                                   38, 42, 44, 45, 47, 48, 49, 50, 51, 53, 54, 56, 57, 58};
+  for (int slot = 0; slot < 68; ++slot) {
+    EXPECT_EQ(registered()[slot] == nullptr, std::ranges::find(unused, slot) != unused.end())
+        << slot;
+  }
+
+  // A later table replaces it entirely, optional entries included.
   EXPECT_EQ(registerWithout(-1), TVX_NO_ERROR);
+  EXPECT_EQ(GetSession()->GetPsComponent()->ReceiveFromFile, nullptr);
   for (const int slot : mandatory) EXPECT_EQ(registerWithout(slot), TVX_INVALID_KERNEL) << slot;
   EXPECT_NE(GetSession()->GetPsComponent()->TransmitToBuffer, nullptr);
 
