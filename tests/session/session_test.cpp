@@ -170,6 +170,32 @@ TEST_F(Session, ClosingAllGoesOnAfterASaveThatFails) {
   }
 }
 
+// With a as a component of b, the saves run c, a, b: the result is the code of b's failure
+// whichever of the others fails too.
+TEST_F(Session, ClosingAllSavesTheAssembliesLast) {
+  struct Unwritable : ug_entity {
+    void Write(ug_part&, OmSegment&, int) override { throw std::runtime_error("no memory"); }
+  };
+  for (const uint32_t alsoFailing : {1u, 3u}) {
+    for (const char* name : {"a.prt", "b.prt", "c.prt"}) {
+      ASSERT_EQ(Create(Path(name)), TVX_NO_ERROR);
+    }
+    unsigned int tag = 0;
+    double origin[3] = {};
+    double axes[6] = {1, 0, 0, 0, 1, 0};
+    ASSERT_EQ(TVX_ASSEM_AddPartToAssembly(2, Path("a.prt").data(), Text("Entire Part"), Text("A"),
+                                          origin, axes, 1, tag, false),
+              TVX_NO_ERROR);
+    OmSegment& segment = GetSession()->FindPart(alsoFailing)->MainSegment();
+    segment.extReferences.push_back(&segment.Adopt(std::make_unique<Unwritable>()));
+    fs::remove(Path("b.prt"));
+    fs::create_directory(Path("b.prt"));
+
+    EXPECT_EQ(TVX::CloseAllParts(), TVX_FILE_ERROR) << alsoFailing;
+    fs::remove(Path("b.prt"));
+  }
+}
+
 TEST_F(Session, NeedsExactlyTheMandatoryKernelEntries) {
   const std::vector<int> mandatory = {0,  1,  2,  3,  5,  6,  7,  8,  10, 11, 12, 15, 17,
                                       18, 19, 20, 21, 25, 30, 31, 35, 36, 37, 39, 46};
