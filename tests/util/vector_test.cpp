@@ -32,6 +32,13 @@ TEST(Vector, DirectionsFollowTheRightHandRule) {
   EXPECT_EQ(ProjectPointOnPlane(kY, kZ, {7, 8, 9}, {1, 2, 3}), (Vec3{7, 2, 3}));
 }
 
+TEST(Vector, PerpendicularMeansADotProductBelow5em5) {
+  EXPECT_TRUE(IsPerpendicular(kX, {4.99e-5, 1, 0}));
+  EXPECT_TRUE(IsPerpendicular(kX, {-4.99e-5, 1, 0}));
+  EXPECT_FALSE(IsPerpendicular(kX, {5e-5, 1, 0}));
+  EXPECT_FALSE(IsPerpendicular(kX, {-5e-5, 1, 0}));
+}
+
 TEST(Vector, PlaneAxesFromNormal) {
   const struct {
     Vec3 normal, x, y;
