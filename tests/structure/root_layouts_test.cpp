@@ -76,6 +76,26 @@ TEST(Roots, FormTheChainsOfEachGeneration) {
   }
 }
 
+TEST(Roots, NameTheReleaseOfTheirGeneration) {
+  const std::pair<int, const char*> cases[] = {{kV15, "Unigraphics V15.0.0.14"},
+                                               {kNx1, "Unigraphics NX 1.0.0.21"},
+                                               {kNx3, "NX 3.0.0.21"},
+                                               {kNx5, "NX 5.0.0.25"},
+                                               {kNx7, "NX 7.0.0.9"},
+                                               {kNx8, "NX 8.0.0.25"},
+                                               {kNx10, "NX 10.0.0.24"},
+                                               {kNx12, "NX 12.0.0.27"},
+                                               {kNx1980, "NX 1980.1700"},
+                                               {kNx2212, "NX 2212.1700"},
+                                               {kNx2412, "NX 2412.1700"}};
+  static_assert(std::size(cases) == kVersions.size());
+  for (const auto& [version, release] : cases) {
+    const PartFile file = TestPart(version).Save();
+    const Record& root = file.Main().records.at(0);
+    EXPECT_TRUE(RecordContains(root, Bytes(file.Main()).Text(3, release).NoClass())) << version;
+  }
+}
+
 TEST(Roots, BeginEverySegmentWithTheReleaseAndTheNextTag) {
   const std::pair<int, const char*> cases[] = {{kV15, "Unigraphics V15.0.0.14"},
                                                {kNx2412, "NX 2412.1700"}};
