@@ -33,7 +33,7 @@ TEST(AddComponent, RefusesWhatCannotBeAComponentAndChangesNothing) {
   const ScratchFolder& folder = closed.workspace().folder;
   WriteFile(folder.PathOf("junk.prt"), Blob(4000, 'x'));
   const std::string_view mark = "HEADER";
-  *(std::ranges::search(bytes, mark).end() + 1) ^= 1;
+  *(Search(bytes, mark) + mark.size() + 1) ^= 1;
   WriteFile(folder.PathOf("damaged.prt"), bytes);
   TestPart newerClosed(kNx1980, "newer_closed.prt");
   newerClosed.Save();
@@ -130,7 +130,7 @@ TEST(AddComponent, KeepsOnlyANamedSetThatTheOpenPartHas) {
     for (const unsigned int component : ChildrenOf(parent, tag)) {
       TVX_Component data{};
       parent->AskComponentData(component, data);
-      names.push_back(data.referenceSetName);
+      names.emplace_back(data.referenceSetName);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"LIGHT", "None", "None"}));
     // The child's file, the set and the view; NX 1 also has the parts list.
@@ -151,7 +151,9 @@ TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
     const FileSegment occ = top.Save().Occ();
     const Record& copy = occ.At(kOccurrences, 2);
     const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
-    const auto end = std::ranges::find_end(copy.bytes, lastRow).begin() - copy.bytes.begin();
+    const auto end =
+        std::find_end(copy.bytes.begin(), copy.bytes.end(), lastRow.begin(), lastRow.end()) -
+        copy.bytes.begin();
     Cursor matrix = copy.Read(end - 12 * sizeof(double));
     for (const double expected : {0, 0, 1, 0, 1, 0, 0, 15, 0, 1, 0, 0}) {
       EXPECT_EQ(matrix.F64(), expected);

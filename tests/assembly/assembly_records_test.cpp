@@ -157,7 +157,7 @@ TEST(AssemblyRecords, V15KeepsItsSetsAheadOfLayerCategories) {
 
   const FileSegment& main = file.Main();
   // The category took the first free tag, and the parts list and the four sets the next.
-  EXPECT_FALSE(std::ranges::search(main.tags, std::array{76u, 77u, 78u, 79u, 80u, 75u}).empty());
+  EXPECT_NE(Search(main.tags, std::array{76u, 77u, 78u, 79u, 80u, 75u}), main.tags.end());
   // The instances and the occurrences, each with the newest first, but the root before all.
   const FileSegment& occ = file.Occ();
   EXPECT_EQ(occ.tags, (std::vector<uint32_t>{1, 3, 17, 4, 5, 19, 7}));

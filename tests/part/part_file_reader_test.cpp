@@ -15,7 +15,7 @@ using enum PartFileReader::Status;
 Blob FromHex(std::string_view digits) { return Bytes(FileSegment()).Hex(digits).bytes(); }
 
 size_t Find(const Blob& bytes, std::string_view text) {
-  return std::ranges::search(bytes, AsBytes(text)).begin() - bytes.begin();
+  return Search(bytes, AsBytes(text)) - bytes.begin();
 }
 
 void Put(Blob& bytes, size_t position, const Blob& replacement) {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -124,10 +123,7 @@ TEST(Save, WritesFixedOptionalAttributesBeforeNx8) {
     block.U32(version == kNx3 ? 26 : version == kNx5 ? 30 : 32);
     block.U16(prefix.size() + 9).Chars(prefix + "RM_entity");
     block.U16(17).Chars("first_record_area").U32(207);
-    const std::vector<uint8_t>& stream = file.MainStream();
-    EXPECT_NE(std::search(stream.begin(), stream.end(), block.bytes().begin(), block.bytes().end()),
-              stream.end())
-        << version;
+    EXPECT_NE(Search(file.MainStream(), block.bytes()), file.MainStream().end()) << version;
   }
 }
 

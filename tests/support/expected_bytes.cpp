@@ -98,7 +98,7 @@ testing::AssertionResult RecordEndsWith(const Record& record, const Bytes& expec
 }
 
 testing::AssertionResult RecordContains(const Record& record, const Bytes& expected) {
-  if (!std::ranges::search(record.bytes, expected.bytes()).empty()) {
+  if (Search(record.bytes, expected.bytes()) != record.bytes.end()) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()

@@ -92,7 +92,10 @@ class SegmentDecoder {
 
   void ReadContainerClasses() {
     std::vector<std::pair<std::string, uint32_t>> modules;
-    for (uint32_t n = in_.U32(); n > 0; --n) modules.push_back({Name(), in_.U32()});
+    for (uint32_t n = in_.U32(); n > 0; --n) {
+      std::string name = Name();
+      modules.emplace_back(std::move(name), in_.U32());
+    }
     for (FileClass& c : segment_.classes) {
       std::tie(c.module, c.moduleVersion) = modules.at(in_.U16());
       c.name = Name();
@@ -162,7 +165,8 @@ void ReadUgiiHeader(PartFile& file, const Blob& bytes, size_t start) {
   Check(in.U16() == 269 && in.Chars(6) == "UGII  ", "no UGII header");
   const uint16_t word = in.U16();
   file.version = (word == 34 ? in.U16() : word) - 20;
-  file.identity = in.Seek(304).Chars(96).c_str();
+  const std::string identity = in.Seek(304).Chars(96);
+  file.identity = identity.substr(0, identity.find('\0'));
   file.inch = in.Seek(408).U16() == 2;
 }
 

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -13,6 +15,14 @@
 namespace Tessra {
 
 using Blob = std::vector<uint8_t>;
+
+// Where the needle first stands in the haystack, or the haystack's end. std::ranges::search would
+// do, but Clang 14 cannot compile it against libstdc++ 12.
+template <class Haystack, class Needle>
+auto Search(Haystack& haystack, const Needle& needle) {
+  return std::search(std::begin(haystack), std::end(haystack), std::begin(needle),
+                     std::end(needle));
+}
 
 // Reads numbers in a file's byte order. Throws std::runtime_error at the end of the data.
 class Cursor {

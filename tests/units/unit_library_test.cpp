@@ -160,7 +160,7 @@ TEST(AttributeUnit, ConvertsTheValueAndLinksTheUnit) {
     const Record& occurrence = occ.Last(kOccurrences);
     const Bytes value = Bytes(occ).Text(4, "size").F64(3 * foot);
     ASSERT_TRUE(RecordContains(occurrence, value));
-    const auto end = std::ranges::search(occurrence.bytes, value.bytes()).end();
+    const auto end = Search(occurrence.bytes, value.bytes()) + value.bytes().size();
     const uint32_t reference = occurrence.ReadLast(occurrence.bytes.end() - end).U32();
     EXPECT_EQ(RecordBehind(occ, reference, main).number, feet.number);
   }
