@@ -224,6 +224,8 @@ void WriteOccTags(RecordWriter& out) {
 
 void WriteTagList(RecordWriter& out) {
   const OmSegment& segment = out.segment();
+  // V15 writes a list for these four kinds of segment only.
+  if (out.version() == kV15 && segment.kind > OmSegmentKind::kOcc) return;
   out.U32(segment.tagListLength);
   if (out.version() >= kNx10) return WriteTagsFromNx10(out);
 

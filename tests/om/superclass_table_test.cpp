@@ -1,6 +1,7 @@
 #include "om/superclass_table.h"
 
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,14 @@ TEST(SuperclassTable, ChoosesBetweenTheDeclarationAndTheHierarchy) {
     segment.Add({.name = row.name, .parent = row.declared});
     EXPECT_EQ(Parents(segment).at(std::string(row.name)), row.parent) << &row - kCases;
   }
+}
+
+TEST(SuperclassTable, TheSeedClassesOfAV15CmSegment) {
+  LoneSegment cm(kV15, kCm);
+  const Blob table = cm.Written(WriteSuperclassTable);
+  std::vector<uint16_t> indexes;
+  for (Cursor in(table, false); !in.AtEnd();) indexes.push_back(in.U16());
+  EXPECT_EQ(indexes, (std::vector<uint16_t>{4, 8, 9, 9, 5, 6, 7, 0xFFFF, 4, 6}));
 }
 
 TEST(SuperclassTable, AnUnlistedClassDoesNotShiftTheParentsOfTheSeedClasses) {

@@ -74,6 +74,24 @@ TEST(TagList, EssAndFacetSegmentsBeginWithFixedTags) {
   EXPECT_THAT(TagList(nx8), ElementsAre(6, 1, 3, 4, 6, 7, 8));
   EXPECT_THAT(TagList(nx7), ElementsAre(5, 1, 3, 4, 5, 6));
   EXPECT_THAT(TagList(facets), ElementsAre(1, 1, 3, 4));
+  LoneSegment v15Facets(kV15, kFacet);
+  EXPECT_THAT(TagList(v15Facets), ElementsAre());
+}
+
+// "FACE_SET" counts its objects loosely, so another class that contains the name and stands before
+// it in the table gives the count, the first position and the objects alike.
+TEST(TagList, ALooseCountAndItsObjectsComeFromOneClass) {
+  LoneSegment main(kNx1, kMain);
+  const Words seeds = TagList(main);
+  const OmClassRecord& members =
+      main.Add({.name = "FACE_SET_member", .anchor = "OM_root_object"}, 2);
+  main.Add({.name = "FACE_SET", .anchor = "FACE_SET_member"}, 1);
+
+  Words expected = {seeds[0] + 3, seeds[1], members.GetInstance(0)->omTag,
+                    members.GetInstance(1)->omTag};
+  expected.insert(expected.end(), seeds.begin() + 2, seeds.end());  // FACE_SET takes a seed tag
+  expected.push_back(main->sequenceCounter + 1);                    // and the last a fresh one
+  EXPECT_EQ(TagList(main), expected);
 }
 
 TEST(TagList, OccClassesHaveTheirOwnOrdersAndNoObjectIsLeftOut) {
