@@ -1,8 +1,10 @@
 /// @file
 /// The exported functions. Unless it says otherwise, a function acts on the work part (the part
 /// created or selected last), works at every version code, and returns 0 on success, 9 without a
-/// work part, and 11 for a null pointer or a negative count. A new object is known by the tag that
-/// its function gives back. File names are UTF-8.
+/// work part, and 11 for a null pointer or a negative count. The functions that name a part by its
+/// id act on that part, and also return 9 when there is no work part. A new object is known by the
+/// tag that its function gives back; after a failure, do not read what a call gives back. File
+/// names are UTF-8. A text passed as `char*` is only read, never changed.
 
 #pragma once
 
@@ -19,7 +21,8 @@ class TVX_API TVX {
   static double GetVersion();
   /// Returns the library's date as the decimal number YYYYMMDD.
   static unsigned long GetBuildDate();
-  /// Returns the text of a result code, which belongs to the library, or null when it has none.
+  /// Returns the text of a result code, which belongs to the library, or null when it has none;
+  /// the comments on TVX_ERROR describe every code.
   static const char* GetErrorMessage(TVX_ERROR code);
 
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
@@ -88,7 +91,7 @@ TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, unsigne
 /// Creates a little-endian NX 3 part.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId, bool overwrite);
 /// Makes a part the work part; the id of a closed part leaves none. Returns 12 for an id that was
-/// never given.
+/// never given. Closing the work part also leaves none, until this call chooses another.
 TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// Saves and closes a part, as TVX::ClosePart() does. Returns 0 for a part that is closed already,
 /// 12 for an id that was never given.
@@ -213,8 +216,10 @@ TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
 /// @name Meshes
 /// @{
 
-/// Creates a mesh; without normals, each facet gets that of its plane. From NX 1, else 17. Returns
-/// 11 and creates nothing for a facet without corners or with a number out of range.
+/// Creates a mesh from points in the part's units. Without normals, each facet gets that of the
+/// plane of its first three corners, on the side from which they run counter-clockwise. From NX 1,
+/// else 17. Returns 11 and creates nothing for a facet without corners or with a number out of
+/// range.
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
                                          int pointCount, double (*points)[3], int facetCount,
                                          TVX_Facet* facets, int normalCount, double (*normals)[3]);
@@ -394,8 +399,10 @@ TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
 /// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
 /// from NX 1980, 17 for a table from NX 7. docs/materials.md lists the names.
 TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
-/// Gives solid bodies a material, in place of any that they had; other tags in the list are passed
-/// over. From NX 1, else 17. Returns 12 when the tag is not a material or the list has no body.
+/// Gives bodies a material, in place of any that they had; other tags in the list, such as those of
+/// meshes or curves, are passed over. Bodies come only from a kernel (see TVX_CreateSolid()), so
+/// without one a material is stored in the part but given to nothing. From NX 1, else 17. Returns
+/// 12 when the tag is not a material, the count is 0 or below, the list is null or holds no body.
 TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsigned int* bodyTags);
 
 /// @}
@@ -404,9 +411,15 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// @{
 
 /// Adds a part as a component of the part with the id `parentId`, placed by an origin and six
-/// doubles for its X and Y directions, which are used as given. `tag` becomes the component's; in
-/// V15 that of its instance. The components that an open part has by now are copied into the
-/// parent's tree, so build an assembly from the bottom up.
+/// doubles for its X and Y directions, which are used as given; the origin is in the parent's
+/// units. `tag` becomes the component's; in V15 that of its instance. The components that an open
+/// part has by now are copied into the parent's tree, so build an assembly from the bottom up. The
+/// parts may be closed in any order.
+///
+/// `fileName` is the path of the part's file, which exists from the part's creation on: relative
+/// to the current folder, or absolute. It must name that file: a bare base name is looked for in
+/// the current folder, not among the open parts. An open part of the same base name is then taken,
+/// and its path is the one stored; a part read from disk is stored under the path as given.
 ///
 /// The part must be open, unless `loadFromDisk` allows reading it (else 28). `referenceSet` is null
 /// for the entire part, "Empty", or a set of the open part; an unknown name, and with
@@ -536,9 +549,17 @@ TVX_API TVX_ERROR TVX_GDT_CreateLeader(unsigned int featureTag, TVX_GDT_LeaderPa
 TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTolerance tolerance,
                                                        TVX_GDT_FeatureParms feature,
                                                        unsigned int* tag);
-/// Creates a PMI note and gives the tags of the PMI object and of the annotation that shows it.
-/// From NX 5: V15 gives 17, NX 1 and NX 3 give 25. Returns 24 for a bad matrix tag, 11 without
-/// text.
+/// Creates a PMI note and gives the tags of the PMI object and of the annotation that shows it;
+/// TVX_PMI has the same note, built step by step. From NX 5: V15 gives 17, NX 1 and NX 3 give 25.
+/// Returns 24 unless `matrixTag` is a tag from TVX_CreateMatrix() (0, or the tag of a coordinate
+/// system, is refused), 11 without text. After a failure both tags are 0xFFFFFFFF.
+///
+/// The note sits at `origin`, in the part's units; the text's `position` is not read. Of the text
+/// it takes the lines, the alignment, the colour, the font, `characterWidth` as the size of a
+/// character, `characterHeight` as the height of the whole text, `letteringValue8`, the gaps and
+/// the first two integer options; `letteringValue3` above 0 as the text's angle and `boxValue1`
+/// above 0 as its width. A value that TVX_AnnotationTextPreferences would refuse, such as a size
+/// or font of 0, leaves the default, so a zeroed text keeps the default sizes and font.
 TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);

@@ -24,8 +24,8 @@ struct TVX_Arc {
   double center[3];        ///< The centre.
   double radius;           ///< Above 0.
   double startAngle;       ///< From the matrix's X axis.
-  double endAngle;         ///< Counter-clockwise from the start.
-  unsigned int matrixTag;  ///< The plane.
+  double endAngle;         ///< Also from the X axis; the arc runs counter-clockwise to it.
+  unsigned int matrixTag;  ///< The plane: a tag from TVX_CreateMatrix().
 };
 
 /// An arc of an ellipse. The longer semi-axis becomes the major one.
@@ -36,7 +36,7 @@ struct TVX_Ellipse {
   double startAngle;       ///< From the major axis.
   double endAngle;         ///< Equal to the start for the full ellipse.
   double rotation;         ///< Of the major axis, from the matrix's X axis.
-  unsigned int matrixTag;  ///< The plane.
+  unsigned int matrixTag;  ///< The plane: a tag from TVX_CreateMatrix().
 };
 
 /// A piece of a parabola.
@@ -47,7 +47,7 @@ struct TVX_Parabola {
   double start;            ///< One end, as its distance from the axis.
   double end;              ///< The other end; not equal to the start.
   double rotation;         ///< Of the axis, from the matrix's X axis.
-  unsigned int matrixTag;  ///< The plane.
+  unsigned int matrixTag;  ///< The plane: a tag from TVX_CreateMatrix().
 };
 
 /// A piece of one branch of a hyperbola.
@@ -58,7 +58,7 @@ struct TVX_Hyperbola {
   double start;            ///< One end, as its distance from the axis.
   double end;              ///< The other end; not equal to the start.
   double rotation;         ///< Of the axis, from the matrix's X axis.
-  unsigned int matrixTag;  ///< The plane.
+  unsigned int matrixTag;  ///< The plane: a tag from TVX_CreateMatrix().
 };
 
 /// Which curve a TVX_Conic is.
@@ -77,7 +77,7 @@ struct TVX_Conic {
   double firstSize;        ///< The first semi-axis, or the focal length.
   double secondSize;       ///< The second semi-axis; not read for a parabola.
   double rotation;         ///< From the matrix's X axis.
-  unsigned int matrixTag;  ///< The plane.
+  unsigned int matrixTag;  ///< The plane: a tag from TVX_CreateMatrix().
 };
 
 /// An orientation: two perpendicular directions of any length but 0.
@@ -132,12 +132,12 @@ enum TVX_DENSITY_UNITS : int {
 /// How a mesh was made. The values are stored with it and do not change it.
 struct TVX_Facet_Parameters {
   unsigned int maxFacetEdges;  ///< Stored as given.
-  double surfaceDistance;      ///< A length, stored in metres.
+  double surfaceDistance;      ///< In the part's units; stored in metres.
   double surfaceAngle;         ///< Stored as given.
-  double curveDistance;        ///< A length, stored in metres.
+  double curveDistance;        ///< In the part's units; stored in metres.
   double curveAngle;           ///< Stored as given.
-  double maxCurveLength;       ///< A length, stored in metres.
-  double maxFacetSize;         ///< A length, stored in metres.
+  double maxCurveLength;       ///< In the part's units; stored in metres.
+  double maxFacetSize;         ///< In the part's units; stored in metres.
   unsigned char convexFacets;  ///< Stored as given.
 };
 
