@@ -27,6 +27,25 @@ TEST(AddComponent, ReadsAClosedPartOfEveryGeneration) {
   }
 }
 
+// The folder and the file are named in UTF-8 on every platform.
+TEST(AddComponent, ReadsAPartWhoseFolderAndNameAreNotAscii) {
+  const std::string folder =
+      "Gr\xC3\xB6\xC3\x9F"
+      "e \xC3\xA9 \xE6\x97\xA5";
+  const std::string name = folder + "/w\xC3\xA4lz \xE6\x9C\xAC.prt";
+  for (const int version : {kV15, kNx5, kNx12}) {
+    TestPart parent(version, "parent.prt");
+    const std::string path = parent.workspace().folder.PathOf(folder);
+    std::filesystem::create_directory(std::u8string(path.begin(), path.end()));
+    TestPart child(version, name);
+    const std::string identity = child.Save().identity;
+
+    ASSERT_EQ(TryAdd(parent, child.path(), {.fromDisk = true}), TVX_NO_ERROR);
+    const FileSegment occ = parent.Save().Occ();
+    EXPECT_TRUE(RecordContains(occ.At(InstanceClass(version)), Bytes(occ).Text(3, identity)));
+  }
+}
+
 TEST(AddComponent, RefusesWhatCannotBeAComponentAndChangesNothing) {
   TestPart closed(kNx12, "closed.prt");
   Blob bytes = closed.Save().bytes;

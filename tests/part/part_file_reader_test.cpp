@@ -123,7 +123,7 @@ TEST(PartFileReader, ReadsCompoundFilesOfAnotherWriter) {
   const PartFile file = TestPart(kNx8).Save();
   for (unsigned sectorSize : {512, 4096}) {
     PartFileReader reader;
-    ASSERT_EQ(reader.OpenBytes(WriteWithGsf(file.MainStream(), sectorSize)), kOk);
+    ASSERT_EQ(reader.OpenBytes(WriteForeignCompoundFile(file.MainStream(), sectorSize)), kOk);
     EXPECT_EQ(reader.ReadIdentityString(), file.identity);
   }
 }

@@ -1,4 +1,4 @@
-// libgsf is the judge: it reads what we write, and writes what we read.
+// Another implementation is the judge: it reads what we write, and writes what we read.
 
 #include <cstring>
 #include <memory>
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <gsf/gsf.h>
 
 #include "platform/compound_file_reader.h"
 #include "platform/compound_file_writer.h"
@@ -24,11 +23,6 @@ constexpr uint32_t kNone = 0xFFFFFFFF;
 // Either side of a mini sector, of the mini stream's limit and of a sector; then sizes that need
 // one DIFAT sector and two.
 constexpr size_t kSizes[] = {0, 1, 64, 65, 4095, 4096, 4097, 70'000, 7'500'000, 16'000'000};
-
-template <class T>
-auto Own(T* object) {
-  return std::unique_ptr<T, void (*)(void*)>(object, g_object_unref);
-}
 
 Bytes Noise(size_t size, unsigned seed = 1) {
   Bytes bytes(size);
@@ -53,16 +47,8 @@ Bytes WriteWithOurs(const std::vector<CompoundStream>& streams) {
   return ReadWholeFile(folder.PathOf("a")).bytes;
 }
 
-std::optional<Bytes> ReadWithGsf(const Bytes& file, const CompoundStream& stream) {
-  const auto input = Own(gsf_input_memory_new(file.data(), gsf_off_t(file.size()), false));
-  const auto root = Own(gsf_infile_msole_new(input.get(), nullptr));
-  if (!root) return std::nullopt;
-  const auto child = Own(gsf_infile_child_by_vname(root.get(), std::string(stream.storage).c_str(),
-                                                   std::string(stream.name).c_str(), nullptr));
-  if (!child) return std::nullopt;
-  Bytes bytes(size_t(gsf_input_size(child.get())));
-  if (!bytes.empty() && !gsf_input_read(child.get(), bytes.size(), bytes.data())) return {};
-  return bytes;
+std::optional<Bytes> ReadWithOther(const Bytes& file, const CompoundStream& stream) {
+  return ReadForeignStream(file, stream.storage, stream.name);
 }
 
 TEST(CompoundFileWriter, StreamsOfEverySizeReadBack) {
@@ -76,7 +62,7 @@ TEST(CompoundFileWriter, StreamsOfEverySizeReadBack) {
     const Bytes file = WriteWithOurs(streams);
     EXPECT_EQ(file.size() % 512, 0u);
     for (const CompoundStream& stream : streams) {
-      EXPECT_TRUE(ReadWithGsf(file, stream) == Bytes(stream.bytes.begin(), stream.bytes.end()))
+      EXPECT_TRUE(ReadWithOther(file, stream) == Bytes(stream.bytes.begin(), stream.bytes.end()))
           << stream.name << " with a main stream of " << size;
     }
   }
@@ -91,7 +77,7 @@ TEST(CompoundFileWriter, StartsTheDifatWhenTheHeaderIsFull) {
     const Bytes file = WriteWithOurs({stream});
     EXPECT_EQ(U32(file, 44), 109 + extra);
     EXPECT_EQ(U32(file, 72), extra);
-    EXPECT_TRUE(ReadWithGsf(file, stream) == bytes);
+    EXPECT_TRUE(ReadWithOther(file, stream) == bytes);
   }
 }
 
@@ -127,7 +113,7 @@ TEST(CompoundFileReader, ReadsForeignFiles) {
   for (const size_t size : kSizes) {
     const Bytes bytes = Noise(size);
     for (const unsigned sectorSize : {512, 4096}) {
-      const Bytes file = WriteWithGsf(bytes, sectorSize);
+      const Bytes file = WriteForeignCompoundFile(bytes, sectorSize);
       EXPECT_TRUE(ReadCompoundStream(file, "UG_PART", "ug_part") == bytes)
           << size << " bytes in sectors of " << sectorSize;
       EXPECT_FALSE(ReadCompoundStream(file, "UG_PART", "UG_PAR"));

@@ -1,10 +1,11 @@
 #include "robustness/failing_allocation.h"
 
-#ifdef __linux__
-
+#include <cstdlib>
 #include <new>
 
+#ifdef __linux__
 #include <dlfcn.h>
+#endif
 
 #include "support/stand_in_kernel.h"
 
@@ -34,11 +35,27 @@ uint64_t FailingAllocation::count() const { return allocations; }
 
 }  // namespace Tessra
 
+#ifdef __linux__
+
 // Passes on to the `new` that it hides, so that a sanitizer still pairs it with `delete`.
 void* operator new(std::size_t size) {
   static const auto hidden = reinterpret_cast<void* (*)(std::size_t)>(dlsym(RTLD_NEXT, "_Znwm"));
   if (Tessra::NextAllocationFails()) throw std::bad_alloc();
   return hidden(size);
+}
+
+#else
+
+// Elsewhere the usual `new` cannot be reached once it is replaced; the `delete` that goes with this
+// one frees what malloc gave.
+void* operator new(std::size_t size) {
+  if (Tessra::NextAllocationFails()) throw std::bad_alloc();
+  for (;;) {
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
 }
 
 #endif

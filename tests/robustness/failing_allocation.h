@@ -1,4 +1,4 @@
-// Makes one of the library's allocations fail. Linux only.
+// Makes one of the library's allocations fail.
 
 #pragma once
 

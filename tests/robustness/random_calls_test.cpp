@@ -61,7 +61,6 @@ TEST(RandomCalls, RefusedCallsChangeNoByte) {
   });
 }
 
-#ifdef __linux__
 // The driver checks every part that is saved with 0, and a sanitizer looks for leaks.
 TEST(RandomCalls, SurviveAFailedAllocation) {
   constexpr uint64_t kFailuresPerSeed = 8;
@@ -86,7 +85,6 @@ TEST(RandomCalls, SurviveAFailedAllocation) {
     }
   });
 }
-#endif
 
 TEST(RandomCalls, NeitherHeedNorDisturbTheHost) {
   struct DecimalComma : std::numpunct<char> {

@@ -1,5 +1,7 @@
 // Compound files through libgsf.
 
+#ifndef _WIN32
+
 #include <memory>
 #include <stdexcept>
 
@@ -45,3 +47,5 @@ std::map<std::string, Blob> ReadCompoundStreams(const std::string& path) {
 }
 
 }  // namespace Tessra
+
+#endif

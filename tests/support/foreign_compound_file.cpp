@@ -1,3 +1,5 @@
+#ifndef _WIN32
+
 #include "support/foreign_compound_file.h"
 
 #include <memory>
@@ -8,16 +10,21 @@
 #include "support/part_file.h"
 
 namespace Tessra {
+namespace {
 
-Blob WriteWithGsf(const Blob& bytes, unsigned sectorSize) {
-  const auto own = []<class T>(T* object) {
-    return std::unique_ptr<T, void (*)(void*)>(object, g_object_unref);
-  };
-  const auto memory = own(gsf_output_memory_new());
-  const auto root = own(gsf_outfile_msole_new_full(memory.get(), sectorSize, 64));
-  const auto storage = own(gsf_outfile_new_child(root.get(), "UG_PART", true));
+template <class T>
+auto Own(T* object) {
+  return std::unique_ptr<T, void (*)(void*)>(object, g_object_unref);
+}
+
+}  // namespace
+
+Blob WriteForeignCompoundFile(const Blob& bytes, unsigned sectorSize) {
+  const auto memory = Own(gsf_output_memory_new());
+  const auto root = Own(gsf_outfile_msole_new_full(memory.get(), sectorSize, 64));
+  const auto storage = Own(gsf_outfile_new_child(root.get(), "UG_PART", true));
   const auto add = [&](const std::string& name, const Blob& contents) {
-    const auto stream = own(gsf_outfile_new_child(GSF_OUTFILE(storage.get()), name.c_str(), false));
+    const auto stream = Own(gsf_outfile_new_child(GSF_OUTFILE(storage.get()), name.c_str(), false));
     if (!contents.empty()) gsf_output_write(stream.get(), contents.size(), contents.data());
     gsf_output_close(stream.get());
   };
@@ -31,4 +38,19 @@ Blob WriteWithGsf(const Blob& bytes, unsigned sectorSize) {
   return Blob(data, data + gsf_output_size(memory.get()));
 }
 
+std::optional<Blob> ReadForeignStream(const Blob& file, std::string_view storage,
+                                      std::string_view name) {
+  const auto input = Own(gsf_input_memory_new(file.data(), gsf_off_t(file.size()), false));
+  const auto root = Own(gsf_infile_msole_new(input.get(), nullptr));
+  if (!root) return std::nullopt;
+  const auto child = Own(gsf_infile_child_by_vname(root.get(), std::string(storage).c_str(),
+                                                   std::string(name).c_str(), nullptr));
+  if (!child) return std::nullopt;
+  Blob bytes(size_t(gsf_input_size(child.get())));
+  if (!bytes.empty() && !gsf_input_read(child.get(), bytes.size(), bytes.data())) return {};
+  return bytes;
+}
+
 }  // namespace Tessra
+
+#endif
