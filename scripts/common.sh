@@ -8,7 +8,7 @@ build_packages=(g++ cmake ninja-build ccache libxxhash-dev)
 test_packages=(pkg-config libgtest-dev libgmock-dev libgsf-1-dev)
 bench_packages=(libbenchmark-dev)
 fuzz_packages=(clang libclang-rt-dev)
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 check_packages=(clang-format clang-tidy doxygen)
 
 # Installs those of the named packages that are missing.

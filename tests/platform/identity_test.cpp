@@ -13,8 +13,13 @@ TEST(Identity, UuidsAreVersion4AndDiffer) {
   std::set<std::string> seen;
   for (int i = 0; i < 100; ++i) {
     const std::string uuid = RandomUuid();
-    EXPECT_THAT(uuid, testing::MatchesRegex(
-                          "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    // GoogleTest's regular expressions on Windows know no classes and no counts.
+    std::string shape = uuid;
+    for (char& c : shape) c = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ? 'h' : c;
+    EXPECT_EQ(shape, "hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh") << uuid;
+    ASSERT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(uuid[14], '4') << uuid;
+    EXPECT_THAT(std::string("89ab"), testing::Contains(uuid[19])) << uuid;
     EXPECT_TRUE(seen.insert(uuid).second);
   }
 }

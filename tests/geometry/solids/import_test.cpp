@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -201,7 +202,11 @@ TEST(Import, ReportsAFailedTransmitOnlyWhenNoBodyIsLeft) {
 TEST(Import, ChoosesTheFormatOfAFileByItsExtension) {
   TestPart part(kNx8);
   StandInKernel& kernel = Kernel();
-  const std::string key = part.workspace().folder.PathOf(std::string(230, 'a'));
+  // The kernel is given the path as the system spells it.
+  const std::string key =
+      std::filesystem::path(part.workspace().folder.PathOf(std::string(230, 'a')))
+          .make_preferred()
+          .string();
   const auto importFile = [&](const std::string& extension) {
     std::string name = key + extension;
     std::ofstream(name).put('x');
