@@ -136,7 +136,13 @@ Blob WriteForeignCompoundFile(const Blob& bytes, unsigned sectorSize) {
     }
   }
   std::ifstream file(std::filesystem::path(Wide(path)), std::ios::binary);
-  return Blob(std::istreambuf_iterator<char>(file), {});
+  Blob written(std::istreambuf_iterator<char>(file), {});
+  // The header gives the sector size as a power of two.
+  constexpr size_t kSectorShift = 30;
+  if (written.size() <= kSectorShift || 1u << written[kSectorShift] != sectorSize) {
+    throw std::runtime_error("structured storage did not take sectors of the size asked for");
+  }
+  return written;
 }
 
 std::optional<Blob> ReadForeignStream(const Blob& file, std::string_view storage,
