@@ -16,7 +16,7 @@ unsigned int TagOf(const FileSegment& main, std::string_view className, size_t i
 }
 
 std::string WriteFile(const TestPart& part, std::string_view name, std::string_view contents) {
-  const std::string path = part.workspace().folder.PathOf(name);
+  std::string path = part.workspace().folder.PathOf(name);
   std::ofstream(path, std::ios::binary) << contents;
   return path;
 }
