@@ -109,9 +109,4 @@ ug_Matrix& GetWcsMatrix(const ug_part& part) {
   return GetMatrixAt(part.MainSegment(), part.wcs.matrixIndex);
 }
 
-Matrix3x3 MultiplyMatrices3x3(const Matrix3x3& a, const Matrix3x3& b) {
-  const auto times = [&](const Vec3& row) { return row[0] * b[0] + row[1] * b[1] + row[2] * b[2]; };
-  return {times(a[0]), times(a[1]), times(a[2])};
-}
-
 }  // namespace Tessra

@@ -50,6 +50,4 @@ int GetMatrixIndex(const OmSegment& segment, const ug_Matrix& matrix);
 // The orientation of the work coordinate system.
 ug_Matrix& GetWcsMatrix(const ug_part& part);
 
-Matrix3x3 MultiplyMatrices3x3(const Matrix3x3& a, const Matrix3x3& b);
-
 }  // namespace Tessra

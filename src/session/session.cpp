@@ -178,9 +178,4 @@ uint32_t ug_session::AskComponentNumber(std::string_view baseName) const {
   return found != componentIdentities_.end() ? found->second.number : RandomId();
 }
 
-std::string_view ug_session::AskComponentIdentity(std::string_view baseName) const {
-  const auto found = componentIdentities_.find(baseName);
-  return found != componentIdentities_.end() ? std::string_view(found->second.identity) : " ";
-}
-
 }  // namespace Tessra

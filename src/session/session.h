@@ -49,8 +49,7 @@ class ug_session {
   // identity under a known name gives TVX_ALREADY_LOADED.
   TVX_ERROR RegisterComponentIdentity(std::string_view baseName, std::string_view identity,
                                       uint32_t number);
-  uint32_t AskComponentNumber(std::string_view baseName) const;            // else a random one
-  std::string_view AskComponentIdentity(std::string_view baseName) const;  // else " "
+  uint32_t AskComponentNumber(std::string_view baseName) const;  // else a random one
 
   bool utf8Mode = false;
   // Held while a part is created or saved, and by the operations that reach into another part.

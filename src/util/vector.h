@@ -34,7 +34,6 @@ constexpr Vec3 CrossProduct(const Vec3& a, const Vec3& b) {
 constexpr double TripleProduct(const Vec3& a, const Vec3& b, const Vec3& c) {
   return DotProduct(a, CrossProduct(b, c));
 }
-constexpr Vec3 VectorFromTo(const Vec3& from, const Vec3& to) { return to - from; }
 
 double Length(const Vec3& v);
 

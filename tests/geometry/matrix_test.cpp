@@ -45,16 +45,12 @@ TEST(Matrix, TheTwoSearchesBreakTiesDifferently) {
   EXPECT_EQ(FindOrCreateMatrix(main, {0, 1, 0}, {-1, 0, 0}).tag, older);
 }
 
-TEST(Matrix, MultipliesVectorsAndMatrices) {
+TEST(Matrix, MultipliesVectors) {
   TestPart part(kNx12);
   Vec3 v = {1, 2, 3};
   EXPECT_EQ(TVX_MATRIX_VectorMultiply(v.data(), 0, v.data()), TVX_INVALID_DATA);
   ASSERT_EQ(TVX_MATRIX_VectorMultiply(v.data(), AddTurnedMatrix(), v.data()), TVX_NO_ERROR);
   EXPECT_EQ(v, (Vec3{2, -1, 3}));
-
-  EXPECT_EQ(
-      MultiplyMatrices3x3({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}, {{{0, 1, 0}, {0, 0, 1}, {2, 0, 0}}}),
-      (Matrix3x3{{{6, 1, 2}, {12, 4, 5}, {18, 7, 8}}}));
 }
 
 }  // namespace

@@ -116,10 +116,6 @@ OmClassRecord* RegisterAnnotationClasses(OmSegment& segment, int kindCode) {
   return own;
 }
 
-uint32_t GetAnnotModuleVersion(const OmSegment& segment) {
-  return kAnnotModuleVersion(segment.version);
-}
-
 OmClassRecord& DeclareClassByVersion(OmSegment& segment, const ClassDeclaration& declaration) {
   if (OmClassRecord* existing = segment.FindClassRecordByVersion(declaration.name)) {
     return *existing;

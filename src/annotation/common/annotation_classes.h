@@ -18,7 +18,6 @@ OmClassRecord* RegisterAnnotationClasses(OmSegment& segment, int kindCode);
 inline constexpr ByVersion kAnnotModuleVersion = {{kNx1, 19},  {kNx3, 25},   {kNx5, 38},
                                                   {kNx7, 44},  {kNx8, 54},   {kNx10, 75},
                                                   {kNx12, 91}, {kNx1980, 95}};
-uint32_t GetAnnotModuleVersion(const OmSegment& segment);
 
 // The module of the texts, lines and arcs that annotations are drawn with.
 inline constexpr std::string_view kSubEntityModule = "UGS::ANN_SUBENT";
