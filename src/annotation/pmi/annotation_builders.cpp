@@ -1,6 +1,5 @@
 #include "annotation/pmi/annotation_builders.h"
 
-#include "annotation/common/annotation_origin.h"
 #include "annotation/common/annotation_text.h"
 #include "annotation/common/pm_text.h"
 #include "annotation/gdt/gdt_symbol.h"
@@ -12,9 +11,9 @@
 #include "annotation/pmi/leaders.h"
 #include "annotation/pmi/markup.h"
 #include "annotation/pmi/parameters/feature_control_frame.h"
+#include "annotation/pmi/placement.h"
 #include "annotation/pmi/smart_model.h"
 #include "geometry/matrix.h"
-#include "geometry/xform.h"
 #include "om/segment.h"
 #include "structure/views/view.h"
 
@@ -33,15 +32,7 @@ void SetUpPmiAnnotation(OmSegment& segment, ug_AnnotationObject& annotation,
   display.annotationTag = annotation.tag;
   annotation.display = &display;
 
-  ug_ViewBase& view = GetWorkView(segment.part);
-  view.AddMember(annotation);
-  annotation.view = &view;
-
-  if (display.matrix == nullptr) display.matrix = &MatrixOf(segment, view);
-  ug_Matrix& matrix = *display.matrix;
-  matrix.AddReference();
-  annotation.coordinateSystem = &CreateXform(segment, display.origin, matrix.xAxis, matrix.yAxis);
-  annotation.originPoint = &CreateAnnotationOrigin(segment, display.origin);
+  PlaceInWorkView(segment, annotation, display.matrix, display.origin);
 
   if (!display.leaders.empty()) {
     display.DrawsLeadersWithLines() ? CreatePmiDraftingLeaders(segment, annotation)

@@ -2,7 +2,6 @@
 
 #include "annotation/common/annotation_arc.h"
 #include "annotation/common/annotation_line.h"
-#include "annotation/common/annotation_origin.h"
 #include "annotation/common/associativity.h"
 #include "annotation/common/draft_point.h"
 #include "annotation/gdt/subfeature.h"
@@ -11,14 +10,13 @@
 #include "annotation/pmi/dimensions/dimension_object.h"
 #include "annotation/pmi/dimensions/dimension_texts.h"
 #include "annotation/pmi/dimensions/edge_associativity.h"
+#include "annotation/pmi/placement.h"
 #include "annotation/pmi/smart_model.h"
 #include "geometry/matrix.h"
 #include "geometry/solids/kernel_access.h"
 #include "geometry/solids/kernel_queries.h"
 #include "geometry/solids/solid_body.h"
-#include "geometry/xform.h"
 #include "om/segment.h"
-#include "structure/views/view.h"
 
 namespace Tessra {
 namespace {
@@ -36,15 +34,7 @@ PmiDimensionEntity& CreateEntity(OmSegment& segment, OmClassRecord& record,
   dimension.annotationTag = entity.tag;
   entity.parameters = &dimension;
 
-  ug_ViewBase& view = GetWorkView(segment.part);
-  view.AddMember(entity);
-  entity.view = &view;
-
-  if (dimension.matrix == nullptr) dimension.matrix = &MatrixOf(segment, view);
-  ug_Matrix& matrix = *dimension.matrix;
-  matrix.AddReference();
-  entity.coordinateSystem = &CreateXform(segment, *dimension.origin, matrix.xAxis, matrix.yAxis);
-  entity.originPoint = &CreateAnnotationOrigin(segment, *dimension.origin);
+  PlaceInWorkView(segment, entity, dimension.matrix, *dimension.origin);
   CreatePmiDimensionTexts(segment, entity);
   return entity;
 }
