@@ -112,7 +112,6 @@ class RecordWriter {
   RecordWriter& Text4(std::string_view text) { return U8(4).U32(text.size() + 1).Raw(text).U8(0); }
   // Exactly the given bytes.
   RecordWriter& Chars3(std::string_view text) { return U8(3).U32(text.size()).Raw(text); }
-  RecordWriter& Chars4(std::string_view text) { return U8(4).U32(text.size()).Raw(text); }
   RecordWriter& NoText() { return U8(0); }
 
   // ---- Classes, as u16 indexes into the segment's class table.
