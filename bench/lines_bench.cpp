@@ -1,10 +1,7 @@
 // Creating and saving many lines, beside the least that writing a file of that size can cost.
 // For the peak memory, run one case alone under `/usr/bin/time -v`.
 
-#include <vector>
-
 #include "part_bench.h"
-#include "platform/file.h"
 
 namespace Tessra {
 namespace {
@@ -31,25 +28,7 @@ void Lines(benchmark::State& state) { TimePart(state, AddPlainLine); }
 
 void LinesWithColorAndLayer(benchmark::State& state) { TimePart(state, AddStyledLine); }
 
-// Fills a buffer of the size of the part file and writes it.
-void LinesPlainWrite(benchmark::State& state) {
-  const ScratchFolder folder;
-  const std::string path = folder.PathOf("bench.prt");
-  if (!WritePart(path, state.range(0), state.range(1), AddPlainLine)) {
-    state.SkipWithError("cannot write the part");
-    return;
-  }
-  const size_t size = std::filesystem::file_size(path);
-  for (auto _ : state) {
-    const std::vector<uint8_t> bytes(size, 1);
-    OutputFile file(path);
-    file.Write(bytes);
-    if (!file.Close()) {
-      state.SkipWithError("cannot write");
-      return;
-    }
-  }
-}
+void LinesPlainWrite(benchmark::State& state) { TimePlainWrite(state, AddPlainLine); }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"version", "lines"})

@@ -48,16 +48,26 @@ class Sheet {
   std::vector<TVX_Facet> facets_;
 };
 
+// The mesh is the part's only object, so the count of objects is 1 and the size is argument 2.
 void WholeMesh(benchmark::State& state) {
-  Sheet sheet(state.range(1));
-  TimePart(state, [&](int64_t i) { return i == 0 ? sheet.Create(state.range(2)) : TVX_NO_ERROR; });
+  Sheet sheet(state.range(2));
+  TimePart(state, [&](int64_t) { return sheet.Create(state.range(3)); });
 }
 
-BENCHMARK(WholeMesh)
-    ->ArgNames({"version", "triangles", "normals"})
-    ->ArgsProduct({{TVX_VERSION_NX3, TVX_VERSION_NX2412}, {200'000, 2'000'000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+void WholeMeshPlainWrite(benchmark::State& state) {
+  Sheet sheet(state.range(2));
+  TimePlainWrite(state, [&](int64_t) { return sheet.Create(state.range(3)); });
+}
+
+void MeshSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"version", "meshes", "triangles", "normals"})
+      ->ArgsProduct({{TVX_VERSION_NX3, TVX_VERSION_NX2412}, {1}, {200'000, 2'000'000}, {0, 1}})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
+BENCHMARK(WholeMesh)->Apply(MeshSizes);
+BENCHMARK(WholeMeshPlainWrite)->Apply(MeshSizes);
 
 // All on one plane of constant x, so that no single coordinate tells the points apart.
 void FacetByFacet(benchmark::State& state) {

@@ -2,11 +2,14 @@
 
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "platform/file.h"
 #include "support/scratch_folder.h"
 #include "tvx/tvx.h"
 
@@ -34,6 +37,28 @@ void TimePart(benchmark::State& state, auto&& add) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(1));
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+// The least that writing such a part can cost: after one part is written as `TimePart` writes it,
+// each iteration fills a buffer of the file's size and writes it.
+void TimePlainWrite(benchmark::State& state, auto&& add) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("bench.prt");
+  if (!WritePart(path, state.range(0), state.range(1), add)) {
+    state.SkipWithError("cannot write the part");
+    return;
+  }
+  const size_t size = std::filesystem::file_size(path);
+  for (auto _ : state) {
+    const std::vector<uint8_t> bytes(size, 1);
+    OutputFile file(path);
+    file.Write(bytes);
+    if (!file.Close()) {
+      state.SkipWithError("cannot write");
+      return;
+    }
+  }
+  state.counters["file_bytes"] = static_cast<double>(size);
 }
 
 }  // namespace Tessra
