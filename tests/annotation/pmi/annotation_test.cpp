@@ -1,6 +1,8 @@
 // The records of PMI annotations, and the objects that come with them.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <gmock/gmock.h>
 
@@ -207,10 +209,12 @@ TEST(PmiLabel, DrawsItsLeadersBeforeNx8) {
 
   const AnnotationAreas areas = AreasOf(part.Save(), "Label");
   const double pi = std::acos(-1);
+  // NX's 30 degrees: one step above the double nearest to pi / 6.
+  const double arrowAngle = std::bit_cast<double>(uint64_t{0x3FE0C152382D7366});
   const auto arrows = areas.All("ARWBLK");
   ASSERT_EQ(arrows.size(), 3u);
   EXPECT_THAT(arrows[0].doubles,
-              ElementsAre(9, 3, DoubleNear(std::atan2(20, -1), 1e-12), 0.0508, pi / 6, 1.5));
+              ElementsAre(9, 3, DoubleNear(std::atan2(20, -1), 1e-12), 0.0508, arrowAngle, 1.5));
   EXPECT_THAT(arrows[0].words, ElementsAre(1, 0x0107, 3));
   EXPECT_NEAR(arrows[1].doubles[2], 7 * pi / 4, 1e-12);
   EXPECT_EQ(arrows[2].doubles[2], 0);  // it has no length
@@ -219,7 +223,7 @@ TEST(PmiLabel, DrawsItsLeadersBeforeNx8) {
   EXPECT_EQ(areas.All("LINEBK").size(), 4u);
 
   const AnnotationBlock block = areas.Only("PBLBL4");
-  EXPECT_THAT(block.doubles, ElementsAre(3.5, 5, 1, 0.0508, pi / 6, 1.5));
+  EXPECT_THAT(block.doubles, ElementsAre(3.5, 5, 1, 0.0508, arrowAngle, 1.5));
   EXPECT_THAT(std::span(block.words).first(11), ElementsAre(7, 13, 3, 7, 1, 2, 3, 1, 1, 1, 0));
   EXPECT_EQ(block.words[20], 2u);
 }

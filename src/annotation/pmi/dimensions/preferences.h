@@ -64,7 +64,7 @@ class IDimensionLineArrowPreferences final : public TVX_DimensionLineAndArrowPar
   std::array<Side, 2> sides;
   double arrowheadLength;
   double dotDiameter;
-  double arrowheadAngle = 0.5235987755982989;  // one step above kPi / 6
+  double arrowheadAngle = kDefaultArrowheadAngle;
   AttributePair dimensionLineAttributes = {kDefaultLineAttributes, kDefaultLineAttributes};
   AttributePair secondLineAttributes = dimensionLineAttributes;
   AttributePair extensionLineAttributes = dimensionLineAttributes;

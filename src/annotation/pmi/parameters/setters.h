@@ -17,6 +17,8 @@ class ug_part;
 using OptionalText = std::optional<std::string>;
 
 inline constexpr LineAttributes kDefaultLineAttributes = {{0, 0, 0}, 0, 6};
+// 30 degrees, as NX stores it: one step above the double nearest to pi / 6.
+inline constexpr double kDefaultArrowheadAngle = 0.5235987755982989;
 
 template <class T>
 TVX_ERROR Store(T& field, const T& value) {

@@ -88,7 +88,7 @@ class IAnnoatationLineArrowSettings final : public TVX_AnnotationLineArrowPrefer
   }
 
   double arrowheadLength;
-  double arrowheadAngle = kPi / 6;
+  double arrowheadAngle = kDefaultArrowheadAngle;
   double dotDiameter;
   double secondLength;
   double stubGap = 0;
