@@ -200,5 +200,73 @@ TEST(RmEntity, HoldsTheTablesOfTheOldestGenerations) {
   }
 }
 
+TEST(RmEntity, AllLayersEndsWithTheWordsOfItsGenerationAndUnits) {
+  for (const Format& format : FormatsInBothUnits(kV15, kNx1)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const Record& all = main.At("RM_entity");
+    Bytes expected(main);
+    expected.U16(1, 1).U32(all.Link()).Class("RM_int_record_area");
+    expected.Class("RM_one_complex_record_area").NoClass().U16(358, 7).Class("NAMREC");
+    expected.Text(3, "ALL").Hex("01 00 00 00 20 06 11 00 01 11 00 00 00 FE FF FF FF");
+    expected.Chars(std::string(28, '\xFF'));
+    if (format.version == kV15) {
+      expected.Hex("BD F4 12 00 09 E6 E2 22 80 15 01 23 B8 F4 12 00 8D D1 BF 22");
+      expected.Hex("8D D1 BF 22 C8 F4 12 00 00 00 00 00 1D 03 DB 21");
+    } else {
+      expected.Hex(format.inch ? "55 00 00 00 04 FA 12 00" : "55 00 00 00 0C EB 12 00");
+      expected.Hex("83 3F 03 08 03 00 00 00 00 00 00 00 04 00 00 00 00 00 00 00");
+      expected.Hex(format.inch ? "14 FA 12 00 0E 51 50 22" : "1C EB 12 00 0E 51 50 22");
+    }
+    EXPECT_TRUE(RecordIs(all, expected.Hex("0C 00 00 00 03 00 00 00")));
+  }
+}
+
+TEST(RmEntity, Nx1ColorsEndWithThirtyIndexes) {
+  for (const Format& format : Formats(kNx1, kNx1)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const Record& colors = main.At("RM_entity", 2);
+    EXPECT_TRUE(RecordStartsWith(colors, Bytes(main)
+                                             .U16(1, 1)
+                                             .U32(colors.Link())
+                                             .Class("RM_int_record_area")
+                                             .Class("RM_complex_record_area")
+                                             .NoClass()
+                                             .U32(0x00130AC6)
+                                             .U8(1)
+                                             .U32(217)
+                                             .Class("CLRDEF")));
+    Bytes tail(main);
+    tail.U32(0x00010040).U8(1).U32(30, 171, 13, 10, 144, 170, 143, 166, 4, 11, 8, 178, 14, 5, 161);
+    tail.U32(113, 2, 1, 3, 12, 9, 6, 101, 134, 98, 216, 173, 130, 87, 7, 37);
+    EXPECT_TRUE(RecordEndsWith(colors, tail.Descriptor(28, 0, 3)));
+  }
+}
+
+// The cutter display links to itself; the others link in a ring, the last back to the first.
+TEST(RmDisplayEntity, WritesTheWordsOfItsPlace) {
+  for (const Format& format : Formats(kV15, kNx1)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const auto records = main.All("RM_displayable_entity");
+    const bool v15 = format.version == kV15;
+    ASSERT_EQ(records.size(), v15 ? 4u : 3u);
+    const uint32_t n = records[0].number;
+    const auto frame = [&](uint32_t link) {
+      Bytes bytes(main);
+      bytes.U16(1, 1).U32(link).NoClass();
+      return bytes;
+    };
+    EXPECT_TRUE(RecordIs(records[0], frame(n).U16(51, 0, 3, 0, v15 ? 2 : 36, 260, 1024)));
+    EXPECT_TRUE(RecordIs(records[1], frame(n + 2).U16(52, v15 ? 1 : 2, 3, 0, 4, 260, 1024)));
+    EXPECT_TRUE(
+        RecordIs(records[2], frame(n + 3).U16(52, v15 ? 2 : 3, 3, 0, 4, 260, v15 ? 1024 : 1536)));
+    if (v15) {
+      EXPECT_TRUE(RecordIs(records[3], frame(n + 1).U16(52, 3, 3, 0, 4, 260, 1536)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

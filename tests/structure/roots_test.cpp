@@ -142,6 +142,13 @@ TEST(RmEntity, AV15AssemblyHasItsPartsListAndSetsBeforeAnyCategory) {
   current.Text(3, "CurrentComponents").U32(1, 0x1C026803).U8(1).U32(2);
   current.Class("CSMEM").U32(firstReference + 1, 1).Class("CSMEM").U32(firstReference, 0);
   EXPECT_TRUE(RecordEndsWith(main.At("RM_entity", 7), current.Descriptor(204, 0, 3)));
+  Bytes all(main);
+  all.Text(3, "AllComponents").U32(1, 0x1C026803).Class("CSMEM").U32(firstReference + 1, 1);
+  EXPECT_TRUE(RecordEndsWith(main.At("RM_entity", 4), all.Descriptor(204, 0, 3)));
+  Bytes loaded(main);
+  loaded.Class("RM_one_complex_record_area").NoClass().U32(0x00070166).Class("NAMREC");
+  loaded.Text(3, "LoadedChangedComponents").U32(1);
+  EXPECT_TRUE(RecordEndsWith(main.At("RM_entity", 5), loaded.Descriptor(204, 0, 3)));
   EXPECT_TRUE(RecordContains(main.At("RM_entity", 8), Bytes(main).Text(3, "MINE")));
   EXPECT_EQ(main.At("RM_part").Read(4 + 4 * 204).U32(), main.At("RM_entity", 4).number);
 }
