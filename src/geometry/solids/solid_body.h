@@ -75,8 +75,8 @@ class ug_SolidBody final : public ug_entity {
   std::vector<ug_SolidFace*> faces;
   std::vector<ug_SolidEdge*> edges;
 
-  uint16_t translucency = 0;
-  bool createdOpaque = false;  // then the record leaves out a translucency of 0
+  uint16_t translucency = 0xFFFF;  // until the builder gives it the part's default
+  bool createdOpaque = false;      // then the record leaves out a translucency of 0
   ug_entity* jtBody = nullptr;
   ug_entity* material = nullptr;
 

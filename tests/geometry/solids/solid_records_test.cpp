@@ -232,6 +232,24 @@ TEST(SolidRecords, KeepATranslucencyOfZeroThatWasNotTheDefault) {
   EXPECT_TRUE(RecordContains(records.bodies[1], Bytes(file.Main()).U32(73440, 50)));
 }
 
+// A body takes the part's default translucency when it is imported; the default of a new part is
+// 0, which leaves the translucency area out.
+TEST(SolidRecords, TakeTheDefaultTranslucencyOfThePart) {
+  for (int version : {kNx1, kNx8, kNx12, kNx2412}) {
+    for (const int translucency : {0, 30}) {
+      TestPart part(version);
+      if (translucency != 0) {
+        ASSERT_EQ(TVX_ObjModifyDefaults(1, 1, 4, translucency), TVX_NO_ERROR);
+      }
+      AddSolid(Sphere());
+      const PartFile file = part.Save();
+      const Record& body = SolidRecords(file.Main()).bodies[0];
+      EXPECT_EQ(RecordContains(body, Bytes(file.Main()).U32(73440, translucency)),
+                translucency != 0);
+    }
+  }
+}
+
 TEST(SolidRecords, DeclareTheEdgeClassWithTheFirstEdge) {
   for (int version : {kNx5, kNx8, kNx10, kNx12}) {
     TestPart part(version);
