@@ -460,8 +460,9 @@ TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int compon
                                         unsigned int& instanceTag);
 /// Creates a reference set and adds the members as TVX_ASSEM_AddObjectsToRefSet() does. The
 /// name is stored in upper case and the orientation is not read. Returns 46 without a name, 52 for
-/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. With the result 21 the
-/// set exists.
+/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. The set exists, and
+/// its tag is given, also when its members are then refused: with 21, or with 11 for a negative
+/// count.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);

@@ -134,6 +134,11 @@ bool CallDriver::EndCall(TVX_ERROR result) {
   return !call.refused;
 }
 
+void CallDriver::TookEffect(Kind kind) {
+  result_.calls.back().refused = false;
+  Keep(kind, tag_);
+}
+
 bool CallDriver::Keep(Kind kind, unsigned int tag) {
   work_->tags[kind].push_back(tag);
   return true;

@@ -112,6 +112,8 @@ class CallDriver : Arguments {
   }
 
   bool Keep(Kind kind, unsigned int tag);
+  // The last call failed, but made the object in `tag_` all the same.
+  void TookEffect(Kind kind);
   void KeepList(Kind kind);
   unsigned int TagIn(const Part& part, Kind kind);
   unsigned int Tag(Kind kind) { return TagIn(*work_, kind); }

@@ -325,7 +325,13 @@ void CallDriver::AssemblyCall() {
     case 7: CALL(TVX_ASSEM_SuppressComponent(Tag(kComponent))); break;
     case 8: MAKE(kOther, TVX_ASSEM_GetInstance(WorkPartId(), Tag(kComponent), tag_)); break;
     case 9:
-      MAKE(kRefSet, TVX_ASSEM_CreateRefSet(Name(), Point(), Reals(9), AnyTags(count), count, tag_));
+      // A set whose members are refused is made all the same.
+      tag_ = 0;
+      if (!MAKE(kRefSet,
+                TVX_ASSEM_CreateRefSet(Name(), Point(), Reals(9), AnyTags(count), count, tag_)) &&
+          tag_ != 0) {
+        TookEffect(kRefSet);
+      }
       break;
     case 10: CALL(TVX_ASSEM_AddObjectsToRefSet(Tag(kRefSet), count, AnyTags(count))); break;
     case 11: return SessionCall();
