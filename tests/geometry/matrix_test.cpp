@@ -1,5 +1,9 @@
 #include "geometry/matrix.h"
 
+#include <cmath>
+#include <set>
+#include <vector>
+
 #include "geometry_test_support.h"
 
 namespace Tessra {
@@ -30,6 +34,27 @@ TEST(Matrix, IsSharedOnlyWhenTheAxesAreExactlyEqual) {
   EXPECT_EQ(tag, turned);
   ASSERT_EQ(TVX_CreateMatrix({{1e-300, 1, 0}, {-1, 0, 0}}, &tag), TVX_NO_ERROR);
   EXPECT_EQ(tag, turned + 1);
+}
+
+// Enough matrices that the search has to grow its table several times on the way.
+TEST(Matrix, IsFoundAgainAmongMany) {
+  TestPart part(kNx12);
+  std::vector<unsigned int> tags;
+  for (int i = 0; i < 300; ++i) {
+    const double angle = 0.01 * i;
+    unsigned int tag = 0;
+    ASSERT_EQ(TVX_CreateMatrix({{std::cos(angle), std::sin(angle), 0}, {0, 0, 1}}, &tag),
+              TVX_NO_ERROR);
+    tags.push_back(tag);
+  }
+  for (int i = 299; i >= 0; --i) {
+    const double angle = 0.01 * i;
+    unsigned int tag = 0;
+    ASSERT_EQ(TVX_CreateMatrix({{std::cos(angle), std::sin(angle), 0}, {0, 0, 1}}, &tag),
+              TVX_NO_ERROR);
+    EXPECT_EQ(tag, tags[i]);
+  }
+  EXPECT_EQ(std::set<unsigned int>(tags.begin(), tags.end()).size(), tags.size());
 }
 
 TEST(Matrix, TheTwoSearchesBreakTiesDifferently) {
