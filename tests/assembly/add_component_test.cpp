@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "assembly_test_support.h"
+#include "part/part.h"
 
 namespace Tessra {
 namespace {
@@ -70,6 +71,9 @@ TEST(AddComponent, RefusesWhatCannotBeAComponentAndChangesNothing) {
   EXPECT_EQ(TryAdd(parent, folder.PathOf("damaged.prt"), disk), TVX_UNREADABLE_COMPONENT);
   EXPECT_EQ(TryAdd(parent, open.path(), {.name = longName.c_str()}), TVX_INVALID_DATA);
   EXPECT_EQ(TryAdd(parent, open.path(), {.referenceSet = longName.c_str()}), TVX_INVALID_DATA);
+  TestPart halfBuilt(kNx12, "half_built.prt");
+  static_cast<ug_part&>(*halfBuilt.get()).damaged = true;  // as a failed change leaves it
+  EXPECT_EQ(TryAdd(parent, halfBuilt.path()), TVX_INVALID_DATA);
 
   double mirrored[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 1}};
   unsigned int tag = 7;

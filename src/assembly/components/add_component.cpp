@@ -50,6 +50,8 @@ bool IsOrContains(const ug_part& part, std::string_view baseName) {
 }
 
 TVX_ERROR TakeOpenPart(const ug_part& parent, ug_part& child, Component& component) {
+  // A change that failed half way may have left the child's tree half built.
+  if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
   if (IsOrContains(child, parent.baseName)) return TVX_INVALID_DATA;
   component.openPart = &child;
