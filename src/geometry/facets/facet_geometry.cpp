@@ -61,7 +61,14 @@ void FillFacetData(OmSegment& facetSegment, const CallerMesh& mesh) {
   if (!mesh.points.empty()) model.boxMin = model.boxMax = ToVec3(mesh.points.front());
   model.coordinates.reserve(3 * mesh.points.size());
   for (const auto& point : mesh.points) AppendVertex(model, ToVec3(point), unitsPerMeter);
-  model.normals.reserve(3 * mesh.normals.size());
+  if (mesh.normals.empty()) {
+    // Each facet brings at most one new normal. Room for all costs less than growing, since the
+    // pages that stay unused are never touched.
+    model.normals.reserve(3 * mesh.facets.size());
+    model.normalTable.Reserve(mesh.facets.size());
+  } else {
+    model.normals.reserve(3 * mesh.normals.size());
+  }
   for (const auto& normal : mesh.normals) Append(model.normals, ToVec3(normal));
 
   FacetList& list = TopologyDataOf(facetSegment).facets;

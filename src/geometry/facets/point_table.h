@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,10 @@ class PointTable {
  public:
   // The number of the point that has exactly these coordinates. A new one gets `nextNumber`.
   uint32_t FindOrAdd(const Vec3& point, uint32_t nextNumber);
+
+  // Room for this many points in all, taken only as they come: the slots still grow with use, so
+  // a generous bound keeps a table of few points small.
+  void Reserve(size_t pointCount) { entries_.reserve(pointCount); }
 
  private:
   struct Entry {
