@@ -184,6 +184,22 @@ TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
   }
 }
 
+// V15 knows the parent of a copy only by its part's name, so the copies of the sub-assembly's own
+// sub-assembly come with one instance between them. Each still has its file.
+TEST(AddComponent, TakesTheGrandchildrenOfAV15Assembly) {
+  for (const int version : {kNx3, kNx8}) {
+    TestPart first(kV15, "first.prt"), second(kV15, "second.prt"), middle(kV15, "middle.prt");
+    TestPart upper(kV15, "upper.prt"), top(version, "top.prt");
+    Add(middle, first);
+    Add(middle, second);
+    Add(upper, middle);
+    Add(top, upper);
+
+    // The save used to find no file for the second copy, and failed.
+    EXPECT_EQ(top.Save().Occ().All(kOccurrences).size(), 5u);  // with the root
+  }
+}
+
 // Parts of mixed generations, each used twice, and the middle one under a bare file name.
 TEST(AddComponent, KeepsTheShapeOfADeepTree) {
   for (const int version : kVersions) {

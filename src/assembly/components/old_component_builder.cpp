@@ -332,8 +332,9 @@ void OldComponentBuilder::ReferToForeignInstance(Occurrence& copy, const std::st
           references_.AddConfigurationReference(copy.parentPartName, ComponentDataTagOf(copy));
     }
     instance = &references_.AddInstanceOfCopy(copy.parentPartName, copy.instanceTag);
-    references_.AddFileOfCopy(path);
   }
+  // Copies out of a V15 sub-assembly may share an instance but not their part.
+  references_.AddFileOfCopy(path);
   copy.instanceReference = instance;
   copy.componentDataReference = componentData;
 }
