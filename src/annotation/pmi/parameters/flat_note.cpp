@@ -17,14 +17,17 @@ void FillLettering(TVX_AnnotationTextPreferences& lettering, const TVX_ANNOTATIO
   lettering.SetPositiveValue2(text.lineGap);
 }
 
-void FillLeader(TVX_AnnotationLeader& leader, const TVX_ANNOTATION_LeaderParms_2& parms) {
+// A value that a setter refuses keeps its default; only the want of memory stops the note.
+TVX_ERROR FillLeader(TVX_AnnotationLeader& leader, const TVX_ANNOTATION_LeaderParms_2& parms) {
   leader.SetLeaderType(parms.leaderType);
   leader.SetStubDirection(parms.stubSide);
   leader.SetStubLength(parms.leaderLength);
   leader.SetStartPoint(parms.originPoint);
   leader.SetEndPoint(parms.attachPoint);
-  leader.SetVertices(parms.vertexCount, parms.vertices);
+  const TVX_ERROR vertices = leader.SetVertices(parms.vertexCount, parms.vertices);
+  if (vertices && parms.vertexCount > 0 && parms.vertices != nullptr) return vertices;
   leader.AttachToObject(parms.objectTag, parms.attachmentParameters);
+  return TVX_NO_ERROR;
 }
 
 void FillLineArrow(TVX_AnnotationLineArrowPreferences& settings,
@@ -57,7 +60,7 @@ TVX_ERROR FillNote(IPmiNote& note, const TVX_ANNOTATION_TextParms& text,
   for (const TVX_ANNOTATION_LeaderParms_2& parms : leaders) {
     TVX_AnnotationLeader* leader = nullptr;
     if (const TVX_ERROR error = display.CreateLeader(leader)) return error;
-    FillLeader(*leader, parms);
+    if (const TVX_ERROR error = FillLeader(*leader, parms)) return error;
   }
   return TVX_NO_ERROR;
 }
