@@ -1,12 +1,9 @@
 #include "geometry/matrix.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <vector>
 
 #include "geometry/record_pieces.h"
+#include "util/double_key_table.h"
 
 namespace Tessra {
 namespace {
@@ -19,8 +16,7 @@ OmClassRecord& Matrices(const OmSegment& segment) {
   return *matrices;
 }
 
-// A segment's matrices by their axes. It catches up with the class at each search. A flat table,
-// since a part may have a matrix for each of its curves.
+// A segment's matrices by their axes. It catches up with the class at each search.
 class MatricesByAxes {
  public:
   struct Matches {
@@ -34,78 +30,24 @@ class MatricesByAxes {
     while (known_ < matrices_.GetInstanceCount()) {
       Add(Require<ug_Matrix>(matrices_.GetInstance(known_++)));
     }
-    if (slots_.empty()) return {};
-
-    const Axes axes = {xAxis, yAxis};
-    const uint32_t hash = Hash(axes);
-    for (size_t i = hash & (slots_.size() - 1); slots_[i].entry != 0; i = Next(i)) {
-      const Entry& entry = entries_[slots_[i].entry - 1];
-      if (slots_[i].hash == hash && entry.axes == axes) return entry.matches;
-    }
-    return {};
+    const Matches* found = matches_.Find({xAxis, yAxis});
+    return found != nullptr ? *found : Matches{};
   }
 
  private:
   using Axes = std::array<Vec3, 2>;
 
-  struct Entry {
-    Axes axes;
-    Matches matches;
-  };
-  struct Slot {
-    uint32_t hash = 0;
-    uint32_t entry = 0;  // 1-based; 0 in a free slot
-  };
-
-  static uint32_t Hash(const Axes& axes) {
-    uint64_t hash = 0;
-    for (const Vec3& axis : axes) {
-      for (double component : axis) {
-        // Adding 0 turns -0 into 0, to which it is equal.
-        hash = (hash ^ std::bit_cast<uint64_t>(component + 0.0)) * 0x9E3779B97F4A7C15;
-        hash ^= hash >> 32;
-      }
-    }
-    return static_cast<uint32_t>(hash * 0x9E3779B97F4A7C15 >> 32);
-  }
-
-  size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
-
   void Add(ug_Matrix& matrix) {
     const Axes axes = {matrix.xAxis, matrix.yAxis};
     const bool hasNaN = axes[0] != matrix.xAxis || axes[1] != matrix.yAxis;
     if (hasNaN) return;  // no search can match it
-    if (2 * entries_.size() >= slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
-
-    const uint32_t hash = Hash(axes);
-    size_t i = hash & (slots_.size() - 1);
-    for (; slots_[i].entry != 0; i = Next(i)) {
-      Entry& entry = entries_[slots_[i].entry - 1];
-      if (slots_[i].hash == hash && entry.axes == axes) {
-        entry.matches.newest = &matrix;
-        return;
-      }
-    }
-    entries_.push_back({axes, {&matrix, &matrix}});
-    slots_[i] = {hash, static_cast<uint32_t>(entries_.size())};
-  }
-
-  // A power of two of slots, at most half of them in use.
-  void Rehash(size_t slotCount) {
-    std::vector<Slot> grown(slotCount);
-    for (const Slot& slot : slots_) {
-      if (slot.entry == 0) continue;
-      size_t i = slot.hash & (slotCount - 1);
-      while (grown[i].entry != 0) i = (i + 1) & (slotCount - 1);
-      grown[i] = slot;
-    }
-    slots_ = std::move(grown);
+    matches_.FindOrAdd(axes, {&matrix, &matrix}).newest = &matrix;
   }
 
   const OmClassRecord& matrices_;
   int known_ = 0;
-  std::vector<Entry> entries_;
-  std::vector<Slot> slots_;
+  // A part may have a matrix for each of its curves.
+  DoubleKeyTable<Axes, Matches> matches_;
 };
 
 }  // namespace
