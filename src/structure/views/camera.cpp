@@ -45,8 +45,8 @@ void WriteFrame(RecordWriter& out, const ug_entity& camera, std::string_view nam
 
 void WriteStandardCamera(RecordWriter& out, const ug_entity& camera, int index) {
   const OmSegment& segment = out.segment();
-  const StandardView& view = StandardViewTable.at(index);
-  WriteFrame(out, camera, out.version() == kNx5 ? view.name : view.oldRecordName,
+  const StandardView& standard = StandardViewTable.at(index);
+  WriteFrame(out, camera, out.version() == kNx5 ? standard.name : standard.oldRecordName,
              GetMatrixAt(segment, index));
 
   const ViewVolume& volume = AskStandardViewBox(out.part(), index);
@@ -59,7 +59,10 @@ void WriteStandardCamera(RecordWriter& out, const ug_entity& camera, int index) 
   const uint32_t eyePoint = segment.FindObjectNumber("UGS::POINT", 1) + 4 * index;
   out.U32(eyePoint, eyePoint + 2);
   WriteU32s(out, FieldForm::kRaw, {2, 0, 1, 2});
-  out.Instance(kViewClass, index).U8(1, 1, 0, 0, 0, 1, 1, 0);
+  // The record of its own view, wherever the views that the caller adds have put that.
+  const auto& view =
+      Require<ug_ViewBase>(ViewClass(segment).GetInstance(OldPositionOfStandardView(index)));
+  out.U32(view.GetReferenceNumber(out.version())).U8(1, 1, 0, 0, 0, 1, 1, 0);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ extern const std::array<StandardView, kStandardViewCount> StandardViewTable;
 constexpr int StandardViewAtOldPosition(int position) {
   return (position + kTrimetricView) % kStandardViewCount;
 }
+// The other way round: where a standard view stands among the views before NX 10.
+constexpr int OldPositionOfStandardView(int index) { return (index + 1) % kStandardViewCount; }
 
 // Half the extents of a box around the origin, and the scale at which it is shown.
 struct ViewVolume {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "support/test_part.h"
@@ -300,6 +303,39 @@ TEST(Camera, StandardOnesFollowFromTheirPositionBeforeNx10) {
     expected.Zeros(17).Object("UGS::POINT", 29).Object("UGS::POINT", 31);
     expected.Hex("02 00 00 00 00 00 00 00 01 00 00 00 02 00 00 00").Object(kView, 7);
     EXPECT_TRUE(RecordEndsWith(camera, expected.Hex("01 01 00 00 00 01 01 00")));
+  }
+}
+
+// Before NX 10 the views that the caller adds are written among the standard ones.
+TEST(Camera, AndItsViewNameEachOtherWhereverTheAddedViewsGo) {
+  constexpr std::string_view kViewNames[] = {"TOP",    "FRONT", "RIGHT",   "BACK",
+                                             "BOTTOM", "LEFT",  "TFR-ISO", "TFR-TRI"};
+  for (const Format& format : Formats(kNx5, kNx8)) {
+    for (const int added : {1, 3}) {
+      TestPart part(format);
+      std::string lastName;
+      unsigned int last = 0, camera = 0;
+      for (int i = 0; i < added; ++i) {
+        lastName = "Mine" + std::to_string(i);
+        last = AddView(format.version, lastName.c_str());
+      }
+      ASSERT_EQ(TVX_CreateDisplayCamera({"Lens"}, last, camera), TVX_NO_ERROR);
+      const PartFile file = part.Save();
+      const FileSegment& main = file.Main();
+
+      const size_t closing = format.version == kNx5 ? 19 : 21;
+      const auto expectPair = [&](size_t cameraIndex, std::string_view viewName) {
+        const Record& camera = main.At(kCamera, cameraIndex);
+        const uint32_t viewNumber = camera.ReadLast(12).U32();
+        const auto views = main.All(kView);
+        const auto view = std::ranges::find(views, viewNumber, &Record::number);
+        ASSERT_NE(view, views.end()) << cameraIndex;
+        EXPECT_TRUE(RecordContains(*view, Bytes(main).Chars(viewName).U8(0))) << cameraIndex;
+        EXPECT_EQ(view->ReadLast(closing + 4).U32(), camera.number) << cameraIndex;
+      };
+      for (size_t i = 0; i < std::size(kViewNames); ++i) expectPair(i, kViewNames[i]);
+      expectPair(8, lastName);
+    }
   }
 }
 
