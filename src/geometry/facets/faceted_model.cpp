@@ -57,7 +57,7 @@ void ug_FacetModel::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   const auto writeBox = [&] {
     const ug_FacetModelData& data = ModelDataOf(*facetSegment);
     const Vec3 center = (data.boxMin + data.boxMax) / 2;
-    const Vec3 halfExtents = (data.boxMin - data.boxMax) / 2;  // negative
+    const Vec3 halfExtents = (data.boxMax - data.boxMin) / 2;
     const double unit = MeshUnitsPerMeter(part.inch);
     out.ClassLoose("BBOXVL").Point(center / unit).Point(halfExtents / unit);
     out.F64(1, 0, 0, 0, 1, 0, 0, 0, 1).F64(Length(halfExtents) / unit);

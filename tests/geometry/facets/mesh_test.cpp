@@ -67,7 +67,7 @@ TEST(Mesh, WritesItsDataAndItsBoxInMeters) {
 
     Bytes model(main);
     model.U32(0x20016A81).Object("UGS::FACET_topology").U32(0x00406A62).Class("UGS::BBOXVL");
-    model.F64(0, 1 / unit, 1 / unit, -5 / unit, -1 / unit, -1 / unit, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    model.F64(0, 1 / unit, 1 / unit, 5 / unit, 1 / unit, 1 / unit, 1, 0, 0, 0, 1, 0, 0, 0, 1);
     model.F64(std::sqrt(27.0) / unit).Descriptor(138, 0, 2).U32(main.records.size());
     EXPECT_TRUE(RecordEndsWith(main.At("UGS::FACET_model"), model));
     EXPECT_TRUE(
@@ -132,8 +132,10 @@ TEST(Mesh, LaterFacetsGoOnNumberingAndWidenTheBox) {
     const auto arrays = CornerArrays(file.Facets(), 12);
     EXPECT_THAT(arrays[0], ElementsAre(0, 1, 2, 0, 2, 3, 5, 6, 7, 5, 7, 8));
     EXPECT_THAT(arrays[1], ElementsAre(0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1));
-    EXPECT_TRUE(RecordContains(file.Main().At("UGS::FACET_model"),
-                               Bytes(file.Main()).Class("UGS::BBOXVL").F64(0.002)));
+    // From x = -5 to 9 and y, z = 0 to 2 millimetres: the centre and the half extents.
+    Bytes box(file.Main());
+    box.Class("UGS::BBOXVL").F64(0.002, 0.001, 0.001, 0.007, 0.001, 0.001);
+    EXPECT_TRUE(RecordContains(file.Main().At("UGS::FACET_model"), box));
   }
 }
 
