@@ -13,7 +13,7 @@
 
 namespace Tessra {
 
-// The ids of the facet data classes are not known.
+// The ids of the facet data classes where they are not known: in NX 12, NX 2212 and NX 2412.
 inline constexpr ClassIds kUnknownIds;
 
 struct SeedClass {

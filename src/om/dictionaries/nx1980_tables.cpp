@@ -338,14 +338,17 @@ constexpr uint32_t kOccTags[] = {1, 3};
 
 constexpr SeedClass kFacet[] = {
   kRootObject,
-  {"UGS::FACET_float_model_data", "UGS::FACET", 40, 2050, 1, "UGS::FACET_model_data", kUnknownIds},
+  {"UGS::FACET_float_model_data", "UGS::FACET", 40, 2050, 1, "UGS::FACET_model_data",
+   {0x15E1D0C1, 0x70A013E6}},
   kSaveAuditTrail, kSaveAuditTrailEntry,
   {"UGS::FACET_int_topology_data", "UGS::FACET", 40, 2150, 1, "UGS::FACET_topology_data",
-   kUnknownIds},
+   {0x9129D0AE, 0xA4C20CF0}},
   kTaggedObject, kStorableObject, kMethodicObject,
-  {"UGS::FACET_model_data", "UGS::FACET", 40, 2000, 0, "UGS::OM::VersionedObject", kUnknownIds},
+  {"UGS::FACET_model_data", "UGS::FACET", 40, 2000, 0, "UGS::OM::VersionedObject",
+   {0x615D9E43, 0xF3A7A764}},
   kVersionedObject, kSubObject,
-  {"UGS::FACET_topology_data", "UGS::FACET", 40, 2100, 0, "UGS::OM::VersionedObject", kUnknownIds},
+  {"UGS::FACET_topology_data", "UGS::FACET", 40, 2100, 0, "UGS::OM::VersionedObject",
+   {0x73035499, 0x8FF26FF0}},
 };
 constexpr uint32_t kFacetTags[] = {1, 3, 4};
 // clang-format on

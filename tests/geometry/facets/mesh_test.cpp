@@ -77,6 +77,30 @@ TEST(Mesh, WritesItsDataAndItsBoxInMeters) {
   }
 }
 
+// Known at NX 1980 only; elsewhere from NX 12 they are written as 0.
+TEST(Mesh, DataClassesCarryTheirIdsWhereTheyAreKnown) {
+  constexpr struct {
+    const char* name;
+    uint32_t a;
+    uint32_t b;
+  } kNx1980Ids[] = {{"UGS::FACET_float_model_data", 0x15E1D0C1, 0x70A013E6},
+                    {"UGS::FACET_int_topology_data", 0x9129D0AE, 0xA4C20CF0},
+                    {"UGS::FACET_model_data", 0x615D9E43, 0xF3A7A764},
+                    {"UGS::FACET_topology_data", 0x73035499, 0x8FF26FF0}};
+  for (const Format& format : Formats(kNx12)) {
+    TestPart part(format);
+    AddMesh();
+    const PartFile file = part.Save();
+    for (const auto& [name, a, b] : kNx1980Ids) {
+      const FileClass* record = file.Facets().FindClass(name);
+      ASSERT_NE(record, nullptr) << name;
+      const bool known = format.version == kNx1980;
+      EXPECT_EQ(record->idA, known ? a : 0) << format.version << " " << name;
+      EXPECT_EQ(record->idB, known ? b : 0) << format.version << " " << name;
+    }
+  }
+}
+
 TEST(Mesh, EdgeWordsTellWhatLiesAcross) {
   const struct {
     std::vector<Corners> facets;
