@@ -252,5 +252,47 @@ TEST(AssemblyRecords, DisplaySettingsAndAttributesFindTheirClasses) {
   }
 }
 
+// A translucent component needs the bounding-box class in the OCC segment, from NX 12 just after
+// the mass properties and before the integer area that holds the translucency.
+TEST(AssemblyRecords, TranslucencyHasTheBoundingBoxClass) {
+  constexpr struct {
+    int version;
+    uint32_t moduleVersion;
+    uint32_t idA;
+  } kBoxClasses[] = {{kNx12, 2, 0x17033CA7},
+                     {kNx1980, 9, 0x3E3438C3},
+                     {kNx2212, 10, 0x7AA16816},
+                     {kNx2412, 14, 0x070376D4}};
+  for (const Format& format : Formats()) {
+    TestPart child(format, "child.prt"), parent(format, "parent.prt");
+    ASSERT_EQ(parent->ObjSetTranslucency(Add(parent, child), 40), TVX_NO_ERROR);
+    const FileSegment occ = parent.Save().Occ();
+    ASSERT_NE(occ.FindClass(format.version < kNx5 ? "BBOXVL" : "UGS::BBOXVL"), nullptr);
+    if (format.version < kNx12) continue;
+
+    const auto& classes = occ.classes;
+    const auto mass = std::ranges::find(classes, "UGS::MASSPR", &FileClass::name);
+    ASSERT_LT(mass + 3, classes.end());
+    EXPECT_EQ(mass[1].name, "UGS::BBOXVL");
+    EXPECT_EQ(mass[2].name, "UGS::RM_one_int_record_area");
+    EXPECT_EQ(mass[3].name, "UGS::ATTDIS");
+
+    const FileClass& box = mass[1];
+    const auto expected =
+        std::ranges::find(kBoxClasses, format.version, [](const auto& row) { return row.version; });
+    EXPECT_EQ(box.module, "UGS::RM_complex");
+    EXPECT_EQ(box.moduleVersion, expected->moduleVersion);
+    EXPECT_EQ(box.number, 851u);
+    EXPECT_EQ(occ.ParentOf("UGS::BBOXVL"), "UGS::RM_complex_record");
+    EXPECT_EQ(box.idA, expected->idA);
+    EXPECT_EQ(box.idB, 0x1C1A2813u);
+
+    Bytes areas(occ);
+    areas.Class("UGS::RM_one_complex_record_area").Class("UGS::RM_one_int_record_area").NoClass();
+    areas.U32(73440, 40).U32(0x480E0203).Class("UGS::ATTDIS");
+    EXPECT_TRUE(RecordContains(occ.At(kOccurrences, 1), areas));
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

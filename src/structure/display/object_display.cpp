@@ -22,6 +22,13 @@ constexpr ClassDeclaration kNameDisplayClass[] = {
   {Only(kNx2212),         "UGS::ATTDIS", "UGS::RM_complex", 10, 16, "UGS::UGFONT_entry", "UGS::RM_complex_record", {0xAE90D63D, 0x400DD3D2}},
   {Only(kNx2412),         "UGS::ATTDIS", "UGS::RM_complex", 14, 16, "UGS::UGFONT_entry", "UGS::RM_complex_record", {0xC7885137, 0x400DD3D2}},
 };
+
+// What a translucent occurrence needs in the OCC segment. The segment's other generations have it
+// from their first component on.
+constexpr ClassDeclaration kOccBoundingBoxClass[] = {
+  {Only(kNx1980), "UGS::BBOXVL", "UGS::RM_complex", 9,  851, "UGS::MASSPR", "UGS::RM_complex_record", {0x3E3438C3, 0x1C1A2813}},
+  {Only(kNx2212), "UGS::BBOXVL", "UGS::RM_complex", 10, 851, "UGS::MASSPR", "UGS::RM_complex_record", {0x7AA16816, 0x1C1A2813}},
+};
 // clang-format on
 
 // The bits of ug_entity::blankStatus.
@@ -177,7 +184,10 @@ bool SetObjectLayer(ug_part& part, ug_entity& object, int layer) {
 
 bool SetObjectTranslucency(ug_part& part, ug_entity& object, int percent) {
   if (!Takes(part, object, kTranslucency)) return false;
-  if (OccurrenceOf(object) != nullptr) DeclareIntRecordAreaClass(part.OccSegment());
+  if (OccurrenceOf(object) != nullptr) {
+    part.OccSegment().Declare(kOccBoundingBoxClass);
+    DeclareIntRecordAreaClass(part.OccSegment());  // after the box class, its anchor
+  }
   const auto apply = [&](ug_entity& target) {
     target.SetTranslucency(static_cast<uint16_t>(percent));
   };
