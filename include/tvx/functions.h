@@ -366,8 +366,8 @@ TVX_API TVX_ERROR TVX_GetFontByIndex(int index, char*& name, int& type);
 TVX_API TVX_ERROR TVX_GridSetOptions(int option1, int option2, int option3);
 /// Sets the part's angle tolerance, which is 0.5 at first. Returns 11 below 1e-10 and for NaN.
 TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
-/// Sets the part's distance tolerance, in its units; it is 0.0254 at first. Returns 11 below
-/// 1e-5 mm or 3e-7 inch, and for NaN.
+/// Sets the part's distance tolerance, in its units; it is 0.0254 at first, and 0.001 in an inch
+/// part from version 21 on. Returns 11 below 1e-5 mm or 3e-7 inch, and for NaN.
 TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
 /// Sets the density that solid bodies imported from now on get when they have none of their own.
 /// At first it is that of steel, 0.2829 lb/in^3.

@@ -1,12 +1,226 @@
 // The defaults of the root and preference records that are lengths: millimetres in a millimetre
 // part, inches in an inch part.
 
+#include <array>
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "support/test_part.h"
 
 namespace Tessra {
 namespace {
+
+// clang-format off
+constexpr std::array<int, 106> kDimensionIntegers = {
+    0, 0, 5, 2, 1, 1, 5, 1, 2, 3, 16, 4, 16, 1, 3, 1, 1, 1, 1, 2, 3, 1, 4, 2, 3, 2, 1, 1, 2, 1,
+    1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 2, 1, 1, 98, 1, 3, 98, 1, 3, 44, 1, 3, 44, 1, 3, 44,
+    1, 3, 44, 1, 3, 101, 1, 3, 98, 1, 3, 82, 3, 82, 1, 3, 101, 1, 3, 101, 1, 3, 44, 3, 83, 1, 3,
+    155, 1, 3, 101, 1, 3, 101, 1, 3, 1, 10, 1, 1, 0, 0, 0, 1, 1, 0, 0};
+constexpr std::array<double, 70> kDimensionDoubles = {
+    0.0, 0.005, -0.005, 0.0, 3.175, 12.7, 3.175, 1.5875, 1.5875, 3.175, 6.35, 1.0, 0.0, 0.0,
+    0.7853981633974481, 6.0, 0.25, 2.0, 0.0508, 1.5875, 6.35, 1.5875, 3.175, 0.0, 3.175, 6.35,
+    0.0, 0.1, -0.1, 0.0508, 0.5235987755982988, 1.016, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 3.175,
+    1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 1.0, 0.0,
+    0.0, 0.7853981633974477, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.5, -0.5, 0.0, 0.0};
+// The inch doubles of NX 1.
+constexpr std::array<double, 70> kNx1InchDimensionDoubles = {
+    0.0, 0.005, -0.005, 0.0, 0.125, 1.25, 0.125, 0.0625, 0.0625, 0.125, 0.25, 1.0, 0.0, 0.0,
+    0.7853981633974481, 0.25, 0.01, 2.0, 0.002, 0.0625, 0.25, 0.0625, 0.125, 0.0, 0.125, 0.25,
+    0.0, 0.1, -0.1, 0.002, 0.5235987755982988, 0.04, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.125,
+    1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 1.0, 0.0,
+    0.0, 0.7853981633974477, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.5, -0.5, 0.0, 0.0};
+// clang-format on
+
+void MillimeterDimensionIntegers(Bytes& bytes) {
+  for (int value : kDimensionIntegers) bytes.U32(value);
+}
+
+// Four of them as in NX 1.
+void InchDimensionIntegers(Bytes& bytes) {
+  std::array<int, 106> values = kDimensionIntegers;
+  values[7] = 3;
+  values[8] = 3;
+  values[9] = 2;
+  values[11] = 2;
+  for (int value : values) bytes.U32(value);
+}
+
+void MillimeterDimensionDoubles(Bytes& bytes) {
+  for (double value : kDimensionDoubles) bytes.F64(value);
+}
+
+// Those of NX 1, but for 12.7 mm, where NX 1 has 31.75 mm.
+void InchDimensionDoubles(Bytes& bytes) {
+  std::array<double, 70> values = kNx1InchDimensionDoubles;
+  values[5] = 0.5;
+  for (double value : values) bytes.F64(value);
+}
+
+void MillimeterFactors(Bytes& bytes) {
+  bytes.F32(1.0, 0.5, 1.0, 1.0, 5.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.5, 0.0, 0.5, 0.0, 0.0);
+  bytes.F32(10.0, 10.0, 15.0, 10.0).U32(360);
+}
+
+void InchFactors(Bytes& bytes) {
+  bytes.F32(1.0, 0.5, 1.0, 1.0, 0.75, 0.25, 1.0, 1.0, 0.0, 0.0, 0.5, 0.0, 0.5, 0.0, 0.0);
+  bytes.F32(2.0, 2.0, 2.5, 1.0).U32(360);
+}
+
+void FaceAnalysis(Bytes& bytes, double first) {
+  bytes.Class("UGS::DISPLAY_face_analysis").F64(first).Zeros(11 * 8).F64(100000.0, 1.0);
+}
+
+using Fill = std::function<void(Bytes&)>;
+
+struct Field {
+  int first, last;  // the generations that hold it
+  std::string_view record;
+  std::string_view what;
+  bool raw;  // little-endian in both byte orders
+  Fill millimeters, inches;
+};
+
+constexpr std::string_view kAnnotRoot = "UGS::ANNOT_root";
+constexpr std::string_view kDrawingsRoot = "UGS::DRAWINGS_root";
+constexpr std::string_view kDimensions = "UGS::Annot::DimensionParameter";
+constexpr std::string_view kSolids = "UGS::Solid::Parameter";
+
+// clang-format off
+const Field kFields[] = {
+    {kNx3, kNx12, kAnnotRoot, "three lengths among the first doubles", false,
+     [](Bytes& b) { b.F64(12.7, 1.5, 60.0, 10.0); },
+     [](Bytes& b) { b.F64(0.5, 0.0625, 60.0, 0.4); }},
+    {kNx5, kNx12, kAnnotRoot, "fourth length among the first doubles", false,
+     [](Bytes& b) { b.F64(10.0, 0.0, 0.78539816, 3.0, 2.5); },
+     [](Bytes& b) { b.F64(0.4, 0.0, 0.78539816, 0.125, 2.5); }},
+    {kNx10, kNx10, kAnnotRoot, "break setting", false,
+     [](Bytes& b) { b.Class("UGS::Annot::BreakSetting").F64(6.35).U8(0); },
+     [](Bytes& b) { b.Class("UGS::Annot::BreakSetting").F64(6.35).U8(0); }},
+    {kNx12, kNx12, kAnnotRoot, "break setting", false,
+     [](Bytes& b) { b.Class("UGS::Annot::BreakSetting").F64(6.35).U8(0); },
+     [](Bytes& b) { b.Class("UGS::Annot::BreakSetting").F64(0.25).U8(0); }},
+    {kNx10, kNx10, kAnnotRoot, "foreshortening setting", true,
+     [](Bytes& b) { b.F64(6.35, 6.35, 30.0).U16(1, 1); },
+     [](Bytes& b) { b.F64(6.35, 6.35, 30.0).U16(1, 1); }},
+    {kNx12, kNx12, kAnnotRoot, "foreshortening setting", true,
+     [](Bytes& b) { b.F64(6.35, 6.35, 30.0).U16(1, 1); },
+     [](Bytes& b) { b.F64(0.25, 0.25, 30.0).U16(1, 1); }},
+    {kNx8, kNx12, kAnnotRoot, "nineteen floats of the closing block", true,
+     MillimeterFactors, InchFactors},
+
+    {kNx3, kNx3, kDrawingsRoot, "first doubles", false,
+     [](Bytes& b) { b.F64(3.0, 3.0, 1.27, 0.0, 0.0, 1.0).U8(0); },
+     [](Bytes& b) { b.F64(0.125, 0.125, 0.05, 0.0, 0.0, 1.0).U8(0); }},
+    {kNx5, kNx7, kDrawingsRoot, "first doubles", false,
+     [](Bytes& b) { b.F64(3.0, 1.27, 0.0, 0.0, 1.0, 3.0, 3.0, 0.005, 0.005, 15.0, 0.7); },
+     [](Bytes& b) { b.F64(0.125, 0.05, 0.0, 0.0, 1.0, 0.125, 0.125, 0.005, 0.005, 15.0, 0.7); }},
+    {kNx5, kNx5, kDrawingsRoot, "end of the doubles", false,
+     [](Bytes& b) { b.F64(0.7).U8(0); },
+     [](Bytes& b) { b.F64(0.7).U8(0); }},
+    {kNx7, kNx7, kDrawingsRoot, "twelfth double", false,
+     [](Bytes& b) { b.F64(0.7, 20.0).NoObject(); },
+     [](Bytes& b) { b.F64(0.7, 1.0).NoObject(); }},
+    {kNx8, kNx12, kDrawingsRoot, "fifteen doubles", false,
+     [](Bytes& b) {
+       b.F64(1.0, 3.0, 3.0, 1.27, 0.0, 0.0, 3.0, 0.005, 0.005, 15.0, 0.7, 20.0, 6.0, 6.0, 3.0);
+     },
+     [](Bytes& b) {
+       b.F64(1.0, 0.125, 0.125, 0.05, 0.0, 0.0, 0.125, 0.005, 0.005, 15.0, 0.7, 1.0, 0.3, 0.3);
+       b.F64(0.15);
+     }},
+    {kNx8, kNx8, kDrawingsRoot, "end of the doubles", false,
+     [](Bytes& b) { b.F64(6.0, 3.0).NoObject(); },
+     [](Bytes& b) { b.F64(0.3, 0.15).NoObject(); }},
+    {kNx10, kNx12, kDrawingsRoot, "seven more doubles", false,
+     [](Bytes& b) { b.F64(3.0, 1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0).NoObject(); },
+     [](Bytes& b) { b.F64(0.15, 1.0, 2.0, 2.0, 0.25, 30.0, 1.0, 0.5).NoObject(); }},
+
+    {kNx3, kNx12, kDimensions, "integers", true,
+     MillimeterDimensionIntegers, InchDimensionIntegers},
+    {kNx3, kNx12, kDimensions, "doubles", true,
+     MillimeterDimensionDoubles, InchDimensionDoubles},
+
+    {kNx3, kNx12, "UGS::TABNOT_root", "four floats", true,
+     [](Bytes& b) { b.F32(250.0, 6.0, 6.0, 3.175, 1.0); },
+     [](Bytes& b) { b.F32(10.0, 0.25, 0.25, 0.125, 1.0); }},
+
+    {kNx3, kNx8, kSolids, "doubles", false,
+     [](Bytes& b) { b.F64(0.2829, 0.0254, 0.5); },
+     [](Bytes& b) { b.F64(0.2829, 0.001, 0.5); }},
+    {kNx10, kNx12, kSolids, "first doubles", false,
+     [](Bytes& b) { b.F64(5.0, 5.0, 0.0254, 0.5, 0.2829); },
+     [](Bytes& b) { b.F64(5.0, 5.0, 0.001, 0.5, 0.2829); }},
+    {kNx12, kNx12, kSolids, "sixth double", false,
+     [](Bytes& b) { b.F64(0.2829, 0.2, 5.0, -1.0, -1.0); },
+     [](Bytes& b) { b.F64(0.2829, 0.0079, 5.0, -1.0, -1.0); }},
+    {kNx1980, kNx2412, kSolids, "doubles", false,
+     [](Bytes& b) { b.F64(5.0, 1.0, 0.0254, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); },
+     [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); }},
+
+    {kNx8, kNx12, "UGS::DISPLAY_root", "face analysis", false,
+     [](Bytes& b) { FaceAnalysis(b, 25.4); },
+     [](Bytes& b) { FaceAnalysis(b, 1.0); }},
+    {kNx1980, kNx2412, "UGS::DISPLAY_root", "face analysis", false,
+     [](Bytes& b) { FaceAnalysis(b, 25.4); },
+     [](Bytes& b) { FaceAnalysis(b, 25.4); }},
+
+    {kNx10, kNx2412, "UGS::SKELETON_grid_modeling", "doubles", false,
+     [](Bytes& b) { b.F64(100.0, 100.0, 90.0, 100.0).U32(130); },
+     [](Bytes& b) { b.F64(1.0, 1.0, 90.0, 1.0).U32(130); }},
+    {kNx7, kNx7, "UGS::SKELETON_grid_shed", "fourth double", true,
+     [](Bytes& b) { b.F64(90.0, 100.0).U32(1); },
+     [](Bytes& b) { b.F64(90.0, 100.0).U32(1); }},
+    {kNx8, kNx2412, "UGS::SKELETON_grid_shed", "fourth double", true,
+     [](Bytes& b) { b.F64(90.0, 100.0).U32(216); },
+     [](Bytes& b) { b.F64(90.0, 1.0).U32(216); }},
+};
+// clang-format on
+
+// The record of a class, by the name of its generation.
+const Record& RecordOf(const FileSegment& main, std::string_view name) {
+  static const std::map<std::string_view, std::string_view> kOlderNames = {
+      {kDimensions, "UGS::DIM_parameter"}, {kSolids, "UGS::SOLID_parameter"}};
+  if (main.FindClass(name) == nullptr && kOlderNames.contains(name)) {
+    return main.At(kOlderNames.at(name));
+  }
+  return main.At(name);
+}
+
+TEST(InchDefaults, AreInchesInAnInchPartAndMillimetersInAMillimeterPart) {
+  for (const Format& format : FormatsInBothUnits(kNx3)) {
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    FileSegment littleEndian;
+    littleEndian.version = format.version;
+    for (const Field& field : kFields) {
+      if (format.version < field.first || format.version > field.last) continue;
+      SCOPED_TRACE(testing::Message() << field.record << ", " << field.what);
+      const FileSegment& order = field.raw ? littleEndian : main;
+      Bytes expected(order), other(order);
+      (format.inch ? field.inches : field.millimeters)(expected);
+      (format.inch ? field.millimeters : field.inches)(other);
+      const Record& record = RecordOf(main, field.record);
+      EXPECT_TRUE(RecordContains(record, expected));
+      if (other.bytes() != expected.bytes()) {
+        EXPECT_FALSE(RecordContains(record, other));
+      }
+    }
+  }
+}
+
+TEST(InchDefaults, GiveWayToTheDistanceToleranceOfTheCaller) {
+  for (const Format& format : FormatsInBothUnits(kNx3)) {
+    if (!format.inch) continue;
+    TestPart part(format);
+    ASSERT_EQ(TVX_SetDistanceTolerance(0.01), TVX_NO_ERROR);
+    const PartFile file = part.Save();
+    const Record& record = RecordOf(file.Main(), kSolids);
+    EXPECT_TRUE(RecordContains(record, Bytes(file.Main()).F64(0.01, 0.5)));
+    EXPECT_FALSE(RecordContains(record, Bytes(file.Main()).F64(0.001)));
+  }
+}
 
 // The sketcher grid of NX 3 and NX 5: a block after the link, with the same layout in both units.
 TEST(InchDefaults, SketcherGridOfNx3AndNx5HasTheLayoutOfTheMillimeterBlock) {

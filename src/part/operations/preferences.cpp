@@ -13,7 +13,8 @@ constexpr double kLeastAngleTolerance = 1e-10;
 constexpr double kLeastInchTolerance = 3e-7;
 constexpr double kLeastMillimeterTolerance = 1e-5;
 
-TVX_ERROR StoreTolerance(double& stored, double tolerance, double least) {
+template <class Stored>
+TVX_ERROR StoreTolerance(Stored& stored, double tolerance, double least) {
   if (std::isnan(tolerance) || tolerance < least) return TVX_INVALID_DATA;
   stored = tolerance;
   return TVX_NO_ERROR;

@@ -58,6 +58,12 @@ constexpr auto kNx2212Flags = Values<uint8_t, 106>({
     1, Times(8, 0)});
 // clang-format on
 
+// Four lengths among the first doubles: NX 1 holds them in millimetres in either unit.
+std::array<double, 4> FirstLengths(const RecordWriter& out) {
+  if (out.inch() && out.version() >= kNx3) return {0.5, 0.0625, 0.4, 0.125};
+  return {12.7, 1.5, 10.0, 3.0};
+}
+
 // The instances of a class, the newest first.
 void WriteReferenceList(RecordWriter& out, std::string_view ugsName) {
   const std::string_view className = out.segment().ClassName(ugsName);
@@ -76,7 +82,8 @@ void WriteReferences(RecordWriter& out) {
 }
 
 void WriteNx1Or3(RecordWriter& out) {
-  WriteReferences(out.F64(0.0, 12.7, 1.5, 60.0, 10.0));
+  const auto lengths = FirstLengths(out);
+  WriteReferences(out.F64(0.0, lengths[0], lengths[1], 60.0, lengths[2]));
   if (out.version() == kNx1) {
     out.F64(0.0).U8(0).U16(0xFFFF).F64(0.0).U16(3).U32(1);
   } else {
@@ -86,7 +93,8 @@ void WriteNx1Or3(RecordWriter& out) {
 }
 
 void WriteNx5(RecordWriter& out) {
-  out.F64(0.0, 12.7, 1.5, 60.0, 10.0, 0.0, 0.78539816, 3.0, 2.5, 0.1);
+  const auto lengths = FirstLengths(out);
+  out.F64(0.0, lengths[0], lengths[1], 60.0, lengths[2], 0.0, 0.78539816, lengths[3], 2.5, 0.1);
   WriteReferences(out.Text4("C").NoObject().NoText());
   Raw(out).F32(out.inch() ? 0.25 : 2.0).F32(1.0, 1.0, 1.0, 0.0, 0.0, 1.0, 0.5, 1.0);
   Raw(out).F32(out.inch() ? 0.75 : 5.0).F32(0.5, 0.0, 0.5, 0.0, 0.0);
@@ -94,7 +102,9 @@ void WriteNx5(RecordWriter& out) {
 }
 
 void WriteNx7(RecordWriter& out) {
-  WriteReferences(out.F64(12.7, 1.5, 60.0, 10.0, 0.0, 0.78539816, 3.0, 2.5, 0.1, 0.0, 0.0, 1.0));
+  const auto lengths = FirstLengths(out);
+  out.F64(lengths[0], lengths[1], 60.0, lengths[2], 0.0, 0.78539816, lengths[3]);
+  WriteReferences(out.F64(2.5, 0.1, 0.0, 0.0, 1.0));
   out.Text4("C").NoObject().Raw(kNx7Defaults);
 }
 
@@ -103,11 +113,9 @@ void WriteNx7(RecordWriter& out) {
 void WriteSizes(RecordWriter& out) {
   const int version = out.version();
   const bool inch = out.inch();
-  if (inch && version >= kNx1980) {
-    out.F64(0.0, 0.5, 0.0625, 60.0, 0.4, 0.0, 0.785398, 0.125);
-  } else {
-    out.F64(0.0, 12.7, 1.5, 60.0, 10.0, 0.0, version < kNx1980 ? 0.78539816 : 0.785398, 3.0);
-  }
+  const auto lengths = FirstLengths(out);
+  out.F64(0.0, lengths[0], lengths[1], 60.0, lengths[2], 0.0);
+  out.F64(version < kNx1980 ? 0.78539816 : 0.785398, lengths[3]);
   out.F64(2.5, 0.1, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 360.0);
 
   const double s = inch ? 0.2 : 5.0;
@@ -135,7 +143,7 @@ void WriteTextsAndSymbols(RecordWriter& out) {
   fields.Text4("(").Text4(")").U32(kNoObject).Text3("A").Text3("\"SECTION\"");
   fields.U32(kNoObject, kNoObject).Text4("g");
 
-  const double size = out.inch() && version >= kNx1980 ? 0.25 : 6.35;
+  const double size = out.inch() && version >= kNx12 ? 0.25 : 6.35;
   out.Class("UGS::Annot::BreakSetting").F64(size).U8(0);
   out.Class("UGS::Annot::ForeshorteningSymbolSetting");
   fields.F64(size, size, 30.0).U16(1, 1);
@@ -151,7 +159,7 @@ void WriteFactors(FieldWriter fields, bool inch) {
 }
 
 void WriteRawEnd(RecordWriter& out) {
-  WriteFactors(Raw(out), /*inch=*/false);
+  WriteFactors(Raw(out), out.inch());
   Raw(out).I32s(kNx8Styles);
   if (out.version() == kNx8) out.Raw(kNx8End);
   if (out.version() == kNx10) out.Raw(kNx10End);

@@ -72,6 +72,20 @@ constexpr auto kTolcomIntegersNx1980 = Values<uint32_t, 130>({
     0, 5, 6, Times(103, 1), Times(13, 0), 2, 2, 1, 2, 0, 2, 1, 2, 2, 0, 0});
 // clang-format on
 
+// From NX 3 an inch part takes four of its integers from NX 1.
+constexpr auto kDimensionIntegersNx3Inch = [] {
+  auto values = kDimensionIntegersNx3;
+  for (size_t i : {7, 8, 9, 11}) values.at(i) = kDimensionIntegersNx1.at(i);
+  return values;
+}();
+// From NX 3 an inch part has the inch values of NX 1, but 0.5 where NX 1 has 1.25: 12.7 mm as in
+// a millimetre part of NX 3, where NX 1 has 31.75.
+constexpr auto kDimensionDoublesNx3Inch = [] {
+  auto values = kDimensionDoublesNx1Inch;
+  values[5] = 0.5;
+  return values;
+}();
+
 constexpr std::string_view kHatchFile = "xhatch.chx";
 
 // What a V15 part with B-curves has after the name of the hatch file, within the same text.
@@ -82,16 +96,19 @@ constexpr auto kAfterHatchFileBytes = Hex<93>(
     "79 82 1E 80 28 01 01 81 79 82 1E 80 EA 2B 6E 84 40 04 66 7F EF FF CD B4 "
     "20 16 CE 08 D1 74 87 D4 94 3E 0B 03 40 01 CC 18 EC 52 0E 3C 00");
 
-std::span<const int32_t> DimensionIntegers(int version) {
-  if (version == kV15) return kDimensionIntegersV15;
-  return version == kNx1 ? kDimensionIntegersNx1 : kDimensionIntegersNx3;
+std::span<const int32_t> DimensionIntegers(const RecordWriter& out) {
+  switch (out.version()) {
+    case kV15: return kDimensionIntegersV15;
+    case kNx1: return kDimensionIntegersNx1;
+    default: return ByUnits(out, kDimensionIntegersNx3, kDimensionIntegersNx3Inch);
+  }
 }
 
 std::span<const double> DimensionDoubles(const RecordWriter& out) {
   switch (out.version()) {
     case kV15: return kDimensionDoublesV15;
     case kNx1: return ByUnits(out, kDimensionDoublesNx1Mm, kDimensionDoublesNx1Inch);
-    default: return kDimensionDoublesNx3;
+    default: return ByUnits(out, kDimensionDoublesNx3, kDimensionDoublesNx3Inch);
   }
 }
 
@@ -117,7 +134,7 @@ void WriteDimensionAreas(RecordWriter& out) {
   WriteAreaList(out, {kStringsClass, kDoublesClass, kIntegersClass, kLinksClass});
   FieldWriter fields = RawIf(version == kV15, out);
 
-  const std::span<const int32_t> integers = DimensionIntegers(version);
+  const std::span<const int32_t> integers = DimensionIntegers(out);
   fields.EmptyLinks(7).AreaStart(Area::kIntegers, integers.size());
   RawIf(version != kNx1, out).I32s(integers);
   Raw(out).Doubles(DimensionDoubles(out));

@@ -79,25 +79,29 @@ constexpr auto kNx1980Flags = Values<uint8_t, 68>({
 
 void WriteBeforeNx8(RecordWriter& out) {
   const int version = out.version();
+  const bool inch = out.inch();
+  const double longer = inch ? 0.125 : 3.0;
+  const double shorter = inch ? 0.05 : 1.27;
   if (version == kNx1) {
     out.NoObject().U8(0).NoObject().U8(0);
   } else if (version == kNx3) {
-    out.F64(3.0, 3.0, 1.27, 0.0, 0.0, 1.0).U8(0).NoObject().U8(0).NoObject().F64(0.0, 0.0);
+    out.F64(longer, longer, shorter, 0.0, 0.0, 1.0).U8(0).NoObject().U8(0).NoObject().F64(0.0, 0.0);
     out.U32(0).U16(0xFFFF).U32(4).U16(2, 3).F64(0.0).U32(130, 257).Raw(kNx3End);
   } else {
-    out.F64(3.0, 1.27, 0.0, 0.0, 1.0, 3.0, 3.0, 0.005, 0.005, 15.0, 0.7);
+    out.F64(longer, shorter, 0.0, 0.0, 1.0, longer, longer, 0.005, 0.005, 15.0, 0.7);
     if (version == kNx5) out.U8(0).NoObject().U8(0).NoObject().Raw(kNx5End);
-    if (version == kNx7) out.F64(20.0).NoObject().U8(0).Raw(kNx7End);
+    if (version == kNx7) out.F64(inch ? 1.0 : 20.0).NoObject().U8(0).Raw(kNx7End);
   }
 }
 
 void WriteSizes(RecordWriter& out) {
+  const std::span<const double> sizes = ByUnits(out, kSizesMm, kSizesInch);
   if (out.version() >= kNx1980) {
-    out.F64s(ByUnits(out, kSizesMm, kSizesInch));
+    out.F64s(sizes);
     return;
   }
-  out.F64(1.0, 3.0, 3.0, 1.27, 0.0, 0.0, 3.0, 0.005, 0.005, 15.0, 0.7, 20.0, 6.0, 6.0, 3.0);
-  if (out.version() >= kNx10) out.F64(1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0);
+  // Before NX 1980 the eleventh value is 0.7 in both units, and the list ends sooner.
+  out.F64s(sizes.first(10)).F64(0.7).F64s(sizes.subspan(11, out.version() < kNx10 ? 4 : 11));
 }
 
 void WriteSheetsAndSingleLines(RecordWriter& out) {

@@ -69,7 +69,8 @@ void WriteSolidAreas(RecordWriter& out) {
   const Preferences& given = PreferencesOf(out.part());
   WriteAreaList(out, {kDoublesClass, kIntegersClass});
   Typed(out).Integers(std::array<int32_t, 2>{0, given.densityUnits});
-  Typed(out).Doubles(std::array{given.density, given.distanceTolerance, given.angleTolerance});
+  const double distance = DistanceTolerance(out.part());
+  Typed(out).Doubles(std::array{given.density, distance, given.angleTolerance});
   Typed(out).ParameterDescriptor(kSolidSubtype);
 }
 
@@ -195,9 +196,11 @@ void ug_SolidParm::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   const bool extended = version >= kNx1980;
   WritePlainFrame(out, ChainLink(segment, *this), extended ? kExtendedObjectType : kParameterType,
                   kSolidSubtype);
-  out.F64(5.0, extended ? 1.0 : 5.0, given.distanceTolerance, given.angleTolerance, given.density);
+  out.F64(5.0, extended ? 1.0 : 5.0, DistanceTolerance(part), given.angleTolerance, given.density);
   if (version == kNx10) out.U32(given.densityUnits).U16(0);
-  if (version == kNx12) out.F64(0.2, 5.0, -1.0, -1.0).U32(given.densityUnits, 0);
+  if (version == kNx12) {
+    out.F64(out.inch() ? 0.0079 : 0.2, 5.0, -1.0, -1.0).U32(given.densityUnits, 0);
+  }
   if (extended) out.F64(0.2, 5.0, 10.0, 10.0).U32(given.densityUnits).U8(1, 0, 0, 0, 1);
 }
 

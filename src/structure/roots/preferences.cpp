@@ -6,6 +6,11 @@ namespace Tessra {
 
 Preferences& PreferencesOf(ug_part& part) { return part.State<Preferences>(); }
 
+double DistanceTolerance(ug_part& part) {
+  const double standard = part.inch && part.version >= kNx3 ? 0.001 : 0.0254;
+  return PreferencesOf(part).distanceTolerance.value_or(standard);
+}
+
 double ToKilogramsPerCubicMeter(double density, TVX_DENSITY_UNITS units) {
   switch (units) {
     case TVX_POUNDS_PER_CUBIC_INCH: return density * 27679.899962366;

@@ -194,6 +194,12 @@ void WriteDisplay(RecordWriter& out, int color, bool heavy = true) {
 
 int BorderColor(const RecordWriter& out) { return out.version() < kNx7 ? 114 : 76; }
 
+// From NX 8 the fourth double of the shed grid's block is a length in the part's units.
+void WriteShedBlock(RecordWriter& out, ByteSpan block, size_t lengthAt) {
+  out.Raw(block.first(lengthAt)).RawF64(out.inch() ? 1.0 : 100.0);
+  out.Raw(block.subspan(lengthAt + sizeof(double)));
+}
+
 // The end of the modelling grid up to NX 7.
 void WriteOldGridFlags(RecordWriter& out) {
   const auto [first, second, third] = PreferencesOf(out.part()).gridOptions;
@@ -248,8 +254,9 @@ void ug_SkeletonGridModeling::Write(ug_part& part, OmSegment& segment, int /*ord
     out.Raw(ByUnits(out, kModelingNx8Mm, kModelingNx8Inch)).U32(first != 1).Raw(kModelingEndNx8);
     out.U8(second == 1, third == 1, 0, first != second, first == second, 0, 0);
   } else {
+    const double length = out.inch() ? 1.0 : 100.0;
     WriteDisplay(out, 130);
-    out.F64(100.0, 100.0, 90.0, 100.0).U32(130, first == 2);
+    out.F64(length, length, 90.0, length).U32(130, first == 2);
     out.U32(1, 1, 1, 1, 1, 1, 1, 1).U32(0, 0, 1, 10, 1, 8);
     out.U8(second == 1, third == 1, 0, first == 2, first == 1, 0, 0);
   }
@@ -279,8 +286,8 @@ void ug_SkeletonGridShed::Write(ug_part& part, OmSegment& segment, int /*ordinal
   RecordWriter out(part, segment);
   out.Opening(LinkTo(out, "SKELETON_window_borders")).NoClass();
   if (out.version() == kNx7) out.Raw(kShedNx7);
-  if (out.version() == kNx8) out.Raw(kShedNx8);
-  if (out.version() >= kNx10) out.Raw(kShedNx10);
+  if (out.version() == kNx8) WriteShedBlock(out, kShedNx8, 38);
+  if (out.version() >= kNx10) WriteShedBlock(out, kShedNx10, 40);
 }
 
 void ug_SkeletonWndBorders::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {

@@ -38,6 +38,13 @@ constexpr auto kNx1980Flags = Values<uint8_t, 50>({
     Times(7, 1)});
 // clang-format on
 
+// Up to NX 12 the defaults are one block, with four lengths in the part's units at `sizesAt`.
+RecordWriter& WriteDefaults(RecordWriter& out, ByteSpan block, size_t sizesAt) {
+  out.Raw(block.first(sizesAt));
+  out.inch() ? Raw(out).F32(10.0, 0.25, 0.25, 0.125) : Raw(out).F32(250.0, 6.0, 6.0, 3.175);
+  return out.Raw(block.subspan(sizesAt + 4 * sizeof(float)));
+}
+
 void WriteTypedDefaults(RecordWriter& out) {
   out.F64(1.0, 7.0).ItemCount(3).U8(3, 6, 2).NoText().Zeros(5);
   for (std::string_view letters : {"", "I,O,Q,S,X,Z"}) {
@@ -56,11 +63,11 @@ void ug_TabnotRoot::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
 
   switch (out.version()) {
     case kNx3:
-    case kNx5: out.Raw(kNx3Defaults); break;
-    case kNx7: out.Raw(kNx3Defaults).U8(0); break;
-    case kNx8: out.Raw(kNx8Defaults); break;
-    case kNx10: out.Raw(kNx10Start).Raw(kNx10Defaults); break;
-    case kNx12: out.F64(1.0).Raw(kNx12Start).Raw(kNx10Defaults); break;
+    case kNx5: WriteDefaults(out, kNx3Defaults, 18); break;
+    case kNx7: WriteDefaults(out, kNx3Defaults, 18).U8(0); break;
+    case kNx8: WriteDefaults(out, kNx8Defaults, 20); break;
+    case kNx10: WriteDefaults(out.Raw(kNx10Start), kNx10Defaults, 49); break;
+    case kNx12: WriteDefaults(out.F64(1.0).Raw(kNx12Start), kNx10Defaults, 49); break;
     default: WriteTypedDefaults(out);
   }
 }
