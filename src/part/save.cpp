@@ -96,7 +96,7 @@ TVX_ERROR Save(ug_part& part) {
   const PartStreams streams = {part.mainStream.Bytes(), extReferences.Bytes(), jt.Bytes(),
                                embedded.preview, embedded.previewComesFirst};
 
-  OutputFile file(part.State<OutputPath>().path);
+  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kReplace);
   return WriteContainer(part, streams, file) && file.Close() ? TVX_NO_ERROR : TVX_FILE_ERROR;
 }
 

@@ -1,17 +1,24 @@
 #include "platform/file.h"
 
 #ifdef _WIN32
+#include <windows.h>
+// Need the types of windows.h.
+#include <fcntl.h>
 #include <io.h>
+#include <process.h>
 #include <share.h>
-#include <winerror.h>
+#include <sys/stat.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "util/utf8.h"
@@ -47,6 +54,93 @@ CreateStatus LastOpenFailure() {
   return errno == EACCES ? CreateStatus::kPermissionDenied : CreateStatus::kFailed;
 }
 
+// Opens for writing as "wb" does, with the same sharing, but keeps what the file holds.
+CreateStatus OpenKeepingBytes(const NativePath& path) {
+  _doserrno = 0;
+  int descriptor = -1;
+  if (_wsopen_s(&descriptor, path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0) {
+    return LastOpenFailure();
+  }
+  return _close(descriptor) == 0 ? CreateStatus::kOk : CreateStatus::kFailed;
+}
+
+// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
+// long one may exceed.
+NativePath ExtendedPath(const NativePath& path) {
+  constexpr std::wstring_view kExtended = L"\\\\?\\";
+  if (path.starts_with(kExtended)) return path;
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD size =
+      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (size == 0 || size >= full.size()) return path;
+  full.resize(size);
+  if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
+  return std::wstring(kExtended) + full;
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+struct Target {
+  bool exists = false;
+  bool onDisk = true;  // not a device such as NUL or a pipe
+};
+
+// Asked the way a writer asks: with the same sharing, so that a file that another program holds
+// locked, or one made read-only, is not replaced.
+std::optional<Target> ExamineTarget(const NativePath& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return Target{};
+    return std::nullopt;
+  }
+  const bool onDisk = GetFileType(handle) == FILE_TYPE_DISK;
+  CloseHandle(handle);
+  return Target{true, onDisk};
+}
+
+enum class NewFile { kCreated, kNameTaken, kFailed };
+
+// Windows gives a replaced file's attributes and permissions to its replacement itself.
+NewFile CreateNewFile(const NativePath& path, const Target& /*target*/, std::FILE*& file) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::kNameTaken
+                                                                       : NewFile::kFailed;
+  }
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(handle);
+    return NewFile::kFailed;
+  }
+  file = _fdopen(descriptor, "wb");
+  if (file == nullptr) _close(descriptor);
+  return file != nullptr ? NewFile::kCreated : NewFile::kFailed;
+}
+
+bool FlushToDisk(std::FILE* file) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
+}
+
+void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
+
+// The replaced file keeps its attributes and permissions. A target that is gone takes the new file
+// under its name.
+bool PutInPlace(const NativePath& file, const NativePath& target, const Target& existing) {
+  if (existing.exists) {
+    return ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                        nullptr, nullptr) != 0;
+  }
+  return MoveFileExW(file.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+NativePath ReplaceableTarget(const NativePath& path) { return ExtendedPath(path); }
+
 #else
 
 constexpr char kSystemSeparator = '/';
@@ -69,9 +163,138 @@ CreateStatus LastOpenFailure() {
   return denied ? CreateStatus::kPermissionDenied : CreateStatus::kFailed;
 }
 
+// Opens for writing as "wb" does, but keeps what the file holds.
+CreateStatus OpenKeepingBytes(const NativePath& path) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor == -1) return LastOpenFailure();
+  return ::close(descriptor) == 0 ? CreateStatus::kOk : CreateStatus::kFailed;
+}
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+struct Target {
+  bool exists = false;
+  bool onDisk = true;  // a regular file, not a device or a pipe
+  struct stat status = {};
+};
+
+// Asked the way a writer asks, since a rename needs only the folder's permission: a file made
+// read-only is not replaced. A pipe without a reader is refused rather than waited for.
+std::optional<Target> ExamineTarget(const NativePath& path) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor == -1) {
+    if (errno == ENOENT) return Target{};
+    return std::nullopt;
+  }
+  Target target{.exists = true};
+  const bool known = fstat(descriptor, &target.status) == 0;
+  ::close(descriptor);
+  if (!known) return std::nullopt;
+  target.onDisk = S_ISREG(target.status.st_mode);
+  return target;
+}
+
+enum class NewFile { kCreated, kNameTaken, kFailed };
+
+// With the owner and permissions of the file that it is to replace, where there is one.
+NewFile CreateNewFile(const NativePath& path, const Target& target, std::FILE*& file) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                                target.exists ? 0600 : 0666);
+  if (descriptor == -1) return errno == EEXIST ? NewFile::kNameTaken : NewFile::kFailed;
+  bool ready = true;
+  if (target.exists) {
+    // Only a privileged process may give a file away; others keep it as their own.
+    [[maybe_unused]] const int owned =
+        fchown(descriptor, target.status.st_uid, target.status.st_gid);
+    ready = fchmod(descriptor, target.status.st_mode & 07777) == 0;
+  }
+  file = ready ? fdopen(descriptor, "wb") : nullptr;
+  if (file == nullptr) {
+    ::close(descriptor);
+    ::unlink(path.c_str());
+  }
+  return file != nullptr ? NewFile::kCreated : NewFile::kFailed;
+}
+
+bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+void RemoveFile(const NativePath& path) { ::unlink(path.c_str()); }
+
+// Some file systems cannot flush a folder, and say so with EINVAL.
+bool FlushFolder(const NativePath& folder) {
+  const int descriptor =
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor == -1) return false;
+  const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
+  ::close(descriptor);
+  return flushed;
+}
+
+// The rename is on the disk only once its folder is.
+bool PutInPlace(const NativePath& file, const NativePath& target, const Target& /*existing*/) {
+  return std::rename(file.c_str(), target.c_str()) == 0 &&
+         FlushFolder(std::filesystem::path(target).parent_path().native());
+}
+
+// A link is followed, as writing in place would follow it: the file it names is replaced, and the
+// link stays.
+NativePath ReplaceableTarget(const NativePath& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+  return error ? path : resolved.native();
+}
+
 #endif
 
 void CloseUnchecked(std::FILE* file) { std::fclose(file); }
+
+// The longest name of a file that the common file systems take: 255 bytes, or on Windows 255
+// UTF-16 units, of which a name has no more than it has bytes of UTF-8.
+constexpr size_t kLongestFileName = 255;
+
+// The name of a file beside `target` that shows whose it is: the target's name, the library and
+// the process, followed by bits that differ from one call to the next. A long name is cut, at a
+// character, to leave room for the rest.
+NativePath NameBeside(const NativePath& target, uint64_t bits) {
+  const std::string tail =
+      ".tvx-" + std::to_string(ProcessId()) + "-" + std::to_string(bits % 100'000'000) + ".tmp";
+  const std::filesystem::path path(target);
+  NativePath name = path.filename().native();
+  size_t kept = std::min(name.size(), kLongestFileName - tail.size());
+  // Back to the first unit of a character: a UTF-8 continuation byte, or a low surrogate.
+  const auto continues = [](auto unit) {
+    const auto value = static_cast<uint32_t>(unit);
+    return sizeof unit == 1 ? (value & 0xC0) == 0x80 : value >= 0xDC00 && value <= 0xDFFF;
+  };
+  while (kept > 0 && kept < name.size() && continues(name[kept])) --kept;
+  name.resize(kept);
+  name.append(tail.begin(), tail.end());
+  return (path.parent_path() / name).native();
+}
+
+uint64_t FreshBits() {
+  static std::atomic<uint64_t> counter = 0;
+  uint64_t bits =
+      counter.fetch_add(0x9E3779B97F4A7C15) ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  bits = (bits ^ (bits >> 31)) * 0xBF58476D1CE4E5B9;
+  return bits ^ (bits >> 29);
+}
+
+// A name that no other process or part uses, since the creation fails for a name that is taken.
+std::FILE* CreateFileBeside(const NativePath& target, const Target& existing, NativePath& name) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    name = NameBeside(target, FreshBits());
+    std::FILE* file = nullptr;
+    const NewFile result = CreateNewFile(name, existing, file);
+    if (result == NewFile::kCreated) return file;
+    if (result == NewFile::kFailed) break;
+  }
+  name.clear();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -122,22 +345,71 @@ FileContents ReadWholeFile(std::string_view path) {
 }
 
 CreateStatus CreateEmptyFile(std::string_view path) {
-  OutputFile file(path);
-  if (!file.IsOpen()) return file.status();
-  return file.Close() ? CreateStatus::kOk : CreateStatus::kFailed;
+  const std::optional<NativePath> native = ToNative(path);
+  return native ? OpenKeepingBytes(*native) : CreateStatus::kFailed;
 }
 
-OutputFile::OutputFile(std::string_view path) : file_(nullptr, CloseUnchecked) {
+OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseUnchecked) {
   const std::optional<NativePath> native = ToNative(path);
-  if (native) file_.reset(Open(*native, Direction::kWrite));
-  if (!IsOpen()) status_ = native ? LastOpenFailure() : CreateStatus::kFailed;
+  if (!native) {
+    status_ = CreateStatus::kFailed;
+    return;
+  }
+  const NativePath target = mode == Mode::kReplace ? ReplaceableTarget(*native) : *native;
+  const std::optional<Target> existing =
+      mode == Mode::kReplace ? ExamineTarget(target) : std::optional<Target>();
+  if (mode == Mode::kReplace && !existing) {
+    status_ = CreateStatus::kFailed;
+    return;
+  }
+  if (!existing || !existing->onDisk) {
+    file_.reset(Open(*native, Direction::kWrite));
+    if (!IsOpen()) status_ = LastOpenFailure();
+    return;
+  }
+
+  NativePath temporary;
+  file_.reset(CreateFileBeside(target, *existing, temporary));
+  if (!IsOpen()) {
+    status_ = CreateStatus::kFailed;
+    return;
+  }
+  target_ = target;
+  temporary_ = temporary;
+  targetExists_ = existing->exists;
+}
+
+OutputFile::~OutputFile() {
+  file_.reset();
+  if (!temporary_.empty()) RemoveFile(temporary_.native());
 }
 
 void OutputFile::Write(ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
-  writeFailed_ = std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size();
+  const FileFaults* faults = FileFaults::Active();
+  const uint64_t room =
+      faults != nullptr ? faults->room - std::min(faults->room, written_) : UINT64_MAX;
+  const size_t size = static_cast<size_t>(std::min<uint64_t>(bytes.size(), room));
+  const size_t done = size > 0 ? std::fwrite(bytes.data(), 1, size, file_.get()) : 0;
+  written_ += done;
+  writeFailed_ = done != bytes.size();
 }
 
-bool OutputFile::Close() { return IsOpen() && std::fclose(file_.release()) == 0 && !writeFailed_; }
+bool OutputFile::Close() {
+  if (!IsOpen()) return false;
+  if (temporary_.empty()) return std::fclose(file_.release()) == 0 && !writeFailed_;
+
+  const FileFaults* faults = FileFaults::Active();
+  const bool flushed =
+      !writeFailed_ && FlushToDisk(file_.get()) && (faults == nullptr || !faults->failFlush);
+  const bool closed = std::fclose(file_.release()) == 0;
+  const Target existing{.exists = targetExists_};
+  const bool replaced = flushed && closed && (faults == nullptr || !faults->failReplace) &&
+                        PutInPlace(temporary_.native(), target_.native(), existing);
+  // Once renamed, the new file has no name of its own left to remove.
+  if (!replaced) RemoveFile(temporary_.native());
+  temporary_.clear();
+  return replaced;
+}
 
 }  // namespace Tessra

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "util/byte_buffer.h"
@@ -44,14 +46,30 @@ FileContents ReadWholeFile(std::string_view path);
 
 enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 
-// Creates the file, or cuts the one that is there to no bytes.
+// Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
+// opened for writing, which tells whether a later save may replace it.
 CreateStatus CreateEmptyFile(std::string_view path);
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
 // writer need not check each block.
 class OutputFile {
  public:
-  explicit OutputFile(std::string_view path);
+  enum class Mode {
+    // The file is cut to no bytes when it is opened, and written where it is.
+    kInPlace,
+    // The bytes go to a new file beside it, which Close flushes to the disk and then puts in the
+    // file's place in one step: a reader finds the old file or the new one, never a mixture. The
+    // file keeps its permissions. A file that may no longer be written is not replaced, and after
+    // any failure it is left as it was and the new file is removed. A device or pipe is written
+    // in place.
+    kReplace,
+  };
+
+  explicit OutputFile(std::string_view path, Mode mode = Mode::kInPlace);
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  // Without a successful Close, a file being replaced stays as it was.
+  ~OutputFile();
 
   // How the creation went.
   CreateStatus status() const { return status_; }
@@ -59,13 +77,40 @@ class OutputFile {
 
   void Write(ByteSpan bytes);
 
-  // True when the file was created and every byte has reached it.
+  // True when the file was created and every byte has reached it, or, in a replacement, when the
+  // new file has reached the disk and stands in the old one's place.
   [[nodiscard]] bool Close();
 
  private:
   std::unique_ptr<std::FILE, void (*)(std::FILE*)> file_;
+  // Set while a replacement is under way.
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  bool targetExists_ = false;
   CreateStatus status_ = CreateStatus::kOk;
+  uint64_t written_ = 0;
   bool writeFailed_ = false;
+};
+
+// For tests: while one of these lives, writing a file fails where it says, as a full disk or a
+// failing device would make it. The innermost of nested objects counts.
+class FileFaults {
+ public:
+  FileFaults() : outer_(std::exchange(active_, this)) {}
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+  ~FileFaults() { active_ = outer_; }
+
+  // Null outside tests.
+  static const FileFaults* Active() { return active_; }
+
+  uint64_t room = UINT64_MAX;  // the bytes of a file that fit on the disk
+  bool failFlush = false;      // of the new file of a replacement
+  bool failReplace = false;    // the step that puts the new file in place
+
+ private:
+  static inline FileFaults* active_ = nullptr;
+  FileFaults* outer_;
 };
 
 }  // namespace Tessra

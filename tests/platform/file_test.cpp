@@ -23,8 +23,11 @@ TEST(File, TakesEitherSeparatorAndNamesOutsideAscii) {
   EXPECT_THAT(ReadWholeFile(path).bytes, testing::ElementsAre('a', 'b'));
 
   EXPECT_EQ(CreateEmptyFile(path), CreateStatus::kOk);
-  EXPECT_EQ(ReadWholeFile(path).status, ReadStatus::kOk);
-  EXPECT_THAT(ReadWholeFile(path).bytes, testing::IsEmpty());
+  EXPECT_THAT(ReadWholeFile(path).bytes, testing::ElementsAre('a', 'b')) << "kept";
+  const std::string fresh = folder.PathOf("\xE2\x82\xAC.prt");
+  EXPECT_EQ(CreateEmptyFile(fresh), CreateStatus::kOk);
+  EXPECT_EQ(ReadWholeFile(fresh).status, ReadStatus::kOk);
+  EXPECT_THAT(ReadWholeFile(fresh).bytes, testing::IsEmpty());
 }
 
 TEST(File, TellsFailuresApart) {
