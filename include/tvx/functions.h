@@ -34,10 +34,10 @@ class TVX_API TVX {
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
-  /// now on and is filled when the part is closed. Returns 16 for an unknown version, 11 for bad
-  /// units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5 when the file
-  /// exists and may not be overwritten, 6, 7 or 8 when it cannot be created, and 10 with the open
-  /// part when one has the same base name.
+  /// now on; one that was there keeps its bytes until the part is closed and saved in its place.
+  /// Returns 16 for an unknown version, 11 for bad units or no name, 31 for a name over 260 bytes,
+  /// 4 when the folder is missing, 5 when the file exists and may not be overwritten, 6, 7 or 8
+  /// when it cannot be created, and 10 with the open part when one has the same base name.
   static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
                                   bool overwrite, bool bigEndian);
   /// Makes a part the work part and gives it; null for a closed part. Returns 12 for an id that

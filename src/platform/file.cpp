@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 #include "util/utf8.h"
 
@@ -264,8 +265,8 @@ NativePath NameBeside(const NativePath& target, uint64_t bits) {
   size_t kept = std::min(name.size(), kLongestFileName - tail.size());
   // Back to the first unit of a character: a UTF-8 continuation byte, or a low surrogate.
   const auto continues = [](auto unit) {
-    const auto value = static_cast<uint32_t>(unit);
-    return sizeof unit == 1 ? (value & 0xC0) == 0x80 : value >= 0xDC00 && value <= 0xDFFF;
+    const auto value = static_cast<std::make_unsigned_t<decltype(unit)>>(unit);
+    return sizeof value == 1 ? (value & 0xC0) == 0x80 : value >= 0xDC00 && value <= 0xDFFF;
   };
   while (kept > 0 && kept < name.size() && continues(name[kept])) --kept;
   name.resize(kept);

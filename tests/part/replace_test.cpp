@@ -161,19 +161,20 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
   }
 }
 
-TEST(Replace, KeepsTheResultsOfCreation) {
+// A file whose mode refuses a writer refuses the library too. Wine run as root ignores the
+// read-only attribute.
+bool ReadOnlyHolds(const std::string& path) {
+  [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+  return !std::ofstream(path, std::ios::app).is_open();
+}
+
+TEST(Replace, CreationRefusesAFileThatExistsOrIsLocked) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
-  { std::ofstream(path, std::ios::binary) << "old"; }
+  std::ofstream(path, std::ios::binary) << "old";
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     EXPECT_EQ(Create(path, version, false), TVX_FILE_EXISTS);
-    MakeReadOnly(path);
-    {
-      const WithoutOverridingModes asAnyUser{};
-      EXPECT_EQ(Create(path, version), version == kNx5 ? TVX_ACCESS_DENIED : TVX_FILE_ERROR);
-    }
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 #ifdef _WIN32
     const HANDLE locked =
         CreateFileW(fs::path(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -191,6 +192,28 @@ TEST(Replace, KeepsTheResultsOfCreation) {
   EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
 }
 
+TEST(Replace, CreationRefusesAFileThatMayNotBeWritten) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  std::ofstream(path, std::ios::binary) << "old";
+  MakeReadOnly(path);
+  if (!ReadOnlyHolds(path)) GTEST_SKIP() << "a read-only file can be written here";
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    EXPECT_EQ(Create(path, version), version == kNx5 ? TVX_ACCESS_DENIED : TVX_FILE_ERROR);
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+  }
+#ifndef _WIN32
+  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    EXPECT_EQ(Create(folder.PathOf("b.prt"), kNx5), TVX_ACCESS_DENIED) << "in a locked folder";
+  }
+  fs::permissions(folder.path(), fs::perms::owner_all);
+#endif
+}
+
 // The rename needs no more than the folder's permission; the save asks for the target's too.
 TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
   for (const int version : {kV15, kNx5, kNx12}) {
@@ -205,7 +228,7 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
     ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
     MakeReadOnly(path);
     {
-      const WithoutOverridingModes asAnyUser{};
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
       EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
     }
     EXPECT_EQ(BytesOf(path), old);
@@ -225,7 +248,7 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     {
-      const WithoutOverridingModes asAnyUser{};
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
       EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR) << "in a folder that is locked";
     }
     fs::permissions(folder.path(), fs::perms::owner_all);
