@@ -1,13 +1,12 @@
 #include "platform/file.h"
 
 #ifdef _WIN32
-#include <windows.h>
-// Need the types of windows.h.
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
 #include <share.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
