@@ -54,8 +54,14 @@ CreateStatus LastOpenFailure() {
   return errno == EACCES ? CreateStatus::kPermissionDenied : CreateStatus::kFailed;
 }
 
-// Opens for writing as "wb" does, with the same sharing, but keeps what the file holds.
+// Opens for writing as "wb" does, with the same sharing, but keeps what the file holds. "wb" would
+// recreate the file, which Windows refuses for a hidden or system file that is there.
 CreateStatus OpenKeepingBytes(const NativePath& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) {
+    return CreateStatus::kPermissionDenied;
+  }
   _doserrno = 0;
   int descriptor = -1;
   if (_wsopen_s(&descriptor, path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT,

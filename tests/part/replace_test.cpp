@@ -181,6 +181,10 @@ TEST(Replace, CreationRefusesAFileThatExistsOrIsLocked) {
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
     EXPECT_EQ(Create(path, version), version == kNx5 ? TVX_FILE_LOCKED : TVX_FILE_ERROR);
     CloseHandle(locked);
+    // Creation has always made the file anew, which Windows refuses over a hidden one.
+    SetFileAttributesW(fs::path(path).c_str(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(Create(path, version), version == kNx5 ? TVX_ACCESS_DENIED : TVX_FILE_ERROR);
+    SetFileAttributesW(fs::path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 #endif
     EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'o', 'l', 'd'}));
   }
