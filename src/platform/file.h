@@ -59,9 +59,9 @@ class OutputFile {
     kInPlace,
     // The bytes go to a new file beside it, which Close flushes to the disk and then puts in the
     // file's place in one step: a reader finds the old file or the new one, never a mixture. The
-    // file keeps its permissions. A file that may no longer be written is not replaced, and after
-    // any failure it is left as it was and the new file is removed. A device or pipe is written
-    // in place.
+    // file keeps its permissions, and a link is followed to the file that it names. A file that
+    // may no longer be written is not replaced, and after any failure it is left as it was and
+    // the new file is removed. A device or pipe is written in place.
     kReplace,
   };
 
