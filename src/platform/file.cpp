@@ -81,6 +81,8 @@ NativePath ExtendedPath(const NativePath& path) {
       GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
   if (size == 0 || size >= full.size()) return path;
   full.resize(size);
+  // A device such as NUL has a name of its own, which is not a share on a server.
+  if (full.starts_with(L"\\\\.\\")) return full;
   if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
   return std::wstring(kExtended) + full;
 }
@@ -135,11 +137,18 @@ bool FlushToDisk(std::FILE* file) {
 void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
 
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
-// under its name.
+// under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
+// which without a backup it may have deleted.
 bool PutInPlace(const NativePath& file, const NativePath& target, const Target& existing) {
   if (existing.exists) {
-    return ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                        nullptr, nullptr) != 0;
+    if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr) != 0) {
+      return true;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+      return false;
+    }
   }
   return MoveFileExW(file.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -412,8 +421,12 @@ bool OutputFile::Close() {
   const Target existing{.exists = targetExists_};
   const bool replaced = flushed && closed && (faults == nullptr || !faults->failReplace) &&
                         PutInPlace(temporary_.native(), target_.native(), existing);
-  // Once renamed, the new file has no name of its own left to remove.
-  if (!replaced) RemoveFile(temporary_.native());
+  // Once renamed, the new file has no name of its own left to remove. Where the old file is gone
+  // after all, the new one is what is left of the part, and it stays.
+  std::error_code error;
+  if (!replaced && (!targetExists_ || std::filesystem::exists(target_, error))) {
+    RemoveFile(temporary_.native());
+  }
   temporary_.clear();
   return replaced;
 }

@@ -262,7 +262,17 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
   }
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// A device has no folder to put a new file in, and is written where it is.
+TEST(Replace, WritesADeviceInPlace) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    ASSERT_EQ(Create("NUL", version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+}
+#else
 TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
