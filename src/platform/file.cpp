@@ -235,11 +235,13 @@ bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(filen
 
 void RemoveFile(const NativePath& path) { ::unlink(path.c_str()); }
 
-// Some file systems cannot flush a folder, and say so with EINVAL.
+// Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
+// not read cannot be opened to flush it; by then the new file stands in place, as it does without
+// the flush on most file systems.
 bool FlushFolder(const NativePath& folder) {
   const int descriptor =
       ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor == -1) return false;
+  if (descriptor == -1) return errno == EACCES;
   const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
   ::close(descriptor);
   return flushed;

@@ -294,6 +294,26 @@ TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   EXPECT_GT(fs::file_size(path), 0U);
 }
 
+// A folder that may be written but not read takes the new file, though it cannot be flushed.
+TEST(Replace, SavesInAFolderThatCannotBeRead) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  const std::vector<uint8_t> old = BytesOf(path);
+
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+  fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec);
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_GT(ReadPart(path).bytes.size(), old.size());
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
 // Only a crash may leave the new file behind, under a name that tells whose it is.
 TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {
   const ScratchFolder folder;
