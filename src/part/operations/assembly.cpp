@@ -8,6 +8,7 @@
 #include "assembly/occurrences/occ_segment.h"
 #include "assembly/occurrences/part_occurrence.h"
 #include "part/part.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -21,6 +22,12 @@ bool IsRightHanded(const Placement& placement) {
          std::abs(error[2]) < kTolerance;
 }
 
+// The X and Y directions are used as given, but neither may be zero, nor may they be parallel.
+bool AreAxes(const Placement& placement) {
+  const auto& [x, y, z] = placement.axes;
+  return Length(x) != 0 && Length(y) != 0 && Length(z) != 0;
+}
+
 }  // namespace
 
 TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* referenceSet,
@@ -28,8 +35,10 @@ TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* reference
                                      const double* xyAxes, int layer, unsigned int& tag,
                                      bool loadFromDisk) {
   if (origin == nullptr || xyAxes == nullptr) return TVX_INVALID_DATA;
+  if (!AllFinite(Triple(origin), NumbersAt(xyAxes, 2, 3))) return TVX_INVALID_DATA;
   const Placement placement{ToVec3(origin),
                             {ToVec3(xyAxes), ToVec3(xyAxes + 3), ZAxisFromXY(xyAxes)}};
+  if (!AreAxes(placement)) return TVX_INVALID_DATA;
   return Change([&] {
     return AddComponent(
         *this, {fileName, referenceSet, componentName, placement, layer, loadFromDisk}, tag);
@@ -40,6 +49,8 @@ TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* reference
                                      const char* componentName, double (*transform)[4], int layer,
                                      unsigned int& tag, bool loadFromDisk) {
   if (transform == nullptr) return TVX_INVALID_DATA;
+  // Its last row is not read.
+  if (!IsFinite(NumbersAt(transform[0], 3, 4))) return TVX_INVALID_DATA;
   const auto column = [&](int i) {
     return Vec3{transform[0][i], transform[1][i], transform[2][i]};
   };

@@ -1,5 +1,6 @@
 // The interface operations for user attributes, with their checks.
 
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 #include "structure/attributes/attribute_builder.h"
 #include "structure/attributes/part_attribute.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr ByVersion kMaxTitleLength = {{kV15, 50}, {kNx8, 132}, {kNx10, 133}};
 
 bool IsValidAttribute(const char* title, const TVX_Attr& value) {
-  return IsAttributeType(value.type) && title != nullptr && *title != '\0';
+  return IsAttributeType(value.type) && title != nullptr && *title != '\0' && IsFinite(value);
 }
 
 TVX_ERROR Assign(ug_part& part, ug_entity& object, std::string_view title, const TVX_Attr& value) {

@@ -10,6 +10,7 @@
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "part/operations/creation.h"
+#include "part/operations/finite_arguments.h"
 
 namespace Tessra {
 namespace {
@@ -60,6 +61,7 @@ TVX_Conic ToConic(TVX_CONIC_KIND kind, const auto& curve, double start, double e
 }  // namespace
 
 TVX_ERROR ug_part::CreatePoint(TVX_Point point, unsigned int* tag) {
+  if (!IsFinite(point)) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     return Tessra::CreatePoint(MainSegment(), PositionOf(point), Tagging::kTagged);
   });
@@ -68,7 +70,7 @@ TVX_ERROR ug_part::CreatePoint(TVX_Point point, unsigned int* tag) {
 TVX_ERROR ug_part::CreateLine(TVX_Line line, unsigned int* tag) {
   const Vec3 start = PositionOf(line.start);
   const Vec3 end = PositionOf(line.end);
-  if (start == end) return TVX_INVALID_DATA;
+  if (start == end || !IsFinite(line)) return TVX_INVALID_DATA;
   return CreateObject(
       *this, tag, [&]() -> ug_entity& { return Tessra::CreateLine(MainSegment(), start, end); });
 }
@@ -76,7 +78,7 @@ TVX_ERROR ug_part::CreateLine(TVX_Line line, unsigned int* tag) {
 TVX_ERROR ug_part::CreateArc(TVX_Arc arc, unsigned int* tag) {
   ug_Matrix* matrix = FindMatrixByTag(MainSegment(), arc.matrixTag);
   if (matrix == nullptr) return TVX_INVALID_OBJECT;
-  if (!(arc.radius > 0)) return TVX_INVALID_DATA;
+  if (!(arc.radius > 0) || !IsFinite(arc)) return TVX_INVALID_DATA;
 
   ArcGeometry geometry = {ToVec3(arc.center), arc.radius, arc.startAngle, arc.endAngle};
   NormalizeSweep(geometry.startAngle, geometry.endAngle, kArcTolerance);
@@ -116,6 +118,7 @@ TVX_ERROR ug_part::CreateConic(TVX_Conic conic, unsigned int* tag) {
     if (tag != nullptr) *tag = 0;
     return TVX_INVALID_DATA;
   }
+  if (!IsFinite(conic)) return TVX_INVALID_DATA;
   const std::optional<ConicGeometry> geometry = NormalizeConic(conic);
   if (!geometry) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
@@ -131,6 +134,7 @@ TVX_ERROR ug_part::CreateBCurve(int poleCount, int order, const double* knots, c
   if ((knotCount > 0 && knots == nullptr) || (valueCount > 0 && poles == nullptr)) {
     return TVX_INVALID_DATA;
   }
+  if (!AllFinite(Numbers(knots, knotCount), Numbers(poles, valueCount))) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     return Tessra::CreateBCurve(MainSegment(), order, {knots, knotCount}, {poles, valueCount},
                                 formFlag);
@@ -143,6 +147,7 @@ TVX_ERROR ug_part::CreateBCurve(int poleCount, int order, const double* knots, c
 }
 
 TVX_ERROR ug_part::CreateMatrix(TVX_Matrix matrix, unsigned int* tag) {
+  if (!IsFinite(matrix)) return TVX_INVALID_DATA;
   Vec3 xAxis = ToVec3(matrix.xAxis);
   Vec3 yAxis = ToVec3(matrix.yAxis);
   if (!Normalize(xAxis) || !Normalize(yAxis) || !IsPerpendicular(xAxis, yAxis) || tag == nullptr) {

@@ -7,6 +7,7 @@
 #include "geometry/datum_plane.h"
 #include "geometry/features/datum_features.h"
 #include "part/operations/creation.h"
+#include "part/operations/finite_arguments.h"
 
 namespace Tessra {
 namespace {
@@ -36,7 +37,7 @@ TVX_ERROR AddPlane(ug_part& part, const Vec3& origin, Vec3 normal,
 
 TVX_ERROR ug_part::CreateCSys(const double* origin, unsigned int matrixTag, unsigned int* tag) {
   ug_Matrix* matrix = FindMatrixByTag(MainSegment(), matrixTag);
-  if (matrix == nullptr || origin == nullptr) return TVX_INVALID_DATA;
+  if (matrix == nullptr || origin == nullptr || !IsFinite(Triple(origin))) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     ug_CSystem& csys = CreateCsys(MainSegment(), ToVec3(origin), *matrix, runningObjectNumber++);
     CreateDatumCsysFeature(CmSegment(), csys);
@@ -45,6 +46,7 @@ TVX_ERROR ug_part::CreateCSys(const double* origin, unsigned int matrixTag, unsi
 }
 
 TVX_ERROR ug_part::CreateDatumAxis(TVX_DAxis axis, unsigned int* tag) {
+  if (!IsFinite(axis)) return TVX_INVALID_DATA;
   const auto kind = static_cast<TVX_AXIS_KIND>(axis.kind);
   Vec3 vector = ToVec3(axis.vector);
   const bool valid =
@@ -58,10 +60,12 @@ TVX_ERROR ug_part::CreateFixedDatumAxis(int axis, unsigned int* tag) {
 }
 
 TVX_ERROR ug_part::CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag) {
+  if (!IsFinite(plane)) return TVX_INVALID_DATA;
   return AddPlane(*this, ToVec3(plane.point), ToVec3(plane.normal), std::nullopt, tag);
 }
 
 TVX_ERROR ug_part::CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* tag) {
+  if (!IsFinite(plane)) return TVX_INVALID_DATA;
   const PlaneCorners corners = {ToVec3(plane.corners[0]), ToVec3(plane.corners[1]),
                                 ToVec3(plane.corners[2]), ToVec3(plane.corners[3])};
   return AddPlane(*this, ToVec3(plane.point), ToVec3(plane.normal), corners, tag);

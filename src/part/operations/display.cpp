@@ -11,6 +11,7 @@
 #include "structure/display/layers.h"
 #include "structure/display/line_style.h"
 #include "structure/display/object_display.h"
+#include "util/finite.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -79,7 +80,7 @@ TVX_ERROR ug_part::ObjSetTranslucency(unsigned int tag, int translucency) {
 }
 
 TVX_ERROR ug_part::ObjSetName(unsigned int tag, const char* name, const double* position) {
-  return SetDisplay(*this, tag, true, SetObjectName, name, position);
+  return SetDisplay(*this, tag, IsFinite(Triple(position)), SetObjectName, name, position);
 }
 
 TVX_ERROR ug_part::ObjModifyDefaults(int colorIndex, int layer, TVX_LINE_FONT font,
@@ -149,6 +150,8 @@ TVX_ERROR ug_part::CreateGroup(TVX_Group group, unsigned int* tag) {
       (group.memberCount > 0 && group.members == nullptr)) {
     return TVX_INVALID_DATA;
   }
+  // The origin of the name is read only with a name.
+  if (group.name != nullptr && !IsFinite(group.nameOrigin)) return TVX_INVALID_DATA;
   return Change([&] {
     const std::span members(group.members, static_cast<size_t>(group.memberCount));
     const NewGroup made = Tessra::CreateGroup(MainSegment(), members, group.exclusive);

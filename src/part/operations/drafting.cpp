@@ -4,6 +4,7 @@
 #include "annotation/drafting/label.h"
 #include "annotation/drafting/note.h"
 #include "geometry/matrix.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -28,6 +29,7 @@ TVX_ERROR AddNote(ug_part& part, const TVX_ANNOTATION_TextParms& text, const dou
   if (part.version < kNx1) return TVX_NOT_SUPPORTED;
   ug_Matrix* matrix = FindPlane(part, plane);
   if (const TVX_ERROR error = CheckPlacedText(text, origin, matrix, tag)) return error;
+  if (!AllFinite(text, Triple(origin))) return TVX_INVALID_DATA;
 
   *tag = CreateDraftingNote(part.MainSegment(), text, ToVec3(origin), *matrix).tag;
   return TVX_NO_ERROR;
@@ -45,6 +47,11 @@ TVX_ERROR AddLabel(ug_part& part, const TVX_ANNOTATION_TextParms& text, int lead
   if (const TVX_ERROR error = CheckPlacedText(text, origin, matrix, tag)) return error;
   if (leaders[0].lineCount < 1) return TVX_INCOMPLETE_ANNOTATION;
   if (const TVX_ERROR error = CheckLeaderParms(leaders[0])) return error;
+  // Only the first leader is drawn.
+  const std::span arrowSpan(arrows, static_cast<size_t>(arrowCount));
+  if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(arrowSpan)) {
+    return TVX_INVALID_DATA;
+  }
 
   *tag = CreateDraftingLabel(part.MainSegment(), text, {leaders, leaders + leaderCount},
                              {arrows, arrows + arrowCount}, ToVec3(origin), *matrix)

@@ -4,6 +4,7 @@
 
 #include "geometry/facets/facet_data.h"
 #include "geometry/facets/faceted_model.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -25,6 +26,9 @@ TVX_ERROR ug_part::CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned
                            {facets, static_cast<size_t>(facetCount)},
                            {normals, static_cast<size_t>(normalCount)}};
   if (!mesh.IsValid()) return TVX_INVALID_DATA;
+  if (!AllFinite(parameters, PointsAt(points, pointCount), PointsAt(normals, normalCount))) {
+    return TVX_INVALID_DATA;
+  }
 
   return Change([&] {
     const ug_FacetTopology& model = Tessra::CreateFacetedModel(*this, parameters);
@@ -45,6 +49,8 @@ TVX_ERROR ug_part::CreateFacet(unsigned int modelTag, int pointCount, TVX_Point*
   const auto* model = FindEntityByTag<ug_FacetTopology>(modelTag);
   if (model == nullptr) return TVX_INVALID_OBJECT;
   if (pointCount < 3 || points == nullptr || facetIndex == nullptr) return TVX_INVALID_DATA;
+  if (!AreFinite(std::span<const TVX_Point>(points, static_cast<size_t>(pointCount))))
+    return TVX_INVALID_DATA;
 
   return Change([&] {
     *facetIndex = AddFacet(*model->facetSegment, {points, static_cast<size_t>(pointCount)});

@@ -7,6 +7,7 @@
 #include "annotation/gdt/tables/labels.h"
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_instance.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -21,9 +22,11 @@ TVX_ERROR ChangeGdt(ug_part& part, unsigned int* tag, auto&& body) {
 }
 
 // Makes a tolerance feature, to which `giveKind(segment, feature, parms)` adds its GD&T object.
+// The numbers of `parms` are judged after the feature's faces and name.
 TVX_ERROR AddFeature(OmSegment& segment, const TVX_GDT_FeatureParms& featureParms,
-                     unsigned int* tag, auto&& giveKind, const auto& parms) {
+                     unsigned int* tag, auto&& giveKind, const auto& parms, bool finite = true) {
   if (const TVX_ERROR error = CheckFeatureParms(segment, featureParms)) return error;
+  if (!finite) return TVX_INVALID_DATA;
   ug_TolFeature& feature = CreateToleranceFeature(segment, featureParms);
   giveKind(segment, feature, parms);
   *tag = feature.tag;
@@ -41,14 +44,16 @@ std::span<const T> ArrayOrNone(int count, const T* entries) {
 TVX_ERROR ug_part::CreateSizeTolerence(TVX_GDT_SizeTolerance tolerance,
                                        TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
-    return AddFeature(segment, feature, tag, CreateGdtSizeTolerance, tolerance);
+    return AddFeature(segment, feature, tag, CreateGdtSizeTolerance, tolerance,
+                      IsFinite(tolerance));
   });
 }
 
 TVX_ERROR ug_part::CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTolerance tolerance,
                                                 TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
-    return AddFeature(segment, feature, tag, CreateGdtLimitsAndFitsTolerance, tolerance);
+    return AddFeature(segment, feature, tag, CreateGdtLimitsAndFitsTolerance, tolerance,
+                      IsFinite(tolerance));
   });
 }
 
@@ -56,7 +61,8 @@ TVX_ERROR ug_part::CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
                                            TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
     if (const TVX_ERROR error = CheckDirectedDimension(*this, dimension)) return error;
-    return AddFeature(segment, feature, tag, CreateGdtDirectedDimension, dimension);
+    return AddFeature(segment, feature, tag, CreateGdtDirectedDimension, dimension,
+                      IsFinite(*dimension.tolerance));
   });
 }
 
@@ -73,7 +79,7 @@ TVX_ERROR ug_part::CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 TVX_ERROR ug_part::CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature, unsigned int* tag) {
   return ChangeGdt(*this, tag, [&](OmSegment& segment) {
     if (const TVX_ERROR error = CheckFcf(*this, frame)) return error;
-    return AddFeature(segment, feature, tag, CreateGdtFcf, frame);
+    return AddFeature(segment, feature, tag, CreateGdtFcf, frame, IsFinite(frame));
   });
 }
 
@@ -90,6 +96,10 @@ TVX_ERROR ug_part::CreateDisplayInstance(unsigned int featureTag, int textCount,
                                 ArrayOrNone(arcCount, arcs), ArrayOrNone(arrowCount, arrows)};
     if (const TVX_ERROR error = CheckDrawing(*this, *feature, drawing)) return error;
     if (origin == nullptr) return TVX_INVALID_DATA;
+    if (!AllFinite(Triple(origin), *drawing.leader) || !AreFinite(drawing.texts) ||
+        !AreFinite(drawing.arcs) || !AreFinite(drawing.arrows)) {
+      return TVX_INVALID_DATA;
+    }
 
     *tag = CreateGdtDisplayInstance(segment, *feature, drawing, ToVec3(origin)).tag;
     return TVX_NO_ERROR;
@@ -104,6 +114,8 @@ TVX_ERROR ug_part::CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms lea
       return TVX_INVALID_OBJECT;
     if (const TVX_ERROR error = CheckGdtLeader(*this, leader)) return error;
     if (origin == nullptr) return TVX_INVALID_DATA;
+    const ug_entity& target = *FindEntityByTag(leader.targetTag);
+    if (!IsFinite(Triple(origin)) || !IsFinite(leader, target)) return TVX_INVALID_DATA;
 
     *tag = CreateGdtLeader(segment, *feature, leader, ToVec3(origin)).tag;
     return TVX_NO_ERROR;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "materials/add_property.h"
+#include "materials/material.h"
 #include "materials/property_table.h"
 #include "materials/sfmat/builder.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -41,6 +43,8 @@ TVX_ERROR ug_part::AddMaterialProperty(unsigned int materialTag, TVX_Material_Pr
   if (version < kNx1) return TVX_NOT_SUPPORTED;
   if (version >= kNx7 && property.kind == TVX_PROPERTY_TABLE) return TVX_NOT_SUPPORTED;
   if (property.name == nullptr) return TVX_INVALID_PROPERTY;
+  if (FindEntityByTag<ug_phys_material>(materialTag) == nullptr) return TVX_INVALID_OBJECT;
+  if (!IsFinite(property)) return TVX_INVALID_DATA;
   return Change([&] { return Tessra::AddMaterialProperty(MainSegment(), materialTag, property); });
 }
 

@@ -6,6 +6,7 @@
 #include "structure/display/color_table.h"
 #include "structure/display/palette_file.h"
 #include "structure/roots/display_root.h"
+#include "util/finite.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -69,7 +70,7 @@ TVX_ERROR ug_part::SetBackgroundFlag(int which, int value) {
 
 TVX_ERROR ug_part::SetColorTableBackground(const double* rgb) {
   if (version < kNx5) return TVX_NOT_SUPPORTED;
-  if (rgb == nullptr) return TVX_INVALID_DATA;
+  if (rgb == nullptr || !IsFinite(Triple(rgb))) return TVX_INVALID_DATA;
   return Change([&] {
     Require<ug_ColorTable>(FindColorTableWithBackground(*this)).background = ToVec3(rgb);
     return TVX_NO_ERROR;
@@ -78,7 +79,10 @@ TVX_ERROR ug_part::SetColorTableBackground(const double* rgb) {
 
 TVX_ERROR ug_part::SetBackgroundColors(int which, const double* firstRgb, const double* secondRgb) {
   if (version < kNx5) return TVX_NOT_SUPPORTED;
-  if (firstRgb == nullptr || secondRgb == nullptr) return TVX_INVALID_DATA;
+  if (firstRgb == nullptr || secondRgb == nullptr ||
+      !AllFinite(Triple(firstRgb), Triple(secondRgb))) {
+    return TVX_INVALID_DATA;
+  }
   return Change([&] {
     DisplayRoot(*this).SetBackgroundColors(which, ToVec3(firstRgb), ToVec3(secondRgb));
     return TVX_NO_ERROR;

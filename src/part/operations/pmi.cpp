@@ -6,6 +6,7 @@
 #include "annotation/pmi/parameters/flat_note.h"
 #include "annotation/pmi/smart_model.h"
 #include "geometry/matrix.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -52,6 +53,18 @@ TVX_ERROR CreateFlatNote(ug_part& part, const TVX_ANNOTATION_TextParms& text,
   return error ? error : note->display->AskTag(annotationTag);
 }
 
+// Whether the numbers that FillNote() hands to the setters are finite. The setters would refuse the
+// others one by one, and the note would keep their defaults.
+bool IsFiniteNote(const ug_part& part, const TVX_ANNOTATION_TextParms& text,
+                  std::span<const TVX_ANNOTATION_LeaderParms_2> leaders, const double* origin) {
+  if (!IsFiniteForPmi(text) || !IsFinite(Triple(origin))) return false;
+  for (const TVX_ANNOTATION_LeaderParms_2& leader : leaders) {
+    const bool first = &leader == &leaders.front();
+    if (!IsFiniteForPmi(leader, first, part.FindEntityByTag(leader.objectTag))) return false;
+  }
+  return true;
+}
+
 // Null unless the tag is that of a PMI object.
 ug_smsp_pd* FindProductDefinition(const ug_part& part, unsigned int pmiTag) {
   const auto* attribute = part.FindEntityByTag<ug_smsp_att_lw>(pmiTag);
@@ -68,6 +81,7 @@ TVX_ERROR ug_part::CreateNote(TVX_ANNOTATION_TextParms text, const double* origi
                               unsigned int matrixTag, unsigned int& tag,
                               unsigned int& annotationTag) {
   if (const TVX_ERROR error = BeginFlatNote(*this, matrixTag, tag, annotationTag)) return error;
+  if (!IsFiniteNote(*this, text, {}, origin)) return TVX_INVALID_DATA;
   return CreateFlatNote(*this, text, {}, origin, matrixTag, tag, annotationTag);
 }
 
@@ -77,8 +91,10 @@ TVX_ERROR ug_part::CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                unsigned int& annotationTag) {
   if (const TVX_ERROR error = BeginFlatNote(*this, matrixTag, tag, annotationTag)) return error;
   if (leaderCount < 1 || leaders == nullptr) return TVX_INCOMPLETE_ANNOTATION;
-  return CreateFlatNote(*this, text, {leaders, leaders + leaderCount}, origin, matrixTag, tag,
-                        annotationTag);
+  const std::span<const TVX_ANNOTATION_LeaderParms_2> given(leaders,
+                                                            static_cast<size_t>(leaderCount));
+  if (!IsFiniteNote(*this, text, given, origin)) return TVX_INVALID_DATA;
+  return CreateFlatNote(*this, text, given, origin, matrixTag, tag, annotationTag);
 }
 
 TVX_ERROR ug_part::CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) {

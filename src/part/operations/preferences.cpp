@@ -2,9 +2,8 @@
 
 #include "structure/roots/preferences.h"
 
-#include <cmath>
-
 #include "part/part.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -15,7 +14,7 @@ constexpr double kLeastMillimeterTolerance = 1e-5;
 
 template <class Stored>
 TVX_ERROR StoreTolerance(Stored& stored, double tolerance, double least) {
-  if (std::isnan(tolerance) || tolerance < least) return TVX_INVALID_DATA;
+  if (!IsFinite(tolerance) || tolerance < least) return TVX_INVALID_DATA;
   stored = tolerance;
   return TVX_NO_ERROR;
 }
@@ -47,6 +46,7 @@ TVX_ERROR ug_part::SetDistanceTolerance(double tolerance) {
 }
 
 TVX_ERROR ug_part::SetDefaultDensity(double density, TVX_DENSITY_UNITS units) {
+  if (!IsFinite(density)) return TVX_INVALID_DATA;
   return Change([&] {
     Preferences& preferences = PreferencesOf(*this);
     preferences.density = density;

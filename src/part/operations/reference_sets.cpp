@@ -2,6 +2,7 @@
 
 #include "assembly/references/reference_set_builder.h"
 #include "part/part.h"
+#include "util/finite.h"
 
 namespace Tessra {
 
@@ -9,7 +10,7 @@ TVX_ERROR ug_part::CreateRefSet(const char* name, const double* origin,
                                 const double* /*orientation*/, int memberCount,
                                 unsigned int* members, unsigned int& tag) {
   if (name == nullptr || *name == '\0') return TVX_NAME_MISSING;
-  if (origin == nullptr) return TVX_INVALID_DATA;
+  if (origin == nullptr || !IsFinite(Triple(origin))) return TVX_INVALID_DATA;
   return Change([&] {
     ReferenceSet* set = nullptr;
     if (const TVX_ERROR error = CreateReferenceSet(*this, name, ToVec3(origin), false, set)) {

@@ -6,6 +6,7 @@
 #include "part/part.h"
 #include "platform/file.h"
 #include "structure/roots/preferences.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -80,6 +81,7 @@ TVX_ERROR ug_part::AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& iden
 TVX_ERROR ug_part::SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units) {
   auto* body = FindEntityByTag<ug_SolidBody>(bodyTag);
   if (body == nullptr) return TVX_INVALID_OBJECT;
+  if (!IsFinite(density)) return TVX_INVALID_DATA;
   return Change(
       [&] { return ChangeBodyDensity(*this, *body, ToKilogramsPerCubicMeter(density, units)); });
 }

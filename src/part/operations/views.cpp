@@ -1,6 +1,7 @@
 // The interface operations for views and cameras, with their checks.
 
 #include "geometry/matrix.h"
+#include "part/operations/finite_arguments.h"
 #include "part/part.h"
 #include "structure/views/camera.h"
 #include "structure/views/view.h"
@@ -59,6 +60,7 @@ TVX_ERROR ug_part::CreateDisplayCamera(TVX_CAMERA camera, unsigned int viewTag, 
   if (camera.name == nullptr) return TVX_NAME_MISSING;
   auto* view = FindEntityByTag<ug_ViewBase>(viewTag);
   if (view == nullptr) return TVX_INVALID_OBJECT;
+  if (!IsFinite(camera)) return TVX_INVALID_DATA;
   return Change([&] {
     tag = Tessra::CreateDisplayCamera(MainSegment(), camera, *view).tag;
     return TVX_NO_ERROR;
@@ -79,7 +81,7 @@ TVX_ERROR ug_part::SetViewExtents(unsigned int viewTag, const double* extents) {
   if (version < kNx5) return TVX_NOT_SUPPORTED;
   auto* view = FindEntityByTag<ug_ViewBase>(viewTag);
   if (view == nullptr) return TVX_NOT_A_VIEW;
-  if (extents == nullptr) return TVX_INVALID_DATA;
+  if (extents == nullptr || !IsFinite(NumbersAt(extents, 9))) return TVX_INVALID_DATA;
   return Change([&] {
     view->center = ToVec3(extents + 2);
     view->box = {extents[5], extents[6], extents[7], extents[8], extents[1], extents[0]};

@@ -11,6 +11,7 @@ namespace {
 constexpr unsigned int kMaxPrecision = 6;
 
 TVX_ERROR StoreObject(IPmiDimension::Object& object, ug_SolidEdge* edge, const double* parameter) {
+  if (!IsFinite(NumbersAt(parameter, 1))) return TVX_INVALID_DATA;
   if (parameter != nullptr) object.parameter = *parameter;
   return Store(object.edge, edge);
 }
@@ -60,7 +61,7 @@ TVX_ERROR IPmiDimension::SetSecondObject(unsigned int edgeTag, const double* par
 }
 
 TVX_ERROR IPmiDimension::SetOrigin(const double* point) {
-  return IsCreated() ? TVX_ALREADY_CREATED : StorePoint(origin.emplace(), point);
+  return IsCreated() ? TVX_ALREADY_CREATED : StorePoint(origin, point);
 }
 
 TVX_ERROR IPmiDimension::SetMatrix(unsigned int matrixTag) {
@@ -71,7 +72,7 @@ TVX_ERROR IPmiDimension::SetMatrix(unsigned int matrixTag) {
 
 TVX_ERROR IPmiDimension::SetTextPosition(int index, const double* point) {
   if (const TVX_ERROR error = CheckText(index)) return error;
-  return StorePoint(GetText(index).position.emplace(), point);
+  return StorePoint(GetText(index).position, point);
 }
 
 TVX_ERROR IPmiDimension::SetTextParameter(int index, double width) {

@@ -11,6 +11,7 @@ constexpr size_t kMaxPrefixLength = 26;
 
 TVX_ERROR StoreLine(std::optional<IDimensionLineArrowPreferences::Line>& field, const double* start,
                     const double* end) {
+  if (!AllFinite(Triple(start), Triple(end))) return TVX_INVALID_DATA;
   StorePoint(field.emplace().start, start);
   return StorePoint(field->end, end);
 }
@@ -45,6 +46,7 @@ TVX_ERROR IDimensionLineArrowPreferences::SetDimensionLine(int side, const doubl
 
 TVX_ERROR IDimensionLineArrowPreferences::SetArcPoints(int side, const double* arc) {
   if (type_ != TVX_DIMENSION_ANGULAR) return TVX_NOT_APPLICABLE;
+  if (!IsFinite(NumbersAt(arc, 6))) return TVX_INVALID_DATA;
   sides[side != 0].arc = arc != nullptr ? Arc{ToVec3(arc), arc[3], arc[4], arc[5]} : Arc{};
   return TVX_NO_ERROR;
 }

@@ -36,7 +36,7 @@ class IDimensionLineArrowPreferences final : public TVX_DimensionLineAndArrowPar
 
   TVX_ERROR SetExtensionLine(int side, const double* start, const double* end) override;
   TVX_ERROR SetSidePoint(int side, const double* point) override {
-    return StorePoint(sides[side != 0].point.emplace(), point);
+    return StorePoint(sides[side != 0].point, point);
   }
   TVX_ERROR SetDimensionLine(int side, const double* start, const double* end) override;
   TVX_ERROR SetArcPoints(int side, const double* arc) override;

@@ -28,12 +28,13 @@ IPmiDisplayInstance::IPmiDisplayInstance(ug_part& part, int ownerKind)
     : lettering(part, ownerKind), lineArrow(part, ownerKind), part_(part), kind_(ownerKind) {}
 
 TVX_ERROR IPmiDisplayInstance::SetTextOrigin(const double* point) {
-  return StorePoint(textOrigin_.emplace(), point);
+  return StorePoint(textOrigin_, point);
 }
 
 TVX_ERROR IPmiDisplayInstance::SetTextWidth(double width) {
+  if (const TVX_ERROR error = Store(textWidth, width)) return error;
   hasTextWidth_ = true;
-  return Store(textWidth, width);
+  return TVX_NO_ERROR;
 }
 
 TVX_ERROR IPmiDisplayInstance::SetMatrix(unsigned int matrixTag) {

@@ -35,6 +35,7 @@ TVX_ERROR IAnnoationLeader::AttachToObject(unsigned int tag, const double* param
   const bool isFace = object->kindCode == KindCode::kSolidFace;
   if (!isFace && object->kindCode != KindCode::kSolidEdge) return TVX_NOT_SUPPORTED;
 
+  if (!IsFinite(NumbersAt(parameters, isFace ? 2 : 1))) return TVX_INVALID_DATA;
   attachedObject = object;
   if (parameters != nullptr) {
     hasAttachParameters = true;
@@ -45,7 +46,7 @@ TVX_ERROR IAnnoationLeader::AttachToObject(unsigned int tag, const double* param
 }
 
 TVX_ERROR IAnnoationLeader::SetVertices(int count, const double (*points)[3]) {
-  if (count < 1 || points == nullptr) return TVX_INVALID_DATA;
+  if (count < 1 || points == nullptr || !IsFinite(PointsAt(points, count))) return TVX_INVALID_DATA;
   return part_.Query([&] {
     vertices.resize(count);
     for (int i = 0; i < count; ++i) vertices[i] = ToVec3(points[i]);

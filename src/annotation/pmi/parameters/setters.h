@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tvx/pmi.h"
+#include "util/finite.h"
 #include "util/vector.h"
 
 namespace Tessra {
@@ -25,15 +26,31 @@ TVX_ERROR Store(T& field, const T& value) {
   field = value;
   return TVX_NO_ERROR;
 }
+// A number only when it is finite, else TVX_INVALID_DATA.
+inline TVX_ERROR Store(double& field, double value) {
+  if (!IsFinite(value)) return TVX_INVALID_DATA;
+  field = value;
+  return TVX_NO_ERROR;
+}
 
 template <class T>
 TVX_ERROR StoreIf(bool allowed, TVX_ERROR refusal, T& field, const T& value) {
   return allowed ? Store(field, value) : refusal;
 }
 
-// Null stands for zeros.
+// Null stands for zeros. A point with a number that is not finite gives TVX_INVALID_DATA.
 inline TVX_ERROR StorePoint(Vec3& field, const double* point) {
+  if (!IsFinite(Triple(point))) return TVX_INVALID_DATA;
   return Store(field, point != nullptr ? ToVec3(point) : Vec3{});
+}
+inline TVX_ERROR StorePoint(std::optional<Vec3>& field, const double* point) {
+  if (!IsFinite(Triple(point))) return TVX_INVALID_DATA;
+  field = point != nullptr ? ToVec3(point) : Vec3{};
+  return TVX_NO_ERROR;
+}
+// A colour, which is matched to the palette, is taken as it is.
+inline TVX_ERROR StoreColor(Vec3& field, const double* rgb) {
+  return Store(field, rgb != nullptr ? ToVec3(rgb) : Vec3{});
 }
 inline TVX_ERROR StoreLineAttributes(LineAttributes& field, const LineAttributes* attributes) {
   return Store(field, attributes != nullptr ? *attributes : LineAttributes{});

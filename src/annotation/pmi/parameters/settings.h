@@ -18,7 +18,7 @@ class IAnnoatationLetteringSettings final : public TVX_AnnotationTextPreferences
 
   TVX_ERROR SetAlignmentPosition(int value) override { return Store(alignment, value); }
   TVX_ERROR SetIntegerOption1(int value) override { return Store(integerOption1, value); }
-  TVX_ERROR SetTextColor(const double* rgb) override { return StorePoint(textColor, rgb); }
+  TVX_ERROR SetTextColor(const double* rgb) override { return StoreColor(textColor, rgb); }
   TVX_ERROR SetFont(int fontIndex) override;
   TVX_ERROR SetIntegerOption2(int value) override { return Store(integerOption2, value); }
   TVX_ERROR SetCharacterSize(double size) override;
