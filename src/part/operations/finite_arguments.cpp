@@ -74,7 +74,8 @@ bool IsFinite(const TVX_Material_Prop& property) {
   switch (property.kind) {
     case TVX_PROPERTY_REAL: return IsFinite(property.value);
     case TVX_PROPERTY_TABLE:
-      return std::ranges::all_of(EntriesAt(property.columns, property.columnCount),
+      // Only the first two columns are stored.
+      return std::ranges::all_of(EntriesAt(property.columns, std::min(property.columnCount, 2)),
                                  [](const TVX_Material_PropColumn& column) {
                                    return IsFinite(NumbersAt(column.values, column.count));
                                  });

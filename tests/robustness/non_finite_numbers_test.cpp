@@ -1,0 +1,877 @@
+// A number that is NaN or infinite is refused by every call that would write it into a part, and
+// the part is then saved as if the call had not been made.
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "annotation/gdt/gdt_test_support.h"
+#include "support/pmi_objects.h"
+
+namespace Tessra {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// One filling of a part. The call under test is made only when the run has a value for it.
+struct Filling {
+  // Makes `call(value)` and keeps its result.
+  void Call(const std::function<TVX_ERROR(double)>& call) {
+    if (value) result = call(*value);
+  }
+
+  TestPart& part;
+  Format format;
+  std::optional<double> value;
+  TVX_ERROR result = TVX_NO_ERROR;
+};
+
+struct Outcome {
+  TVX_ERROR result;
+  Blob bytes;
+};
+
+// Each run begins a session of its own, with the clock and randomness held at the same values and
+// a new kernel, so that the same calls give the same bytes.
+Outcome Saved(const Format& format, std::optional<double> value,
+              const std::function<void(Filling&)>& fill) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const PinnedEnvironment environment;
+  Outcome outcome;
+  {
+    TestPart part(format);
+    Filling run{part, format, value};
+    fill(run);
+    outcome = {run.result, part.Save().bytes};
+  }
+  TVX::CloseAllParts();
+  workspace->kernel.reset();
+  return outcome;
+}
+
+unsigned int NewPoint() {
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_CreatePoint({1, 2, 3}, &tag));
+  return tag;
+}
+
+TVX_Attr RealAttribute(double value) {
+  TVX_Attr attribute{};
+  attribute.type = TVX_ATTR_REAL;
+  attribute.realValue = value;
+  attribute.measure = TVX_MEASURE_NONE;
+  return attribute;
+}
+
+TVX_Material_Prop RealProperty(const char* name, double value) {
+  TVX_Material_Prop property{};
+  property.name = name;
+  property.kind = TVX_PROPERTY_REAL;
+  property.value = value;
+  property.measure = TVX_MEASURE_NONE;
+  return property;
+}
+
+unsigned int NewMaterial() {
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_CreateMaterial({"Steel", nullptr, TVX_ISOTROPIC}, tag));
+  return tag;
+}
+
+// A mesh of one triangle, with one normal when it is asked for.
+TVX_ERROR AddTriangle(double pointY, double normalZ, int normalCount, double surfaceAngle = 0.2) {
+  double points[3][3] = {{0, 0, 0}, {1, pointY, 0}, {0, 1, 0}};
+  double normals[1][3] = {{0, 0, normalZ}};
+  unsigned int vertices[] = {0, 1, 2};
+  int normalIndexes[] = {0, 0, 0};
+  TVX_Facet facet = {3, vertices, normalCount > 0 ? normalIndexes : nullptr};
+  TVX_Facet_Parameters parameters = {3, 0.1, surfaceAngle, 0.3, 0.4, 0.5, 0.6, 1};
+  unsigned int tag = 0;
+  return TVX_CreateFacetedModel(parameters, &tag, 3, points, 1, &facet, normalCount, normals);
+}
+
+// Opens a part that `add(part, path)` may add to the run's part, in every run alike.
+void WithChild(Filling& run,
+               const std::function<TVX_ERROR(TVX_PART&, const char* path, double)>& add) {
+  TestPart child(run.format, "child.prt");
+  run.Call([&](double value) { return add(*run.part.get(), child.path(), value); });
+}
+
+TVX_ERROR AddCamera(const TVX_CAMERA& camera) {
+  unsigned int view = 0;
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_AskWorkView(view));
+  return TVX_CreateDisplayCamera(camera, view, tag);
+}
+
+TVX_CAMERA Camera(unsigned int projection = TVX_PERSPECTIVE) {
+  return {.name = "Camera",
+          .projection = projection,
+          .scale = 1,
+          .frontDistance = 2,
+          .backDistance = 3,
+          .eyePoint = {0, 0, 100},
+          .targetPoint = {0, 0, 0},
+          .eyeDistance = 100,
+          .viewAngle = 30,
+          .farDistance = 400};
+}
+
+TVX_ERROR AddPmiNote(const TVX_ANNOTATION_TextParms& text, double* origin, unsigned int matrix) {
+  unsigned int tag = 0;
+  unsigned int annotation = 0;
+  return TVX_PMI_CreateNote(text, origin, matrix, tag, annotation);
+}
+
+TVX_ANNOTATION_LeaderParms_2 PmiLeader(unsigned int target = 0) {
+  static double vertices[1][3] = {{20, 10, 0}};
+  return {.leaderMode = 0,
+          .attachPoint = {30, 0, 0},
+          .originPoint = {14, 23, 31},
+          .stubSide = 1,
+          .leaderLength = 5,
+          .vertexCount = 1,
+          .vertices = vertices,
+          .leaderType = 1,
+          .arrowAngle = 0.5,
+          .arrowLength = 3,
+          .dotDiameter = 1,
+          .stubOffset = 0.5,
+          .secondLength = 2,
+          .objectTag = target};
+}
+
+// The first leader gives the settings of both.
+TVX_ERROR AddPmiLabel(TVX_ANNOTATION_LeaderParms_2 first, TVX_ANNOTATION_LeaderParms_2 second,
+                      unsigned int matrix) {
+  unsigned int tag = 0;
+  unsigned int annotation = 0;
+  TVX_ANNOTATION_LeaderParms_2 leaders[] = {first, second};
+  return TVX_PMI_CreateLabel(SampleText(), 2, leaders, SampleOrigin(), matrix, tag, annotation);
+}
+
+// A note with a leader, which `set` may change before it is created.
+void WithPmiNote(
+    Filling& run,
+    const std::function<TVX_ERROR(const Draft<TVX_PmiNote>&, TVX_AnnotationLeader&, double)>& set) {
+  const Draft<TVX_PmiNote> note = DraftNote(run.part);
+  TVX_AnnotationLeader& leader = note.AddLeader();
+  run.Call([&](double value) { return set(note, leader, value); });
+  note.Create();
+}
+
+// A parallel dimension, or an angular one, which `set` may change before it is created.
+void WithDimension(Filling& run, int type,
+                   const std::function<TVX_ERROR(const DraftDimension&, double)>& set) {
+  const DraftDimension dimension(run.part, type);
+  run.Call([&](double value) { return set(dimension, value); });
+  EXPECT_OK(dimension->Create());
+}
+
+// A GD&T body with a tolerance of size, shown once, and a feature control frame.
+struct GdtScene {
+  GdtScene() : frame(body.Frame(TVX_GDT_FLATNESS)) {}
+
+  GdtBody body;
+  unsigned int size = body.Size();
+  unsigned int frame;
+};
+
+struct Case {
+  const char* name;
+  int first;
+  int last;
+  double sound;  // a value that the call takes
+  void (*fill)(Filling&);
+};
+
+// Each case puts the value into one field. Cases of the same call differ in the kind of field.
+const Case kCases[] = {
+    // Curves and matrices.
+    {"point", kV15, kNx2412, 2,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreatePoint({1, v, 3}, &tag); });
+     }},
+    {"line end", kV15, kNx2412, 9,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreateLine({{0, 0, 0}, {1, 2, v}}, &tag); });
+     }},
+    {"arc end angle", kV15, kNx2412, 1,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreateArc({{0, 0, 0}, 5, 0, v, matrix}, &tag); });
+     }},
+    {"arc radius", kV15, kNx2412, 5,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreateArc({{0, 0, 0}, v, 0, 1, matrix}, &tag); });
+     }},
+    {"ellipse rotation", kV15, kNx2412, 0.5,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateEllipse({{1, 2, 3}, 4, 2, 0, 1, v, matrix}, &tag);
+       });
+     }},
+    {"parabola end", kV15, kNx2412, 4,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateParabola({{1, 2, 3}, 2, 0, -4, v, 0, matrix}, &tag);
+       });
+     }},
+    {"hyperbola centre", kV15, kNx2412, 2,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateHyperbola({{1, v, 3}, 2, 1, -1, 1, 0, matrix}, &tag);
+       });
+     }},
+    {"conic second size", kV15, kNx2412, 1,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateConic({TVX_CONIC_HYPERBOLA, {1, 2, 3}, -1, 1, 2, v, 0, matrix}, &tag);
+       });
+     }},
+    {"b-curve knot", kV15, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, 1, v};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, 2, knots, poles, &tag);
+       });
+     }},
+    {"b-curve weight", kV15, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, 1, 1};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, v};
+         return TVX_CreateBCurve(2, 2, knots, poles, &tag);
+       });
+     }},
+    {"matrix", kV15, kNx2412, 0,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreateMatrix({{1, 0, v}, {0, 1, 0}}, &tag); });
+     }},
+
+    // Coordinate systems and datums.
+    {"coordinate system origin", kV15, kNx2412, 3,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double origin[] = {1, 2, v};
+         return TVX_CSYS_CreateCSys(origin, matrix, &tag);
+       });
+     }},
+    {"datum axis point", kV15, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {v, 0, 0}, {0, 0, 1}}, &tag);
+       });
+     }},
+    {"datum axis end", kV15, kNx2412, 4,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateDatumAxis({TVX_AXIS_TWO_POINTS, {0, 0, 0}, {1, v, 1}}, &tag);
+       });
+     }},
+    {"datum plane normal", kV15, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) { return TVX_CreateFixedDatumPlane({{0, 0, 0}, {0, 0, v}}, &tag); });
+     }},
+    {"datum plane corner", kV15, kNx2412, -5,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateFixedDatumPlane_2(
+             {{0, 0, 0}, {0, 0, 1}, {{-5, 5, 0}, {5, 5, 0}, {-5, -5, 0}, {5, v, 0}}}, &tag);
+       });
+     }},
+
+    // Meshes and bodies.
+    {"mesh point", kNx1, kNx2412, 0.5,
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(v, 1, 0); }); }},
+    {"mesh normal", kNx1, kNx2412, 1,
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(0, v, 1); }); }},
+    {"mesh parameter", kNx1, kNx2412, 0.25,
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(0.5, 1, 0, v); }); }},
+    {"facet point", kNx1, kNx3, 1,
+     [](Filling& run) {
+       TVX_Facet_Parameters parameters = {3, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 1};
+       unsigned int model = 0;
+       EXPECT_OK(TVX_CreateFacetedModel(parameters, &model));
+       run.Call([&](double v) {
+         TVX_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, v}};
+         unsigned int index = 0;
+         return TVX_CreateFacet(model, 3, points, &index);
+       });
+     }},
+    {"body density", kV15, kNx2412, 7800,
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       run.Call(
+           [&](double v) { return TVX_SetBodyDensity(box.tag, v, TVX_KILOGRAMS_PER_CUBIC_METER); });
+     }},
+
+    // Preferences, display and views.
+    {"distance tolerance", kV15, kNx2412, 0.01,
+     [](Filling& run) { run.Call([&](double v) { return TVX_SetDistanceTolerance(v); }); }},
+    {"angle tolerance", kV15, kNx2412, 0.1,
+     [](Filling& run) { run.Call([&](double v) { return TVX_SetAngleTolerance(v); }); }},
+    {"default density", kV15, kNx2412, 7800,
+     [](Filling& run) {
+       run.Call([&](double v) { return TVX_SetDefaultDensity(v, TVX_KILOGRAMS_PER_CUBIC_METER); });
+     }},
+    {"position of a name", kV15, kNx2412, 5,
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call([&](double v) {
+         const double position[] = {v, 0, 0};
+         return TVX_ObjSetName(point, "P1", position);
+       });
+     }},
+    {"origin of a group's name", kNx1, kNx2412, 5,
+     [](Filling& run) {
+       unsigned int point = NewPoint();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateGroup({"G", {0, v, 0}, 1, &point, false}, &tag);
+       });
+     }},
+    {"camera eye", kNx5, kNx2412, 50,
+     [](Filling& run) {
+       TVX_CAMERA camera = Camera();
+       run.Call([&](double v) {
+         camera.eyePoint[1] = v;
+         return AddCamera(camera);
+       });
+     }},
+    {"camera scale", kNx5, kNx2412, 2,
+     [](Filling& run) {
+       TVX_CAMERA camera = Camera(TVX_PARALLEL);
+       run.Call([&](double v) {
+         camera.scale = v;
+         return AddCamera(camera);
+       });
+     }},
+    {"camera view angle", kNx5, kNx2412, 45,
+     [](Filling& run) {
+       TVX_CAMERA camera = Camera();
+       run.Call([&](double v) {
+         camera.viewAngle = v;
+         return AddCamera(camera);
+       });
+     }},
+    {"view extents", kNx5, kNx2412, -10,
+     [](Filling& run) {
+       unsigned int view = 0;
+       EXPECT_OK(TVX_AskWorkView(view));
+       run.Call([&](double v) {
+         const double extents[] = {100, -100, 0, 0, 0, v, 10, -10, 10};
+         return run.part->SetViewExtents(view, extents);
+       });
+     }},
+    {"background", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       run.Call([&](double v) {
+         const double rgb[] = {0, v, 1};
+         return run.part->SetColorTableBackground(rgb);
+       });
+     }},
+    {"background colours", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       run.Call([&](double v) {
+         const double first[] = {0, 0, 1}, second[] = {1, 1, v};
+         return run.part->SetBackgroundColors(0, first, second);
+       });
+     }},
+
+    // Attributes and materials.
+    {"real attribute of the part", kNx8, kNx2412, 2.5,
+     [](Filling& run) {
+       run.Call([&](double v) {
+         return TVX_Part_AttrAssign(run.part.id(), Text("MASS"), RealAttribute(v));
+       });
+     }},
+    {"real attribute of an object", kV15, kNx2412, 2.5,
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call(
+           [&](double v) { return TVX_Obj_AttrAssign(point, Text("MASS"), RealAttribute(v)); });
+     }},
+    {"real property", kNx1, kNx2412, 0.3,
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         return TVX_AddMaterialProperty(material, RealProperty("PoissonsRatio", v));
+       });
+     }},
+    {"property table", kNx1, kNx5, 2,
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         double x[] = {1, v}, y[] = {3, 4};
+         TVX_Material_PropColumn columns[] = {{2, x, 0, 1}, {2, y, 0, 3}};
+         TVX_Material_Prop property{};
+         property.name = "WorkHardening";
+         property.kind = TVX_PROPERTY_TABLE;
+         property.columnCount = 2;
+         property.columns = columns;
+         return TVX_AddMaterialProperty(material, property);
+       });
+     }},
+
+    // Components and reference sets.
+    {"component origin", kV15, kNx2412, 10,
+     [](Filling& run) {
+       WithChild(run, [](TVX_PART& part, const char* path, double v) {
+         const double origin[] = {v, 0, 0}, axes[] = {1, 0, 0, 0, 1, 0};
+         unsigned int tag = 0;
+         return part.AddPartToAssembly(path, nullptr, nullptr, origin, axes, 1, tag, false);
+       });
+     }},
+    {"component direction", kV15, kNx2412, 1,
+     [](Filling& run) {
+       WithChild(run, [](TVX_PART& part, const char* path, double v) {
+         const double origin[] = {0, 0, 0}, axes[] = {1, 0, 0, 0, v, 0};
+         unsigned int tag = 0;
+         return part.AddPartToAssembly(path, nullptr, nullptr, origin, axes, 1, tag, false);
+       });
+     }},
+    {"component transform", kV15, kNx2412, 10,
+     [](Filling& run) {
+       WithChild(run, [](TVX_PART& part, const char* path, double v) {
+         double transform[4][4] = {{1, 0, 0, 0}, {0, 1, 0, v}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+         unsigned int tag = 0;
+         return part.AddPartToAssembly(path, nullptr, nullptr, transform, 1, tag, false);
+       });
+     }},
+    {"component transform axis", kV15, kNx2412, 0,
+     [](Filling& run) {
+       WithChild(run, [](TVX_PART& part, const char* path, double v) {
+         double transform[4][4] = {{1, 0, v, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+         unsigned int tag = 0;
+         return part.AddPartToAssembly(path, nullptr, nullptr, transform, 1, tag, false);
+       });
+     }},
+    {"reference set origin", kV15, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double origin[] = {v, 0, 0}, orientation[9] = {};
+         return TVX_ASSEM_CreateRefSet(Text("SET"), origin, orientation, nullptr, 0, tag);
+       });
+     }},
+
+    // Drafting.
+    {"drafting note origin", kNx1, kNx2412, 1,
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double origin[] = {0, v, 0};
+         return TVX_ANNOTATION_CreateNote(SampleText(), origin, &tag);
+       });
+     }},
+    {"drafting note lettering", kNx1, kNx2412, 4,
+     [](Filling& run) {
+       TVX_ANNOTATION_TextParms text = SampleText();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.characterHeight = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
+    {"drafting label leader", kNx1, kNx2412, 8,
+     [](Filling& run) {
+       TVX_ANNOTATION_Segment segment = {{1, 2, 3}, {4, 5, 6}};
+       TVX_ANNOTATION_LeaderLine line = {1, &segment, 0};
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       leader.lineCount = 1;
+       leader.lines = &line;
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         segment.end[1] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"drafting label arrow", kNx1, kNx2412, 3,
+     [](Filling& run) {
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       TVX_ANNOTATION_ArrowParms arrows[] = {SampleArrow(), SampleArrow()};
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         arrows[1].arrowValue3 = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 2, arrows, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+
+    // GD&T.
+    {"size tolerance", kNx5, kNx12, 30,
+     [](Filling& run) {
+       GdtBody body;
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_GDT_CreateSizeTolerence(SampleSize(2, v), body.NextFeature(), &tag);
+       });
+     }},
+    {"fit", kNx5, kNx12, 0.5,
+     [](Filling& run) {
+       GdtBody body;
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         TVX_GDT_LimitsAndFitsTolerance fit = {"H7", "g6", 31, 32, 33, 34, SampleSize()};
+         fit.tolerance.upperValue = v;
+         return TVX_GDT_CreateLimitsAndFitsTolerence(fit, body.NextFeature(), &tag);
+       });
+     }},
+    {"directed dimension", kNx5, kNx12, -0.5,
+     [](Filling& run) {
+       GdtBody body;
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         TVX_GDT_SizeTolerance size = SampleSize(2);
+         size.lowerValue = v;
+         TVX_GDT_FaceList faces = {1, &body.solid.faces.back()};
+         return TVX_GDT_CreateDirectedDimension({TVX_GDT_LINEAR, &size, &faces}, body.NextFeature(),
+                                                &tag);
+       });
+     }},
+    {"feature control frame", kNx5, kNx12, 0.25,
+     [](Filling& run) {
+       GdtBody body;
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         TVX_GDT_ToleranceCell cell = {51, 52, v, 53, 54};
+         TVX_GDT_Frame rows[] = {{&cell, nullptr, {}}};
+         return TVX_GDT_CreateFCF({TVX_GDT_FLATNESS, 1, rows}, body.NextFeature(), &tag);
+       });
+     }},
+    {"display instance arc", kNx5, kNx12, 40,
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arcs[0].radius = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"display instance text", kNx5, kNx12, 12,
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].position[1] = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"display instance attachment", kNx5, kNx12, 0.5,
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       double parameter = 0;
+       drawing.attachments[0].parameter = &parameter;
+       run.Call([&](double v) {
+         parameter = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"leader vertex", kNx5, kNx12, 2,
+     [](Filling& run) {
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       run.Call([&](double v) {
+         leader.vertices[0][0] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+    {"leader on a face", kNx5, kNx12, 0.5,
+     [](Filling& run) {
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       double parameters[] = {0.25, 0};
+       leader.parms.attachParameters = parameters;
+       run.Call([&](double v) {
+         parameters[1] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+    {"leader terminator", kNx5, kNx12, 8,
+     [](Filling& run) {
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       run.Call([&](double v) {
+         leader.arrow.arrowValue4 = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+
+    // PMI given in one call.
+    {"PMI note origin", kNx5, kNx2412, 5,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         double origin[] = {v, 0, 0};
+         return AddPmiNote(SampleText(), origin, matrix);
+       });
+     }},
+    {"PMI note angle", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       TVX_ANNOTATION_TextParms text = SampleText();
+       run.Call([&](double v) {
+         text.letteringValue3 = v;
+         return AddPmiNote(text, SampleOrigin(), matrix);
+       });
+     }},
+    {"PMI note width", kNx5, kNx2412, 30,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       TVX_ANNOTATION_TextParms text = SampleText();
+       run.Call([&](double v) {
+         text.boxValue1 = v;
+         return AddPmiNote(text, SampleOrigin(), matrix);
+       });
+     }},
+    {"PMI label arrow", kNx5, kNx2412, 4,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 first = PmiLeader();
+         first.arrowLength = v;
+         return AddPmiLabel(first, PmiLeader(), matrix);
+       });
+     }},
+    {"PMI label second leader", kNx5, kNx2412, 6,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 second = PmiLeader();
+         second.leaderLength = v;
+         return AddPmiLabel(PmiLeader(), second, matrix);
+       });
+     }},
+    {"PMI label attachment", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       const TestSolid box = AddSolid(Box());
+       run.Call([&](double v) {
+         double parameters[] = {0.25, v};
+         TVX_ANNOTATION_LeaderParms_2 second = PmiLeader(box.faces.at(0));
+         second.attachmentParameters = parameters;
+         return AddPmiLabel(PmiLeader(), second, matrix);
+       });
+     }},
+
+    // PMI objects.
+    {"PMI origin", kNx5, kNx2412, 5,
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto& note, auto&, double v) {
+         const double origin[] = {v, 0, 0};
+         return note.display->SetOrigin(origin);
+       });
+     }},
+    {"PMI text origin", kNx5, kNx2412, 5,
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto& note, auto&, double v) {
+         const double origin[] = {0, v, 0};
+         return note.display->SetTextOrigin(origin);
+       });
+     }},
+    {"PMI text width", kNx5, kNx2412, 20,
+     [](Filling& run) {
+       WithPmiNote(run,
+                   [](const auto& note, auto&, double v) { return note.display->SetTextWidth(v); });
+     }},
+    {"PMI character gap", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       WithPmiNote(run,
+                   [](const auto& note, auto&, double v) { return note.lettering->SetDouble1(v); });
+     }},
+    {"PMI text angle", kNx8, kNx2412, 0.5,
+     [](Filling& run) {
+       WithPmiNote(
+           run, [](const auto& note, auto&, double v) { return note.lettering->SetTextAngle(v); });
+     }},
+    {"PMI arrowhead length", kNx5, kNx2412, 4,
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto& note, auto&, double v) {
+         return note.lineArrow->SetArrowheadLength(v);
+       });
+     }},
+    {"PMI stub gap", kNx5, kNx2412, 1,
+     [](Filling& run) {
+       WithPmiNote(run,
+                   [](const auto& note, auto&, double v) { return note.lineArrow->SetStubGap(v); });
+     }},
+    {"PMI stub length", kNx5, kNx2412, 6,
+     [](Filling& run) {
+       WithPmiNote(run,
+                   [](const auto&, auto& leader, double v) { return leader.SetStubLength(v); });
+     }},
+    {"PMI leader end", kNx5, kNx2412, 6,
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto&, auto& leader, double v) {
+         const double end[] = {9, v, 0};
+         return leader.SetEndPoint(end);
+       });
+     }},
+    {"PMI leader vertex", kNx5, kNx2412, 6,
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto&, auto& leader, double v) {
+         const double vertices[][3] = {{9, 10, 0}, {9, v, 0}};
+         return leader.SetVertices(2, vertices);
+       });
+     }},
+    {"PMI leader attachment", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       WithPmiNote(run, [&box](const auto&, auto& leader, double v) {
+         const double parameters[] = {0.25, v};
+         return leader.AttachToObject(box.faces.at(0), parameters);
+       });
+     }},
+    {"PMI datum triangle", kNx5, kNx2412, 3,
+     [](Filling& run) {
+       const Draft<TVX_PmiDatumFeatureSymbol> datum = DraftDatum(run.part);
+       const TestSolid box = AddSolid(Box());
+       EXPECT_OK(datum.display->SetLeaderMode(TVX_LEADER_DATUM_ON_PLAIN));
+       TVX_AnnotationLeader& leader = datum.AddLeader();
+       EXPECT_OK(leader.AttachToObject(box.faces.at(0), nullptr));
+       run.Call([&](double v) {
+         const double point[] = {4, v, 0};
+         return leader.SetFourthPoint(point);
+       });
+       datum.Create();
+     }},
+    {"balloon size", kNx2212, kNx2412, 10,
+     [](Filling& run) {
+       const Draft<TVX_PmiBalloon> balloon = DraftBalloon(run.part);
+       balloon->SetText("1");
+       run.Call([&](double v) { return balloon->SetSize(v); });
+       balloon.Create();
+     }},
+    {"dimension value", kNx5, kNx2412, 26,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension->SetValue(v);
+       });
+     }},
+    {"dimension origin", kNx5, kNx2412, 14,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         const double origin[] = {v, 23, 31};
+         return dimension->SetOrigin(origin);
+       });
+     }},
+    {"dimension text", kNx5, kNx2412, 8,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, v);
+       });
+     }},
+    {"dimension edge parameter", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension->SetFirstObject(dimension.edges[0], &v);
+       });
+     }},
+    {"dimension line", kNx5, kNx2412, 20,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         const double start[] = {10, 20, 31}, tip[] = {0, v, 31};
+         return dimension.lines->SetDimensionLine(0, start, tip);
+       });
+     }},
+    {"dimension arc", kNx5, kNx2412, 1,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_ANGULAR, [](const DraftDimension& dimension, double v) {
+         const double arc[] = {14, 13, 31, 10, 0, v};
+         return dimension.lines->SetArcPoints(0, arc);
+       });
+     }},
+    {"dimension arrowhead angle", kNx5, kNx2412, 0.5,
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension.lines->SetArrowheadAngle(v);
+       });
+     }},
+    {"dimension tolerance", kNx5, kNx2412, 0.2,
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_PARALLEL);
+       TVX_DimensionTolerancePreferences* tolerance = nullptr;
+       EXPECT_OK(dimension->CreateTolerance(TVX_DIMENSION_SYMMETRIC, tolerance));
+       EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_TOLERANCE_TEXT, SampleOrigin()));
+       run.Call([&](double v) { return tolerance->SetUpperTolerance(v); });
+       EXPECT_OK(dimension->Create());
+     }},
+};
+
+TEST(NonFiniteNumbers, AreRefusedAndChangeNoByte) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();  // one folder for all runs
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    for (const Format& format : {Format{each.first}, Format{each.last, true}}) {
+      SCOPED_TRACE("version " + std::to_string(format.version));
+      const Blob without = Saved(format, std::nullopt, each.fill).bytes;
+      EXPECT_EQ(Saved(format, each.sound, each.fill).result, TVX_NO_ERROR);
+      for (const double value : {kNaN, kInfinity, -kInfinity}) {
+        const Outcome outcome = Saved(format, value, each.fill);
+        EXPECT_EQ(outcome.result, TVX_INVALID_DATA) << value;
+        EXPECT_TRUE(outcome.bytes == without) << value;
+      }
+    }
+  }
+}
+
+// The X and Y directions of a component are used as they are given, unless they make no frame.
+TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto adding = [](std::array<double, 6> xyAxes) {
+    return [xyAxes](Filling& run) {
+      WithChild(run, [&](TVX_PART& part, const char* path, double) {
+        const double origin[] = {0, 0, 0};
+        unsigned int tag = 0;
+        return part.AddPartToAssembly(path, nullptr, nullptr, origin, xyAxes.data(), 1, tag, false);
+      });
+    };
+  };
+  const struct {
+    std::array<double, 6> xyAxes;
+    TVX_ERROR result;
+  } cases[] = {
+      {{0, 0, 0, 0, 1, 0}, TVX_INVALID_DATA}, {{1, 0, 0, 0, 0, 0}, TVX_INVALID_DATA},
+      {{1, 2, 3, 2, 4, 6}, TVX_INVALID_DATA}, {{1, 1, 0, -3, -3, 0}, TVX_INVALID_DATA},
+      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},  // neither unit nor perpendicular
+  };
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    const Blob without = Saved(format, std::nullopt, adding({})).bytes;
+    for (const auto& [xyAxes, result] : cases) {
+      const Outcome outcome = Saved(format, 0, adding(xyAxes));
+      EXPECT_EQ(outcome.result, result) << xyAxes[0] << " " << xyAxes[3];
+      EXPECT_TRUE(result == TVX_NO_ERROR || outcome.bytes == without);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Tessra
