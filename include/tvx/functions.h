@@ -5,6 +5,9 @@
 /// id act on that part, and also return 9 when there is no work part. A new object is known by the
 /// tag that its function gives back; after a failure, do not read what a call gives back. File
 /// names are UTF-8. A text passed as `char*` is only read, never changed.
+///
+/// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
+/// colour that is matched to the palette may be any number.
 
 #pragma once
 
@@ -364,10 +367,11 @@ TVX_API TVX_ERROR TVX_GetFontByIndex(int index, char*& name, int& type);
 
 /// Sets the three switches of the modelling grid, each 1 or 2 (the default), else 11.
 TVX_API TVX_ERROR TVX_GridSetOptions(int option1, int option2, int option3);
-/// Sets the part's angle tolerance, which is 0.5 at first. Returns 11 below 1e-10 and for NaN.
+/// Sets the part's angle tolerance, which is 0.5 at first. Returns 11 below 1e-10, and for NaN or
+/// an infinity.
 TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
 /// Sets the part's distance tolerance, in its units; it is 0.0254 at first, and 0.001 in an inch
-/// part from version 21 on. Returns 11 below 1e-5 mm or 3e-7 inch, and for NaN.
+/// part from version 21 on. Returns 11 below 1e-5 mm or 3e-7 inch, and for NaN or an infinity.
 TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
 /// Sets the density that solid bodies imported from now on get when they have none of their own.
 /// At first it is that of steel, 0.2829 lb/in^3.
@@ -415,6 +419,8 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// units. `tag` becomes the component's; in V15 that of its instance. The components that an open
 /// part has by now are copied into the parent's tree, so build an assembly from the bottom up. The
 /// parts may be closed in any order.
+///
+/// X or Y of zero, and X and Y that are parallel, give 11.
 ///
 /// `fileName` is the path of the part's file, which exists from the part's creation on: relative
 /// to the current folder, or absolute. It must name that file: a bare base name is looked for in

@@ -10,6 +10,9 @@
 /// Lengths are in the part's units and angles in radians. Points are three doubles in model space.
 /// A null point, colour or TVX_AnnotationLineAttributes stands for zeros. Texts are copied. A call
 /// that fails changes nothing.
+///
+/// A number or point that holds NaN or an infinity gives 11; a colour, which is matched to the
+/// palette, may be any number.
 
 #pragma once
 
