@@ -859,9 +859,12 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
     std::array<double, 6> xyAxes;
     TVX_ERROR result;
   } cases[] = {
-      {{0, 0, 0, 0, 1, 0}, TVX_INVALID_DATA}, {{1, 0, 0, 0, 0, 0}, TVX_INVALID_DATA},
-      {{1, 2, 3, 2, 4, 6}, TVX_INVALID_DATA}, {{1, 1, 0, -3, -3, 0}, TVX_INVALID_DATA},
-      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},  // neither unit nor perpendicular
+      {{0, 0, 0, 0, 1, 0}, TVX_INVALID_DATA},
+      {{1, 0, 0, 0, 0, 0}, TVX_INVALID_DATA},
+      {{1, 2, 3, 2, 4, 6}, TVX_INVALID_DATA},
+      {{1, 1, 0, -3, -3, 0}, TVX_INVALID_DATA},
+      {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},  // X x Y overflows
+      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},              // neither unit nor perpendicular
   };
   for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
     const Blob without = Saved(format, std::nullopt, adding({})).bytes;

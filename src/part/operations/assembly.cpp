@@ -22,10 +22,11 @@ bool IsRightHanded(const Placement& placement) {
          std::abs(error[2]) < kTolerance;
 }
 
-// The X and Y directions are used as given, but neither may be zero, nor may they be parallel.
-bool AreAxes(const Placement& placement) {
-  const auto& [x, y, z] = placement.axes;
-  return Length(x) != 0 && Length(y) != 0 && Length(z) != 0;
+// The X and Y directions are used as given, but they must span a plane: Z, which is X x Y, is zero
+// when either is zero or they are parallel. Huge directions give a Z that is not finite.
+bool SpansPlane(const Placement& placement) {
+  const Vec3& z = placement.axes[2];
+  return IsFinite(z) && Length(z) != 0;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ TVX_ERROR ug_part::AddPartToAssembly(const char* fileName, const char* reference
   if (!AllFinite(Triple(origin), NumbersAt(xyAxes, 2, 3))) return TVX_INVALID_DATA;
   const Placement placement{ToVec3(origin),
                             {ToVec3(xyAxes), ToVec3(xyAxes + 3), ZAxisFromXY(xyAxes)}};
-  if (!AreAxes(placement)) return TVX_INVALID_DATA;
+  if (!SpansPlane(placement)) return TVX_INVALID_DATA;
   return Change([&] {
     return AddComponent(
         *this, {fileName, referenceSet, componentName, placement, layer, loadFromDisk}, tag);

@@ -48,8 +48,8 @@ TVX_ERROR AddLabel(ug_part& part, const TVX_ANNOTATION_TextParms& text, int lead
   if (leaders[0].lineCount < 1) return TVX_INCOMPLETE_ANNOTATION;
   if (const TVX_ERROR error = CheckLeaderParms(leaders[0])) return error;
   // Only the first leader is drawn.
-  const std::span arrowSpan(arrows, static_cast<size_t>(arrowCount));
-  if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(arrowSpan)) {
+  const std::span givenArrows(arrows, static_cast<size_t>(arrowCount));
+  if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(givenArrows)) {
     return TVX_INVALID_DATA;
   }
 
