@@ -584,6 +584,24 @@ const Case kCases[] = {
          return drawing.Show(scene.size);
        });
      }},
+    {"display instance text box", kNx5, kNx12, 30,
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].boxValue2 = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"display instance arrow", kNx5, kNx12, 5,
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arrows[0].arrowValue4 = v;
+         return drawing.Show(scene.size);
+       });
+     }},
     {"display instance attachment", kNx5, kNx12, 0.5,
      [](Filling& run) {
        GdtScene scene;
@@ -874,6 +892,29 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       EXPECT_TRUE(result == TVX_NO_ERROR || outcome.bytes == without);
     }
   }
+}
+
+// Numbers that a call does not read may be anything.
+TEST(NonFiniteNumbers, AreTakenWhereTheyAreNotRead) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx5);
+  const unsigned int matrix = XyMatrix();
+  unsigned int point = NewPoint();
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_CreateParabola({{1, 2, 3}, 2, kNaN, -4, 4, 0, matrix}, &tag));
+  EXPECT_OK(TVX_CreateConic({TVX_CONIC_PARABOLA, {1, 2, 3}, -1, 1, 2, kNaN, 0, matrix}, &tag));
+  EXPECT_OK(TVX_CreateGroup({nullptr, {kNaN, 0, 0}, 1, &point, false}, &tag));
+  TVX_CAMERA camera = Camera(TVX_PARALLEL);
+  camera.viewAngle = camera.farDistance = camera.options.factor = kInfinity;
+  EXPECT_OK(AddCamera(camera));
+  TVX_ANNOTATION_TextParms text = SampleText();
+  text.boxValue1 = text.boxValue2 = kNaN;  // GD&T only
+  EXPECT_OK(TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag));
+  double origin[] = {0, 0, 0}, orientation[9] = {kNaN};
+  EXPECT_OK(TVX_ASSEM_CreateRefSet(Text("SET"), origin, orientation, nullptr, 0, tag));
+  double colour[] = {kNaN, 0, 0};  // matched to the palette
+  EXPECT_OK(TVX_ObjSetColor(point, colour));
+  part.Save();
 }
 
 }  // namespace

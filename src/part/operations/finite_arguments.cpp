@@ -85,8 +85,7 @@ bool IsFinite(const TVX_Material_Prop& property) {
 
 bool IsFinite(const TVX_ANNOTATION_TextParms& text) {
   return AllFinite(text.position, text.characterWidth, text.letteringValue3, text.characterHeight,
-                   text.letteringValue8, text.characterGap, text.lineGap, text.boxValue1,
-                   text.boxValue2);
+                   text.letteringValue8, text.characterGap, text.lineGap);
 }
 
 bool IsFinite(const TVX_ANNOTATION_LeaderParms& leader) {
@@ -95,15 +94,26 @@ bool IsFinite(const TVX_ANNOTATION_LeaderParms& leader) {
       if (!AllFinite(segment.start, segment.end)) return false;
     }
   }
-  for (const auto& attachment : EntriesAt(leader.attachments, leader.attachmentCount)) {
-    if (!IsFinite(NumbersAt(attachment.parameter, 1))) return false;
-  }
   return IsFinite(leader.leaderValue);
 }
 
 bool IsFinite(const TVX_ANNOTATION_ArrowParms& arrow) {
-  return AllFinite(arrow.position, arrow.arrowValue1, arrow.arrowValue2, arrow.arrowValue3,
-                   arrow.arrowValue4);
+  return AllFinite(arrow.position, arrow.arrowValue1, arrow.arrowValue2, arrow.arrowValue3);
+}
+
+bool IsFiniteForGdt(const TVX_ANNOTATION_TextParms& text) {
+  return IsFinite(text) && AllFinite(text.boxValue1, text.boxValue2);
+}
+
+bool IsFiniteForGdt(const TVX_ANNOTATION_LeaderParms& leader) {
+  const auto attachments = EntriesAt(leader.attachments, leader.attachmentCount);
+  return IsFinite(leader) && std::ranges::all_of(attachments, [](const auto& attachment) {
+           return IsFinite(NumbersAt(attachment.parameter, 1));
+         });
+}
+
+bool IsFiniteForGdt(const TVX_ANNOTATION_ArrowParms& arrow) {
+  return IsFinite(arrow) && IsFinite(arrow.arrowValue4);
 }
 
 bool IsFinite(const TVX_ANNOTATION_ArcParms& arc) {
@@ -130,7 +140,7 @@ bool IsFinite(const TVX_GDT_LeaderParms& leader, const ug_entity& target) {
   return AllFinite(leader.origin, leader.stubEnd, PointsAt(leader.points, leader.pointCount),
                    AttachParametersOn(&target, leader.attachParameters)) &&
          (!readsStubLength || IsFinite(leader.stubLength)) &&
-         AreFinite(EntriesAt(leader.terminators, std::min(leader.terminatorCount, 1)));
+         AreFiniteForGdt(EntriesAt(leader.terminators, std::min(leader.terminatorCount, 1)));
 }
 
 bool IsFiniteForPmi(const TVX_ANNOTATION_TextParms& text) {

@@ -28,11 +28,14 @@ bool IsFinite(const TVX_CAMERA& camera);
 bool IsFinite(const TVX_Attr& value);
 bool IsFinite(const TVX_Material_Prop& property);
 
-// A drafting or GD&T text; a PMI note reads less of it (IsFiniteForPmi()).
+// What a drafting note or label reads of a text, of the lines of a leader and its value, and of an
+// arrow. GD&T reads more of them (IsFiniteForGdt()), a PMI note less (IsFiniteForPmi()).
 bool IsFinite(const TVX_ANNOTATION_TextParms& text);
-// The lines of a drafting or GD&T leader, its value and the parameters of its attachments.
 bool IsFinite(const TVX_ANNOTATION_LeaderParms& leader);
 bool IsFinite(const TVX_ANNOTATION_ArrowParms& arrow);
+bool IsFiniteForGdt(const TVX_ANNOTATION_TextParms& text);
+bool IsFiniteForGdt(const TVX_ANNOTATION_LeaderParms& leader);
+bool IsFiniteForGdt(const TVX_ANNOTATION_ArrowParms& arrow);
 bool IsFinite(const TVX_ANNOTATION_ArcParms& arc);
 bool IsFinite(const TVX_GDT_SizeTolerance& tolerance);
 bool IsFinite(const TVX_GDT_LimitsAndFitsTolerance& tolerance);
@@ -54,6 +57,10 @@ Numbers AttachParametersOn(const ug_entity* object, const double* parameters);
 template <class T>
 bool AreFinite(std::span<const T> entries) {
   return std::ranges::all_of(entries, [](const T& entry) { return IsFinite(entry); });
+}
+template <class T>
+bool AreFiniteForGdt(std::span<const T> entries) {
+  return std::ranges::all_of(entries, [](const T& entry) { return IsFiniteForGdt(entry); });
 }
 
 }  // namespace Tessra

@@ -96,8 +96,9 @@ TVX_ERROR ug_part::CreateDisplayInstance(unsigned int featureTag, int textCount,
                                 ArrayOrNone(arcCount, arcs), ArrayOrNone(arrowCount, arrows)};
     if (const TVX_ERROR error = CheckDrawing(*this, *feature, drawing)) return error;
     if (origin == nullptr) return TVX_INVALID_DATA;
-    if (!AllFinite(Triple(origin), *drawing.leader) || !AreFinite(drawing.texts) ||
-        !AreFinite(drawing.arcs) || !AreFinite(drawing.arrows)) {
+    if (!IsFinite(Triple(origin)) || !IsFiniteForGdt(*drawing.leader) ||
+        !AreFiniteForGdt(drawing.texts) || !AreFinite(drawing.arcs) ||
+        !AreFiniteForGdt(drawing.arrows)) {
       return TVX_INVALID_DATA;
     }
 
