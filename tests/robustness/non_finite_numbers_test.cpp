@@ -169,7 +169,7 @@ void WithDimension(Filling& run, int type,
   EXPECT_OK(dimension->Create());
 }
 
-// A GD&T body with a tolerance of size, shown once, and a feature control frame.
+// A GD&T body with a tolerance of size and a feature control frame.
 struct GdtScene {
   GdtScene() : frame(body.Frame(TVX_GDT_FLATNESS)) {}
 

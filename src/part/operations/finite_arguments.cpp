@@ -1,6 +1,5 @@
 #include "part/operations/finite_arguments.h"
 
-#include "annotation/common/caller_parms.h"
 #include "om/entity.h"
 
 namespace Tessra {
