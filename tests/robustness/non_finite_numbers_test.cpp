@@ -471,6 +471,21 @@ const Case kCases[] = {
          return part.AddPartToAssembly(path, nullptr, nullptr, transform, 1, tag, false);
        });
      }},
+    {"real attribute of a component's component", kNx1, kNx2412, 2.5,
+     [](Filling& run) {
+       TestPart leaf(run.format, "leaf.prt"), lower(run.format, "lower.prt");
+       const double origin[] = {0, 0, 0}, axes[] = {1, 0, 0, 0, 1, 0};
+       unsigned int component = 0;
+       unsigned int path = 0;
+       EXPECT_OK(lower->AddPartToAssembly(leaf.path(), nullptr, nullptr, origin, axes, 1, component,
+                                          false));
+       EXPECT_OK(run.part->AddPartToAssembly(lower.path(), nullptr, nullptr, origin, axes, 1, path,
+                                             false));
+       run.Call([&](double v) {
+         return run.part->SetObjectAttributeOverride(static_cast<int>(component), 1, &path, "MASS",
+                                                     RealAttribute(v));
+       });
+     }},
     {"reference set origin", kV15, kNx2412, 1,
      [](Filling& run) {
        unsigned int tag = 0;
