@@ -929,6 +929,10 @@ TEST(NonFiniteNumbers, AreTakenWhereTheyAreNotRead) {
   EXPECT_OK(TVX_ASSEM_CreateRefSet(Text("SET"), origin, orientation, nullptr, 0, tag));
   double colour[] = {kNaN, 0, 0};  // matched to the palette
   EXPECT_OK(TVX_ObjSetColor(point, colour));
+  GdtBody body;
+  TVX_GDT_SizeTolerance oneSided = SampleSize(1);
+  oneSided.lowerValue = kNaN;  // two-sided types only
+  EXPECT_OK(TVX_GDT_CreateSizeTolerence(oneSided, body.NextFeature(), &tag));
   part.Save();
 }
 

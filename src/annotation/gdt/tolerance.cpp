@@ -81,7 +81,7 @@ ug_TolFeatTolerance& CreateToleranceOfSize(OmSegment& segment, ug_TolFeature& fe
   const auto expressions =
       form == Form::kLimitsAndFits ? Expressions::kWithout : Expressions::kWith;
   tolerance.upper = ToleranceCache(segment, values.upperValue, expressions);
-  if (TypeOf(values).twoSided) tolerance.lower.emplace(segment, values.lowerValue, expressions);
+  if (IsTwoSided(values)) tolerance.lower.emplace(segment, values.lowerValue, expressions);
 
   segment.GetOrCreateClassRecord(tolerance.lower ? kBilateral : kUnilateral);
   segment.GetOrCreateClassRecord(ValueClassOf(form));
@@ -151,6 +151,8 @@ void CreateGdtDirectedDimension(OmSegment& segment, ug_TolFeature& feature,
     feature.faceSet->secondFaces.push_back(face);
   }
 }
+
+bool IsTwoSided(const TVX_GDT_SizeTolerance& values) { return TypeOf(values).twoSided; }
 
 TVX_ERROR CheckDirectedDimension(const ug_part& part, const TVX_GDT_DirectedDimension& dimension) {
   if (dimension.tolerance == nullptr || dimension.type > TVX_GDT_ANGULAR) return TVX_INVALID_DATA;

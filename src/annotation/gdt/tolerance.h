@@ -42,4 +42,7 @@ void CreateGdtDirectedDimension(OmSegment& segment, ug_TolFeature& feature,
 
 TVX_ERROR CheckDirectedDimension(const ug_part& part, const TVX_GDT_DirectedDimension& dimension);
 
+// Whether the type has a lower limit, which only then is written.
+bool IsTwoSided(const TVX_GDT_SizeTolerance& values);
+
 }  // namespace Tessra

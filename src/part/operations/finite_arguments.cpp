@@ -1,5 +1,6 @@
 #include "part/operations/finite_arguments.h"
 
+#include "annotation/gdt/tolerance.h"
 #include "om/entity.h"
 
 namespace Tessra {
@@ -120,7 +121,8 @@ bool IsFinite(const TVX_ANNOTATION_ArcParms& arc) {
 }
 
 bool IsFinite(const TVX_GDT_SizeTolerance& tolerance) {
-  return AllFinite(tolerance.nominal, tolerance.upperValue, tolerance.lowerValue);
+  return AllFinite(tolerance.nominal, tolerance.upperValue) &&
+         (!IsTwoSided(tolerance) || IsFinite(tolerance.lowerValue));
 }
 
 bool IsFinite(const TVX_GDT_LimitsAndFitsTolerance& tolerance) {
