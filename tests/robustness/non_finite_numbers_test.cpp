@@ -725,15 +725,22 @@ const Case kCases[] = {
      }},
     {"PMI text origin", kNx5, kNx2412, 5,
      [](Filling& run) {
-       WithPmiNote(run, [](const auto& note, auto&, double v) {
+       // The text's own origin counts only together with its width.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.display->SetTextWidth(20));
+       run.Call([&](double v) {
          const double origin[] = {0, v, 0};
          return note.display->SetTextOrigin(origin);
        });
+       note.Create();
      }},
     {"PMI text width", kNx5, kNx2412, 20,
      [](Filling& run) {
-       WithPmiNote(run,
-                   [](const auto& note, auto&, double v) { return note.display->SetTextWidth(v); });
+       // Without a width the text is aligned by its bottom left corner.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.lettering->SetAlignmentPosition(TVX_ALIGN_MIDDLE_CENTER));
+       run.Call([&](double v) { return note.display->SetTextWidth(v); });
+       note.Create();
      }},
     {"PMI character gap", kNx5, kNx2412, 0.5,
      [](Filling& run) {
