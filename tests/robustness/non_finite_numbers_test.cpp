@@ -916,6 +916,20 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
   }
 }
 
+// A call looks at a number only where it would read it, after the checks of the object.
+TEST(NonFiniteNumbers, ComeAfterTheChecksOfTheObject) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx10);
+  TestPart child(kNx10, "child.prt");
+  const double origin[] = {0, 0, 0}, axes[] = {1, 0, 0, 0, 1, 0};
+  unsigned int component = 0;
+  ASSERT_EQ(
+      part->AddPartToAssembly(child.path(), nullptr, nullptr, origin, axes, 1, component, false),
+      TVX_NO_ERROR);
+  const double position[] = {kNaN, 0, 0};
+  EXPECT_EQ(part->ObjSetName(component, "C", position), TVX_NOT_SUPPORTED);  // takes no name
+}
+
 // Numbers that a call does not read may be anything.
 TEST(NonFiniteNumbers, AreTakenWhereTheyAreNotRead) {
   const std::shared_ptr<Workspace> workspace = Workspace::Get();

@@ -80,7 +80,11 @@ TVX_ERROR ug_part::ObjSetTranslucency(unsigned int tag, int translucency) {
 }
 
 TVX_ERROR ug_part::ObjSetName(unsigned int tag, const char* name, const double* position) {
-  return SetDisplay(*this, tag, IsFinite(Triple(position)), SetObjectName, name, position);
+  // An object that takes no name is refused before its position is looked at.
+  const ug_entity* object = FindEntityByTag(tag);
+  const bool named = object != nullptr && CanBeNamed(*object);
+  return SetDisplay(*this, tag, !named || IsFinite(Triple(position)), SetObjectName, name,
+                    position);
 }
 
 TVX_ERROR ug_part::ObjModifyDefaults(int colorIndex, int layer, TVX_LINE_FONT font,

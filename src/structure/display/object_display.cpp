@@ -221,10 +221,12 @@ bool SetObjectFontWidth(ug_part& part, ug_entity& object, int font, int width) {
   return true;
 }
 
+bool CanBeNamed(const ug_entity& object) {
+  return object.typeCode != ObjectType::kOccurrence && object.typeCode != ObjectType::kInstance;
+}
+
 bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const double* origin) {
-  if (object.typeCode == ObjectType::kOccurrence || object.typeCode == ObjectType::kInstance) {
-    return false;
-  }
+  if (!CanBeNamed(object)) return false;
   OmSegment& segment = part.MainSegment();
   if (segment.FindClassRecordLoose("ATTDIS") == nullptr) segment.Declare(kNameDisplayClass);
 

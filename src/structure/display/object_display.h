@@ -20,6 +20,8 @@ bool SetObjectTranslucency(ug_part& part, ug_entity& object, int percent);
 bool SetObjectFontCode(ug_part& part, ug_entity& object, int fontCode);
 bool SetObjectFontWidth(ug_part& part, ug_entity& object, int font, int width);
 
+// Occurrences and instances take no name.
+bool CanBeNamed(const ug_entity& object);
 // A null name or origin leaves that as it is.
 bool SetObjectName(ug_part& part, ug_entity& object, const char* name, const double* origin);
 
