@@ -22,21 +22,6 @@ bool IsFinite(const TVX_Arc& arc) {
   return AllFinite(arc.center, arc.radius, arc.startAngle, arc.endAngle);
 }
 
-bool IsFinite(const TVX_Ellipse& ellipse) {
-  return AllFinite(ellipse.center, ellipse.semiMajor, ellipse.semiMinor, ellipse.startAngle,
-                   ellipse.endAngle, ellipse.rotation);
-}
-
-bool IsFinite(const TVX_Parabola& parabola) {
-  return AllFinite(parabola.center, parabola.focalLength, parabola.start, parabola.end,
-                   parabola.rotation);
-}
-
-bool IsFinite(const TVX_Hyperbola& hyperbola) {
-  return AllFinite(hyperbola.center, hyperbola.semiTransverse, hyperbola.semiConjugate,
-                   hyperbola.start, hyperbola.end, hyperbola.rotation);
-}
-
 bool IsFinite(const TVX_Conic& conic) {
   const bool readsSecondSize = conic.kind != TVX_CONIC_PARABOLA;
   return AllFinite(conic.center, conic.start, conic.end, conic.firstSize, conic.rotation) &&

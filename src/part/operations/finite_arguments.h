@@ -15,9 +15,7 @@ class ug_entity;
 bool IsFinite(const TVX_Point& point);
 bool IsFinite(const TVX_Line& line);
 bool IsFinite(const TVX_Arc& arc);
-bool IsFinite(const TVX_Ellipse& ellipse);
-bool IsFinite(const TVX_Parabola& parabola);
-bool IsFinite(const TVX_Hyperbola& hyperbola);
+// An ellipse, a parabola and a hyperbola are judged as the conic that they become.
 bool IsFinite(const TVX_Conic& conic);
 bool IsFinite(const TVX_Matrix& matrix);
 bool IsFinite(const TVX_DAxis& axis);
