@@ -903,6 +903,9 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       {{1, 0, 0, 0, 0, 0}, TVX_INVALID_DATA},
       {{1, 2, 3, 2, 4, 6}, TVX_INVALID_DATA},
       {{1, 1, 0, -3, -3, 0}, TVX_INVALID_DATA},
+      {{0.1, 0.2, 0.3, 0.3, 0.6, 0.9}, TVX_INVALID_DATA},  // parallel but for rounding
+      {{1, 0, 0, 1, 4e-5, 0}, TVX_INVALID_DATA},
+      {{1, 0, 0, 1, 1e-3, 0}, TVX_NO_ERROR},
       {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},  // X x Y overflows
       {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},              // neither unit nor perpendicular
   };

@@ -23,10 +23,13 @@ bool IsRightHanded(const Placement& placement) {
 }
 
 // The X and Y directions are used as given, but they must span a plane: Z, which is X x Y, is zero
-// when either is zero or they are parallel. Huge directions give a Z that is not finite.
+// when either is zero, and next to zero when they are parallel but for rounding, as (0.1, 0.2, 0.3)
+// and (0.3, 0.6, 0.9) are. The sine of their angle must reach the bound that matrices keep to.
+// Huge directions give a Z that is not finite.
 bool SpansPlane(const Placement& placement) {
-  const Vec3& z = placement.axes[2];
-  return IsFinite(z) && Length(z) != 0;
+  constexpr double kLeastSine = 5e-5;
+  const auto& [x, y, z] = placement.axes;
+  return IsFinite(z) && Length(z) > kLeastSine * Length(x) * Length(y);
 }
 
 }  // namespace
