@@ -420,7 +420,8 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// part has by now are copied into the parent's tree, so build an assembly from the bottom up. The
 /// parts may be closed in any order.
 ///
-/// X or Y of zero, and X and Y that are parallel, give 11.
+/// X or Y of zero, and X and Y that are parallel or nearly so (the sine of their angle below 5e-5),
+/// give 11.
 ///
 /// `fileName` is the path of the part's file, which exists from the part's creation on: relative
 /// to the current folder, or absolute. It must name that file: a bare base name is looked for in
