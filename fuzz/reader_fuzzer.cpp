@@ -6,6 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using Tessra::PartFileReader;
   PartFileReader reader;
-  if (reader.OpenBytes({data, data + size}) == PartFileReader::Status::kOk) reader.ReadRootObject();
+  if (reader.OpenBytes({data, data + size}) == PartFileReader::Status::kOk) {
+    reader.ReadRootObject();
+    reader.ReadComponentFiles();
+  }
   return 0;
 }

@@ -107,6 +107,99 @@ TEST(AddComponent, RefusesAnAssemblyThatWouldContainItself) {
   }
 }
 
+// Each part is saved, and then read from disk by the next.
+void SaveAsChain(std::vector<TestPart*> parts) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) {
+      ASSERT_EQ(TryAdd(*parts[i], parts[i - 1]->path(), {.fromDisk = true}), TVX_NO_ERROR);
+    }
+    parts[i]->Save();
+  }
+}
+
+bool IsReadable(const Format& format) { return !format.bigEndian || format.version < kNx12; }
+
+// The parent's file is made again after an assembly that holds it was saved.
+TEST(AddComponent, RefusesAFileOnDiskThatLeadsBackToTheParent) {
+  for (const Format& format : Formats()) {
+    if (!IsReadable(format)) continue;
+    TestPart first(format, "first.prt"), holder(format, "holder.prt");
+    Add(holder, first);
+    first.Save();
+    holder.Save();
+    TestPart firstAgain(format, "first.prt");
+    EXPECT_EQ(TryAdd(firstAgain, holder.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+    EXPECT_EQ(firstAgain.Save().Occ().FindClass(kOccurrences), nullptr);
+
+    TestPart bottom(format, "bottom.prt"), middle(format, "middle.prt"), top(format, "top.prt");
+    SaveAsChain({&bottom, &middle, &top});
+    TestPart bottomAgain(format, "bottom.prt");
+    EXPECT_EQ(TryAdd(bottomAgain, top.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+    EXPECT_EQ(TryAdd(bottomAgain, middle.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+  }
+}
+
+// One that holds the other through a file on disk, or holds an open part that holds the other.
+TEST(AddComponent, RefusesAnOpenPartThatLeadsBackToTheParent) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    TestPart first(version, "first.prt"), holder(version, "holder.prt");
+    SaveAsChain({&first, &holder});
+    TestPart firstAgain(version, "first.prt"), open(version, "open.prt");
+    ASSERT_EQ(TryAdd(open, holder.path(), {.fromDisk = true}), TVX_NO_ERROR);
+    EXPECT_EQ(TryAdd(firstAgain, open.path()), TVX_INVALID_DATA);
+
+    TestPart onDisk(version, "on_disk.prt");
+    Add(onDisk, open);
+    onDisk.Save();
+    TestPart other(version, "other.prt");
+    ASSERT_EQ(TryAdd(open, other.path()), TVX_NO_ERROR);
+    // The file of the open part is not saved yet; the part counts as it is.
+    EXPECT_EQ(TryAdd(other, onDisk.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+  }
+}
+
+// A holds B and C, and both hold D: no cycle. Files that hold each other, or that are gone, end
+// the search without an error.
+TEST(AddComponent, TakesFilesThatMeetOrHoldEachOtherOrAreGone) {
+  for (const int version : {kV15, kNx8, kNx2412}) {
+    TestPart d(version, "d.prt"), b(version, "b.prt"), c(version, "c.prt"), a(version, "a.prt");
+    SaveAsChain({&d, &b});
+    SaveAsChain({&d, &c});
+    ASSERT_EQ(TryAdd(a, b.path(), {.fromDisk = true}), TVX_NO_ERROR);
+    SaveAsChain({&c, &a});
+    TestPart diamond(version, "diamond.prt");
+    EXPECT_EQ(TryAdd(diamond, a.path(), {.fromDisk = true}), TVX_NO_ERROR);
+
+    // d.prt holds b.prt, which holds d.prt.
+    TestPart holdsB(version, "holds_b.prt");
+    SaveAsChain({&b, &holdsB});
+    std::filesystem::remove(d.path());
+    std::filesystem::copy_file(holdsB.path(), d.path());
+    TestPart looped(version, "looped.prt");
+    EXPECT_EQ(TryAdd(looped, b.path(), {.fromDisk = true}), TVX_NO_ERROR);
+
+    std::filesystem::remove(d.path());
+    std::filesystem::remove(c.path());
+    TestPart missing(version, "missing.prt");
+    EXPECT_EQ(TryAdd(missing, a.path(), {.fromDisk = true}), TVX_NO_ERROR);
+    EXPECT_EQ(missing.Save().Occ().All(kOccurrences).size(), 2u);  // with the root
+  }
+}
+
+// One branch that cannot be followed does not hide another.
+TEST(AddComponent, LooksBeyondAFileThatIsGone) {
+  TestPart first(kNx10, "first.prt"), gone(kNx10, "gone.prt"), holder(kNx10, "holder.prt");
+  TestPart top(kNx10, "top.prt");
+  SaveAsChain({&first, &holder});
+  gone.Save();
+  ASSERT_EQ(TryAdd(top, gone.path(), {.fromDisk = true}), TVX_NO_ERROR);
+  ASSERT_EQ(TryAdd(top, holder.path(), {.fromDisk = true}), TVX_NO_ERROR);
+  top.Save();
+  std::filesystem::remove(gone.path());
+  TestPart firstAgain(kNx10, "first.prt");
+  EXPECT_EQ(TryAdd(firstAgain, top.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+}
+
 TEST(AddComponent, GivesTagsAndAnswersQueries) {
   TestPart child(kNx10, "child.prt"), parent(kNx10, "parent.prt");
   EXPECT_EQ(Add(parent, child), 46u);

@@ -1,11 +1,14 @@
 #include "part/reader/part_file_reader.h"
 
 #include <algorithm>
+#include <set>
 
 #include <xxhash.h>
 
+#include "assembly/assembly_test_support.h"
 #include "support/foreign_compound_file.h"
 #include "support/test_part.h"
+#include "util/path.h"
 
 namespace Tessra {
 namespace {
@@ -104,6 +107,39 @@ TEST(PartFileReader, ReadsTheAuditNumberOfOurOwnFiles) {
     PartFileReader reader;
     ASSERT_EQ(reader.Open(part.path()), kOk);
     EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+  }
+}
+
+using Files = std::set<std::pair<std::string, std::string>>;
+
+Files ComponentFilesOf(const std::string& path) {
+  PartFileReader reader;
+  EXPECT_EQ(reader.Open(path), kOk);
+  Files files;
+  for (const auto& [baseName, folder] : reader.ReadComponentFiles())
+    files.emplace(baseName, folder);
+  return files;
+}
+
+// Those of the components, of the copies that they bring along, and not the file's own.
+TEST(PartFileReader, ReadsTheFilesOfTheComponents) {
+  for (const Format& format : Formats()) {
+    if (format.bigEndian && format.version >= kNx12) continue;
+    TestPart closed(format, "closed.prt");
+    closed.Save();
+    TestPart leaf(format, "leaf.prt"), sub(format, "sub.prt"), top(format, "top.prt");
+    Add(sub, leaf);
+    Add(top, sub);
+    ASSERT_EQ(TryAdd(top, closed.path(), {.fromDisk = true}), TVX_NO_ERROR);
+    leaf.Save();
+    sub.Save();
+    top.Save();
+
+    const std::string folder = WithBackslashes(top.workspace().folder.path());
+    EXPECT_EQ(ComponentFilesOf(leaf.path()), Files());
+    EXPECT_EQ(ComponentFilesOf(sub.path()), Files({{"leaf.prt", folder}}));
+    EXPECT_EQ(ComponentFilesOf(top.path()),
+              Files({{"closed.prt", folder}, {"leaf.prt", folder}, {"sub.prt", folder}}));
   }
 }
 

@@ -1,6 +1,8 @@
 #include "assembly/components/add_component.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "assembly/components/component_builder.h"
 #include "assembly/occurrences/occ_segment.h"
@@ -41,19 +43,54 @@ std::string ReferenceSetNameOf(const ComponentRequest& request) {
   return DuplicateUpper(name);
 }
 
-bool IsOrContains(const ug_part& part, std::string_view baseName) {
+using FileList = std::vector<StoredFileReference>;
+
+// The files of the components of an open part, and of theirs as they were when they were added.
+FileList FilesOfComponents(const ug_part& part) {
+  FileList files;
   const OmClassRecord* tree = FindOccurrenceClass(part.OccSegment());
-  if (tree == nullptr) return part.baseName == baseName;
-  return std::ranges::any_of(tree->instances(), [&](const auto& occurrence) {
-    return Require<ug_OccPartOccurance>(occurrence.get()).partName == baseName;
-  });
+  if (tree == nullptr) return files;
+  for (const auto& entity : tree->instances()) {
+    const auto& occurrence = Require<ug_OccPartOccurance>(entity.get());
+    if (!occurrence.IsRoot()) files.push_back({occurrence.partName, occurrence.partFolder});
+  }
+  return files;
 }
 
-TVX_ERROR TakeOpenPart(const ug_part& parent, ug_part& child, Component& component) {
+// Whether the parent's file is among the files of the child's components, or among those of
+// theirs, and so on down. A part that is open counts as it will be saved, and any other file is
+// looked for only where the reference to it points; one that cannot be read ends that way down.
+// Each file is looked at once.
+bool LeadsBackToParent(const ug_session& session, const ug_part& parent, std::string_view child,
+                       FileList files) {
+  std::set<std::string, std::less<>> seen = {std::string(child)};
+  while (!files.empty()) {
+    const StoredFileReference file = std::move(files.back());
+    files.pop_back();
+    if (file.baseName == parent.baseName) return true;
+    if (!seen.insert(file.baseName).second) continue;
+
+    if (const ug_part* open = session.FindOpenPart(file.baseName)) {
+      std::ranges::move(FilesOfComponents(*open), std::back_inserter(files));
+      continue;
+    }
+    PartFileReader reader;
+    if (reader.Open(file.folder + '\\' + file.baseName) == PartFileReader::Status::kOk) {
+      std::ranges::move(reader.ReadComponentFiles(), std::back_inserter(files));
+    }
+  }
+  return false;
+}
+
+TVX_ERROR TakeOpenPart(const ug_session& session, const ug_part& parent, ug_part& child,
+                       Component& component) {
   // A change that failed half way may have left the child's tree half built.
   if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
-  if (IsOrContains(child, parent.baseName)) return TVX_INVALID_DATA;
+  if (child.baseName == parent.baseName ||
+      LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child))) {
+    return TVX_INVALID_DATA;
+  }
   component.openPart = &child;
   component.path = child.fullPath;
   component.identity = child.identity;
@@ -70,10 +107,13 @@ TVX_ERROR ReadFromDisk(ug_session& session, const ug_part& parent, Component& co
   }
   const std::optional<uint32_t> number = reader.ReadRootObject();
   if (!number) return TVX_UNREADABLE_COMPONENT;
+  const std::string baseName = BaseNameOfPath(component.path);
+  if (LeadsBackToParent(session, parent, baseName, reader.ReadComponentFiles())) {
+    return TVX_INVALID_DATA;
+  }
 
   component.identity = reader.ReadIdentityString();
-  return session.RegisterComponentIdentity(BaseNameOfPath(component.path), component.identity,
-                                           *number);
+  return session.RegisterComponentIdentity(baseName, component.identity, *number);
 }
 
 // Fills in the path, the open part and the identity.
@@ -87,7 +127,7 @@ TVX_ERROR ResolveComponentPart(ug_session& session, ug_part& parent,
   const std::string baseName = BaseNameOfPath(component.path);
   ug_part* child = session.FindOpenPart(baseName);
   if (child == nullptr && !request.loadFromDisk) return TVX_COMPONENT_NOT_OPEN;
-  if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(parent, *child, component)
+  if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(session, parent, *child, component)
                                                : ReadFromDisk(session, parent, component)) {
     return error;
   }

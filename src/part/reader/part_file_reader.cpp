@@ -33,6 +33,9 @@ constexpr size_t kReleaseAt = 454;
 
 enum SectionType : uint32_t { kMain = 1, kCm = 3, kEss = 4, kOcc = 6, kFacet = 9 };
 
+constexpr std::string_view kMainEntry = "/Root/UG_PART/UG_PART";
+constexpr std::string_view kExtReferencesEntry = "/Root/UG_PART/ExternalReferences";
+
 bool IsContainer(ByteSpan file) {
   return file.size() >= kContainerSignature.size() &&
          ByteReader(file).Chars(kContainerSignature.size()) == kContainerSignature;
@@ -93,6 +96,68 @@ size_t SkipValueList(ByteReader& in, uint16_t classIndex) {
   return count;
 }
 
+void AddReference(std::string_view baseName, std::string_view folder, std::string_view ownName,
+                  std::vector<StoredFileReference>& files) {
+  RequireInFile(!baseName.empty());
+  if (baseName != ownName) files.push_back({std::string(baseName), std::string(folder)});
+}
+
+// Before NX 8 each entry of the OCC segment's table of files is a text of "2RM" or "2ES", a base
+// name, a blank and a letter; the folder; then a word that tells how many numbers follow.
+void ReadFileIds(const StoredSegment& occ, std::vector<StoredFileReference>& files) {
+  ByteReader in = occ.FileIds();
+  for (uint32_t left = occ.fileIdCount(); left > 0; --left) {
+    const std::string_view text = in.Chars(in.RawU32());
+    const std::string_view folder = in.Chars(in.RawU32());
+    const uint32_t kind = in.RawU32();
+    RequireInFile(kind == 1 || kind == 2);
+    in.Skip(kind == 1 ? 8 : 16);
+    if (!text.starts_with("2RM")) continue;  // the file's own expressions
+    const size_t blank = text.rfind(' ');
+    RequireInFile(blank != std::string_view::npos && blank > 3);
+    AddReference(text.substr(3, blank - 3), folder, occ.fileName(), files);
+  }
+}
+
+// From NX 8 the external-reference stream lists the files of each segment, as indexes into its
+// table of strings.
+void ReadExtRefStream(const ByteReader& stream, std::string_view ownName,
+                      std::vector<StoredFileReference>& files) {
+  ByteReader in = stream;
+  RequireInFile(in.Chars(12) == "EXTREFSTREAM");
+  in.RawU32();
+  ByteReader strings = stream.At(in.RawU32());
+  in.U8();
+  std::optional<uint32_t> occBlock;
+  for (uint32_t left = in.RawU32(); left > 0; --left) {
+    const uint32_t number = in.RawU32();
+    const uint32_t offset = in.RawU32();
+    if (number == kOcc && !occBlock) occBlock = offset;
+  }
+  if (!occBlock) return;
+
+  std::vector<std::string_view> texts;
+  for (uint32_t left = strings.RawU32(); left > 0; --left) texts.push_back(strings.Name());
+  const auto text = [&texts](uint32_t index) {
+    RequireInFile(index < texts.size());
+    return texts[index];
+  };
+
+  in = stream.At(*occBlock);
+  in.RawU32();
+  in.U8();
+  for (uint32_t left = in.RawU32(); left > 0; --left) {
+    RequireInFile(in.U8() == 1);
+    const uint32_t name = in.RawU32();
+    in.RawU32();  // the letter of the segment
+    const uint32_t folder = in.RawU32();
+    const uint32_t module = in.RawU32();
+    in.U16();
+    in.Skip(in.RawU32() == 0 ? 4 : 12);  // nothing, or the time of saving and a flag
+    if (text(module) == "RM") AddReference(text(name), text(folder), ownName, files);
+  }
+}
+
 uint32_t ReadAuditNumber(const StoredSegment& segment, int version) {
   const bool ugsNames = version >= kNx5;
   ByteReader in = segment.FirstRecord(ugsNames ? "UGS::OM::RootObject" : "OM_root_object", version);
@@ -118,6 +183,7 @@ PartFileReader::Status PartFileReader::Open(std::string_view path) {
 
 PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file) {
   occSegment_.reset();
+  extReferences_.clear();
   bytes_ = std::move(file);
   try {
     ReadSections(IsContainer(bytes_) ? OpenContainer() : OpenOldFormat());
@@ -133,8 +199,11 @@ PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file) {
 ByteReader PartFileReader::OpenContainer() {
   ByteReader in = ByteReader(bytes_).At(kEntryCountAt);
   std::optional<ByteReader> mainEntry;
+  std::optional<ByteReader> extReferencesEntry;
   for (uint32_t left = in.U32(); left > 0; --left) {
-    if (in.Chars(in.U32()) == "/Root/UG_PART/UG_PART" && !mainEntry) mainEntry = in;
+    const std::string_view path = in.Chars(in.U32());
+    if (path == kMainEntry && !mainEntry) mainEntry = in;
+    if (path == kExtReferencesEntry && !extReferencesEntry) extReferencesEntry = in;
     in.Skip(16);
   }
 
@@ -144,15 +213,28 @@ ByteReader PartFileReader::OpenContainer() {
   const ByteSpan directory = in.At(kDirectoryAt).Take(in.position() - kDirectoryAt);
   RequireInFile(in.U32() == XXH32(directory.data(), directory.size(), 0));
 
-  const bool bigEndian = ReadUgiiHeader(header, /*inContainer=*/true);
+  bigEndian_ = ReadUgiiHeader(header, /*inContainer=*/true);
   const int release = static_cast<int16_t>(ByteReader(header).At(kReleaseAt).U16()) / 2;
   version_ = VersionOfRelease(release, std::max(version_, kNx12));
 
   // Only the low halves of the two 64-bit fields count.
+  const auto entryData = [&in](ByteReader entry) {
+    const auto offset = static_cast<uint32_t>(entry.RawU64());
+    const auto size = static_cast<uint32_t>(entry.RawU64());
+    return in.At(offset).Take(size);
+  };
   RequireInFile(mainEntry.has_value());
-  const auto offset = static_cast<uint32_t>(mainEntry->RawU64());
-  const auto size = static_cast<uint32_t>(mainEntry->RawU64());
-  return ByteReader(in.At(offset).Take(size), bigEndian);
+  const ByteSpan mainStream = entryData(*mainEntry);
+  // Only the components need it, so a damaged one does not make the file unreadable.
+  try {
+    if (extReferencesEntry) {
+      const ByteSpan extReferences = entryData(*extReferencesEntry);
+      extReferences_.assign(extReferences.begin(), extReferences.end());
+    }
+  } catch (const MalformedPartFile&) {
+    extReferences_.clear();
+  }
+  return ByteReader(mainStream, bigEndian_);
 }
 
 // Gives the main stream of a compound or plain file, which begins with the header.
@@ -160,9 +242,12 @@ ByteReader PartFileReader::OpenOldFormat() {
   if (IsCompoundFile(bytes_)) {
     auto stream = ReadCompoundStream(bytes_, "UG_PART", "UG_PART");
     RequireInFile(stream.has_value());
+    auto extReferences = ReadCompoundStream(bytes_, "UG_PART", "ExternalReferences");
+    if (extReferences) extReferences_ = std::move(*extReferences);
     bytes_ = std::move(*stream);
   }
-  return ByteReader(bytes_, ReadUgiiHeader(bytes_, /*inContainer=*/false));
+  bigEndian_ = ReadUgiiHeader(bytes_, /*inContainer=*/false);
+  return ByteReader(bytes_, bigEndian_);
 }
 
 // Takes the version code and the identity, and tells whether the main stream is big-endian.
@@ -220,6 +305,21 @@ void PartFileReader::ReadSections(const ByteReader& mainStream) {
     }
     if (type == kOcc) occSegment_ = std::move(segment);
   }
+}
+
+std::vector<StoredFileReference> PartFileReader::ReadComponentFiles() const {
+  std::vector<StoredFileReference> files;
+  if (!occSegment_) return files;
+  try {
+    if (version_ < kNx8) {
+      ReadFileIds(*occSegment_, files);
+    } else if (!extReferences_.empty()) {
+      ReadExtRefStream(ByteReader(extReferences_, bigEndian_), occSegment_->fileName(), files);
+    }
+  } catch (const MalformedPartFile&) {
+    // What was read before stands.
+  }
+  return files;
 }
 
 std::optional<uint32_t> PartFileReader::ReadRootObject() const {

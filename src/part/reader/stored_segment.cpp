@@ -39,15 +39,19 @@ StoredSegment::StoredSegment(const ByteReader& start, int version) : start_(star
 
   ByteReader in = start.At(start.position() + kPlatformAt);
   in.Skip(in.RawU32());  // the platform
-  in.Skip(in.RawU32());  // the file name
+  fileName_ = in.Chars(in.RawU32());
   objectCount_ = in.RawU32();
   in.Skip(8);
   const uint32_t classCount = in.RawU32();
-  in.Skip(version < kNx12 ? 16 : 20);  // counts and offsets of the external references
 
   if (version < kNx12) {
+    in.RawU32();  // the number of external references
+    fileIdCount_ = in.RawU32();
+    fileIdsAt_ = in.RawU32();
+    in.RawU32();  // the offset of the external references
     ReadOldTables(in, classCount, hasOptAtts);
   } else {
+    in.Skip(20);  // counts and offsets of the external references
     in = in.Packed(packed_);
     ReadTables(in, classCount, hasOptAtts);
   }

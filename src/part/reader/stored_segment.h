@@ -24,12 +24,19 @@ class StoredSegment {
   // `start` stands at the "OM" of the header.
   StoredSegment(const ByteReader& start, int version);
 
+  // The base name of the file that it was saved in.
+  std::string_view fileName() const { return fileName_; }
   const std::vector<StoredClass>& classes() const { return classes_; }
   // kNoClass for a miss.
   uint16_t FindClassIndex(std::string_view name) const;
 
   // Stands at the first record of the class, and unpacks numbers when the segment has them packed.
   ByteReader FirstRecord(std::string_view className, int version) const;
+
+  // Before NX 12: the table of files that follows the records, and the number of its entries. It
+  // is in the segment only before NX 8.
+  ByteReader FileIds() const { return start_.At(uint64_t{start_.position()} + fileIdsAt_); }
+  uint32_t fileIdCount() const { return fileIdCount_; }
 
  private:
   uint8_t ReadFormat();
@@ -39,7 +46,10 @@ class StoredSegment {
 
   ByteReader start_;
   bool packed_ = false;
+  std::string_view fileName_;
   uint32_t objectCount_ = 0;
+  uint32_t fileIdCount_ = 0;
+  uint32_t fileIdsAt_ = 0;
   size_t recordOffsetsAt_ = 0;
   std::vector<StoredClass> classes_;
 };
