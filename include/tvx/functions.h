@@ -33,21 +33,27 @@ class TVX_API TVX {
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
   /// Names a folder for temporary files. Returns 4 for null, 6 when it does not exist.
   static TVX_ERROR SetTempDirectory(char* folder);
-  /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are.
+  /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
+  /// off in every new session, and read when a part is saved. It changes nothing else: file names
+  /// are always UTF-8, and texts are stored as given.
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
   /// now on; one that was there keeps its bytes until the part is closed and saved in its place.
-  /// Returns 16 for an unknown version, 11 for bad units or no name, 31 for a name over 260 bytes,
-  /// 4 when the folder is missing, 5 when the file exists and may not be overwritten, 6, 7 or 8
-  /// when it cannot be created, and 10 with the open part when one has the same base name.
+  /// The part that it gives is valid until the part is closed. Returns 16 for an unknown version,
+  /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5 when
+  /// the file exists and may not be overwritten, and 10 with the open part when one has the same
+  /// base name. When the file cannot be created the result is 8, except at version codes 19 to 32,
+  /// whose compound files tell the reasons apart: 6 where writing is denied, as for a new file in a
+  /// folder without write access, and 7 for a file that another program holds locked.
   static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
                                   bool overwrite, bool bigEndian);
-  /// Makes a part the work part and gives it; null for a closed part. Returns 12 for an id that
-  /// was never given.
+  /// Makes a part the work part and gives it, valid until the part is closed; null for a closed
+  /// part. Returns 12 for an id that was never given.
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
-  /// Saves and closes a part. Returns 11 when it is not open. It is closed even when saving fails:
-  /// with 8 when the file cannot be written, with 11 when memory ran out while it was built.
+  /// Saves and closes a part, after which the pointer must not be used. Returns 11 when it is not
+  /// open. It is closed even when saving fails: with 8 when the file cannot be written, with 11
+  /// when memory ran out while it was built.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
   /// last save that failed, or 0.
@@ -220,7 +226,9 @@ TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
 /// @{
 
 /// Creates a mesh from points in the part's units. Without normals, each facet gets that of the
-/// plane of its first three corners, on the side from which they run counter-clockwise. From NX 1,
+/// plane of its first three corners, on the side from which they run counter-clockwise. Points are
+/// stored as 32-bit floats in metres and normals as 32-bit floats, so a coordinate keeps about
+/// seven significant digits. TVX_Facet_Parameters says what to give in `parameters`. From NX 1,
 /// else 17. Returns 11 and creates nothing for a facet without corners or with a number out of
 /// range.
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
@@ -228,8 +236,9 @@ TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsig
                                          TVX_Facet* facets, int normalCount, double (*normals)[3]);
 /// Creates an empty mesh for TVX_CreateFacet() to fill. NX 1 and NX 3 only, else 17.
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag);
-/// Adds a facet of three or more points to a mesh and gives its 0-based index. Returns 11 when the
-/// part has no mesh, 12 when the tag is not one.
+/// Adds a facet of three or more points to a mesh and gives its 0-based index. The points are
+/// stored as those of TVX_CreateFacetedModel() are. Returns 11 when the part has no mesh, 12 when
+/// the tag is not one.
 TVX_API TVX_ERROR TVX_CreateFacet(unsigned int modelTag, int pointCount, TVX_Point* points,
                                   unsigned int* facetIndex);
 
@@ -428,15 +437,22 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// the current folder, not among the open parts. An open part of the same base name is then taken,
 /// and its path is the one stored; a part read from disk is stored under the path as given.
 ///
-/// The part must be open, unless `loadFromDisk` allows reading it (else 28). `referenceSet` is null
-/// for the entire part, "Empty", or a set of the open part; an unknown name, and with
-/// `loadFromDisk` any but "Empty", gives the entire part. `componentName` may be null. A layer
-/// outside 1 to 256 becomes 1.
+/// The part must be open, unless `loadFromDisk` allows reading it (else 28). From a file on disk
+/// the library reads the version, the identity and the files that the part's own components lie
+/// in, but copies none of those components. `referenceSet` is null for the entire part, "Empty",
+/// or a set of the open part; an unknown name, and with `loadFromDisk` any but "Empty", gives the
+/// entire part, which TVX_ASSEM_AskComponentData() calls "None". `componentName` may be null. A
+/// layer outside 1 to 256 becomes 1.
 ///
 /// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
 /// when it is of a later version, 10 when another file of its base name was read before, and 11
-/// when the parent would contain itself or a name has more than 255 bytes (before NX 10 a reference
-/// set's: 254).
+/// when a name has more than 255 bytes (before NX 10 a reference set's: 254) or the parent would
+/// contain itself. It would when the parent's base name is that of the part or of a part below
+/// it, as far as a search finds: the search follows the files that the components name, each only
+/// where its reference points, and takes an open part as it will be saved; a file that is missing
+/// or unreadable ends that branch without an error. A big-endian file of NX 12 or later gives 41:
+/// the library writes such files, but reads the directory of their container in little-endian
+/// order only.
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double* const origin, double* const xyAxes, int layer,
@@ -454,8 +470,8 @@ TVX_API TVX_ERROR TVX_ASSEM_AskWorkComponent(unsigned int& tag);
 /// Lists the components directly below one. Returns 12 when there are none. Without a work part the
 /// result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*& children);
-/// Tells a component's part, reference set and parent. Returns 12 when the tag is not a component.
-/// Without a work part the result is 11.
+/// Tells a component's part, reference set and parent; TVX_Component says in what form. Returns
+/// 12 when the tag is not a component. Without a work part the result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskComponentData(unsigned int tag, TVX_Component& component);
 /// Suppresses a component for good. One inside a sub-assembly is also suppressed in that part, if
 /// it is open. Returns 12 when the tag is not a component, and before NX 10 for the root. Without a

@@ -129,16 +129,20 @@ enum TVX_DENSITY_UNITS : int {
   TVX_GRAMS_PER_CUBIC_CENTIMETER = 3,  ///< g/cm^3.
 };
 
-/// How a mesh was made. The values are stored with it and do not change it.
+/// How a mesh was made, for the CAD system that reads it. Lengths are in the part's units and are
+/// stored in metres, the rest as given; the library checks none of them, and they change nothing
+/// else in the file. For a mesh of triangles give 3 and 1 for the corners and the convexity, and
+/// the tolerances and sizes to which the mesh was made rather than zeros, as examples/mesh.cpp
+/// does.
 struct TVX_Facet_Parameters {
-  unsigned int maxFacetEdges;  ///< Stored as given.
-  double surfaceDistance;      ///< In the part's units; stored in metres.
-  double surfaceAngle;         ///< Stored as given.
-  double curveDistance;        ///< In the part's units; stored in metres.
-  double curveAngle;           ///< Stored as given.
-  double maxCurveLength;       ///< In the part's units; stored in metres.
-  double maxFacetSize;         ///< In the part's units; stored in metres.
-  unsigned char convexFacets;  ///< Stored as given.
+  unsigned int maxFacetEdges;  ///< The most corners of any facet: 3 for triangles.
+  double surfaceDistance;      ///< How far the facets may lie from the surface.
+  double surfaceAngle;         ///< The angle by which they may turn from it, in radians.
+  double curveDistance;        ///< How far facet edges may lie from the curves that they follow.
+  double curveAngle;           ///< The angle by which they may turn from those, in radians.
+  double maxCurveLength;       ///< The longest facet edge along a curve.
+  double maxFacetSize;         ///< The largest size of a facet.
+  unsigned char convexFacets;  ///< 1 when every facet is convex, as triangles are.
 };
 
 /// One facet of a mesh.

@@ -19,7 +19,8 @@ struct TVX_ANNOTATION;
 struct TVX_GDT;
 struct TVX_PMI;
 
-/// An open part. It belongs to the session and lives until it is closed.
+/// An open part. It belongs to the session and lives until it is closed; its pointer, and those of
+/// the interfaces that it gives, must not be used after that.
 struct TVX_PART {
   /// See TVX_CreatePoint().
   virtual TVX_ERROR CreatePoint(TVX_Point point, unsigned int* tag) = 0;

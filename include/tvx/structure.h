@@ -178,9 +178,15 @@ struct TVX_Attr {
 /// What TVX_ASSEM_AskComponentData() tells. The texts belong to the part and live until it is
 /// closed; all three are null for the root of the assembly.
 struct TVX_Component {
-  char* partName;          ///< The component's part file.
-  char* referenceSetName;  ///< The reference set that it shows.
-  char* parentPartName;    ///< The part that it was added to.
+  /// The base name of the component's part file.
+  char* partName;
+  /// The reference set that it shows: "None" for the entire part, "Empty", or the name of one of
+  /// the part's sets in upper case.
+  char* referenceSetName;
+  /// The part that it was added to, which for a copy out of a sub-assembly is that sub-assembly.
+  /// Before NX 10 the file name with which that part was created, with '' between the folders;
+  /// from NX 10 its base name.
+  char* parentPartName;
 };
 
 }  // namespace Tessra
