@@ -184,7 +184,7 @@ struct TVX_Component {
   /// the part's sets in upper case.
   char* referenceSetName;
   /// The part that it was added to, which for a copy out of a sub-assembly is that sub-assembly.
-  /// Before NX 10 the file name with which that part was created, with '' between the folders;
+  /// Before NX 10 the file name with which that part was created, with '\\' between the folders;
   /// from NX 10 its base name.
   char* parentPartName;
 };

@@ -33,18 +33,28 @@ uint32_t AuditNumber(const PartFile& file) {
   return root.Read(Find(root.bytes, "PLENTRIX.") + 10 + 2 + 4).U32();
 }
 
-// A container whose only entry is this main stream.
-Blob Container(const Blob& mainStream, int headerVersion = 34, int release = 0) {
+// A container of this main stream and, when there are any, these external references.
+Blob Container(const Blob& mainStream, int headerVersion = 34, int release = 0,
+               const Blob& extReferences = {}) {
   const FileSegment littleEndian;
   constexpr std::string_view kPath = "/Root/UG_PART/UG_PART";
-  constexpr size_t kDataAt = 25 + 10 + 4 + kPath.size() + 16 + 542 + 4;
+  constexpr std::string_view kExtPath = "/Root/UG_PART/ExternalReferences";
+  const bool withExt = !extReferences.empty();
+  const size_t dataAt =
+      25 + 10 + 4 + kPath.size() + 16 + (withExt ? 4 + kExtPath.size() + 16 : 0) + 542 + 4;
   Bytes file(littleEndian);
-  file.Chars("SPLMSSTR").Zeros(17).Chars("HEADER").U32(1, kPath.size()).Chars(kPath);
-  file.U32(kDataAt, 0, mainStream.size(), 0).U16(270, 269).Chars("UGII  ").U16(headerVersion + 20);
+  file.Chars("SPLMSSTR").Zeros(17).Chars("HEADER").U32(withExt ? 2 : 1, kPath.size()).Chars(kPath);
+  file.U32(dataAt, 0, mainStream.size(), 0);
+  if (withExt) {
+    file.U32(kExtPath.size()).Chars(kExtPath);
+    file.U32(dataAt + mainStream.size(), 0, extReferences.size(), 0);
+  }
+  file.U16(270, 269).Chars("UGII  ").U16(headerVersion + 20);
   file.Zeros(294).Chars(std::string(96, 'i')).Hex("58 58 58 58 58 58 58 58").U16(1);
   file.Zeros(44).U16(2 * release).Zeros(84);
   Blob bytes = file.U32(XXH32(file.bytes().data() + 25, file.bytes().size() - 25, 0)).bytes();
   bytes.insert(bytes.end(), mainStream.begin(), mainStream.end());
+  bytes.insert(bytes.end(), extReferences.begin(), extReferences.end());
   return bytes;
 }
 
@@ -141,6 +151,36 @@ TEST(PartFileReader, ReadsTheFilesOfTheComponents) {
     EXPECT_EQ(ComponentFilesOf(top.path()),
               Files({{"closed.prt", folder}, {"leaf.prt", folder}, {"sub.prt", folder}}));
   }
+}
+
+// Many records may name one long text: a name that no path can have is passed over.
+TEST(PartFileReader, PassesOverComponentFilesOfNamesTooLongForAPath) {
+  const Blob mainStream = TestPart(kNx12, "top.prt").Save().MainStream();
+  const std::string_view texts[] = {"top.prt", "RM", "O", "leaf.prt", "folder"};
+  const std::string longFolder(kMaxPathLength - 8, 'f');
+  Bytes strings{FileSegment()};
+  strings.U32(std::size(texts) + 1);
+  for (std::string_view text : texts) strings.U16(text.size()).Chars(text);
+  strings.U16(longFolder.size()).Chars(longFolder);
+
+  constexpr uint32_t kRecords = 1000;
+  constexpr uint32_t kBlockAt = 37;
+  const uint32_t stringsAt = kBlockAt + 13 + (kRecords + 1) * 27;
+  Bytes stream{FileSegment()};
+  stream.Chars("EXTREFSTREAM").U32(1, stringsAt).U8(2).U32(1, 6, kBlockAt, 0);
+  stream.U32(1).U8(0).U32(kRecords + 1);
+  stream.U8(1).U32(3, 2, 4, 1).U16(0).U32(0, 0);
+  for (uint32_t i = 0; i < kRecords; ++i) stream.U8(1).U32(3, 2, 5, 1).U16(0).U32(0, 0);
+  stream.U32(0);
+  Blob bytes = stream.bytes();
+  bytes.insert(bytes.end(), strings.bytes().begin(), strings.bytes().end());
+
+  PartFileReader reader;
+  ASSERT_EQ(reader.OpenBytes(Container(mainStream, 34, 0, bytes)), kOk);
+  const std::vector<StoredFileReference> files = reader.ReadComponentFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].baseName, "leaf.prt");
+  EXPECT_EQ(files[0].folder, "folder");
 }
 
 TEST(PartFileReader, ReadsBigEndianFilesWithTheFormatWordSwapped) {

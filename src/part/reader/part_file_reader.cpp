@@ -8,6 +8,7 @@
 #include "om/versions.h"
 #include "platform/compound_file_reader.h"
 #include "platform/file.h"
+#include "util/path.h"
 
 namespace Tessra {
 namespace {
@@ -96,9 +97,12 @@ size_t SkipValueList(ByteReader& in, uint16_t classIndex) {
   return count;
 }
 
+// A name too long for a component's path is passed over: in the external-reference stream many
+// records may name one long text, and copying it for each would take far more memory than the file.
 void AddReference(std::string_view baseName, std::string_view folder, std::string_view ownName,
                   std::vector<StoredFileReference>& files) {
   RequireInFile(!baseName.empty());
+  if (folder.size() + 1 + baseName.size() > kMaxPathLength) return;
   if (baseName != ownName) files.push_back({std::string(baseName), std::string(folder)});
 }
 
