@@ -41,11 +41,11 @@ class TVX_API TVX {
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
   /// now on; one that was there keeps its bytes until the part is closed and saved in its place.
   /// The part that it gives is valid until the part is closed. Returns 16 for an unknown version,
-  /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5 when
-  /// the file exists and may not be overwritten, and 10 with the open part when one has the same
-  /// base name. When the file cannot be created the result is 8, except at version codes 19 to 32,
-  /// whose compound files tell the reasons apart: 6 where writing is denied, as for a new file in a
-  /// folder without write access, and 7 for a file that another program holds locked.
+  /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5
+  /// when the file exists and may not be overwritten, and 10 with the open part when one has the
+  /// same base name. When the file cannot be created the result is 8, except at version codes 19 to
+  /// 32, whose compound files tell the reasons apart: 6 where writing is denied, as for a new file
+  /// in a folder without write access, and 7 for a file that another program holds locked.
   static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
                                   bool overwrite, bool bigEndian);
   /// Makes a part the work part and gives it, valid until the part is closed; null for a closed
@@ -471,7 +471,8 @@ TVX_API TVX_ERROR TVX_ASSEM_AskWorkComponent(unsigned int& tag);
 /// result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*& children);
 /// Tells a component's part, reference set and parent; TVX_Component says in what form. Returns
-/// 12 when the tag is not a component. Without a work part the result is 11.
+/// 12 when the tag is not a component, as the instance tag that adding a component gives in V15 is
+/// not. Without a work part the result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskComponentData(unsigned int tag, TVX_Component& component);
 /// Suppresses a component for good. One inside a sub-assembly is also suppressed in that part, if
 /// it is open. Returns 12 when the tag is not a component, and before NX 10 for the root. Without a
@@ -498,7 +499,8 @@ TVX_API TVX_ERROR TVX_ASSEM_AddObjectsToRefSet(unsigned int referenceSetTag, int
 /// named by its tag in the component's part, which must be open (else 28). The path names the
 /// component from the inside out: the tag that adding it gave, then the tag that adding its parent
 /// gave, and so on up to a component of the work part. Returns 29 for an unknown path, 12 for an
-/// unknown object, 30 for another kind of object, and in V15 17 for a body or a face.
+/// unknown object and 30 for another kind of object. In V15 the tag that adding a component gives
+/// is that of its instance, and a path of such tags gives 29: a V15 assembly takes no overrides.
 TVX_API TVX_ERROR TVX_ASSEM_SetObjectColorOverride(int objectTag, int pathLength,
                                                    unsigned int* path, double* const rgb);
 /// As TVX_ASSEM_SetObjectColorOverride(), for an attribute; the object must be a component.
