@@ -158,7 +158,8 @@ TEST(PartFileReader, PassesOverComponentFilesOfNamesTooLongForAPath) {
   const Blob mainStream = TestPart(kNx12, "top.prt").Save().MainStream();
   const std::string_view texts[] = {"top.prt", "RM", "O", "leaf.prt", "folder"};
   const std::string longFolder(kMaxPathLength - 8, 'f');
-  Bytes strings{FileSegment()};
+  const FileSegment littleEndian;
+  Bytes strings{littleEndian};
   strings.U32(std::size(texts) + 1);
   for (std::string_view text : texts) strings.U16(text.size()).Chars(text);
   strings.U16(longFolder.size()).Chars(longFolder);
@@ -166,7 +167,7 @@ TEST(PartFileReader, PassesOverComponentFilesOfNamesTooLongForAPath) {
   constexpr uint32_t kRecords = 1000;
   constexpr uint32_t kBlockAt = 37;
   const uint32_t stringsAt = kBlockAt + 13 + (kRecords + 1) * 27;
-  Bytes stream{FileSegment()};
+  Bytes stream{littleEndian};
   stream.Chars("EXTREFSTREAM").U32(1, stringsAt).U8(2).U32(1, 6, kBlockAt, 0);
   stream.U32(1).U8(0).U32(kRecords + 1);
   stream.U8(1).U32(3, 2, 4, 1).U16(0).U32(0, 0);
