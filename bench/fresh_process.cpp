@@ -1,0 +1,357 @@
+// Writes each large part in a process of its own, as a translator does, beside a plain write of a
+// file of the same size in another fresh process, and prints the ratios. A process that has just
+// started pays for every page it touches; a benchmark that repeats in one process does not.
+//
+//   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line (all by default)
+//
+// Each measurement is the best of N runs (3), the part's and the plain write's taken in turn. The
+// time runs from the first call to the closing of the file; the pages and the instructions are
+// counted over the same stretch, and the peak is the whole process's.
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet.h"
+#include "tvx/tvx.h"
+
+namespace Tessra {
+namespace {
+
+// What one process measured over its work.
+struct Counts {
+  double milliseconds = 0;
+  int64_t pageFaults = 0;
+  int64_t peakKilobytes = 0;     // VmHWM, of the whole process
+  int64_t startKilobytes = 0;    // VmRSS when the work began: the caller's own data
+  int64_t instructions = -1;     // in user space; -1 where they cannot be counted
+};
+
+// Counts the instructions of this process in user space, where the machine lets it.
+class InstructionCounter {
+ public:
+  InstructionCounter() {
+    perf_event_attr attributes{};
+    attributes.size = sizeof attributes;
+    attributes.type = PERF_TYPE_HARDWARE;
+    attributes.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attributes.disabled = 1;
+    attributes.exclude_kernel = 1;
+    attributes.exclude_hv = 1;
+    descriptor_ = static_cast<int>(syscall(SYS_perf_event_open, &attributes, 0, -1, -1, 0));
+  }
+  InstructionCounter(const InstructionCounter&) = delete;
+  InstructionCounter& operator=(const InstructionCounter&) = delete;
+  ~InstructionCounter() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  void Start() const {
+    if (descriptor_ >= 0) ioctl(descriptor_, PERF_EVENT_IOC_ENABLE, 0);
+  }
+  int64_t Stop() const {
+    int64_t count = -1;
+    if (descriptor_ < 0) return -1;
+    ioctl(descriptor_, PERF_EVENT_IOC_DISABLE, 0);
+    return read(descriptor_, &count, sizeof count) == sizeof count ? count : -1;
+  }
+
+ private:
+  int descriptor_ = -1;
+};
+
+int64_t StatusKilobytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) return std::strtoll(line.c_str() + field.size(), nullptr, 10);
+  }
+  return 0;
+}
+
+int64_t PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Runs `work` and measures it. The first value is false when the work failed.
+Counts Measure(auto&& work, bool& succeeded) {
+  const InstructionCounter instructions;
+  Counts counts;
+  counts.startKilobytes = StatusKilobytes("VmRSS:");
+  const int64_t faults = PageFaults();
+  instructions.Start();
+  const auto start = std::chrono::steady_clock::now();
+  succeeded = work();
+  const auto end = std::chrono::steady_clock::now();
+  counts.instructions = instructions.Stop();
+  counts.pageFaults = PageFaults() - faults;
+  counts.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+  counts.peakKilobytes = StatusKilobytes("VmHWM:");
+  return counts;
+}
+
+enum class Kind { kLines, kMesh, kMeshWithoutNormals, kEmpty };
+
+bool WritePart(std::string path, Kind kind, int version, int64_t count) {
+  std::optional<Sheet> sheet;
+  if (kind == Kind::kMesh || kind == Kind::kMeshWithoutNormals) sheet.emplace(count);
+  bool succeeded = false;
+  const Counts counts = Measure(
+      [&] {
+        unsigned int part = 0, tag = 0;
+        TVX_ERROR error = TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, part, true);
+        if (sheet) {
+          if (!error) error = sheet->Create(kind == Kind::kMesh);
+        } else if (kind == Kind::kLines) {
+          for (int64_t i = 0; i < count && !error; ++i) {
+            const auto x = static_cast<double>(i);
+            error = TVX_CreateLine({{x, 0, 0}, {x, 1, 1}}, &tag);
+          }
+        }
+        const TVX_ERROR closing = TVX_CloseAllFiles();
+        return !error && !closing;
+      },
+      succeeded);
+  if (!succeeded) return false;
+  std::printf("%.4f %lld %lld %lld %lld\n", counts.milliseconds,
+              static_cast<long long>(counts.pageFaults),
+              static_cast<long long>(counts.peakKilobytes),
+              static_cast<long long>(counts.startKilobytes),
+              static_cast<long long>(counts.instructions));
+  return true;
+}
+
+// The least that writing the file can cost: a buffer of its size, filled and written.
+bool WritePlain(const std::string& path, size_t size) {
+  bool succeeded = false;
+  const Counts counts = Measure(
+      [&] {
+        const std::vector<uint8_t> bytes(size, 1);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr) return false;
+        const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
+        return std::fclose(file) == 0 && written;
+      },
+      succeeded);
+  if (!succeeded) return false;
+  std::printf("%.4f %lld %lld %lld %lld\n", counts.milliseconds,
+              static_cast<long long>(counts.pageFaults),
+              static_cast<long long>(counts.peakKilobytes),
+              static_cast<long long>(counts.startKilobytes),
+              static_cast<long long>(counts.instructions));
+  return true;
+}
+
+// ---- The parent, which starts the measured processes.
+
+// Runs this program with the arguments and reads the counts that it prints.
+std::optional<Counts> RunFresh(const std::vector<std::string>& arguments) {
+  int output[2];
+  if (pipe(output) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    close(output[0]);
+    close(output[1]);
+    std::string name = "tvx_fresh";
+    std::vector<char*> argv = {name.data()};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.data()));
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+  }
+  close(output[1]);
+  std::string text;
+  char block[256];
+  for (ssize_t n; (n = read(output[0], block, sizeof block)) > 0;) text.append(block, n);
+  close(output[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  Counts counts;
+  long long faults = 0, peak = 0, start = 0, instructions = 0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(text.c_str(), "%lf %lld %lld %lld %lld", &counts.milliseconds, &faults, &peak,
+                  &start, &instructions) != 5) {
+    return std::nullopt;
+  }
+  counts.pageFaults = faults;
+  counts.peakKilobytes = peak;
+  counts.startKilobytes = start;
+  counts.instructions = instructions;
+  return counts;
+}
+
+// The best of each count; they come from separate runs.
+void KeepBest(std::optional<Counts>& best, const Counts& counts) {
+  if (!best) {
+    best = counts;
+    return;
+  }
+  best->milliseconds = std::min(best->milliseconds, counts.milliseconds);
+  best->pageFaults = std::min(best->pageFaults, counts.pageFaults);
+  best->peakKilobytes = std::min(best->peakKilobytes, counts.peakKilobytes);
+  best->startKilobytes = std::min(best->startKilobytes, counts.startKilobytes);
+  best->instructions = std::min(best->instructions, counts.instructions);
+}
+
+struct Case {
+  const char* name;  // as the command line gives it
+  const char* kind;  // as the measured process takes it
+  int version;
+  int64_t count;
+  const char* label;
+  double timeAim;  // times a plain write; 0 for none
+  double peakAim;  // times the file's size; 0 for none
+  double peakMegabytesAim = 0;
+};
+
+// clang-format off
+constexpr Case kCases[] = {
+  {"lines",    "lines", TVX_VERSION_NX2412, 1'000'000, "1,000,000 lines, code 47",            2.5, 1.8},
+  {"lines",    "lines", TVX_VERSION_NX10,   1'000'000, "1,000,000 lines, code 32",            0,   0},
+  {"lines",    "lines", TVX_VERSION_NX3,    1'000'000, "1,000,000 lines, code 21",            0,   0},
+  {"mesh",     "mesh",  TVX_VERSION_NX2412, 2'000'000, "2,000,000 triangles, code 47",        3,   2},
+  {"mesh",     "mesh",  TVX_VERSION_NX3,    2'000'000, "2,000,000 triangles, code 21",        0,   0},
+  {"mesh",     "bare",  TVX_VERSION_NX2412, 2'000'000, "The same without normals, code 47",   0,   0},
+  {"empty",    "empty", TVX_VERSION_NX3,    0,         "An empty part, code 21",              3,   0},
+  {"empty",    "empty", TVX_VERSION_NX10,   0,         "An empty part, code 32",              3,   0},
+  {"empty",    "empty", TVX_VERSION_NX2412, 0,         "An empty part, code 47",              3,   0},
+  {"one-line", "lines", TVX_VERSION_NX2412, 1,         "One line, code 47",                   0,   0, 8},
+};
+// clang-format on
+
+std::string Megabytes(int64_t kilobytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(kilobytes) / 1024);
+  return text;
+}
+
+// "ok" or how far the figure is over its aim.
+std::string Verdict(double figure, double aim) {
+  if (aim == 0) return "";
+  char text[32];
+  std::snprintf(text, sizeof text, figure <= aim ? " (aim %.1f: met)" : " (aim %.1f: MISSED)",
+                aim);
+  return text;
+}
+
+bool RunCase(const Case& c, int runs, const std::string& folder) {
+  const std::string part = folder + "/fresh.prt";
+  const std::string plain = folder + "/plain.prt";
+  std::optional<Counts> written, plainWritten;
+  size_t size = 0;
+  for (int run = 0; run < runs; ++run) {
+    const std::optional<Counts> counts = RunFresh(
+        {"--part", c.kind, std::to_string(c.version), std::to_string(c.count), part});
+    if (!counts) return false;
+    KeepBest(written, *counts);
+    size = std::filesystem::file_size(part);
+    const std::optional<Counts> plainCounts = RunFresh({"--plain", std::to_string(size), plain});
+    if (!plainCounts) return false;
+    KeepBest(plainWritten, *plainCounts);
+  }
+
+  const double fileKilobytes = static_cast<double>(size) / 1024;
+  const double ratio = written->milliseconds / plainWritten->milliseconds;
+  const double peakRatio = static_cast<double>(written->peakKilobytes) / fileKilobytes;
+  std::printf("%s: %zu bytes\n", c.label, size);
+  std::printf("  time     %10.2f ms, plain write %.2f ms: %.2f times%s\n", written->milliseconds,
+              plainWritten->milliseconds, ratio, Verdict(ratio, c.timeAim).c_str());
+  std::printf("  peak     %10s MB (%s MB before the first call), plain write %s MB: %.2f times "
+              "the file%s\n",
+              Megabytes(written->peakKilobytes).c_str(), Megabytes(written->startKilobytes).c_str(),
+              Megabytes(plainWritten->peakKilobytes).c_str(), peakRatio,
+              c.peakMegabytesAim > 0
+                  ? (static_cast<double>(written->peakKilobytes) / 1024 <= c.peakMegabytesAim
+                         ? " (aim 8 MB: met)"
+                         : " (aim 8 MB: MISSED)")
+                  : Verdict(peakRatio, c.peakAim).c_str());
+  std::printf("  faults   %10lld, plain write %lld\n", static_cast<long long>(written->pageFaults),
+              static_cast<long long>(plainWritten->pageFaults));
+  if (written->instructions >= 0) {
+    std::printf("  instructions %6.1f M, plain write %.1f M\n",
+                static_cast<double>(written->instructions) / 1e6,
+                static_cast<double>(plainWritten->instructions) / 1e6);
+  } else {
+    std::printf("  instructions: not countable on this machine\n");
+  }
+  std::fflush(stdout);
+  return true;
+}
+
+int RunAll(int argc, char** argv) {
+  int runs = 3;
+  std::vector<std::string_view> chosen;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else {
+      chosen.push_back(argument);
+    }
+  }
+
+  char folderTemplate[] = "/tmp/tvx_fresh.XXXXXX";
+  if (mkdtemp(folderTemplate) == nullptr) return 1;
+  const std::string folder = folderTemplate;
+  double load[3] = {};
+  if (getloadavg(load, 3) == 3) {
+    std::printf("Best of %d fresh processes each; load average %.2f %.2f %.2f\n\n", runs, load[0],
+                load[1], load[2]);
+  }
+
+  bool succeeded = true;
+  for (const Case& c : kCases) {
+    if (!chosen.empty() && std::ranges::find(chosen, c.name) == chosen.end()) continue;
+    if (!RunCase(c, runs, folder)) {
+      std::fprintf(stderr, "%s: a measured process failed\n", c.label);
+      succeeded = false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+  return succeeded ? 0 : 1;
+}
+
+int Main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 5 && arguments[0] == "--part") {
+    const std::string_view kind = arguments[1];
+    const Kind parsed = kind == "lines"  ? Kind::kLines
+                        : kind == "mesh" ? Kind::kMesh
+                        : kind == "bare" ? Kind::kMeshWithoutNormals
+                                         : Kind::kEmpty;
+    return WritePart(std::string(arguments[4]), parsed, std::atoi(argv[3]),
+                     std::atoll(argv[4]))
+               ? 0
+               : 1;
+  }
+  if (arguments.size() == 3 && arguments[0] == "--plain") {
+    return WritePlain(std::string(arguments[2]), std::strtoull(argv[2], nullptr, 10)) ? 0 : 1;
+  }
+  return RunAll(argc, argv);
+}
+
+}  // namespace
+}  // namespace Tessra
+
+int main(int argc, char** argv) { return Tessra::Main(argc, argv); }
