@@ -8,13 +8,6 @@
 // time runs from the first call to the closing of the file; the pages and the instructions are
 // counted over the same stretch, and the peak is the whole process's.
 
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -28,6 +21,13 @@
 #include <string_view>
 #include <vector>
 
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "sheet.h"
 #include "tvx/tvx.h"
 
@@ -38,9 +38,9 @@ namespace {
 struct Counts {
   double milliseconds = 0;
   int64_t pageFaults = 0;
-  int64_t peakKilobytes = 0;     // VmHWM, of the whole process
-  int64_t startKilobytes = 0;    // VmRSS when the work began: the caller's own data
-  int64_t instructions = -1;     // in user space; -1 where they cannot be counted
+  int64_t peakKilobytes = 0;   // VmHWM, of the whole process
+  int64_t startKilobytes = 0;  // VmRSS when the work began: the caller's own data
+  int64_t instructions = -1;   // in user space; -1 where they cannot be counted
 };
 
 // Counts the instructions of this process in user space, where the machine lets it.
@@ -131,11 +131,10 @@ bool WritePart(std::string path, Kind kind, int version, int64_t count) {
       },
       succeeded);
   if (!succeeded) return false;
-  std::printf("%.4f %lld %lld %lld %lld\n", counts.milliseconds,
-              static_cast<long long>(counts.pageFaults),
-              static_cast<long long>(counts.peakKilobytes),
-              static_cast<long long>(counts.startKilobytes),
-              static_cast<long long>(counts.instructions));
+  std::printf(
+      "%.4f %lld %lld %lld %lld\n", counts.milliseconds, static_cast<long long>(counts.pageFaults),
+      static_cast<long long>(counts.peakKilobytes), static_cast<long long>(counts.startKilobytes),
+      static_cast<long long>(counts.instructions));
   return true;
 }
 
@@ -152,11 +151,10 @@ bool WritePlain(const std::string& path, size_t size) {
       },
       succeeded);
   if (!succeeded) return false;
-  std::printf("%.4f %lld %lld %lld %lld\n", counts.milliseconds,
-              static_cast<long long>(counts.pageFaults),
-              static_cast<long long>(counts.peakKilobytes),
-              static_cast<long long>(counts.startKilobytes),
-              static_cast<long long>(counts.instructions));
+  std::printf(
+      "%.4f %lld %lld %lld %lld\n", counts.milliseconds, static_cast<long long>(counts.pageFaults),
+      static_cast<long long>(counts.peakKilobytes), static_cast<long long>(counts.startKilobytes),
+      static_cast<long long>(counts.instructions));
   return true;
 }
 
@@ -174,7 +172,8 @@ std::optional<Counts> RunFresh(const std::vector<std::string>& arguments) {
     close(output[1]);
     std::string name = "tvx_fresh";
     std::vector<char*> argv = {name.data()};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.data()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.data()));
     argv.push_back(nullptr);
     execv("/proc/self/exe", argv.data());
     _exit(127);
@@ -249,8 +248,7 @@ std::string Megabytes(int64_t kilobytes) {
 std::string Verdict(double figure, double aim) {
   if (aim == 0) return "";
   char text[32];
-  std::snprintf(text, sizeof text, figure <= aim ? " (aim %.1f: met)" : " (aim %.1f: MISSED)",
-                aim);
+  std::snprintf(text, sizeof text, figure <= aim ? " (aim %.1f: met)" : " (aim %.1f: MISSED)", aim);
   return text;
 }
 
@@ -260,8 +258,8 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
   std::optional<Counts> written, plainWritten;
   size_t size = 0;
   for (int run = 0; run < runs; ++run) {
-    const std::optional<Counts> counts = RunFresh(
-        {"--part", c.kind, std::to_string(c.version), std::to_string(c.count), part});
+    const std::optional<Counts> counts =
+        RunFresh({"--part", c.kind, std::to_string(c.version), std::to_string(c.count), part});
     if (!counts) return false;
     KeepBest(written, *counts);
     size = std::filesystem::file_size(part);
@@ -276,15 +274,16 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
   std::printf("%s: %zu bytes\n", c.label, size);
   std::printf("  time     %10.2f ms, plain write %.2f ms: %.2f times%s\n", written->milliseconds,
               plainWritten->milliseconds, ratio, Verdict(ratio, c.timeAim).c_str());
-  std::printf("  peak     %10s MB (%s MB before the first call), plain write %s MB: %.2f times "
-              "the file%s\n",
-              Megabytes(written->peakKilobytes).c_str(), Megabytes(written->startKilobytes).c_str(),
-              Megabytes(plainWritten->peakKilobytes).c_str(), peakRatio,
-              c.peakMegabytesAim > 0
-                  ? (static_cast<double>(written->peakKilobytes) / 1024 <= c.peakMegabytesAim
-                         ? " (aim 8 MB: met)"
-                         : " (aim 8 MB: MISSED)")
-                  : Verdict(peakRatio, c.peakAim).c_str());
+  std::printf(
+      "  peak     %10s MB (%s MB before the first call), plain write %s MB: %.2f times "
+      "the file%s\n",
+      Megabytes(written->peakKilobytes).c_str(), Megabytes(written->startKilobytes).c_str(),
+      Megabytes(plainWritten->peakKilobytes).c_str(), peakRatio,
+      c.peakMegabytesAim > 0
+          ? (static_cast<double>(written->peakKilobytes) / 1024 <= c.peakMegabytesAim
+                 ? " (aim 8 MB: met)"
+                 : " (aim 8 MB: MISSED)")
+          : Verdict(peakRatio, c.peakAim).c_str());
   std::printf("  faults   %10lld, plain write %lld\n", static_cast<long long>(written->pageFaults),
               static_cast<long long>(plainWritten->pageFaults));
   if (written->instructions >= 0) {
@@ -340,8 +339,7 @@ int Main(int argc, char** argv) {
                         : kind == "mesh" ? Kind::kMesh
                         : kind == "bare" ? Kind::kMeshWithoutNormals
                                          : Kind::kEmpty;
-    return WritePart(std::string(arguments[4]), parsed, std::atoi(argv[3]),
-                     std::atoll(argv[4]))
+    return WritePart(std::string(arguments[4]), parsed, std::atoi(argv[3]), std::atoll(argv[4]))
                ? 0
                : 1;
   }

@@ -35,7 +35,7 @@ ug_entity& OmClassRecord::Append() {
     make_ = segment_.version >= kNx10 ? FindEntityMaker(className, segment_.kind)
                                       : FindEntityMaker(className);
   }
-  ug_entity& entity = *instances_.emplace_back(make_());
+  ug_entity& entity = *instances_.emplace_back(make_(segment_.entityStorage()));
   entity.segmentKind = segment_.kind;
   entity.instanceIndex = GetInstanceCount() - 1;
   return entity;

@@ -34,7 +34,7 @@ class OmClassRecord {
   }
 
   int GetInstanceCount() const { return static_cast<int>(instances_.size()); }
-  const std::vector<std::unique_ptr<ug_entity>>& instances() const { return instances_; }
+  const std::vector<StoredEntity>& instances() const { return instances_; }
 
   // Null when there is no such instance, or it is not a T.
   template <class T = ug_entity>
@@ -70,7 +70,7 @@ class OmClassRecord {
 
   OmSegment& segment_;
   EntityMaker make_ = nullptr;  // looked up for the first instance; most classes have none
-  std::vector<std::unique_ptr<ug_entity>> instances_;
+  std::vector<StoredEntity> instances_;
 };
 
 }  // namespace Tessra

@@ -5,11 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "om/entity.h"
+#include "om/entity_storage.h"
 
 namespace Tessra {
 
-using EntityMaker = std::unique_ptr<ug_entity> (*)();
+// Creates the object in the storage of its segment.
+using EntityMaker = StoredEntity (*)(EntityStorage& storage);
 
 // A name that is not known gives a plain ug_entity.
 EntityMaker FindEntityMaker(std::string_view className);                      // before NX 10

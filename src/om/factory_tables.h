@@ -24,8 +24,8 @@ std::span<const FactoryRule> RulesByName();
 std::span<const FactoryRule> RulesByKind(OmSegmentKind kind);
 
 template <class T, auto... kArguments>
-std::unique_ptr<ug_entity> Make() {
-  return std::make_unique<T>(kArguments...);
+StoredEntity Make(EntityStorage& storage) {
+  return storage.Create<T>(kArguments...);
 }
 
 }  // namespace Tessra

@@ -107,6 +107,9 @@ class OmSegment : public StateHolder<OmSegment> {
     return static_cast<T&>(*adopted_.emplace_back(std::move(entity)));
   }
 
+  // Where the objects of its classes live.
+  EntityStorage& entityStorage() { return entityStorage_; }
+
   // The classes that nearly every record names, found once for all of them.
   struct FrameClasses {
     const OmClassRecord* optPointerValue;
@@ -137,6 +140,7 @@ class OmSegment : public StateHolder<OmSegment> {
   OmClassRecord* FindLoose(std::string_view text) const;
   size_t PlaceFor(const ClassDeclaration& declaration) const;
 
+  EntityStorage entityStorage_;  // outlives the classes, whose objects live in it
   std::vector<std::unique_ptr<OmClassRecord>> classes_;
   std::vector<std::unique_ptr<ug_entity>> adopted_;
   std::unordered_map<std::string_view, OmClassRecord*> classByName_;

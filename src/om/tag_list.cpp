@@ -45,7 +45,7 @@ class ClassObjects {
   void WriteTag(RecordWriter& out, int64_t i) const { out.U32(objects_[i]->omTag); }
 
  private:
-  std::span<const std::unique_ptr<ug_entity>> objects_;
+  std::span<const StoredEntity> objects_;
   int64_t first_ = -1;
 };
 

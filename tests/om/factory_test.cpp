@@ -76,9 +76,10 @@ TEST(EntityFactory, ByNameTakesTheFirstRuleThatHolds) {
       {"UGS::PMI::RadiusDimension", typeid(ug_pmiRadialDimension), 260005},
       {"UGS::PMILW_DIM_diameter", typeid(ug_pmiRadialDimension), 260006},
   };
+  EntityStorage storage;
   for (const Expected& expected : kCases) {
     SCOPED_TRACE(expected.name);
-    const auto entity = FindEntityMaker(expected.name)();
+    const auto entity = FindEntityMaker(expected.name)(storage);
     EXPECT_EQ(TypeOf(*entity), expected.type);
     if (expected.kindCode != KindCode::kNone) {
       EXPECT_EQ(entity->kindCode, expected.kindCode);
@@ -106,17 +107,18 @@ TEST(EntityFactory, ByKindKnowsOnlyTheWholeNamesOfItsList) {
       {kFifth, {"UGS::FACET_float_model_data", typeid(ug_FacetModelData)}},
       {kFifth, {"UGS::OM::HashSet", plain}},
   };
+  EntityStorage storage;
   for (const auto& [kind, expected] : kCases) {
     SCOPED_TRACE(expected.name);
-    const auto entity = FindEntityMaker(expected.name, kind)();
+    const auto entity = FindEntityMaker(expected.name, kind)(storage);
     EXPECT_EQ(TypeOf(*entity), expected.type);
     if (expected.kindCode != KindCode::kNone) {
       EXPECT_EQ(entity->kindCode, expected.kindCode);
     }
   }
   for (OmSegmentKind kind : {kMain, kCm, kEss, kOcc, kFifth, kFacet}) {
-    EXPECT_EQ(TypeOf(*FindEntityMaker("Ext_Reference", kind)()), typeid(ug_ExtReference));
-    EXPECT_EQ(TypeOf(*FindEntityMaker("ZZZ", kind)()), plain);
+    EXPECT_EQ(TypeOf(*FindEntityMaker("Ext_Reference", kind)(storage)), typeid(ug_ExtReference));
+    EXPECT_EQ(TypeOf(*FindEntityMaker("ZZZ", kind)(storage)), plain);
   }
 }
 

@@ -1,0 +1,47 @@
+// The memory of a segment's objects: blocks that grow with the segment and are freed with it.
+
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "om/entity.h"
+
+namespace Tessra {
+
+// Ends an object whose memory its storage frees.
+struct DestroyEntity {
+  void operator()(ug_entity* entity) const { entity->~ug_entity(); }
+};
+using StoredEntity = std::unique_ptr<ug_entity, DestroyEntity>;
+
+// A million lines then cost neither an allocation each nor the allocator's bookkeeping, and take
+// their pages in large pieces. An object destroyed early leaves its memory until the storage goes.
+class EntityStorage {
+ public:
+  EntityStorage() = default;
+  EntityStorage(const EntityStorage&) = delete;
+  EntityStorage& operator=(const EntityStorage&) = delete;
+  ~EntityStorage() = default;
+
+  // Throws std::bad_alloc, or what T's constructor throws, and then keeps nothing.
+  template <class T, class... Arguments>
+  StoredEntity Create(Arguments&&... arguments) {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    void* memory = Allocate(sizeof(T), alignof(T));
+    return StoredEntity(new (memory) T(std::forward<Arguments>(arguments)...));
+  }
+
+ private:
+  void* Allocate(size_t size, size_t alignment);
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  size_t left_ = 0;
+  size_t reserved_ = 0;  // in all blocks
+};
+
+}  // namespace Tessra
