@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "om/object_types.h"
@@ -118,14 +120,19 @@ class ug_entity {
   std::unique_ptr<Vec3> rgb_;
 };
 
-// The object as a T; null when it is null or of another class.
+// The object as a T; null when it is null or of another class. A final class needs no search
+// through the bases.
 template <class T>
 T* As(ug_entity* entity) {
-  return dynamic_cast<T*>(entity);
+  if constexpr (std::is_final_v<T>) {
+    return entity != nullptr && typeid(*entity) == typeid(T) ? static_cast<T*>(entity) : nullptr;
+  } else {
+    return dynamic_cast<T*>(entity);
+  }
 }
 template <class T>
 const T* As(const ug_entity* entity) {
-  return dynamic_cast<const T*>(entity);
+  return As<T>(const_cast<ug_entity*>(entity));
 }
 
 [[noreturn]] void ThrowBrokenInvariant(const char* what);

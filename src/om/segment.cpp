@@ -51,8 +51,12 @@ std::string_view OmSegment::ClassName(std::string_view ugsName, std::string_view
 }
 
 OmClassRecord* OmSegment::FindClassRecord(std::string_view name) const {
+  // A builder asks for its class once for each object that it makes. No class is ever removed.
+  if (lastFound_ != nullptr && lastFound_->className == name) return lastFound_;
   const auto found = classByName_.find(name);
-  return found != classByName_.end() ? found->second : nullptr;
+  if (found == classByName_.end()) return nullptr;
+  lastFound_ = found->second;
+  return lastFound_;
 }
 
 uint16_t OmSegment::FindClassIndex(std::string_view name) const {

@@ -146,6 +146,8 @@ class OmSegment : public StateHolder<OmSegment> {
   std::unordered_map<std::string_view, OmClassRecord*> classByName_;
   StringMap<int> extFileIndex_;
 
+  mutable OmClassRecord* lastFound_ = nullptr;
+
   // Valid until the next class is declared.
   mutable StringMap<std::vector<OmClassRecord*>> classesContaining_;
   mutable std::optional<FrameClasses> frameClasses_;
