@@ -4,6 +4,7 @@
 #include "part/save.h"
 
 #include "assembly/save_passes.h"
+#include "geometry/facets/facet_data.h"
 #include "geometry/features/body_features.h"
 #include "geometry/features/datum_features.h"
 #include "geometry/solids/partition.h"
@@ -57,6 +58,10 @@ void RunSavePasses(ug_part& part) {
   PrepareAssemblyForSave(part);
   CompleteMaterialDefaults(part);
   if (part.version < kNx12) CompleteOldFormat(part);
+  // Last, when every mesh is complete.
+  for (const auto& segment : part.facetSegments) {
+    TopologyDataOf(*segment).PrepareEdgeWords(*segment);
+  }
 }
 
 }  // namespace

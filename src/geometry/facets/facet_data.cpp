@@ -1,5 +1,7 @@
 #include "geometry/facets/facet_data.h"
 
+#include <utility>
+
 #include "om/record_writer.h"
 #include "structure/display/palette.h"
 
@@ -97,8 +99,13 @@ void ug_FacetTopologyData::Write(ug_part& part, OmSegment& segment, int /*ordina
   WriteSettings(out.U32(1), *this);
   WriteArray(out, facets.vertices);
   WriteArray(out, facets.normals);
-  WriteArray(out, ComputeEdgeWords(facets, ModelDataOf(segment).VertexCount()));
+  if (!edgeWords_) PrepareEdgeWords(segment);
+  WriteArray(out, *std::exchange(edgeWords_, std::nullopt));
   out.U16(0);
+}
+
+void ug_FacetTopologyData::PrepareEdgeWords(const OmSegment& segment) {
+  edgeWords_ = ComputeEdgeWords(facets, ModelDataOf(segment).VertexCount());
 }
 
 ug_FacetModelData& ModelDataOf(const OmSegment& facetSegment) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,10 +40,17 @@ class ug_FacetTopologyData final : public ug_entity {
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
   void SetColor(uint16_t index) override { ownColor = index; }
 
+  // Finds what lies across each edge before the stream grows, so that the search's memory is
+  // free again by then. Write finds it itself when this has not run.
+  void PrepareEdgeWords(const OmSegment& segment);
+
   uint16_t ownColor = 0xFFFF;  // of the facets that have no other
   TVX_Facet_Parameters parameters{};
   std::vector<TVX_FacetColourRecord> colourRecords;
   FacetList facets;
+
+ private:
+  std::optional<std::vector<uint32_t>> edgeWords_;  // until written
 };
 
 // Both exist from the creation of the mesh.
