@@ -91,71 +91,59 @@ int64_t PageFaults() {
   return usage.ru_minflt + usage.ru_majflt;
 }
 
-// Runs `work` and measures it. The first value is false when the work failed.
-Counts Measure(auto&& work, bool& succeeded) {
+// Runs `work` and prints what it cost, for the parent to read. False when the work failed.
+bool MeasureAndReport(auto&& work) {
   const InstructionCounter instructions;
   Counts counts;
   counts.startKilobytes = StatusKilobytes("VmRSS:");
   const int64_t faults = PageFaults();
   instructions.Start();
   const auto start = std::chrono::steady_clock::now();
-  succeeded = work();
+  const bool succeeded = work();
   const auto end = std::chrono::steady_clock::now();
   counts.instructions = instructions.Stop();
   counts.pageFaults = PageFaults() - faults;
   counts.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
   counts.peakKilobytes = StatusKilobytes("VmHWM:");
-  return counts;
+  if (!succeeded) return false;
+  std::printf(
+      "%.4f %lld %lld %lld %lld\n", counts.milliseconds, static_cast<long long>(counts.pageFaults),
+      static_cast<long long>(counts.peakKilobytes), static_cast<long long>(counts.startKilobytes),
+      static_cast<long long>(counts.instructions));
+  return true;
 }
 
 enum class Kind { kLines, kMesh, kMeshWithoutNormals, kEmpty };
 
+// The caller's mesh is made before the measuring starts.
 bool WritePart(std::string path, Kind kind, int version, int64_t count) {
   std::optional<Sheet> sheet;
   if (kind == Kind::kMesh || kind == Kind::kMeshWithoutNormals) sheet.emplace(count);
-  bool succeeded = false;
-  const Counts counts = Measure(
-      [&] {
-        unsigned int part = 0, tag = 0;
-        TVX_ERROR error = TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, part, true);
-        if (sheet) {
-          if (!error) error = sheet->Create(kind == Kind::kMesh);
-        } else if (kind == Kind::kLines) {
-          for (int64_t i = 0; i < count && !error; ++i) {
-            const auto x = static_cast<double>(i);
-            error = TVX_CreateLine({{x, 0, 0}, {x, 1, 1}}, &tag);
-          }
-        }
-        const TVX_ERROR closing = TVX_CloseAllFiles();
-        return !error && !closing;
-      },
-      succeeded);
-  if (!succeeded) return false;
-  std::printf(
-      "%.4f %lld %lld %lld %lld\n", counts.milliseconds, static_cast<long long>(counts.pageFaults),
-      static_cast<long long>(counts.peakKilobytes), static_cast<long long>(counts.startKilobytes),
-      static_cast<long long>(counts.instructions));
-  return true;
+  return MeasureAndReport([&] {
+    unsigned int part = 0, tag = 0;
+    TVX_ERROR error = TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, part, true);
+    if (sheet) {
+      if (!error) error = sheet->Create(kind == Kind::kMesh);
+    } else if (kind == Kind::kLines) {
+      for (int64_t i = 0; i < count && !error; ++i) {
+        const auto x = static_cast<double>(i);
+        error = TVX_CreateLine({{x, 0, 0}, {x, 1, 1}}, &tag);
+      }
+    }
+    const TVX_ERROR closing = TVX_CloseAllFiles();
+    return !error && !closing;
+  });
 }
 
 // The least that writing the file can cost: a buffer of its size, filled and written.
 bool WritePlain(const std::string& path, size_t size) {
-  bool succeeded = false;
-  const Counts counts = Measure(
-      [&] {
-        const std::vector<uint8_t> bytes(size, 1);
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) return false;
-        const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
-        return std::fclose(file) == 0 && written;
-      },
-      succeeded);
-  if (!succeeded) return false;
-  std::printf(
-      "%.4f %lld %lld %lld %lld\n", counts.milliseconds, static_cast<long long>(counts.pageFaults),
-      static_cast<long long>(counts.peakKilobytes), static_cast<long long>(counts.startKilobytes),
-      static_cast<long long>(counts.instructions));
-  return true;
+  return MeasureAndReport([&] {
+    const std::vector<uint8_t> bytes(size, 1);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+  });
 }
 
 // ---- The parent, which starts the measured processes.
@@ -238,17 +226,12 @@ constexpr Case kCases[] = {
 };
 // clang-format on
 
-std::string Megabytes(int64_t kilobytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(kilobytes) / 1024);
-  return text;
-}
-
-// "ok" or how far the figure is over its aim.
-std::string Verdict(double figure, double aim) {
+// Whether the figure meets its aim; nothing when it has none.
+std::string Verdict(double figure, double aim, const char* unit = "") {
   if (aim == 0) return "";
-  char text[32];
-  std::snprintf(text, sizeof text, figure <= aim ? " (aim %.1f: met)" : " (aim %.1f: MISSED)", aim);
+  char text[48];
+  std::snprintf(text, sizeof text, " (aim %.1f%s: %s)", aim, unit,
+                figure <= aim ? "met" : "MISSED");
   return text;
 }
 
@@ -268,30 +251,25 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
     KeepBest(plainWritten, *plainCounts);
   }
 
-  const double fileKilobytes = static_cast<double>(size) / 1024;
   const double ratio = written->milliseconds / plainWritten->milliseconds;
-  const double peakRatio = static_cast<double>(written->peakKilobytes) / fileKilobytes;
+  const double peak = static_cast<double>(written->peakKilobytes) / 1024;
+  // What the part took, less the caller's own data.
+  const double taken = static_cast<double>(written->peakKilobytes - written->startKilobytes) / 1024;
+  const double takenRatio = taken * 1024 * 1024 / static_cast<double>(size);
   std::printf("%s: %zu bytes\n", c.label, size);
-  std::printf("  time     %10.2f ms, plain write %.2f ms: %.2f times%s\n", written->milliseconds,
+  std::printf("  time      %9.2f ms; plain write %.2f ms: %.2f times%s\n", written->milliseconds,
               plainWritten->milliseconds, ratio, Verdict(ratio, c.timeAim).c_str());
-  std::printf(
-      "  peak     %10s MB (%s MB before the first call), plain write %s MB: %.2f times "
-      "the file%s\n",
-      Megabytes(written->peakKilobytes).c_str(), Megabytes(written->startKilobytes).c_str(),
-      Megabytes(plainWritten->peakKilobytes).c_str(), peakRatio,
-      c.peakMegabytesAim > 0
-          ? (static_cast<double>(written->peakKilobytes) / 1024 <= c.peakMegabytesAim
-                 ? " (aim 8 MB: met)"
-                 : " (aim 8 MB: MISSED)")
-          : Verdict(peakRatio, c.peakAim).c_str());
-  std::printf("  faults   %10lld, plain write %lld\n", static_cast<long long>(written->pageFaults),
+  std::printf("  memory    peak %.1f MB%s, of which the part took %.1f MB: %.2f times the file%s\n",
+              peak, Verdict(peak, c.peakMegabytesAim, " MB").c_str(), taken, takenRatio,
+              Verdict(takenRatio, c.peakAim).c_str());
+  std::printf("  faults    %9lld; plain write %lld\n", static_cast<long long>(written->pageFaults),
               static_cast<long long>(plainWritten->pageFaults));
   if (written->instructions >= 0) {
-    std::printf("  instructions %6.1f M, plain write %.1f M\n",
+    std::printf("  instructions %.1f M; plain write %.1f M\n",
                 static_cast<double>(written->instructions) / 1e6,
                 static_cast<double>(plainWritten->instructions) / 1e6);
   } else {
-    std::printf("  instructions: not countable on this machine\n");
+    std::printf("  instructions cannot be counted on this machine\n");
   }
   std::fflush(stdout);
   return true;
