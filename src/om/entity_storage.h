@@ -18,8 +18,8 @@ struct DestroyEntity {
 };
 using StoredEntity = std::unique_ptr<ug_entity, DestroyEntity>;
 
-// A million lines then cost neither an allocation each nor the allocator's bookkeeping, and take
-// their pages in large pieces. An object destroyed early leaves its memory until the storage goes.
+// A million lines then cost neither an allocation each nor the allocator's word in front of each.
+// An object destroyed early leaves its memory until the storage goes.
 class EntityStorage {
  public:
   EntityStorage() = default;
@@ -27,21 +27,24 @@ class EntityStorage {
   EntityStorage& operator=(const EntityStorage&) = delete;
   ~EntityStorage() = default;
 
-  // Throws std::bad_alloc, or what T's constructor throws, and then keeps nothing.
+  // Throws std::bad_alloc or what T's constructor throws.
   template <class T, class... Arguments>
   StoredEntity Create(Arguments&&... arguments) {
-    static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(alignof(T) <= alignof(std::max_align_t) && sizeof(T) <= kBlockSize);
     void* memory = Allocate(sizeof(T), alignof(T));
     return StoredEntity(new (memory) T(std::forward<Arguments>(arguments)...));
   }
 
  private:
+  // A page with the allocator's word. Larger blocks, once freed, went back to the system and cost
+  // fresh pages again in the next part; small ones are used again as single objects were.
+  static constexpr size_t kBlockSize = 4096 - 16;
+
   void* Allocate(size_t size, size_t alignment);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::byte* next_ = nullptr;
   size_t left_ = 0;
-  size_t reserved_ = 0;  // in all blocks
 };
 
 }  // namespace Tessra
