@@ -17,7 +17,7 @@ std::vector<ReferenceSet*> AllReferenceSets(const OmSegment& main) {
   for (const auto name : {ReferenceSetClassName(main.version), kModelReferenceSetClass}) {
     const OmClassRecord* record = main.FindClassRecord(name);
     if (record == nullptr) continue;
-    for (const auto& set : record->instances()) sets.push_back(&Require<ReferenceSet>(set.get()));
+    for (const auto& set : record->instances()) sets.push_back(&Require<ReferenceSet>(set));
   }
   return sets;
 }
@@ -29,7 +29,7 @@ void FillStandardReferenceSet(ug_part& part) {
   if (set == nullptr || bodies == nullptr) return;
 
   for (const auto& body : bodies->instances()) {
-    const bool isSheet = Require<ug_SolidBody>(body.get()).IsSheet();
+    const bool isSheet = Require<ug_SolidBody>(body).IsSheet();
     if (mode == kAllBodies || mode == (isSheet ? kSheetBodies : kSolidBodies)) {
       AddToReferenceSet(part, *set, *body);
     }
@@ -46,7 +46,7 @@ void PrepareAssemblyForSave(ug_part& part) {
   for (ReferenceSet* set : AllReferenceSets(part.MainSegment())) {
     if (!Require<ug_AssyRefDesign>(set).takesAllComponents) continue;
     for (const auto& instance : FindInstanceClass(part.OccSegment())->instances()) {
-      AddToReferenceSet(part, *set, *Require<ug_OccInstance>(instance.get()).partOccurrence);
+      AddToReferenceSet(part, *set, *Require<ug_OccInstance>(instance).partOccurrence);
     }
   }
 }

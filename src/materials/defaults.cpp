@@ -74,7 +74,7 @@ void CompleteMaterialDefaults(ug_part& part) {
   const OmClassRecord* materials = segment.FindClassRecord(kMaterialClass);
   if (materials == nullptr) return;
   for (const auto& instance : materials->instances()) {
-    auto& material = Require<ug_phys_material>(instance.get());
+    auto& material = Require<ug_phys_material>(instance);
     if (material.propTable != nullptr) Complete(segment, material);
   }
 }

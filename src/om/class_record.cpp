@@ -15,11 +15,15 @@ OmClassRecord::OmClassRecord(OmSegment& segment, const ClassDeclaration& declara
       classIds(declaration.ids),
       segment_(segment) {}
 
+OmClassRecord::~OmClassRecord() {
+  for (ug_entity* entity : instances_) DestroyEntity()(entity);
+}
+
 int OmClassRecord::PositionOf(const ug_entity* entity) const {
   if (entity == nullptr || instances_.empty()) return -1;
   // A seed object's index counts on from the classes before this one.
   const int index = entity->instanceIndex;
-  for (int position : {index, index - instances_.front()->instanceIndex}) {
+  for (int position : {index, index - instances_[0]->instanceIndex}) {
     if (GetInstance(position) == entity) return position;
   }
   return -1;
@@ -35,7 +39,9 @@ ug_entity& OmClassRecord::Append() {
     make_ = segment_.version >= kNx10 ? FindEntityMaker(className, segment_.kind)
                                       : FindEntityMaker(className);
   }
-  ug_entity& entity = *instances_.emplace_back(make_(segment_.entityStorage()));
+  StoredEntity made = make_(segment_.entityStorage());
+  instances_.push_back(made.get());
+  ug_entity& entity = *made.release();
   entity.segmentKind = segment_.kind;
   entity.instanceIndex = GetInstanceCount() - 1;
   return entity;

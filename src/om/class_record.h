@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "om/class_declaration.h"
 #include "om/entity.h"
 #include "om/factory.h"
+#include "util/flat_array.h"
 
 namespace Tessra {
 
@@ -19,6 +21,9 @@ enum class Tagging { kUntagged, kTagged };
 class OmClassRecord {
  public:
   OmClassRecord(OmSegment& segment, const ClassDeclaration& declaration);
+  OmClassRecord(const OmClassRecord&) = delete;
+  OmClassRecord& operator=(const OmClassRecord&) = delete;
+  ~OmClassRecord();
 
   // Appends an object and registers it with the segment.
   template <class T = ug_entity>
@@ -34,12 +39,12 @@ class OmClassRecord {
   }
 
   int GetInstanceCount() const { return static_cast<int>(instances_.size()); }
-  const std::vector<StoredEntity>& instances() const { return instances_; }
+  std::span<ug_entity* const> instances() const { return {instances_.data(), instances_.size()}; }
 
   // Null when there is no such instance, or it is not a T.
   template <class T = ug_entity>
   T* GetInstance(int64_t i) const {
-    return i >= 0 && i < GetInstanceCount() ? As<T>(instances_[i].get()) : nullptr;
+    return i >= 0 && i < GetInstanceCount() ? As<T>(instances_[i]) : nullptr;
   }
   template <class T = ug_entity>
   T* GetLastInstance() const {
@@ -69,8 +74,8 @@ class OmClassRecord {
   ug_entity& CreateRegistered(Tagging tagging);
 
   OmSegment& segment_;
-  EntityMaker make_ = nullptr;  // looked up for the first instance; most classes have none
-  std::vector<StoredEntity> instances_;
+  EntityMaker make_ = nullptr;       // looked up for the first instance; most classes have none
+  FlatArray<ug_entity*> instances_;  // owned; their memory is the segment's
 };
 
 }  // namespace Tessra

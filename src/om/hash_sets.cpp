@@ -74,7 +74,7 @@ Members MembersOf(const OmClassRecord* record) {
   Members members;
   if (record == nullptr) return members;
   for (const auto& entity : record->instances()) {
-    const auto* optional = As<OptionalSetMember>(entity.get());
+    const auto* optional = As<OptionalSetMember>(entity);
     if (optional == nullptr || optional->inHashSet) members.push_back(entity->objectNumber);
   }
   return members;
@@ -272,7 +272,7 @@ ug_Om2HashSet* FindOldHashSet(const OmSegment& segment, std::string_view name) {
   const OmClassRecord* record = OldSetClass(segment);
   if (record == nullptr) return nullptr;
   for (const auto& entity : record->instances()) {
-    auto* set = As<ug_Om2HashSet>(entity.get());
+    auto* set = As<ug_Om2HashSet>(entity);
     if (set != nullptr && set->name == name) return set;
   }
   return nullptr;

@@ -40,8 +40,8 @@ void NumberAndLinkClasses(OmSegment& segment) {
     ug_entity* previous = nullptr;
     for (const auto& entity : record->instances()) {
       entity->objectNumber = next++;
-      Link(previous, entity.get());
-      previous = entity.get();
+      Link(previous, entity);
+      previous = entity;
     }
     if (rings) Link(previous, record->GetInstance(0));
   }

@@ -45,7 +45,7 @@ class ClassObjects {
   void WriteTag(RecordWriter& out, int64_t i) const { out.U32(objects_[i]->omTag); }
 
  private:
-  std::span<const StoredEntity> objects_;
+  std::span<ug_entity* const> objects_;
   int64_t first_ = -1;
 };
 

@@ -14,6 +14,7 @@
 #include "om/segment.h"
 #include "tvx/part.h"
 #include "util/byte_buffer.h"
+#include "util/flat_array.h"
 #include "util/state_holder.h"
 #include "util/string_map.h"
 
@@ -282,7 +283,7 @@ class ug_part final : public TVX_PART,
  private:
   void SetUp();
 
-  std::vector<ug_entity*> tagMap_;  // tags are dense, so the tag is the index
+  FlatArray<ug_entity*> tagMap_;  // tags are dense, so the tag is the index
   std::vector<std::string> stringPool_;
   StringMap<int32_t> stringPoolIndex_;  // by the text in upper case
   std::unordered_map<const tag_list_tvx_s*, std::vector<tag_list_tvx_s>> handedOutLists_;

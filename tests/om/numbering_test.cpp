@@ -26,7 +26,7 @@ class Sketch {
     while (record.GetInstanceCount() < count) record.CreateInstance(Tagging::kUntagged);
     for (const auto& entity : record.instances()) {
       entity->objectType = objectType;
-      watched.push_back(entity.get());
+      watched.push_back(entity);
     }
     return record;
   }

@@ -51,7 +51,7 @@ FileList FilesOfComponents(const ug_part& part) {
   const OmClassRecord* tree = FindOccurrenceClass(part.OccSegment());
   if (tree == nullptr) return files;
   for (const auto& entity : tree->instances()) {
-    const auto& occurrence = Require<ug_OccPartOccurance>(entity.get());
+    const auto& occurrence = Require<ug_OccPartOccurance>(entity);
     if (!occurrence.IsRoot()) files.push_back({occurrence.partName, occurrence.partFolder});
   }
   return files;

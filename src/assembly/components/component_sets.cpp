@@ -82,7 +82,7 @@ void AddNamedSets(OmSegment& main) {
 
 ug_Cset& SetNamed(const OmSegment& main, std::string_view name) {
   for (const auto& entity : main.FindClassRecordByVersion(kSetClass)->instances()) {
-    if (auto& set = Require<ug_Cset>(entity.get()); set.name == name) return set;
+    if (auto& set = Require<ug_Cset>(entity); set.name == name) return set;
   }
   ThrowBrokenInvariant("a component set is missing");
 }

@@ -25,7 +25,7 @@ ug_OccInstance* FindInstanceByOmTag(const OmSegment& occ, uint32_t omTag) {
   // The tags rise in the order of creation.
   const auto found = std::ranges::lower_bound(record->instances(), omTag, {}, &ug_entity::omTag);
   const bool matches = found != record->instances().end() && (*found)->omTag == omTag;
-  return matches ? As<ug_OccInstance>(found->get()) : nullptr;
+  return matches ? As<ug_OccInstance>(*found) : nullptr;
 }
 
 // Each instance has two records; see ug_ConfgCompData.

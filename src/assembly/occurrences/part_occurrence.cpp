@@ -195,7 +195,7 @@ void WriteEmptySetName(RecordWriter& out) { out.Raw({3, 6, 0, 0, 0}).Raw("Empty"
 
 void LinkEntityOccurrences(const OmSegment& occ) {
   for (const auto& occurrence : FindOccurrenceClass(occ)->instances()) {
-    const auto& overrides = Require<Occurrence>(occurrence.get()).entityOccurrences;
+    const auto& overrides = Require<Occurrence>(occurrence).entityOccurrences;
     uint32_t next = kNoObject;
     for (auto entry = overrides.rbegin(); entry != overrides.rend(); ++entry) {
       entry->second->nextInRing = next;

@@ -102,7 +102,7 @@ void ug_AssyRefDesign::Write(ug_part& part, OmSegment& segment, int ordinal) {
 const ReferenceSet* FindReferenceSet(const OmClassRecord* sets, std::string_view name) {
   if (sets == nullptr) return nullptr;
   for (const auto& entity : sets->instances()) {
-    const auto* set = As<ReferenceSet>(entity.get());
+    const auto* set = As<ReferenceSet>(entity);
     if (set != nullptr && EqualsIgnoreCase(set->name, name)) return set;
   }
   return nullptr;

@@ -69,7 +69,7 @@ void AddOldFeatures(OmSegment& cm, std::string_view className, void (*declareCla
   FeatureBuilder builder(cm);
   std::vector<std::pair<T*, ug_CmNode*>> batch;
   for (const auto& entity : datums->instances()) {
-    T& datum = Require<T>(entity.get());
+    T& datum = Require<T>(entity);
     if (datum.IsCsysMember()) continue;
     if (batch.empty()) declareClasses(cm);
     batch.emplace_back(&datum, &builder.AddNode(rootList));

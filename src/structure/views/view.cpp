@@ -15,7 +15,7 @@ namespace {
 struct ViewNames {
   explicit ViewNames(const OmSegment& segment) {
     for (const auto& view : ViewClass(segment).instances()) {
-      taken.insert(DuplicateUpper(Require<ug_ViewBase>(view.get()).viewName));
+      taken.insert(DuplicateUpper(Require<ug_ViewBase>(view).viewName));
     }
   }
 
