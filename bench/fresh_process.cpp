@@ -4,7 +4,7 @@
 //
 //   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line (all by default)
 //
-// Each measurement is the best of N runs (3), the part's and the plain write's taken in turn. The
+// Each measurement is the best of N runs (3), the part's and the plain writes' taken in turn. The
 // time runs from the first call to the closing of the file; the pages and the instructions are
 // counted over the same stretch, and the peak is the whole process's.
 
@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -135,13 +136,21 @@ bool WritePart(std::string path, Kind kind, int version, int64_t count) {
   });
 }
 
-// The least that writing the file can cost: a buffer of its size, filled and written.
-bool WritePlain(const std::string& path, size_t size) {
+// The least that writing the file can cost: a buffer of its size, filled and written. A save also
+// flushes the file to the disk before it replaces the old one, and then the folder; `flushed`
+// does the same, so that the two ratios tell the library's own cost from that of the flushes.
+bool WritePlain(const std::string& path, size_t size, bool flushed) {
   return MeasureAndReport([&] {
     const std::vector<uint8_t> bytes(size, 1);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, size, file) == size;
+    bool written = std::fwrite(bytes.data(), 1, size, file) == size;
+    if (flushed) {
+      written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+      const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY);
+      written = written && folder >= 0 && fsync(folder) == 0;
+      if (folder >= 0) close(folder);
+    }
     return std::fclose(file) == 0 && written;
   });
 }
@@ -238,7 +247,7 @@ std::string Verdict(double figure, double aim, const char* unit = "") {
 bool RunCase(const Case& c, int runs, const std::string& folder) {
   const std::string part = folder + "/fresh.prt";
   const std::string plain = folder + "/plain.prt";
-  std::optional<Counts> written, plainWritten;
+  std::optional<Counts> written, plainWritten, flushedWritten;
   size_t size = 0;
   for (int run = 0; run < runs; ++run) {
     const std::optional<Counts> counts =
@@ -249,6 +258,10 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
     const std::optional<Counts> plainCounts = RunFresh({"--plain", std::to_string(size), plain});
     if (!plainCounts) return false;
     KeepBest(plainWritten, *plainCounts);
+    const std::optional<Counts> flushedCounts =
+        RunFresh({"--plain", std::to_string(size), plain, "flushed"});
+    if (!flushedCounts) return false;
+    KeepBest(flushedWritten, *flushedCounts);
   }
 
   const double ratio = written->milliseconds / plainWritten->milliseconds;
@@ -259,6 +272,8 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
   std::printf("%s: %zu bytes\n", c.label, size);
   std::printf("  time      %9.2f ms; plain write %.2f ms: %.2f times%s\n", written->milliseconds,
               plainWritten->milliseconds, ratio, Verdict(ratio, c.timeAim).c_str());
+  std::printf("            plain write flushed as a save is %.2f ms: %.2f times\n",
+              flushedWritten->milliseconds, written->milliseconds / flushedWritten->milliseconds);
   std::printf("  memory    peak %.1f MB%s, of which the part took %.1f MB: %.2f times the file%s\n",
               peak, Verdict(peak, c.peakMegabytesAim, " MB").c_str(), taken, takenRatio,
               Verdict(takenRatio, c.peakAim).c_str());
@@ -321,8 +336,11 @@ int Main(int argc, char** argv) {
                ? 0
                : 1;
   }
-  if (arguments.size() == 3 && arguments[0] == "--plain") {
-    return WritePlain(std::string(arguments[2]), std::strtoull(argv[2], nullptr, 10)) ? 0 : 1;
+  if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "--plain") {
+    return WritePlain(std::string(arguments[2]), std::strtoull(argv[2], nullptr, 10),
+                      arguments.size() == 4)
+               ? 0
+               : 1;
   }
   return RunAll(argc, argv);
 }
