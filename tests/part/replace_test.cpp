@@ -52,6 +52,13 @@ TVX_ERROR Create(std::string path, int version, bool overwrite = true) {
   return TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, id, overwrite);
 }
 
+// Saves an empty part at the path and gives its bytes: the file that a later save must not lose.
+std::vector<uint8_t> SaveEmptyPart(const std::string& path, int version) {
+  EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  return BytesOf(path);
+}
+
 TVX_ERROR AddLines(int count) {
   unsigned int tag = 0;
   TVX_ERROR error = TVX_NO_ERROR;
@@ -135,9 +142,7 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const size_t newSize = fs::file_size(path);
 
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    const std::vector<uint8_t> old = BytesOf(path);
+    const std::vector<uint8_t> old = SaveEmptyPart(path, version);
     ASSERT_LT(old.size(), newSize / 4);
 
     for (const FailingSave& save : saves) {
@@ -224,9 +229,7 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    const std::vector<uint8_t> old = BytesOf(path);
+    const std::vector<uint8_t> old = SaveEmptyPart(path, version);
 
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
@@ -298,9 +301,7 @@ TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
 TEST(Replace, SavesInAFolderThatCannotBeRead) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
-  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-  const std::vector<uint8_t> old = BytesOf(path);
+  const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
 
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
   ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
@@ -318,9 +319,7 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
 TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
-  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-  const std::vector<uint8_t> old = BytesOf(path);
+  const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
 
   const pid_t child = fork();
   ASSERT_NE(child, -1);

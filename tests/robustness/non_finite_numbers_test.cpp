@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "annotation/gdt/gdt_test_support.h"
+#include "materials/material_test_support.h"
 #include "support/pmi_objects.h"
 
 namespace Tessra {
@@ -62,15 +63,6 @@ TVX_Attr RealAttribute(double value) {
   attribute.realValue = value;
   attribute.measure = TVX_MEASURE_NONE;
   return attribute;
-}
-
-TVX_Material_Prop RealProperty(const char* name, double value) {
-  TVX_Material_Prop property{};
-  property.name = name;
-  property.kind = TVX_PROPERTY_REAL;
-  property.value = value;
-  property.measure = TVX_MEASURE_NONE;
-  return property;
 }
 
 unsigned int NewMaterial() {
@@ -419,9 +411,7 @@ const Case kCases[] = {
     {"real property", kNx1, kNx2412, 0.3,
      [](Filling& run) {
        const unsigned int material = NewMaterial();
-       run.Call([&](double v) {
-         return TVX_AddMaterialProperty(material, RealProperty("PoissonsRatio", v));
-       });
+       run.Call([&](double v) { return AddReal(material, "PoissonsRatio", v); });
      }},
     {"property table", kNx1, kNx5, 2,
      [](Filling& run) {
