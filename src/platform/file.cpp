@@ -134,6 +134,13 @@ bool FlushToDisk(std::FILE* file) {
   return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
 }
 
+bool Seek(std::FILE* file, uint64_t offset) {
+  return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
+}
+
+// Windows has no call that starts the write of a range early; Close flushes all of it.
+void StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {}
+
 void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
 
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
@@ -232,6 +239,23 @@ NewFile CreateNewFile(const NativePath& path, const Target& target, std::FILE*& 
 }
 
 bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool Seek(std::FILE* file, uint64_t offset) {
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+// Asks the kernel to begin writing the range to the disk, without waiting for it. Where it cannot,
+// the flush at the end does all the work, so a failure here is no failure of the write.
+void StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+#ifdef __linux__
+  if (std::fflush(file) == 0) {
+    sync_file_range(fileno(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
+                    SYNC_FILE_RANGE_WRITE);
+  }
+#else
+  (void)file, (void)from, (void)to;
+#endif
+}
 
 void RemoveFile(const NativePath& path) { ::unlink(path.c_str()); }
 
@@ -410,6 +434,21 @@ void OutputFile::Write(ByteSpan bytes) {
   const size_t done = size > 0 ? std::fwrite(bytes.data(), 1, size, file_.get()) : 0;
   written_ += done;
   writeFailed_ = done != bytes.size();
+
+  // Pieces large enough that the disk does not see many small requests.
+  constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
+  if (!writeFailed_ && !temporary_.empty() && written_ - writtenBack_ >= kWriteBackPiece) {
+    StartWriteBack(file_.get(), writtenBack_, written_);
+    writtenBack_ = written_;
+  }
+}
+
+void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
+  if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
+                 !Seek(file_.get(), offset) ||
+                 std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
+                 !Seek(file_.get(), written_);
 }
 
 bool OutputFile::Close() {

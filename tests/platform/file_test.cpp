@@ -43,6 +43,32 @@ TEST(File, TellsFailuresApart) {
   EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
 }
 
+// A replacement's new file may be written over where it has bytes; a file written in place, which
+// may be a pipe, may not, and neither may a replacement beyond its end.
+TEST(File, WritesOverOnlyTheBytesOfANewFile) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  {
+    OutputFile file(path, OutputFile::Mode::kReplace);
+    ASSERT_TRUE(file.CanOverwrite());
+    file.Write(AsBytes("abcdef"));
+    file.Overwrite(1, AsBytes("XY"));
+    file.Overwrite(4, AsBytes("Z"));
+    file.Write(AsBytes("gh"));
+    file.Overwrite(6, AsBytes("W"));
+    ASSERT_TRUE(file.Close());
+    const ByteSpan expected = AsBytes("aXYdZfWh");
+    EXPECT_EQ(ReadWholeFile(path).bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
+  }
+  for (const auto mode : {OutputFile::Mode::kInPlace, OutputFile::Mode::kReplace}) {
+    OutputFile file(path, mode);
+    EXPECT_EQ(file.CanOverwrite(), mode == OutputFile::Mode::kReplace);
+    file.Write(AsBytes("abc"));
+    file.Overwrite(mode == OutputFile::Mode::kInPlace ? 0 : 2, AsBytes("XY"));
+    EXPECT_FALSE(file.Close());
+  }
+}
+
 #ifdef __linux__
 // A few bytes fail only when they are flushed; a large block fails at once and leaves nothing to
 // flush.
