@@ -139,7 +139,7 @@ bool Seek(std::FILE* file, uint64_t offset) {
 }
 
 // Windows has no call that starts the write of a range early; Close flushes all of it.
-void StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {}
+bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
 
 void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
 
@@ -245,16 +245,17 @@ bool Seek(std::FILE* file, uint64_t offset) {
 }
 
 // Asks the kernel to begin writing the range to the disk, without waiting for it. Where it cannot,
-// the flush at the end does all the work, so a failure here is no failure of the write.
-void StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+// the flush at the end does all the work, so that is no failure of the write; but the bytes that
+// the C library held must reach the file first, and those that it could not write are lost.
+bool StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
 #ifdef __linux__
-  if (std::fflush(file) == 0) {
-    sync_file_range(fileno(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
-                    SYNC_FILE_RANGE_WRITE);
-  }
+  if (std::fflush(file) != 0) return false;
+  sync_file_range(fileno(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
+                  SYNC_FILE_RANGE_WRITE);
 #else
   (void)file, (void)from, (void)to;
 #endif
+  return true;
 }
 
 void RemoveFile(const NativePath& path) { ::unlink(path.c_str()); }
@@ -438,7 +439,7 @@ void OutputFile::Write(ByteSpan bytes) {
   // Pieces large enough that the disk does not see many small requests.
   constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
   if (!writeFailed_ && !temporary_.empty() && written_ - writtenBack_ >= kWriteBackPiece) {
-    StartWriteBack(file_.get(), writtenBack_, written_);
+    writeFailed_ = !StartWriteBack(file_.get(), writtenBack_, written_);
     writtenBack_ = written_;
   }
 }

@@ -1,11 +1,16 @@
 #include "platform/file.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
 #include "support/scratch_folder.h"
 #include "util/path.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 namespace Tessra {
 namespace {
@@ -79,6 +84,31 @@ TEST(File, CloseReportsAFullDisk) {
     file.Write(std::vector<uint8_t>(size));
     EXPECT_FALSE(file.Close()) << size;
   }
+}
+
+// A new file is sent on towards the disk every 8 MB, and the bytes that wait in the C library's
+// buffer go first. When the disk is full just then, they are lost, even if it has room again for
+// the rest: the replacement fails.
+TEST(File, ReportsBytesLostOnTheWayToTheDisk) {
+  const ScratchFolder folder;
+  OutputFile file(folder.PathOf("a"), OutputFile::Mode::kReplace);
+  constexpr size_t kPiece = size_t{8} << 20;
+  file.Write(std::vector<uint8_t>(kPiece - 10, 'a'));  // all but the buffer's last bytes
+  const std::filesystem::directory_entry written =
+      *std::filesystem::directory_iterator(folder.path());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full = {written.file_size(), usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  file.Write(std::vector<uint8_t>(10, 'b'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  file.Write(AsBytes("c"));
+  EXPECT_FALSE(file.Close());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 #endif
 
