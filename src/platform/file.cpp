@@ -272,10 +272,11 @@ bool FlushFolder(const NativePath& folder) {
   return flushed;
 }
 
-// The rename is on the disk only once its folder is.
+// The rename is on the disk only once its folder is. The folder's name is found first: a failure
+// after the rename would report a save that had taken place.
 bool PutInPlace(const NativePath& file, const NativePath& target, const Target& /*existing*/) {
-  return std::rename(file.c_str(), target.c_str()) == 0 &&
-         FlushFolder(std::filesystem::path(target).parent_path().native());
+  const NativePath folder = std::filesystem::path(target).parent_path().native();
+  return std::rename(file.c_str(), target.c_str()) == 0 && FlushFolder(folder);
 }
 
 // A link is followed, as writing in place would follow it: the file it names is replaced, and the
@@ -325,16 +326,20 @@ uint64_t FreshBits() {
 }
 
 // A name that no other process or part uses, since the creation fails for a name that is taken.
-std::FILE* CreateFileBeside(const NativePath& target, const Target& existing, NativePath& name) {
+// Nothing is allocated once the file is there, so that no failure leaves it behind.
+std::FILE* CreateFileBeside(const NativePath& target, const Target& existing,
+                            std::filesystem::path& name) {
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = NameBeside(target, FreshBits());
+    std::filesystem::path candidate = NameBeside(target, FreshBits());
     std::FILE* file = nullptr;
-    const NewFile result = CreateNewFile(name, existing, file);
-    if (result == NewFile::kCreated) return file;
+    const NewFile result = CreateNewFile(candidate.native(), existing, file);
+    if (result == NewFile::kCreated) {
+      name = std::move(candidate);
+      return file;
+    }
     if (result == NewFile::kFailed) break;
   }
-  name.clear();
   return nullptr;
 }
 
@@ -410,14 +415,15 @@ OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseU
     return;
   }
 
-  NativePath temporary;
+  std::filesystem::path replaced = target;
+  std::filesystem::path temporary;
   file_.reset(CreateFileBeside(target, *existing, temporary));
   if (!IsOpen()) {
     status_ = CreateStatus::kFailed;
     return;
   }
-  target_ = target;
-  temporary_ = temporary;
+  target_ = std::move(replaced);
+  temporary_ = std::move(temporary);
   targetExists_ = existing->exists;
 }
 
