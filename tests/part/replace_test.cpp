@@ -299,17 +299,22 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
   }
 }
 
-#ifdef _WIN32
-// A device has no folder to put a new file in, and is written where it is.
+// A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+#endif
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
-    ASSERT_EQ(Create("NUL", version), TVX_NO_ERROR);
+    ASSERT_EQ(Create(device, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
   }
 }
-#else
+
+#ifndef _WIN32
 TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
