@@ -20,6 +20,7 @@
 
 #include <xxhash.h>
 
+#include "om/entity.h"
 #include "part/part.h"
 #include "part/ugii_header.h"
 #include "platform/clock.h"
@@ -108,15 +109,18 @@ size_t SplmDirectorySize(const ug_part& part, const PartStreams& streams) {
   return BuildDirectory(part, entries).Size() + sizeof(uint32_t);
 }
 
-// The main stream is in the file already, after room for the prefix and the directory, where
-// `mainInFile`.
+// The main stream is in the file already from `mainInFile`, after room for the prefix and the
+// directory.
 bool WriteSplmContainer(const ug_part& part, const PartStreams& streams, uint64_t mainSize,
-                        bool mainInFile, OutputFile& file) {
+                        std::optional<uint64_t> mainInFile, OutputFile& file) {
   const std::string metadata = PreviewMetadata();
   std::vector<ContainerEntry> entries = ListEntries(streams, mainSize, metadata);
   ByteBuffer directory = BuildDirectory(part, entries);
 
   const auto mainOffset = static_cast<uint32_t>(kPrefixSize + directory.Size() + sizeof(uint32_t));
+  if (mainInFile && *mainInFile != mainOffset) {
+    ThrowBrokenInvariant("the directory does not fill the room left for it");
+  }
   uint64_t offset = mainOffset;
   for (const ContainerEntry& entry : entries) {
     if (entry.size == 0) continue;
@@ -160,7 +164,7 @@ bool WriteContainer(const ug_part& part, const PartStreams& streams, OutputFile&
   if (longest > kMaxStreamSize) return false;
 
   if (part.version >= kNx12) {
-    return WriteSplmContainer(part, streams, streams.main.size(), false, file);
+    return WriteSplmContainer(part, streams, streams.main.size(), std::nullopt, file);
   }
   if (part.version >= kNx1) return WriteOleStorage(streams, file);
   file.Write(streams.main);
@@ -173,13 +177,13 @@ std::optional<uint64_t> MainStreamStart(const ug_part& part, const PartStreams& 
   return 0;
 }
 
-bool CompleteContainer(const ug_part& part, const PartStreams& streams, uint64_t mainSize,
-                       OutputFile& file) {
+bool CompleteContainer(const ug_part& part, const PartStreams& streams, uint64_t mainStart,
+                       uint64_t mainSize, OutputFile& file) {
   const size_t longest =
       std::max({streams.extReferences.size(), streams.jt.size(), streams.preview.size()});
   if (mainSize > kMaxStreamSize || longest > kMaxStreamSize) return false;
   if (part.version < kNx12) return true;
-  return WriteSplmContainer(part, streams, mainSize, true, file);
+  return WriteSplmContainer(part, streams, mainSize, mainStart, file);
 }
 
 }  // namespace Tessra

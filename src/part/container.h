@@ -34,8 +34,8 @@ struct PartStreams {
 std::optional<uint64_t> MainStreamStart(const ug_part& part, const PartStreams& streams);
 
 // Writes the rest of the container around a main stream of `mainSize` bytes that was written from
-// MainStreamStart. Returns false when a stream is too long for the format.
+// `mainStart`, which MainStreamStart gave. Returns false when a stream is too long for the format.
 [[nodiscard]] bool CompleteContainer(const ug_part& part, const PartStreams& streams,
-                                     uint64_t mainSize, OutputFile& file);
+                                     uint64_t mainStart, uint64_t mainSize, OutputFile& file);
 
 }  // namespace Tessra

@@ -139,7 +139,7 @@ TVX_ERROR Save(ug_part& part) {
     const uint64_t mainSize = part.mainStream.FinishSpilling();
     const ByteBuffer extReferences = BuildExtRefStream(part);
     streams.extReferences = extReferences.Bytes();
-    written = CompleteContainer(part, streams, mainSize, file);
+    written = CompleteContainer(part, streams, *mainStart, mainSize, file);
   } else {
     BuildMainStream(part);
     const ByteBuffer extReferences = BuildExtRefStream(part);

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <gmock/gmock.h>
 
+#include "part/save.h"
 #include "platform/file.h"
 #include "robustness/failing_allocation.h"
 #include "support/test_part.h"
@@ -146,15 +148,21 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     const std::vector<uint8_t> old = SaveEmptyPart(path, version);
     ASSERT_LT(old.size(), newSize / 4);
 
+    // Also with the main stream sent on in small pieces, as a large part's is.
     for (const FailingSave& save : saves) {
-      SCOPED_TRACE(testing::Message() << "version " << version << ", failing " << save.where);
-      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-      EXPECT_EQ(BytesOf(path), old) << "creation keeps the file";
-      ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+      for (const bool inPieces : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "version " << version << ", failing " << save.where
+                                        << (inPieces ? ", in pieces" : ""));
+        std::optional<HeldMainStream> held;
+        if (inPieces) held.emplace(1000);
+        ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+        EXPECT_EQ(BytesOf(path), old) << "creation keeps the file";
+        ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
 
-      EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
-      EXPECT_EQ(BytesOf(path), old);
-      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+        EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
+        EXPECT_EQ(BytesOf(path), old);
+        EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      }
     }
 
     // A new part that fails to save leaves the empty file of its creation.
