@@ -16,6 +16,8 @@
 
 #include "om/segment_writer.h"
 
+#include <bit>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -62,38 +64,37 @@ size_t WriteInstanceCounts(RecordWriter& out) {
   return total;
 }
 
-// The table of each record's offset, which comes before the records. A stream that goes to the
-// file as it grows has sent the table on long before the last record is known, so there the
-// offsets are gathered and patched in one piece; otherwise each goes in place.
+// The table of each record's offset, which comes before the records. The offsets are gathered and
+// put in the table in one piece: a stream that goes to the file as it grows has sent the table on
+// long before the last record is known.
 class RecordOffsets {
  public:
   RecordOffsets(ug_part& part, size_t count)
       : stream_(part.mainStream),
         table_(stream_.Size()),
-        gather_(stream_.Spills()),
-        gathered_(part.bigEndian) {
+        bigEndian_(part.bigEndian),
+        offsets_(count) {
     stream_.AppendZeros(count * sizeof(uint32_t));
-    if (gather_) gathered_.AppendZeros(count * sizeof(uint32_t));
   }
 
-  void Set(size_t record, size_t offset) {
-    const size_t field = record * sizeof(uint32_t);
-    if (gather_) {
-      gathered_.PatchU32(field, static_cast<uint32_t>(offset));
-    } else {
-      stream_.PatchU32(table_ + field, static_cast<uint32_t>(offset));
-    }
-  }
+  void Set(size_t record, size_t offset) { offsets_[record] = static_cast<uint32_t>(offset); }
 
   void Complete() const {
-    if (gather_) stream_.PatchBytes(table_, gathered_.Bytes());
+    if (bigEndian_ == (std::endian::native == std::endian::big)) {
+      stream_.PatchBytes(table_, {reinterpret_cast<const uint8_t*>(offsets_.data()),
+                                  offsets_.size() * sizeof(uint32_t)});
+      return;
+    }
+    ByteBuffer swapped(bigEndian_);
+    swapped.AppendNumbers(std::span<const uint32_t>(offsets_));
+    stream_.PatchBytes(table_, swapped.Bytes());
   }
 
  private:
   ByteBuffer& stream_;
   size_t table_;
-  bool gather_;
-  ByteBuffer gathered_;
+  bool bigEndian_;
+  std::vector<uint32_t> offsets_;
 };
 
 // The table of record offsets, the tag list and the records.
