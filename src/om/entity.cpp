@@ -10,15 +10,6 @@
 
 namespace Tessra {
 
-struct ug_entity::Extras {
-  std::string name;
-  std::optional<Vec3> nameOrigin;
-  std::vector<UserAttribute> userAttributes;
-  EntityList groups;
-  EntityList referenceSets;
-  EntityList referrers;
-};
-
 ug_entity::ug_entity() = default;
 ug_entity::~ug_entity() = default;
 
@@ -51,23 +42,11 @@ void ug_entity::SetName(std::string_view name) {
   extras().name = keepsCase ? std::string(name) : DuplicateUpper(name);
 }
 
-std::string_view ug_entity::GetName() const { return extras_ ? extras_->name : std::string_view(); }
-
 void ug_entity::SetNameOrigin(const Vec3& origin) { extras().nameOrigin = origin; }
-
-const Vec3* ug_entity::GetNameOrigin() const {
-  return extras_ && extras_->nameOrigin ? &*extras_->nameOrigin : nullptr;
-}
 
 void ug_entity::AddUserAttribute(UserAttribute attribute) {
   extras().userAttributes.push_back(std::move(attribute));
 }
-
-std::span<const UserAttribute> ug_entity::GetUserAttributes() const {
-  return extras_ ? extras_->userAttributes : std::span<const UserAttribute>();
-}
-
-bool ug_entity::HasUserAttributes() const { return extras_ && !extras_->userAttributes.empty(); }
 
 void ug_entity::AddGroup(ug_entity& group) { extras().groups.push_back(&group); }
 
@@ -76,14 +55,6 @@ void ug_entity::AddReferenceSet(ug_entity& referenceSet) {
 }
 
 void ug_entity::AddReferrer(ug_entity& annotation) { extras().referrers.push_back(&annotation); }
-
-EntitySpan ug_entity::GetGroups() const { return extras_ ? extras_->groups : EntitySpan(); }
-
-EntitySpan ug_entity::GetReferenceSets() const {
-  return extras_ ? extras_->referenceSets : EntitySpan();
-}
-
-EntitySpan ug_entity::GetReferrers() const { return extras_ ? extras_->referrers : EntitySpan(); }
 
 uint32_t ug_entity::GetReferenceNumber(int version) const {
   return version >= kNx10 ? objectNumber : runningNumber;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "om/object_types.h"
+#include "om/user_attribute.h"
 #include "util/vector.h"
 
 namespace Tessra {
@@ -20,7 +21,6 @@ namespace Tessra {
 class OmSegment;
 class ug_entity;
 class ug_part;
-struct UserAttribute;
 
 // Links to other objects, which their class records own.
 using EntityList = std::vector<ug_entity*>;
@@ -61,23 +61,27 @@ class ug_entity {
 
   // Stored in upper case, except for a PMI object. An empty name counts as none.
   void SetName(std::string_view name);
-  std::string_view GetName() const;
+  std::string_view GetName() const { return extras_ ? extras_->name : std::string_view(); }
   void SetNameOrigin(const Vec3& origin);
-  const Vec3* GetNameOrigin() const;
+  const Vec3* GetNameOrigin() const {
+    return extras_ && extras_->nameOrigin ? &*extras_->nameOrigin : nullptr;
+  }
 
   // In the order of assignment.
   void AddUserAttribute(UserAttribute attribute);
-  std::span<const UserAttribute> GetUserAttributes() const;
-  bool HasUserAttributes() const;
+  std::span<const UserAttribute> GetUserAttributes() const {
+    return extras_ ? extras_->userAttributes : std::span<const UserAttribute>();
+  }
+  bool HasUserAttributes() const { return extras_ && !extras_->userAttributes.empty(); }
 
   // The objects that hold or point at this one, in the order added. The builders decide which
   // classes get such links, and each record writes only the lists that its format has.
   void AddGroup(ug_entity& group);
   void AddReferenceSet(ug_entity& referenceSet);
   void AddReferrer(ug_entity& annotation);
-  EntitySpan GetGroups() const;
-  EntitySpan GetReferenceSets() const;
-  EntitySpan GetReferrers() const;
+  EntitySpan GetGroups() const { return extras_ ? extras_->groups : EntitySpan(); }
+  EntitySpan GetReferenceSets() const { return extras_ ? extras_->referenceSets : EntitySpan(); }
+  EntitySpan GetReferrers() const { return extras_ ? extras_->referrers : EntitySpan(); }
 
   // The number by which a record refers to a view, an instance or an occurrence, which the
   // generations before NX 10 write in an order of their own.
@@ -112,8 +116,16 @@ class ug_entity {
   uint32_t runningNumber = 0;
 
  private:
-  // What most objects lack, kept apart so that a million lines stay small.
-  struct Extras;
+  // What most objects lack, kept apart so that a million lines stay small. A record asks for each
+  // of these, so the questions are answered here without a call.
+  struct Extras {
+    std::string name;
+    std::optional<Vec3> nameOrigin;
+    std::vector<UserAttribute> userAttributes;
+    EntityList groups;
+    EntityList referenceSets;
+    EntityList referrers;
+  };
   Extras& extras();
 
   std::unique_ptr<Extras> extras_;

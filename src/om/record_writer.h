@@ -171,7 +171,9 @@ class RecordWriter {
   }
   // The pieces of an area, for the records that Areas does not fit. The first two write nothing
   // for no items, and a count only for more than one.
-  RecordWriter& AreaEntry(AreaItem item, size_t count);
+  RecordWriter& AreaEntry(AreaItem item, size_t count) {
+    return count == 0 ? *this : AreaClass(item, count == 1);
+  }
   RecordWriter& AreaStart(const AreaHeader& header, size_t count);
   RecordWriter& Header(const AreaHeader& header);
   RecordWriter& ItemCount(size_t count) { return U8(1).U32(count); }
@@ -216,6 +218,7 @@ class RecordWriter {
   }
 
   RecordWriter& RequiredClass(const OmClassRecord* record, std::string_view name);
+  RecordWriter& AreaClass(AreaItem item, bool one);
 
   // The numbers of one call go in together, with one check of the room that is left: a record is
   // mostly such short runs, and a million lines make billions of them.

@@ -78,6 +78,25 @@ void SetFontWidth(DisplayDefaultRecord& record, int font, int width) {
   record.widthPlus2 = Offset(std::max<int>(width, TVX_WIDTH_1), 2);
 }
 
+int CreateColorOf(CreationDefaults& defaults, int type, int subtype) {
+  if (const auto* slot = FindSlot(defaults, type, subtype)) {
+    return slot->color != 0 ? slot->color : defaults.color;
+  }
+  const auto* record = FindRecord(defaults, type, subtype);
+  return record != nullptr ? Inherit(record->color, defaults.records.front().color) : -1;
+}
+
+CreationFont CreateFontOf(CreationDefaults& defaults, int type, int subtype) {
+  if (const auto* slot = FindSlot(defaults, type, subtype)) {
+    return {slot->fontCode != 0 ? slot->fontCode : defaults.fontCode, 0};
+  }
+  const auto* record = FindRecord(defaults, type, subtype);
+  if (record == nullptr) return {-1, 0};
+  const DisplayDefaultRecord& first = defaults.records.front();
+  return {Offset(Inherit(record->fontPlus1, first.fontPlus1), -1),
+          Offset(Inherit(record->widthPlus2, first.widthPlus2), -2)};
+}
+
 }  // namespace
 
 CreationDefaults::CreationDefaults(const ug_part& part)
@@ -92,24 +111,11 @@ CreationDefaults::CreationDefaults(const ug_part& part)
 CreationDefaults& GetCreationDefaults(ug_part& part) { return part.State<CreationDefaults>(); }
 
 int AskCreateColor(ug_part& part, int type, int subtype) {
-  CreationDefaults& defaults = GetCreationDefaults(part);
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return slot->color != 0 ? slot->color : defaults.color;
-  }
-  const auto* record = FindRecord(defaults, type, subtype);
-  return record != nullptr ? Inherit(record->color, defaults.records.front().color) : -1;
+  return CreateColorOf(GetCreationDefaults(part), type, subtype);
 }
 
 CreationFont AskCreateFont(ug_part& part, int type, int subtype) {
-  CreationDefaults& defaults = GetCreationDefaults(part);
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return {slot->fontCode != 0 ? slot->fontCode : defaults.fontCode, 0};
-  }
-  const auto* record = FindRecord(defaults, type, subtype);
-  if (record == nullptr) return {-1, 0};
-  const DisplayDefaultRecord& first = defaults.records.front();
-  return {Offset(Inherit(record->fontPlus1, first.fontPlus1), -1),
-          Offset(Inherit(record->widthPlus2, first.widthPlus2), -2)};
+  return CreateFontOf(GetCreationDefaults(part), type, subtype);
 }
 
 bool IsCreateColorSet(ug_part& part, int type, int subtype) {
@@ -123,8 +129,9 @@ bool IsCreateFontSet(ug_part& part, int type, int subtype) {
 }
 
 void ApplyCreationDefaults(ug_part& part, ug_entity& entity, int objectType) {
-  entity.SetColor(static_cast<uint16_t>(AskCreateColor(part, objectType)));
-  const auto [font, width] = AskCreateFont(part, objectType);
+  CreationDefaults& defaults = GetCreationDefaults(part);
+  entity.SetColor(static_cast<uint16_t>(CreateColorOf(defaults, objectType, kAnySubtype)));
+  const auto [font, width] = CreateFontOf(defaults, objectType, kAnySubtype);
   entity.fontCode = static_cast<uint8_t>(font);
   entity.lineFont = font;
   entity.lineWidth = width;
