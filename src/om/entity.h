@@ -41,7 +41,7 @@ class ug_entity {
   // The last of SetColor and SetColorRgb decides; ResolveColor turns RGB into `color` at save.
   virtual void SetColor(uint16_t index);
   void SetColorRgb(const Vec3& rgb);
-  const Vec3* GetColorRgb() const { return rgb_.get(); }
+  const Vec3* GetColorRgb() const { return extras_ && extras_->rgb ? &*extras_->rgb : nullptr; }
   void ResolveColor(ug_part& part);
 
   // What the caller's display settings (structure/display/object_display.h) ask of a class.
@@ -61,27 +61,41 @@ class ug_entity {
 
   // Stored in upper case, except for a PMI object. An empty name counts as none.
   void SetName(std::string_view name);
-  std::string_view GetName() const { return extras_ ? extras_->name : std::string_view(); }
+  std::string_view GetName() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->name : std::string_view();
+  }
   void SetNameOrigin(const Vec3& origin);
   const Vec3* GetNameOrigin() const {
-    return extras_ && extras_->nameOrigin ? &*extras_->nameOrigin : nullptr;
+    const Details* found = FindDetails();
+    return found != nullptr && found->nameOrigin ? &*found->nameOrigin : nullptr;
   }
 
   // In the order of assignment.
   void AddUserAttribute(UserAttribute attribute);
   std::span<const UserAttribute> GetUserAttributes() const {
-    return extras_ ? extras_->userAttributes : std::span<const UserAttribute>();
+    const Details* found = FindDetails();
+    return found != nullptr ? found->userAttributes : std::span<const UserAttribute>();
   }
-  bool HasUserAttributes() const { return extras_ && !extras_->userAttributes.empty(); }
+  bool HasUserAttributes() const { return !GetUserAttributes().empty(); }
 
   // The objects that hold or point at this one, in the order added. The builders decide which
   // classes get such links, and each record writes only the lists that its format has.
   void AddGroup(ug_entity& group);
   void AddReferenceSet(ug_entity& referenceSet);
   void AddReferrer(ug_entity& annotation);
-  EntitySpan GetGroups() const { return extras_ ? extras_->groups : EntitySpan(); }
-  EntitySpan GetReferenceSets() const { return extras_ ? extras_->referenceSets : EntitySpan(); }
-  EntitySpan GetReferrers() const { return extras_ ? extras_->referrers : EntitySpan(); }
+  EntitySpan GetGroups() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->groups : EntitySpan();
+  }
+  EntitySpan GetReferenceSets() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->referenceSets : EntitySpan();
+  }
+  EntitySpan GetReferrers() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->referrers : EntitySpan();
+  }
 
   // The number by which a record refers to a view, an instance or an occurrence, which the
   // generations before NX 10 write in an order of their own.
@@ -118,7 +132,7 @@ class ug_entity {
  private:
   // What most objects lack, kept apart so that a million lines stay small. A record asks for each
   // of these, so the questions are answered here without a call.
-  struct Extras {
+  struct Details {
     std::string name;
     std::optional<Vec3> nameOrigin;
     std::vector<UserAttribute> userAttributes;
@@ -126,10 +140,16 @@ class ug_entity {
     EntityList referenceSets;
     EntityList referrers;
   };
+  // A translator may give every object its colour as RGB, so that takes no room for the rest.
+  struct Extras {
+    std::optional<Vec3> rgb;
+    std::unique_ptr<Details> details;
+  };
   Extras& extras();
+  Details& details();
+  const Details* FindDetails() const { return extras_ ? extras_->details.get() : nullptr; }
 
   std::unique_ptr<Extras> extras_;
-  std::unique_ptr<Vec3> rgb_;
 };
 
 // The object as a T; null when it is null or of another class. A final class needs no search
