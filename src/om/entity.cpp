@@ -10,9 +10,6 @@
 
 namespace Tessra {
 
-ug_entity::ug_entity() = default;
-ug_entity::~ug_entity() = default;
-
 ug_entity::Extras& ug_entity::extras() {
   if (!extras_) extras_ = std::make_unique<Extras>();
   return *extras_;

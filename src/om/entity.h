@@ -29,10 +29,10 @@ using EntitySpan = std::span<ug_entity* const>;
 // A plain ug_entity, which the factories make for a class without data, has an empty record.
 class ug_entity {
  public:
-  ug_entity();
+  ug_entity() = default;
   ug_entity(const ug_entity&) = delete;
   ug_entity& operator=(const ug_entity&) = delete;
-  virtual ~ug_entity();
+  virtual ~ug_entity() = default;
 
   // Writes the body of the record; `ordinal` is the 1-based position in the class. Runs once, when
   // the part is saved and every object of the segment has its number.

@@ -78,23 +78,31 @@ void SetFontWidth(DisplayDefaultRecord& record, int font, int width) {
   record.widthPlus2 = Offset(std::max<int>(width, TVX_WIDTH_1), 2);
 }
 
-int CreateColorOf(CreationDefaults& defaults, int type, int subtype) {
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return slot->color != 0 ? slot->color : defaults.color;
-  }
-  const auto* record = FindRecord(defaults, type, subtype);
-  return record != nullptr ? Inherit(record->color, defaults.records.front().color) : -1;
+// What a type has of its own: a slot before NX 10, a record from NX 10, or neither.
+struct TypeDefaults {
+  const LegacyDisplayDefault* slot = nullptr;
+  const DisplayDefaultRecord* record = nullptr;
+};
+
+TypeDefaults FindDefaults(CreationDefaults& defaults, int type, int subtype) {
+  if (const auto* slot = FindSlot(defaults, type, subtype)) return {.slot = slot};
+  return {.record = FindRecord(defaults, type, subtype)};
 }
 
-CreationFont CreateFontOf(CreationDefaults& defaults, int type, int subtype) {
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return {slot->fontCode != 0 ? slot->fontCode : defaults.fontCode, 0};
+int CreateColorOf(const CreationDefaults& defaults, TypeDefaults found) {
+  if (found.slot != nullptr) return found.slot->color != 0 ? found.slot->color : defaults.color;
+  if (found.record == nullptr) return -1;
+  return Inherit(found.record->color, defaults.records.front().color);
+}
+
+CreationFont CreateFontOf(const CreationDefaults& defaults, TypeDefaults found) {
+  if (found.slot != nullptr) {
+    return {found.slot->fontCode != 0 ? found.slot->fontCode : defaults.fontCode, 0};
   }
-  const auto* record = FindRecord(defaults, type, subtype);
-  if (record == nullptr) return {-1, 0};
+  if (found.record == nullptr) return {-1, 0};
   const DisplayDefaultRecord& first = defaults.records.front();
-  return {Offset(Inherit(record->fontPlus1, first.fontPlus1), -1),
-          Offset(Inherit(record->widthPlus2, first.widthPlus2), -2)};
+  return {Offset(Inherit(found.record->fontPlus1, first.fontPlus1), -1),
+          Offset(Inherit(found.record->widthPlus2, first.widthPlus2), -2)};
 }
 
 }  // namespace
@@ -111,11 +119,13 @@ CreationDefaults::CreationDefaults(const ug_part& part)
 CreationDefaults& GetCreationDefaults(ug_part& part) { return part.State<CreationDefaults>(); }
 
 int AskCreateColor(ug_part& part, int type, int subtype) {
-  return CreateColorOf(GetCreationDefaults(part), type, subtype);
+  CreationDefaults& defaults = GetCreationDefaults(part);
+  return CreateColorOf(defaults, FindDefaults(defaults, type, subtype));
 }
 
 CreationFont AskCreateFont(ug_part& part, int type, int subtype) {
-  return CreateFontOf(GetCreationDefaults(part), type, subtype);
+  CreationDefaults& defaults = GetCreationDefaults(part);
+  return CreateFontOf(defaults, FindDefaults(defaults, type, subtype));
 }
 
 bool IsCreateColorSet(ug_part& part, int type, int subtype) {
@@ -130,8 +140,9 @@ bool IsCreateFontSet(ug_part& part, int type, int subtype) {
 
 void ApplyCreationDefaults(ug_part& part, ug_entity& entity, int objectType) {
   CreationDefaults& defaults = GetCreationDefaults(part);
-  entity.SetColor(static_cast<uint16_t>(CreateColorOf(defaults, objectType, kAnySubtype)));
-  const auto [font, width] = CreateFontOf(defaults, objectType, kAnySubtype);
+  const TypeDefaults found = FindDefaults(defaults, objectType, kAnySubtype);
+  entity.SetColor(static_cast<uint16_t>(CreateColorOf(defaults, found)));
+  const auto [font, width] = CreateFontOf(defaults, found);
   entity.fontCode = static_cast<uint8_t>(font);
   entity.lineFont = font;
   entity.lineWidth = width;
