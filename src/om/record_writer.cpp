@@ -35,8 +35,7 @@ RecordWriter& RecordWriter::RawF64(double value) {
   return *this;
 }
 
-RecordWriter& RecordWriter::RequiredClass(const OmClassRecord* record, std::string_view name) {
-  if (record != nullptr) return U16(record->classIndex);
+RecordWriter& RecordWriter::MissingClass(std::string_view name) {
   if (onMissingClass != nullptr) onMissingClass(name);
   return NoClass();
 }

@@ -217,7 +217,10 @@ class RecordWriter {
     return *this;
   }
 
-  RecordWriter& RequiredClass(const OmClassRecord* record, std::string_view name);
+  RecordWriter& RequiredClass(const OmClassRecord* record, std::string_view name) {
+    return record != nullptr ? U16(record->classIndex) : MissingClass(name);
+  }
+  RecordWriter& MissingClass(std::string_view name);
   RecordWriter& AreaClass(AreaItem item, bool one);
 
   // The numbers of one call go in together, with one check of the room that is left: a record is
