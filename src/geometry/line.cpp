@@ -42,6 +42,7 @@ struct AnnotationLines {
   std::unordered_map<const ug_Line*, LineAssociativity> associativities;
 };
 
+// Only an annotation's lines are marked so, and the million lines of a caller are not looked up.
 const LineAssociativity* FindAssociativity(OmSegment& segment, const ug_Line& line) {
   if (line.descriptorWord != kAnnotationGeometry) return nullptr;
   const auto& known = segment.State<AnnotationLines>().associativities;
