@@ -1,5 +1,7 @@
 #include "geometry/line.h"
 
+#include <unordered_map>
+
 #include "om/record_writer.h"
 #include "structure/display/creation_defaults.h"
 
@@ -35,6 +37,19 @@ constexpr ClassDeclaration kOnObjectClasses[] = {
 };
 // clang-format on
 
+// The associativities of a segment's annotation lines.
+struct AnnotationLines {
+  std::unordered_map<const ug_Line*, LineAssociativity> associativities;
+};
+
+// Only an annotation's lines are marked so, and the million lines of a caller are not looked up.
+const LineAssociativity* FindAssociativity(OmSegment& segment, const ug_Line& line) {
+  if (line.descriptorWord != kAnnotationGeometry) return nullptr;
+  const auto& known = segment.State<AnnotationLines>().associativities;
+  const auto found = known.find(&line);
+  return found != known.end() ? &found->second : nullptr;
+}
+
 void WriteOnObjectParms(RecordWriter& out, const LineAssociativity& associativity) {
   out.Class(kLineOnObject).U8(0).NoObject();
   out.version() < kNx10 ? out.U32(0x7DF, 0) : out.U32(0, 0x3FDF);
@@ -49,7 +64,8 @@ void ug_Line::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   WriteCurveFrame(out, *this, start);
   out.Point(start).Point(end);
 
-  if (!associativity) {
+  const LineAssociativity* associativity = FindAssociativity(segment, *this);
+  if (associativity == nullptr) {
     out.NoClass();
   } else if (associativity->kind == LineAssociativity::Kind::kExtracted) {
     WriteCurveExtractParms(out, associativity->first);
@@ -77,7 +93,7 @@ ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end,
                     const LineAssociativity& associativity) {
   ug_Line& line = CreateLine(segment, start, end);
   line.descriptorWord = kAnnotationGeometry;
-  line.associativity = std::make_unique<LineAssociativity>(associativity);
+  segment.State<AnnotationLines>().associativities.insert_or_assign(&line, associativity);
   if (associativity.kind == LineAssociativity::Kind::kExtracted) {
     DeclareCurveExtractClasses(segment);
   } else {

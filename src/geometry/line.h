@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include <memory>
-
 #include "geometry/curve.h"
 
 namespace Tessra {
@@ -28,12 +26,12 @@ class ug_Line final : public ug_entity {
 
   Vec3 start{};
   Vec3 end{};
-  std::unique_ptr<LineAssociativity> associativity;
 };
 
 ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end);
 
-// A line that belongs to an annotation.
+// A line that belongs to an annotation. It is marked as annotation geometry, and its segment keeps
+// how it follows the geometry, which few lines have.
 ug_Line& CreateLine(OmSegment& segment, const Vec3& start, const Vec3& end,
                     const LineAssociativity& associativity);
 

@@ -10,34 +10,28 @@
 
 namespace Tessra {
 
-struct ug_entity::Extras {
-  std::string name;
-  std::optional<Vec3> nameOrigin;
-  std::vector<UserAttribute> userAttributes;
-  EntityList groups;
-  EntityList referenceSets;
-  EntityList referrers;
-};
-
-ug_entity::ug_entity() = default;
-ug_entity::~ug_entity() = default;
-
 ug_entity::Extras& ug_entity::extras() {
   if (!extras_) extras_ = std::make_unique<Extras>();
   return *extras_;
+}
+
+ug_entity::Details& ug_entity::details() {
+  Extras& found = extras();
+  if (!found.details) found.details = std::make_unique<Details>();
+  return *found.details;
 }
 
 void ug_entity::Write(ug_part& /*part*/, OmSegment& /*segment*/, int /*ordinal*/) {}
 
 void ug_entity::SetColor(uint16_t index) {
   color = index;
-  rgb_.reset();
+  if (extras_) extras_->rgb.reset();
 }
 
-void ug_entity::SetColorRgb(const Vec3& rgb) { rgb_ = std::make_unique<Vec3>(rgb); }
+void ug_entity::SetColorRgb(const Vec3& rgb) { extras().rgb = rgb; }
 
 void ug_entity::ResolveColor(ug_part& part) {
-  if (rgb_) color = MatchPaletteColor(part, *rgb_);
+  if (const Vec3* rgb = GetColorRgb()) color = MatchPaletteColor(part, *rgb);
 }
 
 void ug_entity::SetTag(uint32_t newTag, ug_part& part) {
@@ -48,42 +42,22 @@ void ug_entity::SetTag(uint32_t newTag, ug_part& part) {
 void ug_entity::SetName(std::string_view name) {
   constexpr uint16_t kPmiAttributeSubtype = 4;
   const bool keepsCase = typeCode == ObjectType::kSmartModel && subtype == kPmiAttributeSubtype;
-  extras().name = keepsCase ? std::string(name) : DuplicateUpper(name);
+  details().name = keepsCase ? std::string(name) : DuplicateUpper(name);
 }
 
-std::string_view ug_entity::GetName() const { return extras_ ? extras_->name : std::string_view(); }
-
-void ug_entity::SetNameOrigin(const Vec3& origin) { extras().nameOrigin = origin; }
-
-const Vec3* ug_entity::GetNameOrigin() const {
-  return extras_ && extras_->nameOrigin ? &*extras_->nameOrigin : nullptr;
-}
+void ug_entity::SetNameOrigin(const Vec3& origin) { details().nameOrigin = origin; }
 
 void ug_entity::AddUserAttribute(UserAttribute attribute) {
-  extras().userAttributes.push_back(std::move(attribute));
+  details().userAttributes.push_back(std::move(attribute));
 }
 
-std::span<const UserAttribute> ug_entity::GetUserAttributes() const {
-  return extras_ ? extras_->userAttributes : std::span<const UserAttribute>();
-}
-
-bool ug_entity::HasUserAttributes() const { return extras_ && !extras_->userAttributes.empty(); }
-
-void ug_entity::AddGroup(ug_entity& group) { extras().groups.push_back(&group); }
+void ug_entity::AddGroup(ug_entity& group) { details().groups.push_back(&group); }
 
 void ug_entity::AddReferenceSet(ug_entity& referenceSet) {
-  extras().referenceSets.push_back(&referenceSet);
+  details().referenceSets.push_back(&referenceSet);
 }
 
-void ug_entity::AddReferrer(ug_entity& annotation) { extras().referrers.push_back(&annotation); }
-
-EntitySpan ug_entity::GetGroups() const { return extras_ ? extras_->groups : EntitySpan(); }
-
-EntitySpan ug_entity::GetReferenceSets() const {
-  return extras_ ? extras_->referenceSets : EntitySpan();
-}
-
-EntitySpan ug_entity::GetReferrers() const { return extras_ ? extras_->referrers : EntitySpan(); }
+void ug_entity::AddReferrer(ug_entity& annotation) { details().referrers.push_back(&annotation); }
 
 uint32_t ug_entity::GetReferenceNumber(int version) const {
   return version >= kNx10 ? objectNumber : runningNumber;

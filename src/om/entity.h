@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "om/object_types.h"
+#include "om/user_attribute.h"
 #include "util/vector.h"
 
 namespace Tessra {
@@ -20,7 +21,6 @@ namespace Tessra {
 class OmSegment;
 class ug_entity;
 class ug_part;
-struct UserAttribute;
 
 // Links to other objects, which their class records own.
 using EntityList = std::vector<ug_entity*>;
@@ -29,10 +29,10 @@ using EntitySpan = std::span<ug_entity* const>;
 // A plain ug_entity, which the factories make for a class without data, has an empty record.
 class ug_entity {
  public:
-  ug_entity();
+  ug_entity() = default;
   ug_entity(const ug_entity&) = delete;
   ug_entity& operator=(const ug_entity&) = delete;
-  virtual ~ug_entity();
+  virtual ~ug_entity() = default;
 
   // Writes the body of the record; `ordinal` is the 1-based position in the class. Runs once, when
   // the part is saved and every object of the segment has its number.
@@ -41,7 +41,7 @@ class ug_entity {
   // The last of SetColor and SetColorRgb decides; ResolveColor turns RGB into `color` at save.
   virtual void SetColor(uint16_t index);
   void SetColorRgb(const Vec3& rgb);
-  const Vec3* GetColorRgb() const { return rgb_.get(); }
+  const Vec3* GetColorRgb() const { return extras_ && extras_->rgb ? &*extras_->rgb : nullptr; }
   void ResolveColor(ug_part& part);
 
   // What the caller's display settings (structure/display/object_display.h) ask of a class.
@@ -61,23 +61,41 @@ class ug_entity {
 
   // Stored in upper case, except for a PMI object. An empty name counts as none.
   void SetName(std::string_view name);
-  std::string_view GetName() const;
+  std::string_view GetName() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->name : std::string_view();
+  }
   void SetNameOrigin(const Vec3& origin);
-  const Vec3* GetNameOrigin() const;
+  const Vec3* GetNameOrigin() const {
+    const Details* found = FindDetails();
+    return found != nullptr && found->nameOrigin ? &*found->nameOrigin : nullptr;
+  }
 
   // In the order of assignment.
   void AddUserAttribute(UserAttribute attribute);
-  std::span<const UserAttribute> GetUserAttributes() const;
-  bool HasUserAttributes() const;
+  std::span<const UserAttribute> GetUserAttributes() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->userAttributes : std::span<const UserAttribute>();
+  }
+  bool HasUserAttributes() const { return !GetUserAttributes().empty(); }
 
   // The objects that hold or point at this one, in the order added. The builders decide which
   // classes get such links, and each record writes only the lists that its format has.
   void AddGroup(ug_entity& group);
   void AddReferenceSet(ug_entity& referenceSet);
   void AddReferrer(ug_entity& annotation);
-  EntitySpan GetGroups() const;
-  EntitySpan GetReferenceSets() const;
-  EntitySpan GetReferrers() const;
+  EntitySpan GetGroups() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->groups : EntitySpan();
+  }
+  EntitySpan GetReferenceSets() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->referenceSets : EntitySpan();
+  }
+  EntitySpan GetReferrers() const {
+    const Details* found = FindDetails();
+    return found != nullptr ? found->referrers : EntitySpan();
+  }
 
   // The number by which a record refers to a view, an instance or an occurrence, which the
   // generations before NX 10 write in an order of their own.
@@ -112,12 +130,26 @@ class ug_entity {
   uint32_t runningNumber = 0;
 
  private:
-  // What most objects lack, kept apart so that a million lines stay small.
-  struct Extras;
+  // What most objects lack, kept apart so that a million lines stay small. A record asks for each
+  // of these, so the questions are answered here without a call.
+  struct Details {
+    std::string name;
+    std::optional<Vec3> nameOrigin;
+    std::vector<UserAttribute> userAttributes;
+    EntityList groups;
+    EntityList referenceSets;
+    EntityList referrers;
+  };
+  // A translator may give every object its colour as RGB, so that takes no room for the rest.
+  struct Extras {
+    std::optional<Vec3> rgb;
+    std::unique_ptr<Details> details;
+  };
   Extras& extras();
+  Details& details();
+  const Details* FindDetails() const { return extras_ ? extras_->details.get() : nullptr; }
 
   std::unique_ptr<Extras> extras_;
-  std::unique_ptr<Vec3> rgb_;
 };
 
 // The object as a T; null when it is null or of another class. A final class needs no search

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -40,7 +41,18 @@ class EntityStorage {
   // fresh pages again in the next part; small ones are used again as single objects were.
   static constexpr size_t kBlockSize = 4096 - 16;
 
-  void* Allocate(size_t size, size_t alignment);
+  // Most objects fit in what is left of the block, which needs no call.
+  void* Allocate(size_t size, size_t alignment) {
+    const size_t padding = (alignment - reinterpret_cast<uintptr_t>(next_) % alignment) % alignment;
+    if (left_ < padding || left_ - padding < size) [[unlikely]] {
+      return AllocateInNewBlock(size);
+    }
+    std::byte* memory = next_ + padding;
+    next_ = memory + size;
+    left_ -= padding + size;
+    return memory;
+  }
+  void* AllocateInNewBlock(size_t size);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::byte* next_ = nullptr;

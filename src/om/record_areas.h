@@ -115,8 +115,12 @@ struct When {
 struct AttributeAreas {
   const ug_entity& entity;
 
-  void WriteEntry(RecordWriter& out) const { WriteAttributeAreaRefs(out, entity); }
-  void WriteBody(RecordWriter& out) const { WriteOldAttributeRecords(out, entity); }
+  void WriteEntry(RecordWriter& out) const {
+    if (entity.HasUserAttributes()) WriteAttributeAreaRefs(out, entity);
+  }
+  void WriteBody(RecordWriter& out) const {
+    if (entity.HasUserAttributes()) WriteOldAttributeRecords(out, entity);
+  }
 };
 
 // Where a name is displayed.

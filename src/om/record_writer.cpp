@@ -35,8 +35,7 @@ RecordWriter& RecordWriter::RawF64(double value) {
   return *this;
 }
 
-RecordWriter& RecordWriter::RequiredClass(const OmClassRecord* record, std::string_view name) {
-  if (record != nullptr) return U16(record->classIndex);
+RecordWriter& RecordWriter::MissingClass(std::string_view name) {
   if (onMissingClass != nullptr) onMissingClass(name);
   return NoClass();
 }
@@ -76,9 +75,7 @@ RecordWriter& RecordWriter::OptionalValues(const ug_entity& entity) {
   return U32(0);
 }
 
-RecordWriter& RecordWriter::AreaEntry(AreaItem item, size_t count) {
-  if (count == 0) return *this;
-  const bool one = count == 1;
+RecordWriter& RecordWriter::AreaClass(AreaItem item, bool one) {
   switch (item) {
     case AreaItem::kInteger:
       return ClassLoose(one ? "RM_one_int_record_area" : "RM_int_record_area");

@@ -14,8 +14,12 @@
 
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -50,7 +54,10 @@ enum class AreaItem { kInteger, kLink, kSubRecord };
 class RecordWriter {
  public:
   RecordWriter(ug_part& part, OmSegment& segment)
-      : part_(part), segment_(segment), bytes_(part.mainStream) {}
+      : part_(part),
+        segment_(segment),
+        bytes_(part.mainStream),
+        swap_(part.bigEndian != (std::endian::native == std::endian::big)) {}
 
   ug_part& part() const { return part_; }
   OmSegment& segment() const { return segment_; }
@@ -62,29 +69,15 @@ class RecordWriter {
 
   // ---- Numbers. Each call writes all its arguments, cut to the width in its name.
 
-  RecordWriter& U8(Integer auto... values) {
-    (bytes_.AppendU8(static_cast<uint8_t>(values)), ...);
-    return *this;
-  }
-  RecordWriter& U16(Integer auto... values) {
-    (bytes_.AppendU16(static_cast<uint16_t>(values)), ...);
-    return *this;
-  }
-  RecordWriter& U32(Integer auto... values) {
-    (bytes_.AppendU32(static_cast<uint32_t>(values)), ...);
-    return *this;
-  }
-  RecordWriter& U64(Integer auto... values) {
-    (bytes_.AppendU64(static_cast<uint64_t>(values)), ...);
-    return *this;
-  }
+  RecordWriter& U8(Integer auto... values) { return Numbers(static_cast<uint8_t>(values)...); }
+  RecordWriter& U16(Integer auto... values) { return Numbers(static_cast<uint16_t>(values)...); }
+  RecordWriter& U32(Integer auto... values) { return Numbers(static_cast<uint32_t>(values)...); }
+  RecordWriter& U64(Integer auto... values) { return Numbers(static_cast<uint64_t>(values)...); }
   RecordWriter& F32(std::convertible_to<double> auto... values) {
-    (bytes_.AppendF32(static_cast<float>(values)), ...);
-    return *this;
+    return Numbers(std::bit_cast<uint32_t>(static_cast<float>(values))...);
   }
   RecordWriter& F64(std::convertible_to<double> auto... values) {
-    (bytes_.AppendF64(static_cast<double>(values)), ...);
-    return *this;
+    return Numbers(std::bit_cast<uint64_t>(static_cast<double>(values))...);
   }
   RecordWriter& Point(const Vec3& p) { return F64(p[0], p[1], p[2]); }
   RecordWriter& U16s(std::span<const uint16_t> values);
@@ -178,7 +171,9 @@ class RecordWriter {
   }
   // The pieces of an area, for the records that Areas does not fit. The first two write nothing
   // for no items, and a count only for more than one.
-  RecordWriter& AreaEntry(AreaItem item, size_t count);
+  RecordWriter& AreaEntry(AreaItem item, size_t count) {
+    return count == 0 ? *this : AreaClass(item, count == 1);
+  }
   RecordWriter& AreaStart(const AreaHeader& header, size_t count);
   RecordWriter& Header(const AreaHeader& header);
   RecordWriter& ItemCount(size_t count) { return U8(1).U32(count); }
@@ -222,11 +217,36 @@ class RecordWriter {
     return *this;
   }
 
-  RecordWriter& RequiredClass(const OmClassRecord* record, std::string_view name);
+  RecordWriter& RequiredClass(const OmClassRecord* record, std::string_view name) {
+    return record != nullptr ? U16(record->classIndex) : MissingClass(name);
+  }
+  RecordWriter& MissingClass(std::string_view name);
+  RecordWriter& AreaClass(AreaItem item, bool one);
+
+  // The numbers of one call go in together, with one check of the room that is left: a record is
+  // mostly such short runs, and a million lines make billions of them.
+  template <std::unsigned_integral... T>
+  RecordWriter& Numbers(T... values) {
+    constexpr size_t kSize = (sizeof(T) + ... + 0);
+    std::array<uint8_t, kSize> image;
+    size_t at = 0;
+    ((PutNumber(image.data() + at, values), at += sizeof(T)), ...);
+    bytes_.Append(image);
+    return *this;
+  }
+  template <std::unsigned_integral T>
+  void PutNumber(uint8_t* to, T value) const {
+    auto bytes = std::bit_cast<std::array<uint8_t, sizeof(T)>>(value);
+    if (swap_) [[unlikely]] {
+      std::reverse(bytes.begin(), bytes.end());
+    }
+    std::memcpy(to, bytes.data(), sizeof(T));
+  }
 
   ug_part& part_;
   OmSegment& segment_;
   ByteBuffer& bytes_;
+  const bool swap_;  // as the stream swaps its numbers
 };
 
 }  // namespace Tessra

@@ -133,11 +133,9 @@ OmClassRecord* OmSegment::GetClassRecordAt(int position) const {
   return position >= 0 && position < std::ssize(classes_) ? classes_[position].get() : nullptr;
 }
 
-const OmSegment::FrameClasses& OmSegment::frameClasses() const {
-  if (!frameClasses_) {
-    frameClasses_ = {FindLoose(ClassName("UGS::OM::OptPointerValue", "OM_opt_pointer_value")),
-                     FindLoose("RM_one_link_record_area"), FindLoose("RM_link_record_area")};
-  }
+const OmSegment::FrameClasses& OmSegment::FindFrameClasses() const {
+  frameClasses_ = {FindLoose(ClassName("UGS::OM::OptPointerValue", "OM_opt_pointer_value")),
+                   FindLoose("RM_one_link_record_area"), FindLoose("RM_link_record_area")};
   return *frameClasses_;
 }
 

@@ -116,7 +116,9 @@ class OmSegment : public StateHolder<OmSegment> {
     const OmClassRecord* oneLinkArea;
     const OmClassRecord* linkArea;
   };
-  const FrameClasses& frameClasses() const;
+  const FrameClasses& frameClasses() const {
+    return frameClasses_ ? *frameClasses_ : FindFrameClasses();
+  }
 
   ug_part& part;
   const int version;
@@ -139,6 +141,7 @@ class OmSegment : public StateHolder<OmSegment> {
   const std::vector<OmClassRecord*>& ClassesContaining(std::string_view text) const;
   OmClassRecord* FindLoose(std::string_view text) const;
   size_t PlaceFor(const ClassDeclaration& declaration) const;
+  const FrameClasses& FindFrameClasses() const;
 
   EntityStorage entityStorage_;  // outlives the classes, whose objects live in it
   std::vector<std::unique_ptr<OmClassRecord>> classes_;

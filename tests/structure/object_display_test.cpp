@@ -86,6 +86,27 @@ TEST(ObjectDisplay, WritesANameInCapitalsBesideItsPosition) {
   }
 }
 
+TEST(ObjectDisplay, KeepsANameBesideTheLastOfAnRgbAndAnIndexColour) {
+  for (const auto& [version, white] : {std::pair{kNx3, 1.0}, std::pair{kNx1980, 255.0}}) {
+    TestPart part(version);
+    double rgb[] = {white, white, white};  // colour 1
+    const unsigned int first = NewLine();
+    ASSERT_EQ(TVX_ObjSetName(first, "First", nullptr), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_ObjSetColor(first, rgb), TVX_NO_ERROR);
+    const unsigned int second = NewLine();
+    ASSERT_EQ(TVX_ObjSetColor(second, rgb), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_ObjSetName(second, "Second", nullptr), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_ObjSetColor(second, 9), TVX_NO_ERROR);
+
+    const PartFile file = part.Save();
+    EXPECT_EQ(DisplayOfLine(file, 0)[0], 1);
+    EXPECT_EQ(DisplayOfLine(file, 1)[0], 9);
+    for (const auto& [i, name] : {std::pair{0, "FIRST"}, std::pair{1, "SECOND"}}) {
+      EXPECT_TRUE(RecordContains(LineAt(file, i), Bytes(file.Main()).Text(3, name))) << name;
+    }
+  }
+}
+
 TEST(CreationDefaults, ApplyToLaterObjectsWithATypesOwnBeforeTheParts) {
   for (int version : {kNx3, kNx1980}) {
     const bool old = version < kNx10;

@@ -78,6 +78,33 @@ void SetFontWidth(DisplayDefaultRecord& record, int font, int width) {
   record.widthPlus2 = Offset(std::max<int>(width, TVX_WIDTH_1), 2);
 }
 
+// What a type has of its own: a slot before NX 10, a record from NX 10, or neither.
+struct TypeDefaults {
+  const LegacyDisplayDefault* slot = nullptr;
+  const DisplayDefaultRecord* record = nullptr;
+};
+
+TypeDefaults FindDefaults(CreationDefaults& defaults, int type, int subtype) {
+  if (const auto* slot = FindSlot(defaults, type, subtype)) return {.slot = slot};
+  return {.record = FindRecord(defaults, type, subtype)};
+}
+
+int CreateColorOf(const CreationDefaults& defaults, TypeDefaults found) {
+  if (found.slot != nullptr) return found.slot->color != 0 ? found.slot->color : defaults.color;
+  if (found.record == nullptr) return -1;
+  return Inherit(found.record->color, defaults.records.front().color);
+}
+
+CreationFont CreateFontOf(const CreationDefaults& defaults, TypeDefaults found) {
+  if (found.slot != nullptr) {
+    return {found.slot->fontCode != 0 ? found.slot->fontCode : defaults.fontCode, 0};
+  }
+  if (found.record == nullptr) return {-1, 0};
+  const DisplayDefaultRecord& first = defaults.records.front();
+  return {Offset(Inherit(found.record->fontPlus1, first.fontPlus1), -1),
+          Offset(Inherit(found.record->widthPlus2, first.widthPlus2), -2)};
+}
+
 }  // namespace
 
 CreationDefaults::CreationDefaults(const ug_part& part)
@@ -93,23 +120,12 @@ CreationDefaults& GetCreationDefaults(ug_part& part) { return part.State<Creatio
 
 int AskCreateColor(ug_part& part, int type, int subtype) {
   CreationDefaults& defaults = GetCreationDefaults(part);
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return slot->color != 0 ? slot->color : defaults.color;
-  }
-  const auto* record = FindRecord(defaults, type, subtype);
-  return record != nullptr ? Inherit(record->color, defaults.records.front().color) : -1;
+  return CreateColorOf(defaults, FindDefaults(defaults, type, subtype));
 }
 
 CreationFont AskCreateFont(ug_part& part, int type, int subtype) {
   CreationDefaults& defaults = GetCreationDefaults(part);
-  if (const auto* slot = FindSlot(defaults, type, subtype)) {
-    return {slot->fontCode != 0 ? slot->fontCode : defaults.fontCode, 0};
-  }
-  const auto* record = FindRecord(defaults, type, subtype);
-  if (record == nullptr) return {-1, 0};
-  const DisplayDefaultRecord& first = defaults.records.front();
-  return {Offset(Inherit(record->fontPlus1, first.fontPlus1), -1),
-          Offset(Inherit(record->widthPlus2, first.widthPlus2), -2)};
+  return CreateFontOf(defaults, FindDefaults(defaults, type, subtype));
 }
 
 bool IsCreateColorSet(ug_part& part, int type, int subtype) {
@@ -123,8 +139,10 @@ bool IsCreateFontSet(ug_part& part, int type, int subtype) {
 }
 
 void ApplyCreationDefaults(ug_part& part, ug_entity& entity, int objectType) {
-  entity.SetColor(static_cast<uint16_t>(AskCreateColor(part, objectType)));
-  const auto [font, width] = AskCreateFont(part, objectType);
+  CreationDefaults& defaults = GetCreationDefaults(part);
+  const TypeDefaults found = FindDefaults(defaults, objectType, kAnySubtype);
+  entity.SetColor(static_cast<uint16_t>(CreateColorOf(defaults, found)));
+  const auto [font, width] = CreateFontOf(defaults, found);
   entity.fontCode = static_cast<uint8_t>(font);
   entity.lineFont = font;
   entity.lineWidth = width;
