@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "om/class_declaration.h"
@@ -57,9 +57,10 @@ class OmClassRecord {
   // The position of an object in this class, or -1 when it is not one of its instances.
   int PositionOf(const ug_entity* entity) const;
 
-  const std::string className;
-  const std::string moduleName;
-  const std::string parentClassName;  // empty for none
+  // The segment keeps the texts.
+  const std::string_view className;
+  const std::string_view moduleName;
+  const std::string_view parentClassName;  // empty for none
   const uint32_t moduleVersion;
   const uint32_t classNumber;
   const ClassIds classIds;

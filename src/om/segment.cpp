@@ -142,6 +142,8 @@ const OmSegment::FrameClasses& OmSegment::frameClasses() const {
 }
 
 size_t OmSegment::PlaceFor(const ClassDeclaration& declaration) const {
+  // Most classes, the seed classes among them, go at the end; no class is nameless.
+  if (declaration.anchor.empty()) return classes_.size();
   const OmClassRecord* anchor = FindClassRecord(declaration.anchor);
   if (anchor == nullptr) return classes_.size();
 

@@ -14,6 +14,7 @@
 #include "om/class_record.h"
 #include "util/state_holder.h"
 #include "util/string_map.h"
+#include "util/text_pool.h"
 
 namespace Tessra {
 
@@ -109,6 +110,8 @@ class OmSegment : public StateHolder<OmSegment> {
 
   // Where the objects of its classes live.
   EntityStorage& entityStorage() { return entityStorage_; }
+  // A copy of a name, such as a class's, that lasts as long as the segment.
+  std::string_view KeepName(std::string_view name) { return names_.Keep(name); }
 
   // The classes that nearly every record names, found once for all of them.
   struct FrameClasses {
@@ -141,6 +144,7 @@ class OmSegment : public StateHolder<OmSegment> {
   size_t PlaceFor(const ClassDeclaration& declaration) const;
 
   EntityStorage entityStorage_;  // outlives the classes, whose objects live in it
+  TextPool names_;               // outlives the classes, which hold their names there
   std::vector<std::unique_ptr<OmClassRecord>> classes_;
   std::vector<std::unique_ptr<ug_entity>> adopted_;
   std::unordered_map<std::string_view, OmClassRecord*> classByName_;

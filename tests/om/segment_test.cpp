@@ -20,7 +20,7 @@ class ClassTable : public testing::Test {
     std::vector<std::string> names;
     for (const auto& record : segment_.classes()) {
       EXPECT_EQ(record->classIndex, std::ssize(names));
-      names.push_back(record->className);
+      names.emplace_back(record->className);
     }
     return names;
   }
