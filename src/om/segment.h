@@ -140,6 +140,7 @@ class OmSegment : public StateHolder<OmSegment> {
 
  private:
   const std::vector<OmClassRecord*>& ClassesContaining(std::string_view text) const;
+  std::vector<OmClassRecord*> SearchClassNames(std::string_view text) const;
   OmClassRecord* FindLoose(std::string_view text) const;
   size_t PlaceFor(const ClassDeclaration& declaration) const;
 
@@ -154,6 +155,11 @@ class OmSegment : public StateHolder<OmSegment> {
 
   // Valid until the next class is declared.
   mutable StringMap<std::vector<OmClassRecord*>> classesContaining_;
+  mutable const decltype(classesContaining_)::value_type* lastContaining_ = nullptr;
+  // The names of the classes in their order, each ended by a NUL, and where each begins: one
+  // search of them all finds the classes whose names contain a text.
+  mutable std::string joinedNames_;
+  mutable std::vector<size_t> nameStarts_;
   mutable std::optional<FrameClasses> frameClasses_;
 };
 

@@ -53,6 +53,22 @@ TEST_F(ClassTable, LooseLookUpsDifferForTheShortNames) {
   EXPECT_EQ(segment_.FindClassPositionLoose("FCF"), 1);
 }
 
+TEST_F(ClassTable, LooseLookUpsFindTheTextWithinOneNameInTableOrder) {
+  Append({"XAB", "CDX", "ABCD", "AB"});
+  EXPECT_EQ(segment_.FindClassPositionLoose("BC"), 2);  // not "XAB" and "CDX" together
+  EXPECT_EQ(segment_.FindClassPositionLoose("CDX"), 1);
+  EXPECT_EQ(segment_.FindClassPositionLoose("X"), 0);
+  EXPECT_EQ(segment_.FindClassPositionLoose("ABCDA"), -1);
+
+  // The second object of the classes that contain "AB" is the one in the third of them.
+  const ug_entity& first = segment_.classes()[2]->CreateInstance(Tagging::kUntagged);
+  segment_.classes()[3]->CreateInstance(Tagging::kUntagged);
+  const ug_entity& second = segment_.classes()[3]->CreateInstance(Tagging::kUntagged);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB"), &first);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB", 1), &second);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB", 2), nullptr);
+}
+
 TEST(Registration, NumbersObjectsPerSegmentAndTagsThemPerPart) {
   ug_part part("part.prt", kNx12, false, false, 1);
   OmSegment& main = part.MainSegment();
