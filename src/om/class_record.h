@@ -79,4 +79,10 @@ class OmClassRecord {
   FlatArray<ug_entity*> instances_;  // owned; their memory is the segment's
 };
 
+// Ends a class whose memory its segment frees.
+struct DestroyClassRecord {
+  void operator()(OmClassRecord* record) const { record->~OmClassRecord(); }
+};
+using ClassRecordPtr = std::unique_ptr<OmClassRecord, DestroyClassRecord>;
+
 }  // namespace Tessra

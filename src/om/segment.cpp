@@ -1,7 +1,9 @@
 #include "om/segment.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <new>
 
 #include "om/seeding.h"
 #include "part/part.h"
@@ -195,8 +197,11 @@ OmClassRecord& OmSegment::GetOrCreateClassRecord(const ClassDeclaration& declara
   if (OmClassRecord* existing = FindClassRecord(declaration.name)) return *existing;
 
   const size_t place = PlaceFor(declaration);
-  OmClassRecord& record = **classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place),
-                                            std::make_unique<OmClassRecord>(*this, declaration));
+  static_assert(alignof(OmClassRecord) <= alignof(std::max_align_t));
+  void* memory = arena_.Allocate(sizeof(OmClassRecord), alignof(OmClassRecord));
+  ClassRecordPtr made(new (memory) OmClassRecord(*this, declaration));
+  OmClassRecord& record =
+      **classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place), std::move(made));
   for (size_t i = place; i < classes_.size(); ++i) classes_[i]->classIndex = static_cast<int>(i);
   classesContaining_.clear();
   lastContaining_ = nullptr;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "om/class_record.h"
+#include "util/arena.h"
 #include "util/state_holder.h"
 #include "util/string_map.h"
-#include "util/text_pool.h"
 
 namespace Tessra {
 
@@ -77,7 +77,7 @@ class OmSegment : public StateHolder<OmSegment> {
   // With no exception for the short names.
   OmClassRecord* FindClassContaining(std::string_view text) const;
 
-  const std::vector<std::unique_ptr<OmClassRecord>>& classes() const { return classes_; }
+  const std::vector<ClassRecordPtr>& classes() const { return classes_; }
   OmClassRecord* GetClassRecordAt(int position) const;
 
   // The class of that name; when the segment lacks it, it is placed as the declaration says.
@@ -111,7 +111,7 @@ class OmSegment : public StateHolder<OmSegment> {
   // Where the objects of its classes live.
   EntityStorage& entityStorage() { return entityStorage_; }
   // A copy of a name, such as a class's, that lasts as long as the segment.
-  std::string_view KeepName(std::string_view name) { return names_.Keep(name); }
+  std::string_view KeepName(std::string_view name) { return arena_.KeepText(name); }
 
   // The classes that nearly every record names, found once for all of them.
   struct FrameClasses {
@@ -145,8 +145,8 @@ class OmSegment : public StateHolder<OmSegment> {
   size_t PlaceFor(const ClassDeclaration& declaration) const;
 
   EntityStorage entityStorage_;  // outlives the classes, whose objects live in it
-  TextPool names_;               // outlives the classes, which hold their names there
-  std::vector<std::unique_ptr<OmClassRecord>> classes_;
+  Arena arena_;                  // outlives the classes, which live there with their names
+  std::vector<ClassRecordPtr> classes_;
   std::vector<std::unique_ptr<ug_entity>> adopted_;
   std::unordered_map<std::string_view, OmClassRecord*> classByName_;
   StringMap<int> extFileIndex_;
