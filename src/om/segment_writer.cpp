@@ -62,12 +62,46 @@ size_t WriteInstanceCounts(RecordWriter& out) {
   return total;
 }
 
+// The table of each record's offset, which comes before the records. A stream that goes to the
+// file as it grows has sent the table on long before the last record is known, so there the
+// offsets are gathered and patched in one piece; otherwise each goes in place.
+class RecordOffsets {
+ public:
+  RecordOffsets(ug_part& part, size_t count)
+      : stream_(part.mainStream),
+        table_(stream_.Size()),
+        gather_(stream_.Spills()),
+        gathered_(part.bigEndian) {
+    stream_.AppendZeros(count * sizeof(uint32_t));
+    if (gather_) gathered_.AppendZeros(count * sizeof(uint32_t));
+  }
+
+  void Set(size_t record, size_t offset) {
+    const size_t field = record * sizeof(uint32_t);
+    if (gather_) {
+      gathered_.PatchU32(field, static_cast<uint32_t>(offset));
+    } else {
+      stream_.PatchU32(table_ + field, static_cast<uint32_t>(offset));
+    }
+  }
+
+  void Complete() const {
+    if (gather_) stream_.PatchBytes(table_, gathered_.Bytes());
+  }
+
+ private:
+  ByteBuffer& stream_;
+  size_t table_;
+  bool gather_;
+  ByteBuffer gathered_;
+};
+
 // The table of record offsets, the tag list and the records.
 void WriteObjects(RecordWriter& out, size_t instanceCount, size_t base) {
   ug_part& part = out.part();
   OmSegment& segment = out.segment();
-  size_t offsetPosition = Position(out);
-  out.Zeros<uint32_t>(instanceCount);
+  RecordOffsets offsets(part, instanceCount);
+  size_t written = 0;
   WriteTagList(out);
 
   const size_t classCount = segment.classes().size();
@@ -78,10 +112,10 @@ void WriteObjects(RecordWriter& out, size_t instanceCount, size_t base) {
     const bool renumbered =
         order == WriteOrder::kReversed || order == WriteOrder::kFirstThenReversed;
 
-    for (int k = 0; k < count; ++k, offsetPosition += sizeof(uint32_t)) {
+    for (int k = 0; k < count; ++k) {
       const int i = InstanceInWriteOrder(order, count, k);
       ug_entity& entity = *record.instances()[i];
-      part.mainStream.PatchU32(offsetPosition, static_cast<uint32_t>(Position(out) - base));
+      offsets.Set(written++, Position(out) - base);
       entity.Write(part, segment, i + 1);
       if (renumbered) entity.runningNumber = record.instances()[0]->objectNumber + k;
     }
@@ -89,6 +123,7 @@ void WriteObjects(RecordWriter& out, size_t instanceCount, size_t base) {
   if (segment.classes().size() != classCount) {
     ThrowBrokenInvariant("a class was declared after the class table was written");
   }
+  offsets.Complete();
 }
 
 void WriteList(OmSegment& segment, const EntityList& list) {
@@ -204,12 +239,12 @@ void OldSegmentWriter::Write() {
 void OldSegmentWriter::CompleteHeader() const {
   const size_t fileCount =
       segment_.version < kNx10 ? segment_.fileIds.size() : segment_.extFileTable.size();
-  size_t position = countsPosition_;
+  ByteBuffer counts(segment_.part.bigEndian);
   for (const size_t word :
        {segment_.extReferences.size(), fileCount, fileIdsOffset_, extReferencesOffset_}) {
-    segment_.part.mainStream.PatchU32(position, static_cast<uint32_t>(word));
-    position += sizeof(uint32_t);
+    counts.AppendU32(static_cast<uint32_t>(word));
   }
+  segment_.part.mainStream.PatchBytes(countsPosition_, counts.Bytes());
 }
 
 void WriteContainerSegment(OmSegment& segment) {

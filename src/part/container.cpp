@@ -7,6 +7,9 @@
 //     u16 270, the UGII header
 //   u32 XXH32 of the directory
 //   the streams, in the order of the directory
+//
+// The directory's length does not depend on the streams' lengths, so the main stream may be written
+// first, after room for what comes before it, and the directory once the other streams are known.
 
 #include "part/container.h"
 
@@ -17,6 +20,7 @@
 
 #include <xxhash.h>
 
+#include "om/entity.h"
 #include "part/part.h"
 #include "part/ugii_header.h"
 #include "platform/clock.h"
@@ -34,9 +38,14 @@ constexpr uint32_t kRootClassId[] = {0xB3C91E61, 0x11D160FA, 0x0008D98A, 0x02B32
 
 struct ContainerEntry {
   std::string_view path;
-  ByteSpan bytes;          // none for a folder
+  ByteSpan bytes;          // none for a folder, or for a main stream that is in the file already
+  uint64_t size = 0;       // of the stream
   size_t offsetField = 0;  // its position in the directory
 };
+
+ContainerEntry StreamEntry(std::string_view path, ByteSpan bytes) {
+  return {path, bytes, bytes.size()};
+}
 
 std::string PreviewMetadata() {
   const CalendarTime now = LocalTime(CurrentTime());
@@ -51,15 +60,16 @@ std::string PreviewMetadata() {
 }
 
 // The metadata belongs to the preview.
-std::vector<ContainerEntry> ListEntries(const PartStreams& streams, std::string_view metadata) {
+std::vector<ContainerEntry> ListEntries(const PartStreams& streams, uint64_t mainSize,
+                                        std::string_view metadata) {
   std::vector<ContainerEntry> entries = {
-      {kRootPath, {}},
-      {"/Root/FastLoad/", {}},
-      {"/Root/UG_PART/", {}},
-      {"/Root/UG_PART/UG_PART", streams.main},
-      {"/Root/UG_PART/ExternalReferences", streams.extReferences}};
+      {kRootPath},
+      {"/Root/FastLoad/"},
+      {"/Root/UG_PART/"},
+      {"/Root/UG_PART/UG_PART", streams.main, mainSize},
+      StreamEntry("/Root/UG_PART/ExternalReferences", streams.extReferences)};
   const auto addJt = [&] {
-    if (!streams.jt.empty()) entries.push_back({"/Root/FastLoad/JT", streams.jt});
+    if (!streams.jt.empty()) entries.push_back(StreamEntry("/Root/FastLoad/JT", streams.jt));
   };
   if (streams.preview.empty()) {
     addJt();
@@ -67,10 +77,10 @@ std::vector<ContainerEntry> ListEntries(const PartStreams& streams, std::string_
   }
 
   if (!streams.previewComesFirst) addJt();
-  entries.push_back({"/Root/images/", {}});
-  entries.push_back({"/Root/images/preview", streams.preview});
+  entries.push_back({"/Root/images/"});
+  entries.push_back(StreamEntry("/Root/images/preview", streams.preview));
   if (streams.previewComesFirst) addJt();
-  entries.push_back({"/Root/qafmetadata", AsBytes(metadata)});
+  entries.push_back(StreamEntry("/Root/qafmetadata", AsBytes(metadata)));
   return entries;
 }
 
@@ -83,7 +93,7 @@ ByteBuffer BuildDirectory(const ug_part& part, std::vector<ContainerEntry>& entr
     out.AppendU32(static_cast<uint32_t>(entry.path.size()));
     out.Append(entry.path);
     entry.offsetField = out.Size();
-    const uint32_t location[] = {0, 0, static_cast<uint32_t>(entry.bytes.size()), 0};
+    const uint32_t location[] = {0, 0, static_cast<uint32_t>(entry.size), 0};
     for (const uint32_t word : entry.path == kRootPath ? kRootClassId : location) {
       out.AppendU32(word);
     }
@@ -93,18 +103,30 @@ ByteBuffer BuildDirectory(const ug_part& part, std::vector<ContainerEntry>& entr
   return out;
 }
 
-bool WriteSplmContainer(const ug_part& part, const PartStreams& streams, OutputFile& file) {
+// With the hash that ends it.
+size_t SplmDirectorySize(const ug_part& part, const PartStreams& streams) {
+  std::vector<ContainerEntry> entries = ListEntries(streams, 0, {});
+  return BuildDirectory(part, entries).Size() + sizeof(uint32_t);
+}
+
+// The main stream is in the file already from `mainInFile`, after room for the prefix and the
+// directory.
+bool WriteSplmContainer(const ug_part& part, const PartStreams& streams, uint64_t mainSize,
+                        std::optional<uint64_t> mainInFile, OutputFile& file) {
   const std::string metadata = PreviewMetadata();
-  std::vector<ContainerEntry> entries = ListEntries(streams, metadata);
+  std::vector<ContainerEntry> entries = ListEntries(streams, mainSize, metadata);
   ByteBuffer directory = BuildDirectory(part, entries);
 
   const auto mainOffset = static_cast<uint32_t>(kPrefixSize + directory.Size() + sizeof(uint32_t));
+  if (mainInFile && *mainInFile != mainOffset) {
+    ThrowBrokenInvariant("the directory does not fill the room left for it");
+  }
   uint64_t offset = mainOffset;
   for (const ContainerEntry& entry : entries) {
-    if (entry.bytes.empty()) continue;
+    if (entry.size == 0) continue;
     if (offset > std::numeric_limits<uint32_t>::max()) return false;
     directory.PatchU32(entry.offsetField, static_cast<uint32_t>(offset));
-    offset += entry.bytes.size();
+    offset += entry.size;
   }
   directory.AppendU32(XXH32(directory.Data(), directory.Size(), 0));
 
@@ -113,9 +135,15 @@ bool WriteSplmContainer(const ug_part& part, const PartStreams& streams, OutputF
   prefix.AppendU8(6);
   for (const uint32_t word : {mainOffset, 0u, 0xFFFFFFFFu, 0xFFFFFFFFu}) prefix.AppendU32(word);
 
-  file.Write(prefix.Bytes());
-  file.Write(directory.Bytes());
+  if (!mainInFile) {
+    file.Write(prefix.Bytes());
+    file.Write(directory.Bytes());
+  }
   for (const ContainerEntry& entry : entries) file.Write(entry.bytes);
+  if (mainInFile) {
+    file.Overwrite(0, prefix.Bytes());
+    file.Overwrite(prefix.Size(), directory.Bytes());
+  }
   return true;
 }
 
@@ -135,10 +163,27 @@ bool WriteContainer(const ug_part& part, const PartStreams& streams, OutputFile&
                                    streams.jt.size(), streams.preview.size()});
   if (longest > kMaxStreamSize) return false;
 
-  if (part.version >= kNx12) return WriteSplmContainer(part, streams, file);
+  if (part.version >= kNx12) {
+    return WriteSplmContainer(part, streams, streams.main.size(), std::nullopt, file);
+  }
   if (part.version >= kNx1) return WriteOleStorage(streams, file);
   file.Write(streams.main);
   return true;
+}
+
+std::optional<uint64_t> MainStreamStart(const ug_part& part, const PartStreams& streams) {
+  if (part.version >= kNx12) return SplmDirectorySize(part, streams) + kPrefixSize;
+  if (part.version >= kNx1) return std::nullopt;
+  return 0;
+}
+
+bool CompleteContainer(const ug_part& part, const PartStreams& streams, uint64_t mainStart,
+                       uint64_t mainSize, OutputFile& file) {
+  const size_t longest =
+      std::max({streams.extReferences.size(), streams.jt.size(), streams.preview.size()});
+  if (mainSize > kMaxStreamSize || longest > kMaxStreamSize) return false;
+  if (part.version < kNx12) return true;
+  return WriteSplmContainer(part, streams, mainSize, mainStart, file);
 }
 
 }  // namespace Tessra

@@ -32,15 +32,18 @@ constexpr uint32_t kSheetPartitionSection = 13;
 constexpr uint32_t kFirstAddedSection = 7;
 constexpr uint8_t kPartitionEnd = 48;
 
-// Leaves room for the table, and fills in an entry whenever a section begins.
+// Leaves room for the table, makes an entry whenever a section begins, and puts the entries in
+// their room at the end: by then a large stream has gone on to the file, where each entry written
+// by itself would cost a write of its own.
 class SectionTable {
  public:
-  explicit SectionTable(ug_part& part) : part_(part), stream_(part.mainStream) {
+  explicit SectionTable(ug_part& part)
+      : part_(part), stream_(part.mainStream), entries_(part.bigEndian) {
     const size_t count =
         part.segments.size() + PartitionsOf(part).size() + part.facetSegments.size();
     RecordWriter out(part, part.MainSegment());
     out.U32(HasWideStarts() ? 2 : 1, count, part.nextSectionNumber);
-    nextField_ = stream_.Size();
+    start_ = stream_.Size();
     out.Zeros<uint32_t>(count * (HasWideStarts() ? 5 : 4));
   }
 
@@ -49,13 +52,15 @@ class SectionTable {
     Fill(number);
     Fill(type);
     if (HasWideStarts()) {
-      stream_.PatchU64(nextField_, stream_.Size());
-      nextField_ += sizeof(uint64_t);
+      entries_.AppendU64(stream_.Size());
     } else {
       Fill(stream_.Size());
     }
     Fill(lastWord);
   }
+
+  // Once, after the last section has begun.
+  void Complete() const { stream_.PatchBytes(start_, entries_.Bytes()); }
 
   void BeginStandingSegment(const OmSegment& segment) {
     const size_t fifthWord = part_.version < kNx8 ? 8 : 12;
@@ -75,14 +80,12 @@ class SectionTable {
     }
   }
 
-  void Fill(size_t value) {
-    stream_.PatchU32(nextField_, static_cast<uint32_t>(value));
-    nextField_ += sizeof(uint32_t);
-  }
+  void Fill(size_t value) { entries_.AppendU32(static_cast<uint32_t>(value)); }
 
   ug_part& part_;
   ByteBuffer& stream_;
-  size_t nextField_;
+  size_t start_;
+  ByteBuffer entries_;
 };
 
 void WritePartitions(ug_part& part, SectionTable& table) {
@@ -127,6 +130,7 @@ void BuildOldMainStream(ug_part& part) {
   table.BeginStandingSegment(part.Segment(OmSegmentKind::kFifth));
   part.mainStream.AppendU16(0xFFFF);
 
+  table.Complete();
   for (const OldSegmentWriter& writer : writers) writer.CompleteHeader();
 }
 
@@ -138,6 +142,7 @@ void BuildContainerMainStream(ug_part& part) {
   }
   WritePartitions(part, table);
   WriteFacetSegments(part, table, WriteContainerSegment);
+  table.Complete();
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
-// A save first completes the part's objects, then assembles every stream in memory, and only then
-// opens the file.
+// A save first completes the part's objects, then writes the streams. A main stream that the
+// container lets come first goes to the file as it is made; the others, and the main stream of a
+// compound file, are assembled in memory and written whole.
 
 #include "part/save.h"
+
+#include <optional>
+#include <vector>
 
 #include "assembly/save_passes.h"
 #include "geometry/facets/facet_data.h"
@@ -64,6 +68,25 @@ void RunSavePasses(ug_part& part) {
   }
 }
 
+// The main stream's bytes, from where it begins in the file.
+class MainStreamSink final : public ByteSink {
+ public:
+  MainStreamSink(OutputFile& file, uint64_t start) : file_(file), start_(start) {}
+
+  void Append(ByteSpan bytes) override { file_.Write(bytes); }
+  void Overwrite(uint64_t offset, ByteSpan bytes) override {
+    file_.Overwrite(start_ + offset, bytes);
+  }
+
+ private:
+  OutputFile& file_;
+  uint64_t start_;
+};
+
+// What a main stream that goes to the file as it is made holds at most: enough that each write
+// is large, little enough to stay in the processor's caches.
+constexpr size_t kHeldMainStream = size_t{1} << 20;
+
 }  // namespace
 
 TVX_ERROR OpenOutput(ug_part& part) {
@@ -94,15 +117,37 @@ void MakeIdentity(ug_part& part) {
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
 
-  BuildMainStream(part);
-  const ByteBuffer extReferences = BuildExtRefStream(part);
+  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kReplace);
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
-  const PartStreams streams = {part.mainStream.Bytes(), extReferences.Bytes(), jt.Bytes(),
-                               embedded.preview, embedded.previewComesFirst};
+  PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};
+  const std::optional<uint64_t> mainStart =
+      file.CanOverwrite() ? MainStreamStart(part, streams) : std::nullopt;
 
-  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kReplace);
-  return WriteContainer(part, streams, file) && file.Close() ? TVX_NO_ERROR : TVX_FILE_ERROR;
+  bool written = false;
+  if (mainStart) {
+    file.Write(std::vector<uint8_t>(*mainStart));  // the room, filled in at the end
+    MainStreamSink sink(file, *mainStart);
+    const HeldMainStream* held = HeldMainStream::Active();
+    part.mainStream.SpillTo(sink, held != nullptr ? held->bytes : kHeldMainStream);
+    try {
+      BuildMainStream(part);
+    } catch (...) {
+      part.mainStream.Clear();  // which forgets the sink
+      throw;
+    }
+    const uint64_t mainSize = part.mainStream.FinishSpilling();
+    const ByteBuffer extReferences = BuildExtRefStream(part);
+    streams.extReferences = extReferences.Bytes();
+    written = CompleteContainer(part, streams, *mainStart, mainSize, file);
+  } else {
+    BuildMainStream(part);
+    const ByteBuffer extReferences = BuildExtRefStream(part);
+    streams.main = part.mainStream.Bytes();
+    streams.extReferences = extReferences.Bytes();
+    written = WriteContainer(part, streams, file);
+  }
+  return written && file.Close() ? TVX_NO_ERROR : TVX_FILE_ERROR;
 }
 
 }  // namespace Tessra

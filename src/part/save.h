@@ -2,6 +2,9 @@
 
 #pragma once
 
+#include <cstddef>
+#include <utility>
+
 #include "tvx/basics.h"
 
 namespace Tessra {
@@ -16,5 +19,25 @@ void MakeIdentity(ug_part& part);
 
 // Runs the save passes and writes the file; once for each part. May throw.
 TVX_ERROR Save(ug_part& part);
+
+// For tests: while one of these lives, a save holds no more than `bytes` of a main stream that goes
+// to the file as it is made, so that a small part is sent on in as many places as a large one. The
+// innermost of nested objects counts.
+class HeldMainStream {
+ public:
+  explicit HeldMainStream(size_t bytes) : bytes(bytes), outer_(std::exchange(active_, this)) {}
+  HeldMainStream(const HeldMainStream&) = delete;
+  HeldMainStream& operator=(const HeldMainStream&) = delete;
+  ~HeldMainStream() { active_ = outer_; }
+
+  // Null outside tests.
+  static const HeldMainStream* Active() { return active_; }
+
+  const size_t bytes;
+
+ private:
+  static inline HeldMainStream* active_ = nullptr;
+  HeldMainStream* outer_;
+};
 
 }  // namespace Tessra

@@ -134,6 +134,13 @@ bool FlushToDisk(std::FILE* file) {
   return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
 }
 
+bool Seek(std::FILE* file, uint64_t offset) {
+  return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
+}
+
+// Windows has no call that starts the write of a range early; Close flushes all of it.
+bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
+
 void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
 
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
@@ -233,6 +240,24 @@ NewFile CreateNewFile(const NativePath& path, const Target& target, std::FILE*& 
 
 bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
+bool Seek(std::FILE* file, uint64_t offset) {
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+// Asks the kernel to begin writing the range to the disk, without waiting for it. Where it cannot,
+// the flush at the end does all the work, so that is no failure of the write; but the bytes that
+// the C library held must reach the file first, and those that it could not write are lost.
+bool StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+#ifdef __linux__
+  if (std::fflush(file) != 0) return false;
+  sync_file_range(fileno(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
+                  SYNC_FILE_RANGE_WRITE);
+#else
+  (void)file, (void)from, (void)to;
+#endif
+  return true;
+}
+
 void RemoveFile(const NativePath& path) { ::unlink(path.c_str()); }
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
@@ -247,10 +272,11 @@ bool FlushFolder(const NativePath& folder) {
   return flushed;
 }
 
-// The rename is on the disk only once its folder is.
+// The rename is on the disk only once its folder is. The folder's name is found first: a failure
+// after the rename would report a save that had taken place.
 bool PutInPlace(const NativePath& file, const NativePath& target, const Target& /*existing*/) {
-  return std::rename(file.c_str(), target.c_str()) == 0 &&
-         FlushFolder(std::filesystem::path(target).parent_path().native());
+  const NativePath folder = std::filesystem::path(target).parent_path().native();
+  return std::rename(file.c_str(), target.c_str()) == 0 && FlushFolder(folder);
 }
 
 // A link is followed, as writing in place would follow it: the file it names is replaced, and the
@@ -300,16 +326,20 @@ uint64_t FreshBits() {
 }
 
 // A name that no other process or part uses, since the creation fails for a name that is taken.
-std::FILE* CreateFileBeside(const NativePath& target, const Target& existing, NativePath& name) {
+// Nothing is allocated once the file is there, so that no failure leaves it behind.
+std::FILE* CreateFileBeside(const NativePath& target, const Target& existing,
+                            std::filesystem::path& name) {
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = NameBeside(target, FreshBits());
+    std::filesystem::path candidate = NameBeside(target, FreshBits());
     std::FILE* file = nullptr;
-    const NewFile result = CreateNewFile(name, existing, file);
-    if (result == NewFile::kCreated) return file;
+    const NewFile result = CreateNewFile(candidate.native(), existing, file);
+    if (result == NewFile::kCreated) {
+      name = std::move(candidate);
+      return file;
+    }
     if (result == NewFile::kFailed) break;
   }
-  name.clear();
   return nullptr;
 }
 
@@ -385,14 +415,15 @@ OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseU
     return;
   }
 
-  NativePath temporary;
+  std::filesystem::path replaced = target;
+  std::filesystem::path temporary;
   file_.reset(CreateFileBeside(target, *existing, temporary));
   if (!IsOpen()) {
     status_ = CreateStatus::kFailed;
     return;
   }
-  target_ = target;
-  temporary_ = temporary;
+  target_ = std::move(replaced);
+  temporary_ = std::move(temporary);
   targetExists_ = existing->exists;
 }
 
@@ -410,6 +441,21 @@ void OutputFile::Write(ByteSpan bytes) {
   const size_t done = size > 0 ? std::fwrite(bytes.data(), 1, size, file_.get()) : 0;
   written_ += done;
   writeFailed_ = done != bytes.size();
+
+  // Pieces large enough that the disk does not see many small requests.
+  constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
+  if (!writeFailed_ && !temporary_.empty() && written_ - writtenBack_ >= kWriteBackPiece) {
+    writeFailed_ = !StartWriteBack(file_.get(), writtenBack_, written_);
+    writtenBack_ = written_;
+  }
+}
+
+void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
+  if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
+                 !Seek(file_.get(), offset) ||
+                 std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
+                 !Seek(file_.get(), written_);
 }
 
 bool OutputFile::Close() {

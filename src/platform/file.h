@@ -75,7 +75,16 @@ class OutputFile {
   CreateStatus status() const { return status_; }
   bool IsOpen() const { return file_ != nullptr; }
 
+  // A new file written for a replacement also starts on its way to the disk as it grows, so that
+  // little is left for Close to wait for.
   void Write(ByteSpan bytes);
+
+  // Whether bytes already written may be written over: true for the new file of a replacement,
+  // false for a file written in place, which may be a device or a pipe.
+  bool CanOverwrite() const { return IsOpen() && !temporary_.empty(); }
+  // Writes over bytes already written, where CanOverwrite allows it; the end of the file stays
+  // where it is. Anything else is a failure.
+  void Overwrite(uint64_t offset, ByteSpan bytes);
 
   // True when the file was created and every byte has reached it, or, in a replacement, when the
   // new file has reached the disk and stands in the old one's place.
@@ -89,6 +98,7 @@ class OutputFile {
   bool targetExists_ = false;
   CreateStatus status_ = CreateStatus::kOk;
   uint64_t written_ = 0;
+  uint64_t writtenBack_ = 0;  // the bytes already sent on their way to the disk
   bool writeFailed_ = false;
 };
 

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <gmock/gmock.h>
 
+#include "part/save.h"
 #include "platform/file.h"
+#include "robustness/failing_allocation.h"
 #include "support/test_part.h"
 
 #ifdef _WIN32
@@ -145,15 +148,21 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     const std::vector<uint8_t> old = SaveEmptyPart(path, version);
     ASSERT_LT(old.size(), newSize / 4);
 
+    // Also with the main stream sent on in small pieces, as a large part's is.
     for (const FailingSave& save : saves) {
-      SCOPED_TRACE(testing::Message() << "version " << version << ", failing " << save.where);
-      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-      EXPECT_EQ(BytesOf(path), old) << "creation keeps the file";
-      ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+      for (const bool inPieces : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "version " << version << ", failing " << save.where
+                                        << (inPieces ? ", in pieces" : ""));
+        std::optional<HeldMainStream> held;
+        if (inPieces) held.emplace(1000);
+        ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+        EXPECT_EQ(BytesOf(path), old) << "creation keeps the file";
+        ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
 
-      EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
-      EXPECT_EQ(BytesOf(path), old);
-      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+        EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
+        EXPECT_EQ(BytesOf(path), old);
+        EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      }
     }
 
     // A new part that fails to save leaves the empty file of its creation.
@@ -163,6 +172,39 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     EXPECT_EQ(CloseFailing(saves[1], newSize), TVX_FILE_ERROR);
     EXPECT_EQ(fs::file_size(fresh), 0U);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
+  }
+}
+
+// Memory that runs out anywhere in a save, the making of the new file and its replacing of the
+// old one included, leaves the old file and nothing else; a save that goes on to the end replaces
+// it.
+TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
+  for (const int version : {kV15, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    std::vector<uint8_t> old = SaveEmptyPart(path, version);
+    const auto save = [&](uint64_t failing) {
+      EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+      EXPECT_EQ(AddLines(2), TVX_NO_ERROR);
+      const FailingAllocation failure(failing);
+      FailingAllocation::Watch(true);
+      const TVX_ERROR result = TVX_CloseAllFiles();
+      FailingAllocation::Watch(false);
+      return std::pair(result, failure.count());
+    };
+    const uint64_t allocations = save(0).second;
+    old = BytesOf(path);
+    for (uint64_t n = 1; n <= allocations; ++n) {
+      SCOPED_TRACE(testing::Message() << "failing allocation " << n);
+      if (save(n).first == TVX_NO_ERROR) {
+        EXPECT_GT(ReadPart(path).bytes.size(), 0U);
+        old = BytesOf(path);
+      } else {
+        EXPECT_EQ(BytesOf(path), old);
+      }
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
 }
 
@@ -265,17 +307,22 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
   }
 }
 
-#ifdef _WIN32
-// A device has no folder to put a new file in, and is written where it is.
+// A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
+#ifdef _WIN32
+  const std::string device = "NUL";
+#else
+  const std::string device = "/dev/null";
+#endif
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
-    ASSERT_EQ(Create("NUL", version), TVX_NO_ERROR);
+    ASSERT_EQ(Create(device, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
   }
 }
-#else
+
+#ifndef _WIN32
 TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");

@@ -1,11 +1,16 @@
 #include "platform/file.h"
 
+#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
 #include "support/scratch_folder.h"
 #include "util/path.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 namespace Tessra {
 namespace {
@@ -43,6 +48,32 @@ TEST(File, TellsFailuresApart) {
   EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
 }
 
+// A replacement's new file may be written over where it has bytes; a file written in place, which
+// may be a pipe, may not, and neither may a replacement beyond its end.
+TEST(File, WritesOverOnlyTheBytesOfANewFile) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  {
+    OutputFile file(path, OutputFile::Mode::kReplace);
+    ASSERT_TRUE(file.CanOverwrite());
+    file.Write(AsBytes("abcdef"));
+    file.Overwrite(1, AsBytes("XY"));
+    file.Overwrite(4, AsBytes("Z"));
+    file.Write(AsBytes("gh"));
+    file.Overwrite(6, AsBytes("W"));
+    ASSERT_TRUE(file.Close());
+    const ByteSpan expected = AsBytes("aXYdZfWh");
+    EXPECT_EQ(ReadWholeFile(path).bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
+  }
+  for (const auto mode : {OutputFile::Mode::kInPlace, OutputFile::Mode::kReplace}) {
+    OutputFile file(path, mode);
+    EXPECT_EQ(file.CanOverwrite(), mode == OutputFile::Mode::kReplace);
+    file.Write(AsBytes("abc"));
+    file.Overwrite(mode == OutputFile::Mode::kInPlace ? 0 : 2, AsBytes("XY"));
+    EXPECT_FALSE(file.Close());
+  }
+}
+
 #ifdef __linux__
 // A few bytes fail only when they are flushed; a large block fails at once and leaves nothing to
 // flush.
@@ -53,6 +84,31 @@ TEST(File, CloseReportsAFullDisk) {
     file.Write(std::vector<uint8_t>(size));
     EXPECT_FALSE(file.Close()) << size;
   }
+}
+
+// A new file is sent on towards the disk every 8 MB, and the bytes that wait in the C library's
+// buffer go first. When the disk is full just then, they are lost, even if it has room again for
+// the rest: the replacement fails.
+TEST(File, ReportsBytesLostOnTheWayToTheDisk) {
+  const ScratchFolder folder;
+  OutputFile file(folder.PathOf("a"), OutputFile::Mode::kReplace);
+  constexpr size_t kPiece = size_t{8} << 20;
+  file.Write(std::vector<uint8_t>(kPiece - 10, 'a'));  // all but the buffer's last bytes
+  const std::filesystem::directory_entry written =
+      *std::filesystem::directory_iterator(folder.path());
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full = {written.file_size(), usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  file.Write(std::vector<uint8_t>(10, 'b'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  file.Write(AsBytes("c"));
+  EXPECT_FALSE(file.Close());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include <locale>
 #include <utility>
 
+#include "part/save.h"
 #include "robustness/call_driver.h"
 #include "robustness/failing_allocation.h"
 
@@ -82,6 +83,19 @@ TEST(RandomCalls, SurviveAFailedAllocation) {
                              &CallRecord::result)) {
         EXPECT_TRUE(upset.files == sound.files) << "no call reported the failure";
       }
+    }
+  });
+}
+
+// A main stream that goes to the file as it is made gives the bytes that it would held whole,
+// wherever it is sent on.
+TEST(RandomCalls, WriteTheSameFilesHowEverLittleOfTheMainStreamIsHeld) {
+  ForEachSeed(22, [](Workspace& workspace, uint64_t seed) {
+    const SequenceResult whole = RunSequence(workspace, seed);
+    for (const size_t bytes : {1, 5, 13, 333}) {
+      SCOPED_TRACE("held " + std::to_string(bytes));
+      const HeldMainStream held(bytes);
+      ExpectSameOutcome(whole, RunSequence(workspace, seed));
     }
   });
 }
