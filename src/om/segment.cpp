@@ -97,9 +97,16 @@ std::vector<OmClassRecord*> OmSegment::SearchClassNames(std::string_view text) c
   std::vector<OmClassRecord*> matches;
   if (text.find('\0') != std::string_view::npos) return matches;  // no name holds one
   if (nameStarts_.empty()) {
-    for (const auto& record : classes_) {
-      nameStarts_.push_back(joinedNames_.size());
-      joinedNames_.append(record->className).push_back('\0');
+    try {
+      for (const auto& record : classes_) {
+        nameStarts_.push_back(joinedNames_.size());
+        joinedNames_.append(record->className).push_back('\0');
+      }
+    } catch (...) {
+      // Out of memory: the next search starts again rather than trust a part of the names.
+      joinedNames_.clear();
+      nameStarts_.clear();
+      throw;
     }
   }
 

@@ -1,8 +1,12 @@
 #include "om/segment.h"
 
+#include <new>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "part/part.h"
+#include "robustness/failing_allocation.h"
 
 namespace Tessra {
 namespace {
@@ -67,6 +71,32 @@ TEST_F(ClassTable, LooseLookUpsFindTheTextWithinOneNameInTableOrder) {
   EXPECT_EQ(segment_.FindInstanceLoose("AB"), &first);
   EXPECT_EQ(segment_.FindInstanceLoose("AB", 1), &second);
   EXPECT_EQ(segment_.FindInstanceLoose("AB", 2), nullptr);
+}
+
+// A look-up that runs out of memory leaves none of its work behind to mislead the next one.
+TEST(LooseLookUps, FindEveryClassAfterOneThatFailed) {
+  for (uint64_t n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    ug_part part("part.prt", kNx8, false, false, 1);
+    OmSegment& segment = part.Segment(OmSegmentKind::kFifth);
+    for (int i = 0; i < 40; ++i) {
+      segment.GetOrCreateClassRecord({.name = "CLASS_" + std::to_string(i)});
+    }
+    bool failed = false;
+    {
+      const FailingAllocation failure(n);
+      FailingAllocation::Watch(true);
+      try {
+        segment.FindClassPositionLoose("CLASS_1");
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+      FailingAllocation::Watch(false);
+    }
+    EXPECT_EQ(segment.FindClassPositionLoose("CLASS_39"), 39);
+    EXPECT_EQ(segment.FindClassPositionLoose("S_2"), 2);
+    if (!failed) break;
+  }
 }
 
 TEST(Registration, NumbersObjectsPerSegmentAndTagsThemPerPart) {
