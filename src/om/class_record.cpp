@@ -7,9 +7,11 @@
 namespace Tessra {
 
 OmClassRecord::OmClassRecord(OmSegment& segment, const ClassDeclaration& declaration)
-    : className(declaration.name),
-      moduleName(declaration.module.empty() ? declaration.name : declaration.module),
-      parentClassName(declaration.parent),
+    : className(segment.KeepName(declaration.name)),
+      moduleName(declaration.module.empty() || declaration.module == declaration.name
+                     ? className
+                     : segment.KeepName(declaration.module)),
+      parentClassName(segment.KeepName(declaration.parent)),
       moduleVersion(declaration.moduleVersion(segment.version)),
       classNumber(declaration.number),
       classIds(declaration.ids),

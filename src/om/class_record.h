@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "om/class_declaration.h"
@@ -57,9 +57,10 @@ class OmClassRecord {
   // The position of an object in this class, or -1 when it is not one of its instances.
   int PositionOf(const ug_entity* entity) const;
 
-  const std::string className;
-  const std::string moduleName;
-  const std::string parentClassName;  // empty for none
+  // The segment keeps the texts.
+  const std::string_view className;
+  const std::string_view moduleName;
+  const std::string_view parentClassName;  // empty for none
   const uint32_t moduleVersion;
   const uint32_t classNumber;
   const ClassIds classIds;
@@ -77,5 +78,11 @@ class OmClassRecord {
   EntityMaker make_ = nullptr;       // looked up for the first instance; most classes have none
   FlatArray<ug_entity*> instances_;  // owned; their memory is the segment's
 };
+
+// Ends a class whose memory its segment frees.
+struct DestroyClassRecord {
+  void operator()(OmClassRecord* record) const { record->~OmClassRecord(); }
+};
+using ClassRecordPtr = std::unique_ptr<OmClassRecord, DestroyClassRecord>;
 
 }  // namespace Tessra

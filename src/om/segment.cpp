@@ -1,6 +1,9 @@
 #include "om/segment.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <new>
 
 #include "om/seeding.h"
 #include "part/part.h"
@@ -80,14 +83,51 @@ uint32_t OmSegment::FindObjectNumberByType(int objectType) const {
 }
 
 const std::vector<OmClassRecord*>& OmSegment::ClassesContaining(std::string_view text) const {
-  if (auto known = classesContaining_.find(text); known != classesContaining_.end()) {
-    return known->second;
+  // A writer asks for the same text once for each of many records, as for a palette's colours.
+  if (lastContaining_ != nullptr && lastContaining_->first == text) return lastContaining_->second;
+  auto known = classesContaining_.find(text);
+  if (known == classesContaining_.end()) {
+    known = classesContaining_.emplace(text, SearchClassNames(text)).first;
   }
+  lastContaining_ = &*known;
+  return known->second;
+}
+
+std::vector<OmClassRecord*> OmSegment::SearchClassNames(std::string_view text) const {
   std::vector<OmClassRecord*> matches;
-  for (const auto& record : classes_) {
-    if (Contains(record->className, text)) matches.push_back(record.get());
+  if (text.find('\0') != std::string_view::npos) return matches;  // no name holds one
+  if (nameStarts_.empty()) {
+    try {
+      for (const auto& record : classes_) {
+        nameStarts_.push_back(joinedNames_.size());
+        joinedNames_.append(record->className).push_back('\0');
+      }
+    } catch (...) {
+      // Out of memory: the next search starts again rather than trust a part of the names.
+      joinedNames_.clear();
+      nameStarts_.clear();
+      throw;
+    }
   }
-  return classesContaining_.emplace(text, std::move(matches)).first->second;
+
+  // Each name ends in a NUL, which the text lacks, so a match lies within one name; the search
+  // goes on from the name after it.
+  const std::boyer_moore_horspool_searcher searcher(text.begin(), text.end());
+  const std::string_view names = joinedNames_;
+  size_t next = 0;
+  while (next < classes_.size()) {
+    const auto found = std::search(names.begin() + static_cast<ptrdiff_t>(nameStarts_[next]),
+                                   names.end(), searcher);
+    if (found == names.end()) break;
+    const auto offset = static_cast<size_t>(found - names.begin());
+    const size_t index = static_cast<size_t>(std::upper_bound(nameStarts_.begin() + next,
+                                                              nameStarts_.end(), offset) -
+                                             nameStarts_.begin()) -
+                         1;
+    matches.push_back(classes_[index].get());
+    next = index + 1;
+  }
+  return matches;
 }
 
 OmClassRecord* OmSegment::FindClassContaining(std::string_view text) const {
@@ -140,6 +180,8 @@ const OmSegment::FrameClasses& OmSegment::FindFrameClasses() const {
 }
 
 size_t OmSegment::PlaceFor(const ClassDeclaration& declaration) const {
+  // Most classes, the seed classes among them, go at the end; no class is nameless.
+  if (declaration.anchor.empty()) return classes_.size();
   const OmClassRecord* anchor = FindClassRecord(declaration.anchor);
   if (anchor == nullptr) return classes_.size();
 
@@ -160,10 +202,16 @@ OmClassRecord& OmSegment::GetOrCreateClassRecord(const ClassDeclaration& declara
   if (OmClassRecord* existing = FindClassRecord(declaration.name)) return *existing;
 
   const size_t place = PlaceFor(declaration);
-  OmClassRecord& record = **classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place),
-                                            std::make_unique<OmClassRecord>(*this, declaration));
+  static_assert(alignof(OmClassRecord) <= alignof(std::max_align_t));
+  void* memory = arena_.Allocate(sizeof(OmClassRecord), alignof(OmClassRecord));
+  ClassRecordPtr made(new (memory) OmClassRecord(*this, declaration));
+  OmClassRecord& record =
+      **classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place), std::move(made));
   for (size_t i = place; i < classes_.size(); ++i) classes_[i]->classIndex = static_cast<int>(i);
   classesContaining_.clear();
+  lastContaining_ = nullptr;
+  joinedNames_.clear();
+  nameStarts_.clear();
   frameClasses_.reset();
   classByName_.emplace(record.className, &record);
   return record;

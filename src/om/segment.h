@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "om/class_record.h"
+#include "util/arena.h"
 #include "util/state_holder.h"
 #include "util/string_map.h"
 
@@ -76,7 +77,7 @@ class OmSegment : public StateHolder<OmSegment> {
   // With no exception for the short names.
   OmClassRecord* FindClassContaining(std::string_view text) const;
 
-  const std::vector<std::unique_ptr<OmClassRecord>>& classes() const { return classes_; }
+  const std::vector<ClassRecordPtr>& classes() const { return classes_; }
   OmClassRecord* GetClassRecordAt(int position) const;
 
   // The class of that name; when the segment lacks it, it is placed as the declaration says.
@@ -109,6 +110,8 @@ class OmSegment : public StateHolder<OmSegment> {
 
   // Where the objects of its classes live.
   EntityStorage& entityStorage() { return entityStorage_; }
+  // A copy of a name, such as a class's, that lasts as long as the segment.
+  std::string_view KeepName(std::string_view name) { return arena_.KeepText(name); }
 
   // The classes that nearly every record names, found once for all of them.
   struct FrameClasses {
@@ -139,12 +142,14 @@ class OmSegment : public StateHolder<OmSegment> {
 
  private:
   const std::vector<OmClassRecord*>& ClassesContaining(std::string_view text) const;
+  std::vector<OmClassRecord*> SearchClassNames(std::string_view text) const;
   OmClassRecord* FindLoose(std::string_view text) const;
   size_t PlaceFor(const ClassDeclaration& declaration) const;
   const FrameClasses& FindFrameClasses() const;
 
   EntityStorage entityStorage_;  // outlives the classes, whose objects live in it
-  std::vector<std::unique_ptr<OmClassRecord>> classes_;
+  Arena arena_;                  // outlives the classes, which live there with their names
+  std::vector<ClassRecordPtr> classes_;
   std::vector<std::unique_ptr<ug_entity>> adopted_;
   std::unordered_map<std::string_view, OmClassRecord*> classByName_;
   StringMap<int> extFileIndex_;
@@ -153,6 +158,11 @@ class OmSegment : public StateHolder<OmSegment> {
 
   // Valid until the next class is declared.
   mutable StringMap<std::vector<OmClassRecord*>> classesContaining_;
+  mutable const decltype(classesContaining_)::value_type* lastContaining_ = nullptr;
+  // The names of the classes in their order, each ended by a NUL, and where each begins: one
+  // search of them all finds the classes whose names contain a text.
+  mutable std::string joinedNames_;
+  mutable std::vector<size_t> nameStarts_;
   mutable std::optional<FrameClasses> frameClasses_;
 };
 

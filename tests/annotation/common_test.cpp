@@ -44,7 +44,7 @@ TEST(AnnotationClasses, EachPairOfKindsDeclaresWholeChainsOfParents) {
 
         while (record != nullptr && record->className != "UGS::DRAFT_base") {
           EXPECT_NE(record->classIds.a, 0u) << record->className;
-          const std::string& parent = record->parentClassName;
+          const std::string_view parent = record->parentClassName;
           record = segment.FindClassRecord(parent);
           EXPECT_NE(record, nullptr) << parent;
         }

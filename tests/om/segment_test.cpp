@@ -1,8 +1,12 @@
 #include "om/segment.h"
 
+#include <new>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "part/part.h"
+#include "robustness/failing_allocation.h"
 
 namespace Tessra {
 namespace {
@@ -20,7 +24,7 @@ class ClassTable : public testing::Test {
     std::vector<std::string> names;
     for (const auto& record : segment_.classes()) {
       EXPECT_EQ(record->classIndex, std::ssize(names));
-      names.push_back(record->className);
+      names.emplace_back(record->className);
     }
     return names;
   }
@@ -51,6 +55,48 @@ TEST_F(ClassTable, LooseLookUpsDifferForTheShortNames) {
   // A class that is declared later, but stands earlier, takes over.
   segment_.GetOrCreateClassRecord({.name = "FCF_form", .anchor = "LIGHT_source"});
   EXPECT_EQ(segment_.FindClassPositionLoose("FCF"), 1);
+}
+
+TEST_F(ClassTable, LooseLookUpsFindTheTextWithinOneNameInTableOrder) {
+  Append({"XAB", "CDX", "ABCD", "AB"});
+  EXPECT_EQ(segment_.FindClassPositionLoose("BC"), 2);  // not "XAB" and "CDX" together
+  EXPECT_EQ(segment_.FindClassPositionLoose("CDX"), 1);
+  EXPECT_EQ(segment_.FindClassPositionLoose("X"), 0);
+  EXPECT_EQ(segment_.FindClassPositionLoose("ABCDA"), -1);
+
+  // The second object of the classes that contain "AB" is the one in the third of them.
+  const ug_entity& first = segment_.classes()[2]->CreateInstance(Tagging::kUntagged);
+  segment_.classes()[3]->CreateInstance(Tagging::kUntagged);
+  const ug_entity& second = segment_.classes()[3]->CreateInstance(Tagging::kUntagged);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB"), &first);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB", 1), &second);
+  EXPECT_EQ(segment_.FindInstanceLoose("AB", 2), nullptr);
+}
+
+// A look-up that runs out of memory leaves none of its work behind to mislead the next one.
+TEST(LooseLookUps, FindEveryClassAfterOneThatFailed) {
+  for (uint64_t n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    ug_part part("part.prt", kNx8, false, false, 1);
+    OmSegment& segment = part.Segment(OmSegmentKind::kFifth);
+    for (int i = 0; i < 40; ++i) {
+      segment.GetOrCreateClassRecord({.name = "CLASS_" + std::to_string(i)});
+    }
+    bool failed = false;
+    {
+      const FailingAllocation failure(n);
+      FailingAllocation::Watch(true);
+      try {
+        segment.FindClassPositionLoose("CLASS_1");
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+      FailingAllocation::Watch(false);
+    }
+    EXPECT_EQ(segment.FindClassPositionLoose("CLASS_39"), 39);
+    EXPECT_EQ(segment.FindClassPositionLoose("S_2"), 2);
+    if (!failed) break;
+  }
 }
 
 TEST(Registration, NumbersObjectsPerSegmentAndTagsThemPerPart) {

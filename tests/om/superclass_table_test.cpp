@@ -19,7 +19,8 @@ std::map<std::string, std::string> Parents(LoneSegment& segment) {
   std::map<std::string, std::string> parents;
   for (const auto& record : segment->classes()) {
     const uint16_t index = in.U16();
-    parents[record->className] = index == 0xFFFF ? "" : segment->classes().at(index)->className;
+    parents[std::string(record->className)] =
+        index == 0xFFFF ? "" : segment->classes().at(index)->className;
   }
   EXPECT_TRUE(in.AtEnd());
   return parents;

@@ -275,9 +275,16 @@ static_assert(std::size(kNx1980Levels) == 19);
 
 using Palette = std::vector<PaletteColor>;
 
+// Room for every colour and NX 1's background, so that filling it moves none.
+Palette EmptyPalette() {
+  Palette palette;
+  palette.reserve(kPaletteSize + 1);
+  return palette;
+}
+
 Palette CubePalette() {
   const auto level = [](int step) { return 255 - 51 * (step % 6); };
-  Palette palette;
+  Palette palette = EmptyPalette();
   for (int k = 0; k < kPaletteSize; ++k) {
     const RgbLevels levels = {level(k / 6), level(k / 36), level(k)};
     palette.push_back(PaletteColor::FromLevels(k + 1, levels, kCubeNames[k]));
@@ -299,7 +306,7 @@ Palette Nx1Palette() {
 }
 
 Palette Nx7Palette() {
-  Palette palette;
+  Palette palette = EmptyPalette();
   for (const auto& [index, levels, name] : kNx7Colors) {
     palette.push_back(PaletteColor::FromLevels(index, levels, name));
   }

@@ -1,0 +1,36 @@
+// Memory for many small things that live exactly as long as their owner, such as the classes of a
+// segment and their names.
+
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Tessra {
+
+// They lie one after another in blocks of a page, so that each costs neither an allocation of its
+// own nor the allocator's word in front of it. Nothing moves, and nothing is freed before the
+// arena is; an object's owner calls its destructor.
+class Arena {
+ public:
+  Arena() = default;
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+  ~Arena() = default;
+
+  // Both throw std::bad_alloc. The alignment is at most that of std::max_align_t.
+  void* Allocate(size_t size, size_t alignment);
+  std::string_view KeepText(std::string_view text);  // a copy
+
+ private:
+  // A page with the allocator's word.
+  static constexpr size_t kBlockSize = 4096 - 16;
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  size_t left_ = 0;
+};
+
+}  // namespace Tessra
