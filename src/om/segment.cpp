@@ -205,15 +205,22 @@ OmClassRecord& OmSegment::GetOrCreateClassRecord(const ClassDeclaration& declara
   static_assert(alignof(OmClassRecord) <= alignof(std::max_align_t));
   void* memory = arena_.Allocate(sizeof(OmClassRecord), alignof(OmClassRecord));
   ClassRecordPtr made(new (memory) OmClassRecord(*this, declaration));
-  OmClassRecord& record =
-      **classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place), std::move(made));
+  OmClassRecord& record = *made;
+  // Named first and unnamed again if the table cannot take it, so that a failure leaves the class
+  // in both or in neither.
+  const auto named = classByName_.emplace(record.className, &record).first;
+  try {
+    classes_.insert(classes_.begin() + static_cast<ptrdiff_t>(place), std::move(made));
+  } catch (...) {
+    classByName_.erase(named);
+    throw;
+  }
   for (size_t i = place; i < classes_.size(); ++i) classes_[i]->classIndex = static_cast<int>(i);
   classesContaining_.clear();
   lastContaining_ = nullptr;
   joinedNames_.clear();
   nameStarts_.clear();
   frameClasses_.reset();
-  classByName_.emplace(record.className, &record);
   return record;
 }
 

@@ -99,6 +99,32 @@ TEST(LooseLookUps, FindEveryClassAfterOneThatFailed) {
   }
 }
 
+// A declaration that runs out of memory leaves the class wholly undeclared, so that declaring it
+// again makes it once.
+TEST(Declaration, LeavesNoHalfDeclaredClassAfterAFailure) {
+  for (uint64_t n = 1;; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n));
+    ug_part part("part.prt", kNx8, false, false, 1);
+    OmSegment& segment = part.Segment(OmSegmentKind::kFifth);
+    const size_t before = segment.classes().size();
+    bool failed = false;
+    {
+      const FailingAllocation failure(n);
+      FailingAllocation::Watch(true);
+      try {
+        segment.GetOrCreateClassRecord({.name = "UGS::NEW_CLASS"});
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+      FailingAllocation::Watch(false);
+    }
+    segment.GetOrCreateClassRecord({.name = "UGS::NEW_CLASS"});
+    EXPECT_EQ(segment.classes().size(), before + 1);
+    EXPECT_EQ(segment.FindClassRecord("UGS::NEW_CLASS"), segment.classes().back().get());
+    if (!failed) break;
+  }
+}
+
 TEST(Registration, NumbersObjectsPerSegmentAndTagsThemPerPart) {
   ug_part part("part.prt", kNx12, false, false, 1);
   OmSegment& main = part.MainSegment();
