@@ -31,6 +31,31 @@ constexpr std::array<double, 70> kNx1InchDimensionDoubles = {
     0.0, 0.1, -0.1, 0.002, 0.5235987755982988, 0.04, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.125,
     1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 1.0, 0.0,
     0.0, 0.7853981633974477, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.5, -0.5, 0.0, 0.0};
+// From NX 1980.
+constexpr std::array<double, 71> kNx1980DimensionDoubles = {
+    3.5, 1.0, 1.0, 1.0, 3.5, 1.0, 1.0, 1.0, 3.5, 1.0, 1.0, 1.0, 3.5, 1.0, 1.0, 1.0, 0.0, 0.005,
+    -0.005, 0.0, 3.5, 14.0, 3.5, 1.5, 0.0, 2.0, 5.0, 1.0, 0.0, 0.0, 2.0, 0.0508, 0.0, 5.0, 1.5, 3.0,
+    0.0, 3.0, 5.0, 0.0, 0.0508, 0.523599, 1.5, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 0.0,
+    0.785398, 0.0, 0.0, 0.0, 0.1, 0.0, 0.5, -0.5, 0.1, -0.1, 0.785398, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0,
+    0.0, 0.25};
+constexpr std::array<double, 71> kNx1980InchDimensionDoubles = {
+    0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.125, 1.0, 1.0, 1.0, 0.0,
+    0.005, -0.005, 0.0, 0.125, 0.5, 0.125, 0.0625, 0.0, 0.2, 0.25, 1.0, 0.0, 0.0, 2.0, 0.002, 0.0,
+    0.25, 0.0625, 0.125, 0.0, 0.125, 0.25, 0.0, 0.002, 0.523599, 0.04, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0,
+    1.0, 1.0, 0.0, 0.785398, 0.0, 0.0, 0.0, 0.1, 0.0, 0.5, -0.5, 0.1, -0.1, 0.785398, 0.0, 0.0, 0.0,
+    0.2, 0.0, 0.0, 0.0, 0.01};
+constexpr std::array<uint32_t, 122> kNx1980DimensionIntegers = {
+    216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 9,
+    216, 1, 9, 216, 1, 9, 216, 1, 9, 135, 9, 216, 1, 3, 216, 1, 3, 216, 1, 3, 216, 1, 3, 0xFFFFFFFF,
+    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 1, 2, 16, 3, 4, 16, 1, 3, 1, 1, 1, 1, 2, 3, 1,
+    4, 2, 1, 2, 1, 1, 2, 1, 1, 5, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
+    54415164, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 10};
+constexpr std::array<uint32_t, 122> kNx1980InchDimensionIntegers = {
+    216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 9,
+    216, 1, 9, 216, 1, 9, 216, 1, 9, 135, 9, 216, 1, 3, 216, 1, 3, 216, 1, 3, 216, 1, 3, 0xFFFFFFFF,
+    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 3, 3, 16, 2, 2, 16, 1, 3, 1, 1, 1, 1, 2, 3, 1,
+    4, 2, 1, 2, 1, 1, 2, 1, 1, 5, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
+    54415164, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 10};
 // clang-format on
 
 void MillimeterDimensionIntegers(Bytes& bytes) {
@@ -58,6 +83,21 @@ void InchDimensionDoubles(Bytes& bytes) {
   for (double value : values) bytes.F64(value);
 }
 
+using Fill = std::function<void(Bytes&)>;
+
+template <class T, size_t kSize>
+Fill Each(const std::array<T, kSize>& values) {
+  return [&values](Bytes& bytes) {
+    for (T value : values) {
+      if constexpr (std::is_floating_point_v<T>) {
+        bytes.F64(value);
+      } else {
+        bytes.U32(value);
+      }
+    }
+  };
+}
+
 void MillimeterFactors(Bytes& bytes) {
   bytes.F32(1.0, 0.5, 1.0, 1.0, 5.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.5, 0.0, 0.5, 0.0, 0.0);
   bytes.F32(10.0, 10.0, 15.0, 10.0).U32(360);
@@ -72,8 +112,6 @@ void FaceAnalysis(Bytes& bytes, double first) {
   bytes.Class("UGS::DISPLAY_face_analysis").F64(first).Zeros(11 * 8).F64(100000.0, 1.0);
 }
 
-using Fill = std::function<void(Bytes&)>;
-
 struct Field {
   int first, last;  // the generations that hold it
   std::string_view record;
@@ -86,6 +124,7 @@ constexpr std::string_view kAnnotRoot = "UGS::ANNOT_root";
 constexpr std::string_view kDrawingsRoot = "UGS::DRAWINGS_root";
 constexpr std::string_view kDimensions = "UGS::Annot::DimensionParameter";
 constexpr std::string_view kSolids = "UGS::Solid::Parameter";
+constexpr std::string_view kTabnotRoot = "UGS::TABNOT_root";
 
 // clang-format off
 const Field kFields[] = {
@@ -141,10 +180,35 @@ const Field kFields[] = {
      MillimeterDimensionIntegers, InchDimensionIntegers},
     {kNx3, kNx12, kDimensions, "doubles", true,
      MillimeterDimensionDoubles, InchDimensionDoubles},
+    {kNx1980, kNx2412, kDimensions, "doubles", false,
+     Each(kNx1980DimensionDoubles), Each(kNx1980InchDimensionDoubles)},
+    {kNx1980, kNx2412, kDimensions, "integers", false,
+     Each(kNx1980DimensionIntegers), Each(kNx1980InchDimensionIntegers)},
 
-    {kNx3, kNx12, "UGS::TABNOT_root", "four floats", true,
+    {kNx10, kNx10, kTabnotRoot, "first doubles", false,
+     [](Bytes& b) { b.F64(1.0, 90.0, 118.0, 180.0); },
+     [](Bytes& b) { b.F64(1.0, 90.0, 118.0, 180.0); }},
+    {kNx12, kNx12, kTabnotRoot, "first doubles", false,
+     [](Bytes& b) { b.F64(1.0, 90.0, 118.0, 180.0, 1.0); },
+     [](Bytes& b) { b.F64(1.0, 82.0, 118.0, 180.0, 1.0); }},
+    {kNx1980, kNx2412, kTabnotRoot, "first doubles", false,
+     [](Bytes& b) { b.F64(1.0, 90.0, 118.0, 180.0, 1.0, 7.0).U8(1); },
+     [](Bytes& b) { b.F64(1.0, 82.0, 118.0, 180.0, 1.0, 0.25).U8(1); }},
+    {kNx3, kNx12, kTabnotRoot, "four floats", true,
      [](Bytes& b) { b.F32(250.0, 6.0, 6.0, 3.175, 1.0); },
      [](Bytes& b) { b.F32(10.0, 0.25, 0.25, 0.125, 1.0); }},
+    {kNx1980, kNx2412, kTabnotRoot, "four floats", false,
+     [](Bytes& b) { b.F32(250.0, 6.0, 6.0, 3.5, 1.0); },
+     [](Bytes& b) { b.F32(10.0, 0.25, 0.25, 0.125, 1.0); }},
+    {kNx10, kNx10, kTabnotRoot, "word after the two groups of 8 and 3", true,
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 2, 0); },
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 2, 0); }},
+    {kNx12, kNx12, kTabnotRoot, "word after the two groups of 8 and 3", true,
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 2, 0); },
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 3, 0); }},
+    {kNx1980, kNx2412, kTabnotRoot, "word after the two groups of 8 and 3", false,
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 2, 0, 0).U16(1); },
+     [](Bytes& b) { b.U32(0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 3, 0, 0).U16(1); }},
 
     {kNx3, kNx8, kSolids, "doubles", false,
      [](Bytes& b) { b.F64(0.2829, 0.0254, 0.5); },
@@ -157,14 +221,11 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(0.2829, 0.0079, 5.0, -1.0, -1.0); }},
     {kNx1980, kNx2412, kSolids, "doubles", false,
      [](Bytes& b) { b.F64(5.0, 1.0, 0.0254, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); },
-     [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); }},
+     [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.0079, 5.0, 0.4, 0.4); }},
 
-    {kNx8, kNx12, "UGS::DISPLAY_root", "face analysis", false,
+    {kNx8, kNx2412, "UGS::DISPLAY_root", "face analysis", false,
      [](Bytes& b) { FaceAnalysis(b, 25.4); },
      [](Bytes& b) { FaceAnalysis(b, 1.0); }},
-    {kNx1980, kNx2412, "UGS::DISPLAY_root", "face analysis", false,
-     [](Bytes& b) { FaceAnalysis(b, 25.4); },
-     [](Bytes& b) { FaceAnalysis(b, 25.4); }},
 
     {kNx10, kNx2412, "UGS::SKELETON_grid_modeling", "doubles", false,
      [](Bytes& b) { b.F64(100.0, 100.0, 90.0, 100.0).U32(130); },

@@ -86,6 +86,28 @@ constexpr auto kDimensionDoublesNx3Inch = [] {
   return values;
 }();
 
+// From NX 1980 an inch part has its lengths in inches, and the four integers that an inch part of
+// NX 3 takes from NX 1.
+constexpr auto kDimensionDoublesNx1980Inch = [] {
+  auto values = kDimensionDoublesNx1980;
+  for (size_t i : {0, 4, 8, 12, 20, 22, 35, 37}) values.at(i) = 0.125;  // 3.5 and 3.0 mm
+  values.at(21) = 0.5;
+  for (size_t i : {23, 34}) values.at(i) = 0.0625;
+  values.at(25) = 0.2;
+  for (size_t i : {26, 33, 38}) values.at(i) = 0.25;
+  for (size_t i : {31, 40}) values.at(i) = 0.002;
+  values.at(42) = 0.04;
+  values.at(66) = 0.2;
+  values.at(70) = 0.01;
+  return values;
+}();
+constexpr auto kDimensionIntegersNx1980Inch = [] {
+  auto values = kDimensionIntegersNx1980;
+  for (size_t i : {57, 58}) values.at(i) = 3;
+  for (size_t i : {60, 61}) values.at(i) = 2;
+  return values;
+}();
+
 constexpr std::string_view kHatchFile = "xhatch.chx";
 
 // What a V15 part with B-curves has after the name of the hatch file, within the same text.
@@ -150,7 +172,8 @@ void ug_DimParameter::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) 
     return WriteDimensionAreas(out.Opening(ChainLink(segment, *this)).OptionalValueHeader());
   }
   WritePlainFrame(out, nextInRing, kExtendedObjectType, 0);
-  out.F64s(kDimensionDoublesNx1980).U32s(kDimensionIntegersNx1980);
+  out.F64s(ByUnits(out, kDimensionDoublesNx1980, kDimensionDoublesNx1980Inch));
+  out.U32s(ByUnits(out, kDimensionIntegersNx1980, kDimensionIntegersNx1980Inch));
   out.U32(0x74616878, 0x632E6863, 0x00007868).Zeros<uint32_t>(1012);  // the hatch file, as words
 }
 

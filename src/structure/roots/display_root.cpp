@@ -58,9 +58,7 @@ void WriteTolerances(RecordWriter& out) {
 }
 
 void WriteFaceAnalysis(RecordWriter& out) {
-  // Up to NX 12 an inch part holds 1.0 here; from NX 1980 both units hold 25.4.
-  const double first = out.inch() && out.version() < kNx1980 ? 1.0 : 25.4;
-  out.ClassByVersion("UGS::DISPLAY_face_analysis").F64(first).Zeros<double>(11);
+  out.ClassByVersion("UGS::DISPLAY_face_analysis").F64(out.inch() ? 1.0 : 25.4).Zeros<double>(11);
   out.F64(100000.0, 1.0);
   if (out.version() == kNx8) out.F64(0.005, 0.005, 15.0, 0.3);
   for (int i = 0; i < 8; ++i) out.F64(0.0, 0.0, 100000.0, 1.0);

@@ -198,10 +198,13 @@ void ug_SolidParm::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
                   kSolidSubtype);
   out.F64(5.0, extended ? 1.0 : 5.0, DistanceTolerance(part), given.angleTolerance, given.density);
   if (version == kNx10) out.U32(given.densityUnits).U16(0);
-  if (version == kNx12) {
-    out.F64(out.inch() ? 0.0079 : 0.2, 5.0, -1.0, -1.0).U32(given.densityUnits, 0);
+  const bool inch = out.inch();
+  const double afterDensity = inch ? 0.0079 : 0.2;
+  if (version == kNx12) out.F64(afterDensity, 5.0, -1.0, -1.0).U32(given.densityUnits, 0);
+  if (extended) {
+    const double length = inch ? 0.4 : 10.0;
+    out.F64(afterDensity, 5.0, length, length).U32(given.densityUnits).U8(1, 0, 0, 0, 1);
   }
-  if (extended) out.F64(0.2, 5.0, 10.0, 10.0).U32(given.densityUnits).U8(1, 0, 0, 0, 1);
 }
 
 ug_CutterDisplay::ug_CutterDisplay() { objectType = kCutterDisplayType; }

@@ -38,6 +38,15 @@ constexpr auto kNx1980Flags = Values<uint8_t, 50>({
     Times(7, 1)});
 // clang-format on
 
+// From NX 12 one word of the defaults is 2 in a millimetre part and 3 in an inch part.
+constexpr size_t kNx12UnitWordAt = 129;
+static_assert(kNx10Defaults[kNx12UnitWordAt] == 2);
+constexpr auto kNx12InchDefaults = [] {
+  auto bytes = kNx10Defaults;
+  bytes.at(kNx12UnitWordAt) = 3;
+  return bytes;
+}();
+
 // Up to NX 12 the defaults are one block, with four lengths in the part's units at `sizesAt`.
 RecordWriter& WriteDefaults(RecordWriter& out, ByteSpan block, size_t sizesAt) {
   out.Raw(block.first(sizesAt));
@@ -46,28 +55,36 @@ RecordWriter& WriteDefaults(RecordWriter& out, ByteSpan block, size_t sizesAt) {
 }
 
 void WriteTypedDefaults(RecordWriter& out) {
-  out.F64(1.0, 7.0).ItemCount(3).U8(3, 6, 2).NoText().Zeros(5);
+  const bool inch = out.inch();
+  out.F64(1.0, inch ? 0.25 : 7.0).ItemCount(3).U8(3, 6, 2).NoText().Zeros(5);
   for (std::string_view letters : {"", "I,O,Q,S,X,Z"}) {
     out.Text4(letters).ItemCount(6).U8(0, 1, 2, 3, 4, 5);
   }
-  out.F32(250.0, 6.0, 6.0, 3.5, 1.0, 0.0, 0.0, 1.0, 0.0);
-  out.U32(2, 1, 216, 1, 0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, 2, 0, 0).U16(1).Raw(kNx1980Flags);
+  inch ? out.F32(10.0, 0.25, 0.25, 0.125) : out.F32(250.0, 6.0, 6.0, 3.5);
+  out.F32(1.0, 0.0, 0.0, 1.0, 0.0);
+  out.U32(2, 1, 216, 1, 0xFFFFFFFF, 8, 3, 0xFFFFFFFF, 8, 3, 0, inch ? 3 : 2, 0, 0);
+  out.U16(1).Raw(kNx1980Flags);
 }
 
 }  // namespace
 
 void ug_TabnotRoot::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
+  const int version = out.version();
   WriteRootFrame(out, ChainLink(segment, *this), 46);
-  if (out.version() >= kNx10) out.F64(1.0, 90.0, 118.0, 180.0);
+  if (version >= kNx10) out.F64(1.0, out.inch() && version >= kNx12 ? 82.0 : 90.0, 118.0, 180.0);
 
-  switch (out.version()) {
+  switch (version) {
     case kNx3:
     case kNx5: WriteDefaults(out, kNx3Defaults, 18); break;
     case kNx7: WriteDefaults(out, kNx3Defaults, 18).U8(0); break;
     case kNx8: WriteDefaults(out, kNx8Defaults, 20); break;
     case kNx10: WriteDefaults(out.Raw(kNx10Start), kNx10Defaults, 49); break;
-    case kNx12: WriteDefaults(out.F64(1.0).Raw(kNx12Start), kNx10Defaults, 49); break;
+    case kNx12: {
+      const auto& defaults = ByUnits(out, kNx10Defaults, kNx12InchDefaults);
+      WriteDefaults(out.F64(1.0).Raw(kNx12Start), defaults, 49);
+      break;
+    }
     default: WriteTypedDefaults(out);
   }
 }
