@@ -117,7 +117,7 @@ void MakeIdentity(ug_part& part) {
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
 
-  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kReplace);
+  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kSave);
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
   PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};
