@@ -139,12 +139,10 @@ std::optional<Target> ExamineTarget(const NativePath& path) {
     return std::nullopt;
   }
   target.onDisk = GetFileType(target.writer.Get()) == FILE_TYPE_DISK;
+  // A file system that cannot count the names has none but this one.
   FILE_STANDARD_INFO standard = {};
-  if (target.onDisk) {
-    if (GetFileInformationByHandleEx(target.writer.Get(), FileStandardInfo, &standard,
-                                     sizeof standard) == 0) {
-      return std::nullopt;
-    }
+  if (target.onDisk && GetFileInformationByHandleEx(target.writer.Get(), FileStandardInfo,
+                                                    &standard, sizeof standard) != 0) {
     target.links = standard.NumberOfLinks;
   }
   return target;
@@ -560,6 +558,7 @@ OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseU
       return;
     }
   }
+  // Where a new file would not take the file's place unseen, the file itself is written over.
   file_.reset(StreamOver(*existing));
   if (!IsOpen()) {
     status_ = CreateStatus::kFailed;
