@@ -463,7 +463,7 @@ std::optional<People> StrangersToThisMachine() {
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
-           std::optional<rlimit> room = std::nullopt) {
+           std::optional<rlim_t> room = std::nullopt) {
   const pid_t child = fork();
   if (child == 0) {
     const gid_t groups[] = {people.project};
@@ -472,8 +472,11 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
     }
     if (Create(path, version) != TVX_NO_ERROR || AddLines(lines) != TVX_NO_ERROR) _exit(101);
     if (room) {
+      rlimit small{};
+      getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = *room;
       std::signal(SIGXFSZ, SIG_IGN);
-      setrlimit(RLIMIT_FSIZE, &*room);
+      if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(102);
     }
     _exit(static_cast<int>(TVX_CloseAllFiles()));
   }
@@ -505,6 +508,15 @@ const Sharing kSharings[] = {
      true},
 };
 
+// A folder for the shared one, which everybody may enter.
+std::string SharedFolderIn(const ScratchFolder& scratch) {
+  fs::permissions(scratch.path(),
+                  fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+  std::string folder = scratch.PathOf("shared");
+  fs::create_directory(folder);
+  return folder;
+}
+
 // A shared folder and a file in it as a colleague or an administrator left them.
 void Share(const std::string& folder, const std::string& path, const Sharing& sharing,
            const People& people) {
@@ -526,10 +538,7 @@ TEST(Replace, SavesASharedFileAsAnOrdinaryUser) {
     for (const int version : {kV15, kNx5, kNx12}) {
       SCOPED_TRACE(testing::Message() << sharing.what << ", version " << version);
       const ScratchFolder scratch;
-      fs::permissions(scratch.path(),
-                      fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
-      const std::string folder = scratch.PathOf("shared");
-      fs::create_directory(folder);
+      const std::string folder = SharedFolderIn(scratch);
       const std::string path = folder + "/a.prt";
       const Contents contents = SaveOldOverNew(path, version);
       Share(folder, path, sharing, *people);
@@ -564,13 +573,12 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder scratch;
-    const std::string folder = scratch.PathOf("shared");
-    fs::create_directory(folder);
+    const std::string folder = SharedFolderIn(scratch);
     const std::string path = folder + "/a.prt";
     const Contents contents = SaveOldOverNew(path, version);
     Share(folder, path, kSharings[0], *people);
 
-    const rlimit room = {contents.old.size() / 2, RLIM_INFINITY};
+    const rlim_t room = contents.old.size() / 2;
     EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room), TVX_FILE_ERROR);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
   }
