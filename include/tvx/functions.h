@@ -98,11 +98,11 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// all of it is on the disk, so that a save that fails keeps the old part. Where a new file cannot
 /// take the old one's place unseen, the file is written over where it is, cut to its new length
 /// and flushed, and then a save that fails part way, on a full disk or in a crash, cannot keep the
-/// old part: in a folder that takes no new files (read-only, or a sticky folder holding another
-/// user's file), for a file with other names (hard links), for a file whose owner, group and mode
-/// a new file could not be given (another user's, or one of a group that the saver is not in),
-/// and on Windows for a file that another program holds open without letting it be moved. A
-/// device or pipe is written from front to back.
+/// old part: in a folder that takes no new files (one that the saver may only read, or a sticky
+/// folder holding another user's file), for a file with other names (hard links), for a file whose
+/// owner, group and mode a new file could not be given (another user's, or one of a group that the
+/// saver is not in), and on Windows for a file that another program holds open without letting it
+/// be moved. A device or pipe is written from front to back.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
