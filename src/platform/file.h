@@ -91,6 +91,9 @@ class OutputFile {
   // Writes over bytes already written, where CanOverwrite allows it; the end of the file stays
   // where it is. Anything else is a failure.
   void Overwrite(uint64_t offset, ByteSpan bytes);
+  // Whether the file stays as it was until Close: true where a new file is to take its place,
+  // false where the file itself is written, which is then best begun only once all is made.
+  bool KeepsTheFileUntilClose() const { return IsOpen() && way_ == Way::kReplace; }
 
   // True when the file was created and every byte has reached it; when it is saved, once every
   // byte is on the disk, in the new file that stands in the old one's place or in the file

@@ -183,33 +183,38 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
 
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
 // old one included, leaves the old file and nothing else; a save that goes on to the end replaces
-// it.
+// it. So too where the file is written over, as one with a second name is.
 TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
-  for (const int version : {kV15, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    std::vector<uint8_t> old = SaveEmptyPart(path, version);
-    const auto save = [&](uint64_t failing) {
-      EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
-      EXPECT_EQ(AddLines(2), TVX_NO_ERROR);
-      const FailingAllocation failure(failing);
-      FailingAllocation::Watch(true);
-      const TVX_ERROR result = TVX_CloseAllFiles();
-      FailingAllocation::Watch(false);
-      return std::pair(result, failure.count());
-    };
-    const uint64_t allocations = save(0).second;
-    old = BytesOf(path);
-    for (uint64_t n = 1; n <= allocations; ++n) {
-      SCOPED_TRACE(testing::Message() << "failing allocation " << n);
-      if (save(n).first == TVX_NO_ERROR) {
-        EXPECT_GT(ReadPart(path).bytes.size(), 0U);
-        old = BytesOf(path);
-      } else {
-        EXPECT_EQ(BytesOf(path), old);
+  for (const bool secondName : {false, true}) {
+    const std::vector<std::string> names =
+        secondName ? std::vector<std::string>{"a.prt", "b.prt"} : std::vector<std::string>{"a.prt"};
+    for (const int version : {kV15, kNx12}) {
+      SCOPED_TRACE(testing::Message() << "version " << version << ", names " << names.size());
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      std::vector<uint8_t> old = SaveEmptyPart(path, version);
+      if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const auto save = [&](uint64_t failing) {
+        EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+        EXPECT_EQ(AddLines(2), TVX_NO_ERROR);
+        const FailingAllocation failure(failing);
+        FailingAllocation::Watch(true);
+        const TVX_ERROR result = TVX_CloseAllFiles();
+        FailingAllocation::Watch(false);
+        return std::pair(result, failure.count());
+      };
+      const uint64_t allocations = save(0).second;
+      old = BytesOf(path);
+      for (uint64_t n = 1; n <= allocations; ++n) {
+        SCOPED_TRACE(testing::Message() << "failing allocation " << n);
+        if (save(n).first == TVX_NO_ERROR) {
+          EXPECT_GT(ReadPart(path).bytes.size(), 0U);
+          old = BytesOf(path);
+        } else {
+          EXPECT_EQ(BytesOf(path), old);
+        }
+        EXPECT_EQ(NamesIn(folder.path()), names);
       }
-      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
   }
 }
