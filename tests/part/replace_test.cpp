@@ -465,6 +465,17 @@ std::optional<People> StrangersToThisMachine() {
   return People{ids[0], ids[1], ids[2], ids[3]};
 }
 
+// Where the kernel protects files in world-writable sticky folders (fs.protected_regular), only
+// their owner may open them with a request to create, so creating a part over a colleague's file
+// there is refused, as writing it in place always was.
+bool KernelProtectsFilesInStickyFolders() {
+  std::ifstream setting("/proc/sys/fs/protected_regular");
+  int level = 0;
+  return setting >> level && level > 0;
+}
+
+constexpr int kCreationRefused = 101;
+
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
@@ -475,7 +486,8 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
     if (setgroups(1, groups) != 0 || setgid(people.saversGroup) != 0 || setuid(people.saver) != 0) {
       _exit(100);
     }
-    if (Create(path, version) != TVX_NO_ERROR || AddLines(lines) != TVX_NO_ERROR) _exit(101);
+    if (Create(path, version) != TVX_NO_ERROR) _exit(kCreationRefused);
+    if (AddLines(lines) != TVX_NO_ERROR) _exit(103);
     if (room) {
       rlimit small{};
       getrlimit(RLIMIT_FSIZE, &small);
@@ -549,6 +561,11 @@ TEST(Replace, SavesASharedFileAsAnOrdinaryUser) {
       Share(folder, path, sharing, *people);
       struct stat before = {};
       ASSERT_EQ(stat(path.c_str(), &before), 0);
+      if ((sharing.folderMode & S_ISVTX) != 0 && KernelProtectsFilesInStickyFolders()) {
+        EXPECT_EQ(SaveAs(*people, path, version, kNewLines), kCreationRefused);
+        EXPECT_EQ(BytesOf(path), contents.old);
+        continue;
+      }
 
       EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
       struct stat after = {};
