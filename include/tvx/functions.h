@@ -39,7 +39,8 @@ class TVX_API TVX {
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
-  /// now on; one that was there keeps its bytes until the part is closed and saved in its place.
+  /// now on; one that was there keeps its bytes until the part is closed and saved in its place,
+  /// as TVX_CreateFile() tells.
   /// The part that it gives is valid until the part is closed. Returns 16 for an unknown version,
   /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5
   /// when the file exists and may not be overwritten, and 10 with the open part when one has the
@@ -92,6 +93,16 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 
 /// As TVX::CreatePartFile(), with a TVX_BYTE_ORDER. Gives the id of the new part or, with the
 /// result 10, of the open part that has the same base name.
+///
+/// Closing the part saves it: a new file is written beside the old one and put in its place once
+/// all of it is on the disk, so that a save that fails keeps the old part. Where a new file cannot
+/// take the old one's place unseen, the file is written over where it is, cut to its new length
+/// and flushed, and then a save that fails part way, on a full disk or in a crash, cannot keep the
+/// old part: in a folder that takes no new files (one that the saver may only read, or a sticky
+/// folder holding another user's file), for a file with other names (hard links), for a file whose
+/// owner, group and mode a new file could not be given (another user's, or one of a group that the
+/// saver is not in), and on Windows for a file that another program holds open without letting it
+/// be moved. A device or pipe is written from front to back.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.

@@ -117,12 +117,14 @@ void MakeIdentity(ug_part& part) {
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
 
-  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kReplace);
+  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kSave);
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
   PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};
+  // A file that is written over is touched only once its streams are made, so that a failure on
+  // the way leaves it as it was: only the disk, or a crash while it is written, can tear it.
   const std::optional<uint64_t> mainStart =
-      file.CanOverwrite() ? MainStreamStart(part, streams) : std::nullopt;
+      file.KeepsTheFileUntilClose() ? MainStreamStart(part, streams) : std::nullopt;
 
   bool written = false;
   if (mainStart) {

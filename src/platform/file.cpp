@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "util/utf8.h"
 
@@ -89,49 +90,113 @@ NativePath ExtendedPath(const NativePath& path) {
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
+// A handle that is closed with its owner.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE value) : value_(value) {}
+  Handle(Handle&& other) noexcept : value_(std::exchange(other.value_, INVALID_HANDLE_VALUE)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(value_, other.value_);
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (value_ != INVALID_HANDLE_VALUE) CloseHandle(value_);
+  }
+
+  bool IsOpen() const { return value_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return value_; }
+  HANDLE Release() { return std::exchange(value_, INVALID_HANDLE_VALUE); }
+
+ private:
+  HANDLE value_ = INVALID_HANDLE_VALUE;
+};
+
 struct Target {
   bool exists = false;
   bool onDisk = true;  // not a device such as NUL or a pipe
+  DWORD links = 1;
+  bool movable = true;  // may be moved aside, which another program that holds it open may forbid
+  Handle writer;        // open for writing, where it exists
 };
 
 // Asked the way a writer asks: with the same sharing, so that a file that another program holds
-// locked, or one made read-only, is not replaced.
+// locked, or one made read-only, is not written. Whether it may be moved aside is asked first,
+// before our own handle, which does not let it, is open.
 std::optional<Target> ExamineTarget(const NativePath& path) {
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
+  Target target{.exists = true};
+  target.movable = Handle(CreateFileW(path.c_str(), DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+                       .IsOpen();
+  target.writer =
+      Handle(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!target.writer.IsOpen()) {
     if (GetLastError() == ERROR_FILE_NOT_FOUND) return Target{};
     return std::nullopt;
   }
-  const bool onDisk = GetFileType(handle) == FILE_TYPE_DISK;
-  CloseHandle(handle);
-  return Target{true, onDisk};
+  target.onDisk = GetFileType(target.writer.Get()) == FILE_TYPE_DISK;
+  // A file system that cannot count the names has none but this one.
+  FILE_STANDARD_INFO standard = {};
+  if (target.onDisk && GetFileInformationByHandleEx(target.writer.Get(), FileStandardInfo,
+                                                    &standard, sizeof standard) != 0) {
+    target.links = standard.NumberOfLinks;
+  }
+  return target;
 }
 
-enum class NewFile { kCreated, kNameTaken, kFailed };
+// A file with other names would keep the old bytes under them, and one that another program holds
+// open without letting it be moved cannot be replaced while it does.
+bool MayBeReplaced(const Target& target) { return target.links == 1 && target.movable; }
 
-// Windows gives a replaced file's attributes and permissions to its replacement itself.
+enum class NewFile { kCreated, kNameTaken, kRefused, kFailed };
+
+// Windows gives a replaced file's attributes and permissions to its replacement itself. A folder
+// that takes no new files refuses it.
 NewFile CreateNewFile(const NativePath& path, const Target& /*target*/, std::FILE*& file) {
   const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::kNameTaken
-                                                                       : NewFile::kFailed;
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return NewFile::kNameTaken;
+    return error == ERROR_ACCESS_DENIED ? NewFile::kRefused : NewFile::kFailed;
   }
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
   if (descriptor == -1) {
     CloseHandle(handle);
-    return NewFile::kFailed;
+  } else {
+    const FileFaults* faults = FileFaults::Active();
+    file = faults != nullptr && faults->failStream ? nullptr : _fdopen(descriptor, "wb");
+    if (file == nullptr) _close(descriptor);
   }
-  file = _fdopen(descriptor, "wb");
-  if (file == nullptr) _close(descriptor);
+  if (file == nullptr) DeleteFileW(path.c_str());
   return file != nullptr ? NewFile::kCreated : NewFile::kFailed;
+}
+
+// Nothing is cut or flushed until the stream is done.
+std::FILE* StreamOver(Target& target) {
+  const HANDLE handle = target.writer.Release();
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  std::FILE* file = _fdopen(descriptor, "wb");
+  if (file == nullptr) _close(descriptor);
+  return file;
 }
 
 bool FlushToDisk(std::FILE* file) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
   return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
+}
+
+bool CutAndFlush(std::FILE* file, uint64_t size) {
+  return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0 &&
+         FlushToDisk(file);
 }
 
 bool Seek(std::FILE* file, uint64_t offset) {
@@ -146,8 +211,8 @@ void RemoveFile(const NativePath& path) { DeleteFileW(path.c_str()); }
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
 // under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
 // which without a backup it may have deleted.
-bool PutInPlace(const NativePath& file, const NativePath& target, const Target& existing) {
-  if (existing.exists) {
+bool PutInPlace(const NativePath& file, const NativePath& target, bool targetExists) {
+  if (targetExists) {
     if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                      nullptr, nullptr) != 0) {
       return true;
@@ -194,51 +259,115 @@ CreateStatus OpenKeepingBytes(const NativePath& path) {
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
+// A descriptor that is closed with its owner.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int value) : value_(value) {}
+  Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(value_, other.value_);
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (value_ != -1) ::close(value_);
+  }
+
+  int Get() const { return value_; }
+  int Release() { return std::exchange(value_, -1); }
+
+ private:
+  int value_ = -1;
+};
+
 struct Target {
   bool exists = false;
   bool onDisk = true;  // a regular file, not a device or a pipe
   struct stat status = {};
+  Descriptor writer;  // open for writing, where it exists
 };
 
 // Asked the way a writer asks, since a rename needs only the folder's permission: a file made
-// read-only is not replaced. A pipe without a reader is refused rather than waited for.
+// read-only is not written. A pipe without a reader is refused rather than waited for.
 std::optional<Target> ExamineTarget(const NativePath& path) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor == -1) {
+  Target target{.exists = true};
+  target.writer = Descriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (target.writer.Get() == -1) {
     if (errno == ENOENT) return Target{};
     return std::nullopt;
   }
-  Target target{.exists = true};
-  const bool known = fstat(descriptor, &target.status) == 0;
-  ::close(descriptor);
-  if (!known) return std::nullopt;
+  if (fstat(target.writer.Get(), &target.status) != 0) return std::nullopt;
   target.onDisk = S_ISREG(target.status.st_mode);
   return target;
 }
 
-enum class NewFile { kCreated, kNameTaken, kFailed };
+// A file with other names would keep the old bytes under them.
+bool MayBeReplaced(const Target& target) { return target.status.st_nlink == 1; }
 
-// With the owner and permissions of the file that it is to replace, where there is one.
+enum class NewFile { kCreated, kNameTaken, kRefused, kFailed };
+
+// Only a privileged process may give a file away, and others may give a file of their own only a
+// group of their own; a new file that cannot have the old one's owner, group and mode cannot take
+// its place unseen. Some file systems take an owner or mode and keep something else, and the
+// setgid bit goes where the group is not the caller's: what the file has is what counts.
+NewFile GiveOwnerAndMode(int descriptor, const struct stat& wanted) {
+  struct stat made = {};
+  if (fstat(descriptor, &made) != 0) return NewFile::kFailed;
+  constexpr auto kSameOwner = static_cast<uid_t>(-1);
+  constexpr auto kSameGroup = static_cast<gid_t>(-1);
+  const uid_t owner = made.st_uid == wanted.st_uid ? kSameOwner : wanted.st_uid;
+  const gid_t group = made.st_gid == wanted.st_gid ? kSameGroup : wanted.st_gid;
+  if ((owner != kSameOwner || group != kSameGroup) && fchown(descriptor, owner, group) != 0) {
+    return errno == EPERM || errno == EINVAL ? NewFile::kRefused : NewFile::kFailed;
+  }
+  constexpr mode_t kPermissions = 07777;
+  if (fchmod(descriptor, wanted.st_mode & kPermissions) != 0) {
+    return errno == EPERM ? NewFile::kRefused : NewFile::kFailed;
+  }
+  if (fstat(descriptor, &made) != 0) return NewFile::kFailed;
+  const bool same = made.st_uid == wanted.st_uid && made.st_gid == wanted.st_gid &&
+                    (made.st_mode & kPermissions) == (wanted.st_mode & kPermissions);
+  return same ? NewFile::kCreated : NewFile::kRefused;
+}
+
+// With the owner, group and permissions of the file that it is to replace, where there is one. A
+// folder that takes no new files refuses it.
 NewFile CreateNewFile(const NativePath& path, const Target& target, std::FILE*& file) {
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                                 target.exists ? 0600 : 0666);
-  if (descriptor == -1) return errno == EEXIST ? NewFile::kNameTaken : NewFile::kFailed;
-  bool ready = true;
-  if (target.exists) {
-    // Only a privileged process may give a file away; others keep it as their own.
-    [[maybe_unused]] const int owned =
-        fchown(descriptor, target.status.st_uid, target.status.st_gid);
-    ready = fchmod(descriptor, target.status.st_mode & 07777) == 0;
+  if (descriptor == -1) {
+    if (errno == EEXIST) return NewFile::kNameTaken;
+    return errno == EACCES || errno == EPERM ? NewFile::kRefused : NewFile::kFailed;
   }
-  file = ready ? fdopen(descriptor, "wb") : nullptr;
+  NewFile result = target.exists ? GiveOwnerAndMode(descriptor, target.status) : NewFile::kCreated;
+  if (result == NewFile::kCreated) {
+    const FileFaults* faults = FileFaults::Active();
+    file = faults != nullptr && faults->failStream ? nullptr : fdopen(descriptor, "wb");
+    if (file == nullptr) result = NewFile::kFailed;
+  }
   if (file == nullptr) {
     ::close(descriptor);
     ::unlink(path.c_str());
   }
-  return file != nullptr ? NewFile::kCreated : NewFile::kFailed;
+  return result;
+}
+
+// The descriptor was opened without waiting, which changes nothing for a file on the disk. Nothing
+// is cut until the stream is done.
+std::FILE* StreamOver(Target& target) {
+  std::FILE* file = fdopen(target.writer.Get(), "wb");
+  if (file != nullptr) target.writer.Release();
+  return file;
 }
 
 bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool CutAndFlush(std::FILE* file, uint64_t size) {
+  return std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(size)) == 0 &&
+         fsync(fileno(file)) == 0;
+}
 
 bool Seek(std::FILE* file, uint64_t offset) {
   return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
@@ -274,7 +403,7 @@ bool FlushFolder(const NativePath& folder) {
 
 // The rename is on the disk only once its folder is. The folder's name is found first: a failure
 // after the rename would report a save that had taken place.
-bool PutInPlace(const NativePath& file, const NativePath& target, const Target& /*existing*/) {
+bool PutInPlace(const NativePath& file, const NativePath& target, bool /*targetExists*/) {
   const NativePath folder = std::filesystem::path(target).parent_path().native();
   return std::rename(file.c_str(), target.c_str()) == 0 && FlushFolder(folder);
 }
@@ -327,20 +456,16 @@ uint64_t FreshBits() {
 
 // A name that no other process or part uses, since the creation fails for a name that is taken.
 // Nothing is allocated once the file is there, so that no failure leaves it behind.
-std::FILE* CreateFileBeside(const NativePath& target, const Target& existing,
-                            std::filesystem::path& name) {
+NewFile CreateFileBeside(const NativePath& target, const Target& existing,
+                         std::filesystem::path& name, std::FILE*& file) {
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::filesystem::path candidate = NameBeside(target, FreshBits());
-    std::FILE* file = nullptr;
     const NewFile result = CreateNewFile(candidate.native(), existing, file);
-    if (result == NewFile::kCreated) {
-      name = std::move(candidate);
-      return file;
-    }
-    if (result == NewFile::kFailed) break;
+    if (result == NewFile::kCreated) name = std::move(candidate);
+    if (result != NewFile::kNameTaken) return result;
   }
-  return nullptr;
+  return NewFile::kFailed;
 }
 
 }  // namespace
@@ -402,10 +527,10 @@ OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseU
     status_ = CreateStatus::kFailed;
     return;
   }
-  const NativePath target = mode == Mode::kReplace ? ReplaceableTarget(*native) : *native;
-  const std::optional<Target> existing =
-      mode == Mode::kReplace ? ExamineTarget(target) : std::optional<Target>();
-  if (mode == Mode::kReplace && !existing) {
+  const NativePath target = mode == Mode::kSave ? ReplaceableTarget(*native) : *native;
+  std::optional<Target> existing =
+      mode == Mode::kSave ? ExamineTarget(target) : std::optional<Target>();
+  if (mode == Mode::kSave && !existing) {
     status_ = CreateStatus::kFailed;
     return;
   }
@@ -415,16 +540,31 @@ OutputFile::OutputFile(std::string_view path, Mode mode) : file_(nullptr, CloseU
     return;
   }
 
-  std::filesystem::path replaced = target;
-  std::filesystem::path temporary;
-  file_.reset(CreateFileBeside(target, *existing, temporary));
+  if (!existing->exists || MayBeReplaced(*existing)) {
+    std::filesystem::path replaced = target;
+    std::filesystem::path temporary;
+    std::FILE* file = nullptr;
+    const NewFile made = CreateFileBeside(target, *existing, temporary, file);
+    file_.reset(file);
+    if (made == NewFile::kCreated) {
+      way_ = Way::kReplace;
+      target_ = std::move(replaced);
+      temporary_ = std::move(temporary);
+      targetExists_ = existing->exists;
+      return;
+    }
+    if (made != NewFile::kRefused || !existing->exists) {
+      status_ = CreateStatus::kFailed;
+      return;
+    }
+  }
+  // Where a new file would not take the file's place unseen, the file itself is written over.
+  file_.reset(StreamOver(*existing));
   if (!IsOpen()) {
     status_ = CreateStatus::kFailed;
     return;
   }
-  target_ = std::move(replaced);
-  temporary_ = std::move(temporary);
-  targetExists_ = existing->exists;
+  way_ = Way::kWriteOver;
 }
 
 OutputFile::~OutputFile() {
@@ -444,7 +584,7 @@ void OutputFile::Write(ByteSpan bytes) {
 
   // Pieces large enough that the disk does not see many small requests.
   constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
-  if (!writeFailed_ && !temporary_.empty() && written_ - writtenBack_ >= kWriteBackPiece) {
+  if (!writeFailed_ && CanOverwrite() && written_ - writtenBack_ >= kWriteBackPiece) {
     writeFailed_ = !StartWriteBack(file_.get(), writtenBack_, written_);
     writtenBack_ = written_;
   }
@@ -460,15 +600,18 @@ void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
-  if (temporary_.empty()) return std::fclose(file_.release()) == 0 && !writeFailed_;
-
   const FileFaults* faults = FileFaults::Active();
-  const bool flushed =
-      !writeFailed_ && FlushToDisk(file_.get()) && (faults == nullptr || !faults->failFlush);
+  const bool failFlush = faults != nullptr && faults->failFlush;
+  if (way_ == Way::kAsOpened) return std::fclose(file_.release()) == 0 && !writeFailed_;
+  if (way_ == Way::kWriteOver) {
+    const bool flushed = !writeFailed_ && CutAndFlush(file_.get(), written_) && !failFlush;
+    return std::fclose(file_.release()) == 0 && flushed;
+  }
+
+  const bool flushed = !writeFailed_ && FlushToDisk(file_.get()) && !failFlush;
   const bool closed = std::fclose(file_.release()) == 0;
-  const Target existing{.exists = targetExists_};
   const bool replaced = flushed && closed && (faults == nullptr || !faults->failReplace) &&
-                        PutInPlace(temporary_.native(), target_.native(), existing);
+                        PutInPlace(temporary_.native(), target_.native(), targetExists_);
   // Once renamed, the new file has no name of its own left to remove. Where the old file is gone
   // after all, the new one is what is left of the part, and it stays.
   std::error_code error;

@@ -47,7 +47,7 @@ FileContents ReadWholeFile(std::string_view path);
 enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 
 // Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
-// opened for writing, which tells whether a later save may replace it.
+// opened for writing, which tells whether a later save may write it, in either way.
 CreateStatus CreateEmptyFile(std::string_view path);
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
@@ -55,17 +55,23 @@ CreateStatus CreateEmptyFile(std::string_view path);
 class OutputFile {
  public:
   enum class Mode {
-    // The file is cut to no bytes when it is opened, and written where it is.
-    kInPlace,
-    // The bytes go to a new file beside it, which Close flushes to the disk and then puts in the
-    // file's place in one step: a reader finds the old file or the new one, never a mixture. The
-    // file keeps its permissions, and a link is followed to the file that it names. A file that
-    // may no longer be written is not replaced, and after any failure it is left as it was and
-    // the new file is removed. A device or pipe is written in place.
-    kReplace,
+    // Cut to no bytes when it is opened, and written from front to back where it is.
+    kTruncate,
+    // As a part's file is saved. Where a new file can take the file's place unseen, the bytes go
+    // to a new file beside it, which Close flushes to the disk and then puts in the file's place
+    // in one step: a reader finds the old file or the new one, never a mixture, and after any
+    // failure the file is left as it was and the new file is removed. That needs a folder that
+    // takes the new file, a file with no other name (hard link), a new file that can be given
+    // the file's owner, group and mode, and on Windows a file that no other program holds open
+    // without letting it be moved. Otherwise the file is written over where it is, cut to its
+    // new length and flushed. A failure part way, such as a full disk, then leaves it holding
+    // some of the new bytes and some of the old: the old file is lost. A file that may not be
+    // written is neither replaced nor written over. A link is followed to the file that it names.
+    // A device or pipe is written from front to back.
+    kSave,
   };
 
-  explicit OutputFile(std::string_view path, Mode mode = Mode::kInPlace);
+  explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Without a successful Close, a file being replaced stays as it was.
@@ -75,23 +81,34 @@ class OutputFile {
   CreateStatus status() const { return status_; }
   bool IsOpen() const { return file_ != nullptr; }
 
-  // A new file written for a replacement also starts on its way to the disk as it grows, so that
-  // little is left for Close to wait for.
+  // A file that is saved also starts on its way to the disk as it grows, so that little is left
+  // for Close to wait for.
   void Write(ByteSpan bytes);
 
-  // Whether bytes already written may be written over: true for the new file of a replacement,
-  // false for a file written in place, which may be a device or a pipe.
-  bool CanOverwrite() const { return IsOpen() && !temporary_.empty(); }
+  // Whether bytes already written may be written over: true for a file that is saved, unless it
+  // is a device or a pipe, false for one that is cut when it is opened, which may be either.
+  bool CanOverwrite() const { return IsOpen() && way_ != Way::kAsOpened; }
   // Writes over bytes already written, where CanOverwrite allows it; the end of the file stays
   // where it is. Anything else is a failure.
   void Overwrite(uint64_t offset, ByteSpan bytes);
+  // Whether the file stays as it was until Close: true where a new file is to take its place,
+  // false where the file itself is written, which is then best begun only once all is made.
+  bool KeepsTheFileUntilClose() const { return IsOpen() && way_ == Way::kReplace; }
 
-  // True when the file was created and every byte has reached it, or, in a replacement, when the
-  // new file has reached the disk and stands in the old one's place.
+  // True when the file was created and every byte has reached it; when it is saved, once every
+  // byte is on the disk, in the new file that stands in the old one's place or in the file
+  // written over.
   [[nodiscard]] bool Close();
 
  private:
+  enum class Way {
+    kAsOpened,   // written from front to back
+    kWriteOver,  // a file on the disk, which is cut and flushed at the end
+    kReplace,    // a new file, which takes the old one's place at the end
+  };
+
   std::unique_ptr<std::FILE, void (*)(std::FILE*)> file_;
+  Way way_ = Way::kAsOpened;
   // Set while a replacement is under way.
   std::filesystem::path target_;
   std::filesystem::path temporary_;
@@ -115,7 +132,8 @@ class FileFaults {
   static const FileFaults* Active() { return active_; }
 
   uint64_t room = UINT64_MAX;  // the bytes of a file that fit on the disk
-  bool failFlush = false;      // of the new file of a replacement
+  bool failFlush = false;      // at the end of a save, in either way
+  bool failStream = false;     // the stream over the new file of a replacement, once it is made
   bool failReplace = false;    // the step that puts the new file in place
 
  private:

@@ -20,7 +20,10 @@
 #else
 #include <csignal>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -98,7 +101,7 @@ class WithoutOverridingModes {
 struct WithoutOverridingModes {};
 #endif
 
-enum class Failure { kRoom, kFlush, kReplace };
+enum class Failure { kRoom, kStream, kFlush, kReplace };
 
 struct FailingSave {
   const char* where;
@@ -108,9 +111,11 @@ struct FailingSave {
 };
 
 // The save fails as it would on a full disk (RLIMIT_FSIZE on Linux, where it can be set) or with a
-// device that refuses to flush or to rename.
+// device that refuses to flush or to rename; or the C library fails to make a stream over the new
+// file.
 TVX_ERROR CloseFailing(const FailingSave& save, size_t size) {
   FileFaults faults;
+  faults.failStream = save.failure == Failure::kStream;
   faults.failFlush = save.failure == Failure::kFlush;
   faults.failReplace = save.failure == Failure::kReplace;
   const uint64_t room = static_cast<uint64_t>(save.share * static_cast<double>(size)) - save.less;
@@ -135,6 +140,7 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
   const FailingSave saves[] = {{"at the start", Failure::kRoom, 0},
                                {"in the middle of the main stream", Failure::kRoom, 0.5},
                                {"at the last byte", Failure::kRoom, 1, 1},
+                               {"in making the stream", Failure::kStream},
                                {"in the flush", Failure::kFlush},
                                {"in the replace", Failure::kReplace}};
   for (const int version : {kV15, kNx5, kNx12}) {
@@ -177,33 +183,38 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
 
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
 // old one included, leaves the old file and nothing else; a save that goes on to the end replaces
-// it.
+// it. So too where the file is written over, as one with a second name is.
 TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
-  for (const int version : {kV15, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    std::vector<uint8_t> old = SaveEmptyPart(path, version);
-    const auto save = [&](uint64_t failing) {
-      EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
-      EXPECT_EQ(AddLines(2), TVX_NO_ERROR);
-      const FailingAllocation failure(failing);
-      FailingAllocation::Watch(true);
-      const TVX_ERROR result = TVX_CloseAllFiles();
-      FailingAllocation::Watch(false);
-      return std::pair(result, failure.count());
-    };
-    const uint64_t allocations = save(0).second;
-    old = BytesOf(path);
-    for (uint64_t n = 1; n <= allocations; ++n) {
-      SCOPED_TRACE(testing::Message() << "failing allocation " << n);
-      if (save(n).first == TVX_NO_ERROR) {
-        EXPECT_GT(ReadPart(path).bytes.size(), 0U);
-        old = BytesOf(path);
-      } else {
-        EXPECT_EQ(BytesOf(path), old);
+  for (const bool secondName : {false, true}) {
+    const std::vector<std::string> names =
+        secondName ? std::vector<std::string>{"a.prt", "b.prt"} : std::vector<std::string>{"a.prt"};
+    for (const int version : {kV15, kNx12}) {
+      SCOPED_TRACE(testing::Message() << "version " << version << ", names " << names.size());
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      std::vector<uint8_t> old = SaveEmptyPart(path, version);
+      if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const auto save = [&](uint64_t failing) {
+        EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+        EXPECT_EQ(AddLines(2), TVX_NO_ERROR);
+        const FailingAllocation failure(failing);
+        FailingAllocation::Watch(true);
+        const TVX_ERROR result = TVX_CloseAllFiles();
+        FailingAllocation::Watch(false);
+        return std::pair(result, failure.count());
+      };
+      const uint64_t allocations = save(0).second;
+      old = BytesOf(path);
+      for (uint64_t n = 1; n <= allocations; ++n) {
+        SCOPED_TRACE(testing::Message() << "failing allocation " << n);
+        if (save(n).first == TVX_NO_ERROR) {
+          EXPECT_GT(ReadPart(path).bytes.size(), 0U);
+          old = BytesOf(path);
+        } else {
+          EXPECT_EQ(BytesOf(path), old);
+        }
+        EXPECT_EQ(NamesIn(folder.path()), names);
       }
-      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
   }
 }
@@ -294,7 +305,9 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
     EXPECT_EQ(BytesOf(path), old);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 #else
+    // Nor written over where the folder takes no new file.
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    MakeReadOnly(path);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     {
       [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
@@ -306,6 +319,78 @@ TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
 #endif
   }
 }
+
+// The parts that a test saves over a larger one, and the bytes that each comes to when it is
+// saved where nothing stands in the way: the file that is written over must be cut to that.
+struct Contents {
+  std::vector<uint8_t> old;
+  size_t newSize = 0;
+  size_t newRecords = 0;
+};
+
+constexpr int kOldLines = 300;
+constexpr int kNewLines = 3;
+
+Contents SaveOldOverNew(const std::string& path, int version) {
+  Contents contents;
+  EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+  EXPECT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  contents.newSize = fs::file_size(path);
+  contents.newRecords = ReadPart(path).Main().records.size();
+  EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+  EXPECT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  contents.old = BytesOf(path);
+  EXPECT_GT(contents.old.size(), contents.newSize);
+  return contents;
+}
+
+#ifdef _WIN32
+// What keeps a new file from taking the old one's place unseen leaves the file to be written over:
+// a second name, and a program that holds the file open without letting it be moved. A full disk
+// then fails the save.
+TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const std::string second = folder.PathOf("b.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+
+    fs::create_hard_link(path, second);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(BytesOf(second), BytesOf(path)) << "both names still name one file";
+    fs::remove(second);
+
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(contents.old.data()),
+               static_cast<std::streamsize>(contents.old.size()));
+    const HANDLE held =
+        CreateFileW(fs::path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.room = contents.newSize / 2;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    CloseHandle(held);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+}
+#endif
 
 // A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
@@ -360,6 +445,165 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
   fs::permissions(folder.path(), fs::perms::owner_all);
   EXPECT_GT(ReadPart(path).bytes.size(), old.size());
   EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
+// Ids that no user or group of this machine has: the one who saves, with a group of their own,
+// a project group that they belong to, and a colleague.
+struct People {
+  uid_t saver = 0;
+  gid_t saversGroup = 0;
+  gid_t project = 0;
+  uid_t colleague = 0;  // also the id of the colleague's own group
+};
+
+std::optional<People> StrangersToThisMachine() {
+  std::vector<unsigned> ids;
+  for (unsigned id = 61'000; ids.size() < 4 && id < 65'000; ++id) {
+    if (getpwuid(id) == nullptr && getgrgid(id) == nullptr) ids.push_back(id);
+  }
+  if (ids.size() < 4) return std::nullopt;
+  return People{ids[0], ids[1], ids[2], ids[3]};
+}
+
+// Where the kernel protects files in world-writable sticky folders (fs.protected_regular), only
+// their owner may open them with a request to create, so creating a part over a colleague's file
+// there is refused, as writing it in place always was.
+bool KernelProtectsFilesInStickyFolders() {
+  std::ifstream setting("/proc/sys/fs/protected_regular");
+  int level = 0;
+  return setting >> level && level > 0;
+}
+
+constexpr int kCreationRefused = 101;
+
+// Saves over the file at the path in a child process that runs as the saver, none of whose ids
+// is root's, and gives the result of the save.
+int SaveAs(const People& people, const std::string& path, int version, int lines,
+           std::optional<rlim_t> room = std::nullopt) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const gid_t groups[] = {people.project};
+    if (setgroups(1, groups) != 0 || setgid(people.saversGroup) != 0 || setuid(people.saver) != 0) {
+      _exit(100);
+    }
+    if (Create(path, version) != TVX_NO_ERROR) _exit(kCreationRefused);
+    if (AddLines(lines) != TVX_NO_ERROR) _exit(103);
+    if (room) {
+      rlimit small{};
+      getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = *room;
+      std::signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(102);
+    }
+    _exit(static_cast<int>(TVX_CloseAllFiles()));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Sharing {
+  const char* what;
+  mode_t folderMode;
+  gid_t People::*folderGroup;  // null for root's
+  uid_t People::*fileOwner;    // null for root
+  gid_t People::*fileGroup;    // null for root's; the colleague's own for the colleague
+  mode_t fileMode;
+  bool replaced;  // by a new file, which can take the old one's place unseen only here
+  bool secondName = false;
+};
+
+const Sharing kSharings[] = {
+    {"a folder that takes no new file", 0555, nullptr, nullptr, nullptr, 0666, false},
+    {"a sticky folder with a colleague's file", 01777, nullptr, &People::colleague,
+     &People::colleague, 0666, false},
+    {"a colleague's file of the project group", 02775, &People::project, &People::colleague,
+     &People::project, 0664, false},
+    {"the saver's file of the project group", 0777, nullptr, &People::saver, &People::project, 0664,
+     true},
+    {"a file with a second name", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false,
+     true},
+};
+
+// A folder for the shared one, which everybody may enter.
+std::string SharedFolderIn(const ScratchFolder& scratch) {
+  fs::permissions(scratch.path(),
+                  fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+  std::string folder = scratch.PathOf("shared");
+  fs::create_directory(folder);
+  return folder;
+}
+
+// A shared folder and a file in it as a colleague or an administrator left them.
+void Share(const std::string& folder, const std::string& path, const Sharing& sharing,
+           const People& people) {
+  const auto id = [&](auto People::*member) { return member ? people.*member : 0; };
+  if (sharing.secondName) fs::create_hard_link(path, folder + "/b.prt");
+  ASSERT_EQ(chown(path.c_str(), id(sharing.fileOwner), id(sharing.fileGroup)), 0);
+  ASSERT_EQ(chmod(path.c_str(), sharing.fileMode), 0);
+  ASSERT_EQ(chown(folder.c_str(), 0, id(sharing.folderGroup)), 0);
+  ASSERT_EQ(chmod(folder.c_str(), sharing.folderMode), 0);
+}
+
+// Where a new file could not take the old one's place unseen, the file is written over. Either way
+// it keeps its owner, group, mode and names, and holds the new part and no more.
+TEST(Replace, SavesASharedFileAsAnOrdinaryUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const Sharing& sharing : kSharings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << sharing.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path, sharing, *people);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      if ((sharing.folderMode & S_ISVTX) != 0 && KernelProtectsFilesInStickyFolders()) {
+        EXPECT_EQ(SaveAs(*people, path, version, kNewLines), kCreationRefused);
+        EXPECT_EQ(BytesOf(path), contents.old);
+        continue;
+      }
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_nlink, before.st_nlink);
+      EXPECT_EQ(after.st_ino != before.st_ino, sharing.replaced);
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      if (sharing.secondName) {
+        EXPECT_EQ(BytesOf(folder + "/b.prt"), BytesOf(path));
+        EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
+      } else {
+        EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      }
+    }
+  }
+}
+
+// A file written over holds what reached it when the disk filled up, and the save says so.
+TEST(Replace, AFileWrittenOverReportsAFullDisk) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const Contents contents = SaveOldOverNew(path, version);
+    Share(folder, path, kSharings[0], *people);
+
+    const rlim_t room = contents.old.size() / 2;
+    EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room), TVX_FILE_ERROR);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  }
 }
 
 // Only a crash may leave the new file behind, under a name that tells whose it is.

@@ -54,7 +54,7 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a");
   {
-    OutputFile file(path, OutputFile::Mode::kReplace);
+    OutputFile file(path, OutputFile::Mode::kSave);
     ASSERT_TRUE(file.CanOverwrite());
     file.Write(AsBytes("abcdef"));
     file.Overwrite(1, AsBytes("XY"));
@@ -65,11 +65,11 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
     const ByteSpan expected = AsBytes("aXYdZfWh");
     EXPECT_EQ(ReadWholeFile(path).bytes, std::vector<uint8_t>(expected.begin(), expected.end()));
   }
-  for (const auto mode : {OutputFile::Mode::kInPlace, OutputFile::Mode::kReplace}) {
+  for (const auto mode : {OutputFile::Mode::kTruncate, OutputFile::Mode::kSave}) {
     OutputFile file(path, mode);
-    EXPECT_EQ(file.CanOverwrite(), mode == OutputFile::Mode::kReplace);
+    EXPECT_EQ(file.CanOverwrite(), mode == OutputFile::Mode::kSave);
     file.Write(AsBytes("abc"));
-    file.Overwrite(mode == OutputFile::Mode::kInPlace ? 0 : 2, AsBytes("XY"));
+    file.Overwrite(mode == OutputFile::Mode::kTruncate ? 0 : 2, AsBytes("XY"));
     EXPECT_FALSE(file.Close());
   }
 }
@@ -91,7 +91,7 @@ TEST(File, CloseReportsAFullDisk) {
 // the rest: the replacement fails.
 TEST(File, ReportsBytesLostOnTheWayToTheDisk) {
   const ScratchFolder folder;
-  OutputFile file(folder.PathOf("a"), OutputFile::Mode::kReplace);
+  OutputFile file(folder.PathOf("a"), OutputFile::Mode::kSave);
   constexpr size_t kPiece = size_t{8} << 20;
   file.Write(std::vector<uint8_t>(kPiece - 10, 'a'));  // all but the buffer's last bytes
   const std::filesystem::directory_entry written =
