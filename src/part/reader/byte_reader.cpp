@@ -10,6 +10,8 @@
 
 #include "part/reader/byte_reader.h"
 
+#include <optional>
+
 namespace Tessra {
 
 ByteReader ByteReader::At(uint64_t position) const {
@@ -25,11 +27,43 @@ ByteReader ByteReader::Packed(bool packed) const {
   return copy;
 }
 
+ByteReader ByteReader::InByteOrder(bool bigEndian) const {
+  ByteReader copy = *this;
+  copy.bigEndian_ = bigEndian;
+  return copy;
+}
+
+void ByteReader::Skip(uint64_t count) {
+  RequireInFile(count <= size_ - position_);
+  position_ += count;
+}
+
 ByteSpan ByteReader::Take(uint64_t count) {
-  RequireInFile(count <= bytes_.size() - position_);
-  const ByteSpan taken = bytes_.subspan(position_, static_cast<size_t>(count));
-  position_ += taken.size();
+  RequireInFile(count <= size_ - position_);
+  ByteSpan taken;
+  if (image_ != nullptr) {
+    const std::optional<ByteSpan> read = image_->Read(begin_ + position_, count);
+    RequireInFile(read.has_value());
+    taken = *read;
+  } else {
+    taken = bytes_.subspan(static_cast<size_t>(position_), static_cast<size_t>(count));
+  }
+  position_ += count;
   return taken;
+}
+
+ByteReader ByteReader::Piece(uint64_t count) {
+  const uint64_t start = position_;
+  Skip(count);
+  ByteReader piece = *this;
+  piece.position_ = 0;
+  piece.size_ = count;
+  if (image_ != nullptr) {
+    piece.begin_ = begin_ + start;
+  } else {
+    piece.bytes_ = bytes_.subspan(static_cast<size_t>(start), static_cast<size_t>(count));
+  }
+  return piece;
 }
 
 std::string_view ByteReader::Chars(uint64_t count) {
