@@ -189,8 +189,10 @@ uint32_t ReadAuditNumber(const StoredSegment& segment, int version) {
 // A file that cannot be opened, or that is larger than a stream may be, is no part file.
 PartFileReader::Status PartFileReader::Open(std::string_view path) {
   file_ = std::make_unique<InputFile>(path);
+  stamp_.reset();
+  if (!file_->IsOpen()) return Status::kUnreadable;
   stamp_ = file_->stamp();
-  if (!file_->IsOpen() || file_->size() > kMaxStreamSize) return Status::kUnreadable;
+  if (file_->size() > kMaxStreamSize) return Status::kUnreadable;
   InputFile& file = *file_;
   return OpenImage(
       [&file](uint64_t offset, std::span<uint8_t> into) { return file.ReadAt(offset, into); },
@@ -199,7 +201,7 @@ PartFileReader::Status PartFileReader::Open(std::string_view path) {
 
 PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file, size_t blockSize) {
   file_.reset();
-  stamp_ = {};
+  stamp_.reset();
   memory_ = std::move(file);
   return OpenImage(
       [this](uint64_t offset, std::span<uint8_t> into) {

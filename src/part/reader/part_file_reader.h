@@ -42,8 +42,8 @@ class PartFileReader {
   // The same for a file in memory, read in blocks of the size given as a file would be.
   Status OpenBytes(std::vector<uint8_t> file, size_t blockSize = FileImage::kBlockSize);
 
-  // As it was when the file was opened; for a file in memory, nothing.
-  const FileStamp& stamp() const { return stamp_; }
+  // As it was when the file was opened; nothing for one that could not be, or one in memory.
+  const std::optional<FileStamp>& stamp() const { return stamp_; }
   // So far.
   uint64_t bytesRead() const;
 
@@ -68,7 +68,7 @@ class PartFileReader {
 
   std::unique_ptr<InputFile> file_;
   std::vector<uint8_t> memory_;
-  FileStamp stamp_;
+  std::optional<FileStamp> stamp_;
   FileImage::ReadFunction read_;
   size_t blockSize_ = FileImage::kBlockSize;
   // The file, and a compound file's streams. What the readers below refer to lies in them.
