@@ -50,7 +50,7 @@ bool FileImage::Fill(uint64_t offset, std::span<uint8_t> into) {
   return true;
 }
 
-const uint8_t* FileImage::Block(uint64_t index) {
+const uint8_t* FileImage::FindBlock(uint64_t index) {
   std::unique_ptr<uint8_t[]>& block = blocks_[index];
   if (block == nullptr) {
     const uint64_t offset = index * blockSize_;
@@ -65,6 +65,15 @@ const uint8_t* FileImage::Block(uint64_t index) {
   return block.get();
 }
 
+std::optional<FileImage::Block> FileImage::BlockOf(uint64_t offset) {
+  if (offset >= size()) return std::nullopt;
+  const uint64_t index = offset / blockSize_;
+  const uint8_t* block = FindBlock(index);
+  if (block == nullptr) return std::nullopt;
+  const uint64_t start = index * blockSize_;
+  return Block{start, {block, static_cast<size_t>(std::min<uint64_t>(blockSize_, size() - start))}};
+}
+
 std::optional<ByteSpan> FileImage::Read(uint64_t offset, size_t count) {
   if (offset > size() || count > size() - offset) return std::nullopt;
   if (count == 0) return ByteSpan();
@@ -72,7 +81,7 @@ std::optional<ByteSpan> FileImage::Read(uint64_t offset, size_t count) {
   const uint64_t last = (offset + count - 1) / blockSize_;
   const auto within = static_cast<size_t>(offset % blockSize_);
   if (first == last) {
-    const uint8_t* block = Block(first);
+    const uint8_t* block = FindBlock(first);
     if (block == nullptr) return std::nullopt;
     return ByteSpan(block + within, count);
   }
@@ -84,7 +93,7 @@ std::optional<ByteSpan> FileImage::Read(uint64_t offset, size_t count) {
   } else {
     for (size_t done = 0; done < count;) {
       const uint64_t at = offset + done;
-      const uint8_t* block = Block(at / blockSize_);
+      const uint8_t* block = FindBlock(at / blockSize_);
       if (block == nullptr) return std::nullopt;
       const auto start = static_cast<size_t>(at % blockSize_);
       const size_t piece = std::min(count - done, blockSize_ - start);

@@ -60,12 +60,20 @@ class FileImage {
   // Nothing when the bytes lie beyond the end, or the file no longer gives them.
   std::optional<ByteSpan> Read(uint64_t offset, size_t count);
 
+  // The block that holds the byte at `offset`, and where in the image it begins, for a reader that
+  // takes many small pieces of it. Nothing as for Read.
+  struct Block {
+    uint64_t offset = 0;
+    ByteSpan bytes;
+  };
+  std::optional<Block> BlockOf(uint64_t offset);
+
   // How many bytes were read from the file so far.
   uint64_t bytesRead() const { return bytesRead_; }
 
  private:
   bool Fill(uint64_t offset, std::span<uint8_t> into);
-  const uint8_t* Block(uint64_t index);
+  const uint8_t* FindBlock(uint64_t index);
 
   ReadFunction read_;
   ExtentMap extents_;

@@ -207,6 +207,9 @@ TEST(AddComponent, ReadsAFileAgainOnceItHasChanged) {
   TestPart child(kNx12, "child.prt");
   Blob bytes = child.Save().bytes;
   const ScratchFolder& folder = child.workspace().folder;
+  // Set once, so that setting it again below gives the time that the file system keeps.
+  const auto written = std::filesystem::last_write_time(child.path());
+  std::filesystem::last_write_time(child.path(), written);
   TestPart parent(kNx12, "parent.prt");
   const Placing disk{.fromDisk = true};
   ASSERT_EQ(TryAdd(parent, child.path(), disk), TVX_NO_ERROR);
@@ -214,7 +217,6 @@ TEST(AddComponent, ReadsAFileAgainOnceItHasChanged) {
   Blob damaged = bytes;
   const std::string_view mark = "HEADER";
   *(Search(damaged, mark) + mark.size() + 1) ^= 1;
-  const auto written = std::filesystem::last_write_time(child.path());
   const auto overwrite = [&](const Blob& with, std::filesystem::file_time_type time) {
     std::fstream(child.path(), std::ios::in | std::ios::out | std::ios::binary)
         .write(reinterpret_cast<const char*>(with.data()), std::ssize(with));

@@ -40,16 +40,21 @@ void ByteReader::Skip(uint64_t count) {
 
 ByteSpan ByteReader::Take(uint64_t count) {
   RequireInFile(count <= size_ - position_);
-  ByteSpan taken;
-  if (image_ != nullptr) {
-    const std::optional<ByteSpan> read = image_->Read(begin_ + position_, count);
-    RequireInFile(read.has_value());
-    taken = *read;
-  } else {
-    taken = bytes_.subspan(static_cast<size_t>(position_), static_cast<size_t>(count));
-  }
+  if (count == 0) return {};
+  const uint64_t at = begin_ + position_;
   position_ += count;
-  return taken;
+  if (image_ == nullptr) return bytes_.subspan(static_cast<size_t>(at), static_cast<size_t>(count));
+  if (at < block_.offset || at - block_.offset + count > block_.bytes.size()) {
+    const std::optional<FileImage::Block> block = image_->BlockOf(at);
+    RequireInFile(block.has_value());
+    if (at - block->offset + count > block->bytes.size()) {
+      const std::optional<ByteSpan> read = image_->Read(at, static_cast<size_t>(count));
+      RequireInFile(read.has_value());
+      return *read;
+    }
+    block_ = *block;
+  }
+  return block_.bytes.subspan(static_cast<size_t>(at - block_.offset), static_cast<size_t>(count));
 }
 
 ByteReader ByteReader::Piece(uint64_t count) {

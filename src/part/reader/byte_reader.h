@@ -60,6 +60,7 @@ class ByteReader {
   // The bytes are those of the image from `begin_`, or else `bytes_`.
   FileImage* image_ = nullptr;
   ByteSpan bytes_;
+  FileImage::Block block_;  // of the image, the one read from last
   uint64_t begin_ = 0;
   uint64_t size_;
   uint64_t position_ = 0;
