@@ -38,22 +38,19 @@ void ByteReader::Skip(uint64_t count) {
   position_ += count;
 }
 
-ByteSpan ByteReader::Take(uint64_t count) {
-  RequireInFile(count <= size_ - position_);
+// Another block than the last, or bytes that lie in two.
+ByteSpan ByteReader::TakeFromImage(uint64_t count) {
   if (count == 0) return {};
   const uint64_t at = begin_ + position_;
   position_ += count;
-  if (image_ == nullptr) return bytes_.subspan(static_cast<size_t>(at), static_cast<size_t>(count));
-  if (at < block_.offset || at - block_.offset + count > block_.bytes.size()) {
-    const std::optional<FileImage::Block> block = image_->BlockOf(at);
-    RequireInFile(block.has_value());
-    if (at - block->offset + count > block->bytes.size()) {
-      const std::optional<ByteSpan> read = image_->Read(at, static_cast<size_t>(count));
-      RequireInFile(read.has_value());
-      return *read;
-    }
-    block_ = *block;
+  const std::optional<FileImage::Block> block = image_->BlockOf(at);
+  RequireInFile(block.has_value());
+  if (at - block->offset + count > block->bytes.size()) {
+    const std::optional<ByteSpan> read = image_->Read(at, static_cast<size_t>(count));
+    RequireInFile(read.has_value());
+    return *read;
   }
+  block_ = *block;
   return block_.bytes.subspan(static_cast<size_t>(at - block_.offset), static_cast<size_t>(count));
 }
 

@@ -37,7 +37,20 @@ class ByteReader {
   bool bigEndian() const { return bigEndian_; }
 
   // What Take and Chars give stays valid as long as the bytes or the image.
-  ByteSpan Take(uint64_t count);
+  ByteSpan Take(uint64_t count) {
+    RequireInFile(count <= size_ - position_);
+    const uint64_t at = begin_ + position_;
+    if (image_ == nullptr) {
+      position_ += count;
+      return bytes_.subspan(static_cast<size_t>(at), static_cast<size_t>(count));
+    }
+    if (at >= block_.offset && at - block_.offset + count <= block_.bytes.size()) {
+      position_ += count;
+      return block_.bytes.subspan(static_cast<size_t>(at - block_.offset),
+                                  static_cast<size_t>(count));
+    }
+    return TakeFromImage(count);
+  }
   std::string_view Chars(uint64_t count);
   void Skip(uint64_t count);
   // The next bytes as a reader of their own, which starts at their first.
@@ -52,6 +65,7 @@ class ByteReader {
   std::string_view Name() { return Chars(U16()); }
 
  private:
+  ByteSpan TakeFromImage(uint64_t count);
   uint64_t Number(size_t width, bool bigEndian);
   uint16_t PackedU16();
   uint32_t PackedU32();
