@@ -34,6 +34,7 @@ enum class Direction { kRead, kWrite };
 #ifdef _WIN32
 
 constexpr char kSystemSeparator = '\\';
+constexpr bool kNamesIgnoreCase = true;
 
 std::optional<NativePath> ToNative(std::string_view path) {
   const std::optional<std::u16string> wide = Utf8ToWide(SystemPath(path));
@@ -205,6 +206,7 @@ NativePath ReplaceableTarget(const NativePath& path) { return ExtendedPath(path)
 #else
 
 constexpr char kSystemSeparator = '/';
+constexpr bool kNamesIgnoreCase = false;
 
 std::optional<NativePath> ToNative(std::string_view path) {
   if (!Utf8ToWide(path)) return std::nullopt;
@@ -461,6 +463,10 @@ std::string FullPath(std::string_view path) {
 }
 
 std::string FileNameKey(std::string_view name) { return NameKey(name); }
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  return a == b || (kNamesIgnoreCase && NameKey(a) == NameKey(b));
+}
 
 // Asked before opening, which for a pipe would wait for a writer.
 InputFile::InputFile(std::string_view path) {

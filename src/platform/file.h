@@ -67,6 +67,7 @@ std::string FullPath(std::string_view path);
 // Of two names of files, or of two paths, the keys are equal when the system takes them for one:
 // on Windows, that ignores the case of letters.
 std::string FileNameKey(std::string_view name);
+bool SameFileName(std::string_view a, std::string_view b);
 
 // A regular file opened for reading at any place, whose bytes are read only as they are asked for.
 class InputFile {

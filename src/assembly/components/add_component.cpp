@@ -64,14 +64,13 @@ FileList FilesOfComponents(const ug_part& part) {
 // Each file is looked at once. Names match as the system matches those of files.
 bool LeadsBackToParent(ug_session& session, const ug_part& parent, std::string_view child,
                        FileList files) {
-  const std::string parentKey = FileNameKey(parent.baseName);
-  std::set<std::string, std::less<>> seen = {FileNameKey(child)};
+  std::set<std::string, std::less<>> seen;
+  if (!files.empty()) seen.insert(FileNameKey(child));
   while (!files.empty()) {
     const StoredFileReference file = std::move(files.back());
     files.pop_back();
-    std::string key = FileNameKey(file.baseName);
-    if (key == parentKey) return true;
-    if (!seen.insert(std::move(key)).second) continue;
+    if (SameFileName(file.baseName, parent.baseName)) return true;
+    if (!seen.insert(FileNameKey(file.baseName)).second) continue;
 
     if (const ug_part* open = session.FindComponentPart(file.baseName)) {
       std::ranges::move(FilesOfComponents(*open), std::back_inserter(files));
@@ -90,7 +89,7 @@ TVX_ERROR TakeOpenPart(ug_session& session, const ug_part& parent, ug_part& chil
   // A change that failed half way may have left the child's tree half built.
   if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
-  if (&child == &parent || FileNameKey(child.baseName) == FileNameKey(parent.baseName) ||
+  if (&child == &parent || SameFileName(child.baseName, parent.baseName) ||
       LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child))) {
     return TVX_INVALID_DATA;
   }
