@@ -190,14 +190,20 @@ class Reader {
     const size_t needed = sectors_.Count() * sizeof(uint32_t);
     ByteSpan listed = header_.subspan(kHeaderDifatAt);
     uint32_t nextDifatSector = U32(header_, kFirstDifatSectorAt);
+    sectors_.table.reserve(
+        std::min(needed + sectors_.sectorSize, size_t{count} * sectors_.sectorSize));
     for (uint32_t i = 0; i < count && sectors_.table.size() < needed; ++i) {
       if (listed.empty()) {
         const ByteSpan difat = Sector(nextDifatSector);
         listed = difat.first(difat.size() - sizeof(uint32_t));
         nextDifatSector = U32(difat, listed.size());
       }
-      const ByteSpan links = Sector(U32(listed, 0));
-      sectors_.table.insert(sectors_.table.end(), links.begin(), links.end());
+      // Read past the blocks: the FAT of a large file is large, and read only once.
+      const FileExtent links = sectors_.Front(U32(listed, 0), sectors_.sectorSize);
+      const size_t end = sectors_.table.size();
+      sectors_.table.resize(end + sectors_.sectorSize);
+      Require(
+          file_.Copy(sectors_.sectorSize + links.offset, std::span(sectors_.table).subspan(end)));
       listed = listed.subspan(sizeof(uint32_t));
     }
   }
@@ -226,15 +232,23 @@ bool IsCompoundFile(ByteSpan file) {
          std::ranges::equal(file.first(kSignature.size()), kSignature);
 }
 
-std::optional<std::vector<FileExtent>> FindCompoundStream(FileImage& file, std::string_view storage,
-                                                          std::string_view name) {
+std::vector<std::optional<std::vector<FileExtent>>> FindCompoundStreams(
+    FileImage& file, std::string_view storage, std::span<const std::string_view> names) {
+  std::vector<std::optional<std::vector<FileExtent>>> streams(names.size());
   try {
     Reader reader(file);
     const ByteSpan parent = reader.FindChild(reader.Root(), EntryType::kStorage, storage);
-    return reader.FindStream(reader.FindChild(parent, EntryType::kStream, name));
+    for (size_t i = 0; i < names.size(); ++i) {
+      try {
+        streams[i] = reader.FindStream(reader.FindChild(parent, EntryType::kStream, names[i]));
+      } catch (const Unreadable&) {
+        // The others may still be there.
+      }
+    }
   } catch (const Unreadable&) {
-    return std::nullopt;
+    // None is.
   }
+  return streams;
 }
 
 std::optional<Bytes> ReadCompoundStream(ByteSpan file, std::string_view storage,
@@ -245,7 +259,8 @@ std::optional<Bytes> ReadCompoundStream(ByteSpan file, std::string_view storage,
         return true;
       },
       {{0, file.size()}});
-  const std::optional<std::vector<FileExtent>> extents = FindCompoundStream(image, storage, name);
+  const std::optional<std::vector<FileExtent>> extents =
+      FindCompoundStreams(image, storage, std::span(&name, 1)).front();
   if (!extents) return std::nullopt;
   Bytes bytes;
   for (const FileExtent& extent : *extents) {

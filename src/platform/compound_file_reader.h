@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,11 @@ namespace Tessra {
 // Whether the bytes begin as a compound file does.
 bool IsCompoundFile(ByteSpan file);
 
-// Where the bytes of the stream `name` in the root's storage `storage` lie in the file, in their
-// order; both names are ASCII and their letter case does not count. Nothing when there is no such
-// stream or the way to it is damaged, also where it lies beyond the end of the file.
-std::optional<std::vector<FileExtent>> FindCompoundStream(FileImage& file, std::string_view storage,
-                                                          std::string_view name);
+// Where the bytes of each stream of `names` in the root's storage `storage` lie in the file, in
+// their order; the names are ASCII and their letter case does not count. Nothing for a stream that
+// is not there or the way to which is damaged, also where it lies beyond the end of the file.
+std::vector<std::optional<std::vector<FileExtent>>> FindCompoundStreams(
+    FileImage& file, std::string_view storage, std::span<const std::string_view> names);
 
 // The same stream's bytes, read whole.
 std::optional<std::vector<uint8_t>> ReadCompoundStream(ByteSpan file, std::string_view storage,

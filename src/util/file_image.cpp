@@ -65,6 +65,10 @@ const uint8_t* FileImage::FindBlock(uint64_t index) {
   return block.get();
 }
 
+bool FileImage::Copy(uint64_t offset, std::span<uint8_t> into) {
+  return offset <= size() && into.size() <= size() - offset && Fill(offset, into);
+}
+
 std::optional<FileImage::Block> FileImage::BlockOf(uint64_t offset) {
   if (offset >= size()) return std::nullopt;
   const uint64_t index = offset / blockSize_;

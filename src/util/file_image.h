@@ -60,6 +60,10 @@ class FileImage {
   // Nothing when the bytes lie beyond the end, or the file no longer gives them.
   std::optional<ByteSpan> Read(uint64_t offset, size_t count);
 
+  // Copies the bytes into `into` without keeping the blocks that they lie in, for bytes that are
+  // read once. False as Read gives nothing.
+  bool Copy(uint64_t offset, std::span<uint8_t> into);
+
   // The block that holds the byte at `offset`, and where in the image it begins, for a reader that
   // takes many small pieces of it. Nothing as for Read.
   struct Block {

@@ -273,12 +273,11 @@ ByteReader PartFileReader::OpenContainer(const ByteReader& file) {
 ByteReader PartFileReader::OpenOldFormat(const ByteReader& file) {
   ByteReader mainStream = file;
   if (IsCompound(file)) {
-    FileImage& image = *images_.front();
-    const auto stream = FindCompoundStream(image, "UG_PART", "UG_PART");
-    RequireInFile(stream.has_value());
-    const auto extReferences = FindCompoundStream(image, "UG_PART", "ExternalReferences");
-    if (extReferences) extReferences_ = ByteReader(StreamImage(*extReferences));
-    mainStream = ByteReader(StreamImage(*stream));
+    constexpr std::string_view kStreams[] = {"UG_PART", "ExternalReferences"};
+    const auto streams = FindCompoundStreams(*images_.front(), "UG_PART", kStreams);
+    RequireInFile(streams[0].has_value());
+    if (streams[1]) extReferences_ = ByteReader(StreamImage(*streams[1]));
+    mainStream = ByteReader(StreamImage(*streams[0]));
   }
   bigEndian_ = ReadUgiiHeader(mainStream, /*inContainer=*/false);
   return mainStream.InByteOrder(bigEndian_);
