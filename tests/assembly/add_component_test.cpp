@@ -251,6 +251,12 @@ TEST(AddComponent, MatchesNamesAsTheSystemMatchesThoseOfFiles) {
   EXPECT_EQ(TryAdd(parent, otherCase), TVX_PATH_NOT_FOUND);
   EXPECT_EQ(TryAdd(firstAgain, holder.path(), {.fromDisk = true}), TVX_NO_ERROR);
 #endif
+
+  // A part of exactly the name comes first, though another that matches was opened before.
+  const std::string sub = open.workspace().folder.PathOf("sub");
+  std::filesystem::create_directory(std::u8string(sub.begin(), sub.end()));
+  TestPart exact(kNx2412, "sub/OPEN.prt");
+  EXPECT_EQ(TryAdd(parent, exact.path()), TVX_COMPONENT_TOO_NEW);
 }
 
 TEST(AddComponent, GivesTagsAndAnswersQueries) {
