@@ -143,6 +143,16 @@ TEST(PartFileReader, ReadsLittleOfALargeFile) {
   }
 }
 
+// A file larger than a stream may be is no part file, however sound its start.
+TEST(PartFileReader, RefusesAFileLargerThanAStream) {
+  TestPart part(kNx12);
+  part.Save();
+  std::filesystem::resize_file(part.path(), kMaxStreamSize);
+  EXPECT_EQ(PartFileReader().Open(part.path()), kOk);
+  std::filesystem::resize_file(part.path(), uint64_t{kMaxStreamSize} + 1);
+  EXPECT_EQ(PartFileReader().Open(part.path()), kUnreadable);
+}
+
 TEST(PartFileReader, ReadsTheAuditNumberOfOurOwnFiles) {
   for (const Format& format : Formats()) {
     if (format.bigEndian && format.version >= kNx12) continue;
