@@ -257,6 +257,17 @@ TEST(AddComponent, MatchesNamesAsTheSystemMatchesThoseOfFiles) {
   std::filesystem::create_directory(std::u8string(sub.begin(), sub.end()));
   TestPart exact(kNx2412, "sub/OPEN.prt");
   EXPECT_EQ(TryAdd(parent, exact.path()), TVX_COMPONENT_TOO_NEW);
+
+  // The search takes an open part for the file that a reference names in another case.
+  TestPart inner(kNx12, "inner.prt"), holder2(kNx12, "holder2.prt"), other(kNx12, "other.prt");
+  SaveAsChain({&inner, &holder2});
+  TestPart innerAgain(kNx12, "sub/INNER.prt");
+  ASSERT_EQ(TryAdd(innerAgain, other.path()), TVX_NO_ERROR);
+#ifdef _WIN32
+  EXPECT_EQ(TryAdd(other, holder2.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+#else
+  EXPECT_EQ(TryAdd(other, holder2.path(), {.fromDisk = true}), TVX_NO_ERROR);
+#endif
 }
 
 TEST(AddComponent, GivesTagsAndAnswersQueries) {
