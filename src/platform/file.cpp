@@ -500,18 +500,23 @@ InputFile::~InputFile() {
 bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
   if (!open_ || into.empty()) return open_;
 #ifdef _WIN32
-  return _fseeki64(file_, static_cast<int64_t>(offset), SEEK_SET) == 0 &&
-         std::fread(into.data(), 1, into.size(), file_) == into.size();
+  const bool read = _fseeki64(file_, static_cast<int64_t>(offset), SEEK_SET) == 0 &&
+                    std::fread(into.data(), 1, into.size(), file_) == into.size();
 #else
+  bool read = true;
   while (!into.empty()) {
     const ssize_t done = ::pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
     if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
+    if (done <= 0) {
+      read = false;
+      break;
+    }
     into = into.subspan(static_cast<size_t>(done));
     offset += static_cast<uint64_t>(done);
   }
-  return true;
 #endif
+  readFailed_ = readFailed_ || !read;
+  return read;
 }
 
 CreateStatus CreateEmptyFile(std::string_view path) {

@@ -84,6 +84,8 @@ class InputFile {
 
   // Fills all of `into`, or fails: also when the file has become shorter since.
   bool ReadAt(uint64_t offset, std::span<uint8_t> into);
+  // Whether a read has failed, which says nothing of the file's bytes.
+  bool ReadFailed() const { return readFailed_; }
 
  private:
 #ifdef _WIN32
@@ -92,6 +94,7 @@ class InputFile {
   int descriptor_ = -1;
 #endif
   bool open_ = false;
+  bool readFailed_ = false;
   FileStamp stamp_;
 };
 

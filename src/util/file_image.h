@@ -1,5 +1,5 @@
 // The bytes of a file, or of a stream that lies in pieces of it, read from where they lie only as
-// far as they are asked for. Of a large part file an assembly needs a few kilobytes.
+// far as they are asked for. Of a large part file an assembly needs only a small part.
 
 #pragma once
 

@@ -188,8 +188,8 @@ uint32_t ReadAuditNumber(const StoredSegment& segment, int version) {
 
 // A file that cannot be opened, or that is larger than a stream may be, is no part file.
 PartFileReader::Status PartFileReader::Open(std::string_view path) {
+  Close();
   file_ = std::make_unique<InputFile>(path);
-  stamp_.reset();
   if (!file_->IsOpen()) return Status::kUnreadable;
   stamp_ = file_->stamp();
   if (file_->size() > kMaxStreamSize) return Status::kUnreadable;
@@ -200,8 +200,7 @@ PartFileReader::Status PartFileReader::Open(std::string_view path) {
 }
 
 PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file, size_t blockSize) {
-  file_.reset();
-  stamp_.reset();
+  Close();
   memory_ = std::move(file);
   return OpenImage(
       [this](uint64_t offset, std::span<uint8_t> into) {
@@ -211,11 +210,22 @@ PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file, size
       memory_.size(), blockSize);
 }
 
-PartFileReader::Status PartFileReader::OpenImage(FileImage::ReadFunction read, uint64_t size,
-                                                 size_t blockSize) {
+// What was learnt of the last file goes before the file itself, since it reads through it.
+void PartFileReader::Close() {
   occSegment_.reset();
   extReferences_.reset();
   images_.clear();
+  read_ = nullptr;
+  file_.reset();
+  memory_.clear();
+  stamp_.reset();
+  bigEndian_ = false;
+  version_ = 0;
+  identity_.clear();
+}
+
+PartFileReader::Status PartFileReader::OpenImage(FileImage::ReadFunction read, uint64_t size,
+                                                 size_t blockSize) {
   read_ = std::move(read);
   blockSize_ = blockSize;
   const ByteReader file(*images_.emplace_back(

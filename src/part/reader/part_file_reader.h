@@ -46,6 +46,9 @@ class PartFileReader {
   const std::optional<FileStamp>& stamp() const { return stamp_; }
   // So far.
   uint64_t bytesRead() const;
+  // Whether reading the file failed, so that its answers tell nothing of the file: a disk that
+  // failed, or a file that became shorter. Never for a file in memory.
+  bool ReadFailed() const { return file_ && file_->ReadFailed(); }
 
   // Also one of the codes between those that we write.
   int GetVersion() const { return version_; }
@@ -59,6 +62,7 @@ class PartFileReader {
   std::vector<StoredFileReference> ReadComponentFiles() const;
 
  private:
+  void Close();
   Status OpenImage(FileImage::ReadFunction read, uint64_t size, size_t blockSize);
   ByteReader OpenContainer(const ByteReader& file);
   ByteReader OpenOldFormat(const ByteReader& file);

@@ -16,7 +16,8 @@ const StoredPart& StoredParts::Read(std::string_view path) {
     part.number = reader.ReadRootObject();
     part.componentFiles = reader.ReadComponentFiles();
   }
-  if (!reader.stamp()) {
+  // A file that could not be opened or read is tried again next time.
+  if (!reader.stamp() || reader.ReadFailed()) {
     if (found != entries_.end()) entries_.erase(found);
     unopened_ = std::move(part);
     return unopened_;
