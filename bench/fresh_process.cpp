@@ -2,11 +2,12 @@
 // file of the same size in another fresh process, and prints the ratios. A process that has just
 // started pays for every page it touches; a benchmark that repeats in one process does not.
 //
-//   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line (all by default)
+//   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line, add (all by default)
 //
 // Each measurement is the best of N runs (3), the part's and the plain writes' taken in turn. The
 // time runs from the first call to the closing of the file; the pages and the instructions are
-// counted over the same stretch, and the peak is the whole process's.
+// counted over the same stretch, and the peak is the whole process's. `add` adds components that
+// are read from disk to an empty part, against the same part without them.
 
 #include <algorithm>
 #include <chrono>
@@ -129,6 +130,26 @@ bool WritePart(std::string path, Kind kind, int version, int64_t count) {
       for (int64_t i = 0; i < count && !error; ++i) {
         const auto x = static_cast<double>(i);
         error = TVX_CreateLine({{x, 0, 0}, {x, 1, 1}}, &tag);
+      }
+    }
+    const TVX_ERROR closing = TVX_CloseAllFiles();
+    return !error && !closing;
+  });
+}
+
+// Adds each child `count` times, in turn, to a new part of code 47 that is then saved.
+bool WriteAssembly(std::string path, const std::vector<std::string>& children, int64_t count) {
+  return MeasureAndReport([&] {
+    double origin[3] = {};
+    double axes[6] = {1, 0, 0, 0, 1, 0};
+    unsigned int part = 0, tag = 0;
+    TVX_ERROR error = TVX_CreateFile(path.data(), TVX_VERSION_NX2412, TVX_MILLIMETERS, part, true);
+    for (int64_t i = 0; i < count && !error; ++i) {
+      for (const std::string& child : children) {
+        if (!error) {
+          error = TVX_ASSEM_AddPartToAssembly(part, const_cast<char*>(child.c_str()), nullptr,
+                                              nullptr, origin, axes, 1, tag, true);
+        }
       }
     }
     const TVX_ERROR closing = TVX_CloseAllFiles();
@@ -290,6 +311,93 @@ bool RunCase(const Case& c, int runs, const std::string& folder) {
   return true;
 }
 
+// Components read from disk: what an add costs over the empty part that it is added to.
+struct AddCase {
+  const char* label;
+  const char* child;  // "lines" for the large one, "small" for many small ones
+  int version;
+  int64_t count;                // adds of the child, or how many small children
+  double timeAim = 0;           // times one add of the large child
+  double peakMegabytesAim = 0;  // above the empty part's peak
+};
+
+// clang-format off
+constexpr AddCase kAddCases[] = {
+  {"One add of 1,000,000 lines, code 47",    "lines", TVX_VERSION_NX2412, 1,     0, 20},
+  {"50 adds of the same, code 47",           "lines", TVX_VERSION_NX2412, 50,    3, 20},
+  {"One add of 1,000,000 lines, code 32",    "lines", TVX_VERSION_NX10,   1,     0, 20},
+  {"50 adds of the same, code 32",           "lines", TVX_VERSION_NX10,   50,    3, 20},
+  {"1,000 small children, one add of each", "small", TVX_VERSION_NX2412, 1'000, 0, 0},
+};
+// clang-format on
+
+std::optional<Counts> BestOf(int runs, const std::vector<std::string>& arguments) {
+  std::optional<Counts> best;
+  for (int run = 0; run < runs; ++run) {
+    const std::optional<Counts> counts = RunFresh(arguments);
+    if (!counts) return std::nullopt;
+    KeepBest(best, *counts);
+  }
+  return best;
+}
+
+void PrintAdd(const char* label, const Counts& counts, const Counts& empty) {
+  std::printf("%s\n  time      %9.2f ms, %.2f ms over the empty part\n", label, counts.milliseconds,
+              counts.milliseconds - empty.milliseconds);
+  std::printf("  memory    peak %.1f MB, %.1f MB over the empty part's\n",
+              static_cast<double>(counts.peakKilobytes) / 1024,
+              static_cast<double>(counts.peakKilobytes - empty.peakKilobytes) / 1024);
+  std::printf("  faults    %9lld, %lld over the empty part's\n",
+              static_cast<long long>(counts.pageFaults),
+              static_cast<long long>(counts.pageFaults - empty.pageFaults));
+}
+
+// The children are written first, each by a process of its own; then the empty part and each
+// case are measured in turn.
+bool RunAdds(int runs, const std::string& folder) {
+  const std::string assembly = folder + "/assembly.prt";
+  const std::optional<Counts> empty = BestOf(runs, {"--assembly", assembly, "0"});
+  if (!empty) return false;
+  PrintAdd("An empty part of code 47, for the cases below", *empty, *empty);
+
+  std::optional<Counts> single;
+  for (const AddCase& c : kAddCases) {
+    std::vector<std::string> arguments = {"--assembly", assembly, std::to_string(c.count)};
+    if (std::string_view(c.child) == "lines") {
+      const std::string child = folder + "/lines" + std::to_string(c.version) + ".prt";
+      if (!std::filesystem::exists(child) &&
+          !RunFresh({"--part", "lines", std::to_string(c.version), "1000000", child})) {
+        return false;
+      }
+      arguments.push_back(child);
+    } else {
+      arguments[2] = "1";
+      for (int64_t i = 0; i < c.count; ++i) {
+        const std::string child = folder + "/small" + std::to_string(i) + ".prt";
+        if (!std::filesystem::exists(child) &&
+            !RunFresh({"--part", "lines", std::to_string(c.version), "10", child})) {
+          return false;
+        }
+        arguments.push_back(child);
+      }
+    }
+    const std::optional<Counts> counts = BestOf(runs, arguments);
+    if (!counts) return false;
+    PrintAdd(c.label, *counts, *empty);
+    const double over = static_cast<double>(counts->peakKilobytes - empty->peakKilobytes) / 1024;
+    if (c.peakMegabytesAim > 0) {
+      std::printf("            %s\n", Verdict(over, c.peakMegabytesAim, " MB above").c_str());
+    }
+    if (c.count == 1 && std::string_view(c.child) == "lines") single = counts;
+    if (c.timeAim > 0 && single) {
+      const double ratio = counts->milliseconds / single->milliseconds;
+      std::printf("            %.2f times one add%s\n", ratio, Verdict(ratio, c.timeAim).c_str());
+    }
+    std::fflush(stdout);
+  }
+  return true;
+}
+
 int RunAll(int argc, char** argv) {
   int runs = 3;
   std::vector<std::string_view> chosen;
@@ -312,6 +420,12 @@ int RunAll(int argc, char** argv) {
   }
 
   bool succeeded = true;
+  if (chosen.empty() || std::ranges::find(chosen, "add") != chosen.end()) {
+    if (!RunAdds(runs, folder)) {
+      std::fprintf(stderr, "adds: a measured process failed\n");
+      succeeded = false;
+    }
+  }
   for (const Case& c : kCases) {
     if (!chosen.empty() && std::ranges::find(chosen, c.name) == chosen.end()) continue;
     if (!RunCase(c, runs, folder)) {
@@ -335,6 +449,10 @@ int Main(int argc, char** argv) {
     return WritePart(std::string(arguments[4]), parsed, std::atoi(argv[3]), std::atoll(argv[4]))
                ? 0
                : 1;
+  }
+  if (arguments.size() >= 3 && arguments[0] == "--assembly") {
+    const std::vector<std::string> children(arguments.begin() + 3, arguments.end());
+    return WriteAssembly(std::string(arguments[1]), children, std::atoll(argv[3])) ? 0 : 1;
   }
   if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == "--plain") {
     return WritePlain(std::string(arguments[2]), std::strtoull(argv[2], nullptr, 10),

@@ -445,25 +445,28 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 ///
 /// `fileName` is the path of the part's file, which exists from the part's creation on: relative
 /// to the current folder, or absolute. It must name that file: a bare base name is looked for in
-/// the current folder, not among the open parts. An open part of the same base name is then taken,
-/// and its path is the one stored; a part read from disk is stored under the path as given.
+/// the current folder, not among the open parts. An open part of the same base name is then taken
+/// (on Windows, whatever the case of its letters), and its path is the one stored; a part read
+/// from disk is stored under the path as given.
 ///
 /// The part must be open, unless `loadFromDisk` allows reading it (else 28). From a file on disk
 /// the library reads the version, the identity and the files that the part's own components lie
-/// in, but copies none of those components. `referenceSet` is null for the entire part, "Empty",
-/// or a set of the open part; an unknown name, and with `loadFromDisk` any but "Empty", gives the
-/// entire part, which TVX_ASSEM_AskComponentData() calls "None". `componentName` may be null. A
-/// layer outside 1 to 256 becomes 1.
+/// in, and no more of the file than leads to them, but copies none of those components. What it
+/// read of a file is kept until the session ends and read again only once the file's size or time
+/// of change differ, or another file has taken its place. `referenceSet` is null for the entire
+/// part, "Empty", or a set of the open part; an unknown name, and with `loadFromDisk` any but
+/// "Empty", gives the entire part, which TVX_ASSEM_AskComponentData() calls "None". `componentName`
+/// may be null. A layer outside 1 to 256 becomes 1.
 ///
 /// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
 /// when it is of a later version, 10 when another file of its base name was read before, and 11
 /// when a name has more than 255 bytes (before NX 10 a reference set's: 254) or the parent would
 /// contain itself. It would when the parent's base name is that of the part or of a part below
-/// it, as far as a search finds: the search follows the files that the components name, each only
-/// where its reference points, and takes an open part as it will be saved; a file that is missing
-/// or unreadable ends that branch without an error. A big-endian file of NX 12 or later gives 41:
-/// the library writes such files, but reads the directory of their container in little-endian
-/// order only.
+/// it (on Windows, whatever the case of their letters), as far as a search finds: the search
+/// follows the files that the components name, each only where its reference points, and takes an
+/// open part as it will be saved; a file that is missing or unreadable ends that branch without an
+/// error. A big-endian file of NX 12 or later gives 41: the library writes such files, but reads
+/// the directory of their container in little-endian order only.
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double* const origin, double* const xyAxes, int layer,

@@ -52,34 +52,38 @@ uint32_t U32(ByteSpan bytes, uint64_t offset) {
   return U16(bytes, offset) | uint32_t{U16(bytes, offset + 2)} << 16;
 }
 
-// Sectors and the table that chains them: those of the file, or those of the mini stream.
+// Sectors and the table that chains them: those of the file, or those of the mini stream. Offsets
+// count from the first sector.
 struct Sectors {
-  ByteSpan data;
+  uint64_t dataSize = 0;
   size_t sectorSize = 0;
   Bytes table;
 
   // The last sector of a file need not be complete.
-  size_t Count() const { return DivideRoundingUp(data.size(), sectorSize); }
+  size_t Count() const { return static_cast<size_t>(DivideRoundingUp(dataSize, sectorSize)); }
 
-  ByteSpan Front(uint32_t sector, size_t size) const {
-    return Slice(data, uint64_t{sector} * sectorSize, size);
+  FileExtent Front(uint32_t sector, size_t size) const {
+    const uint64_t offset = uint64_t{sector} * sectorSize;
+    Require(offset <= dataSize && size <= dataSize - offset);
+    return {offset, size};
   }
 
-  // The first `size` bytes of a chain, or without a size all of it.
-  Bytes ReadChain(uint32_t sector, std::optional<size_t> size = std::nullopt) const {
-    Require(size.value_or(0) <= data.size());
-    Bytes bytes;
-    bytes.reserve(size.value_or(0));
+  // Where the first `size` bytes of a chain, or without a size all of it, lie.
+  std::vector<FileExtent> Chain(uint32_t sector, std::optional<size_t> size = std::nullopt) const {
+    Require(size.value_or(0) <= dataSize);
+    std::vector<FileExtent> extents;
+    size_t done = 0;
     std::vector<bool> visited(Count());
-    while (size ? bytes.size() < *size : sector != kEndOfChain) {
+    while (size ? done < *size : sector != kEndOfChain) {
       Require(sector < visited.size() && !visited[sector]);
       visited[sector] = true;
-      const ByteSpan piece =
-          Front(sector, size ? std::min(sectorSize, *size - bytes.size()) : sectorSize);
-      bytes.insert(bytes.end(), piece.begin(), piece.end());
+      const FileExtent piece =
+          Front(sector, size ? std::min(sectorSize, *size - done) : sectorSize);
+      AppendExtent(extents, piece);
+      done += piece.size;
       sector = U32(table, uint64_t{sector} * sizeof sector);
     }
-    return bytes;
+    return extents;
   }
 };
 
@@ -96,18 +100,18 @@ bool HasName(ByteSpan entry, std::string_view name) {
 
 class Reader {
  public:
-  explicit Reader(ByteSpan file) : header_(Slice(file, 0, kHeaderSize)) {
+  explicit Reader(FileImage& file) : file_(file), header_(Read(0, kHeaderSize)) {
     const uint16_t shift = U16(header_, kSectorShiftAt);
-    Require(IsCompoundFile(file) && U16(header_, kByteOrderAt) == kByteOrderMark);
+    Require(IsCompoundFile(header_) && U16(header_, kByteOrderAt) == kByteOrderMark);
     Require(shift == kSmallSectorShift || shift == kLargeSectorShift);
     Require(U16(header_, kMiniSectorShiftAt) == kMiniSectorShift);
 
     // The header takes up a whole sector.
     sectors_.sectorSize = size_t{1} << shift;
     Require(file.size() >= sectors_.sectorSize);
-    sectors_.data = file.subspan(sectors_.sectorSize);
+    sectors_.dataSize = file.size() - sectors_.sectorSize;
     ReadFat();
-    directory_ = sectors_.ReadChain(U32(header_, kFirstDirectorySectorAt));
+    directory_ = ReadAll(InFile(sectors_.Chain(U32(header_, kFirstDirectorySectorAt))));
   }
 
   ByteSpan Root() const { return Entry(0); }
@@ -130,19 +134,55 @@ class Reader {
     throw Unreadable();
   }
 
-  Bytes ReadStream(ByteSpan entry) const {
+  // Where in the file the stream's bytes lie. A stream below the cutoff lies in pieces of the
+  // mini stream, which lies in pieces of the file.
+  std::vector<FileExtent> FindStream(ByteSpan entry) {
     const uint32_t first = U32(entry, kFirstSectorAt);
     const size_t size = StreamSize(entry);
     if (size == 0) return {};
-    if (size >= kMiniStreamCutoff) return sectors_.ReadChain(first, size);
+    if (size >= kMiniStreamCutoff) return InFile(sectors_.Chain(first, size));
 
-    const Bytes miniStream = sectors_.ReadChain(U32(Root(), kFirstSectorAt), StreamSize(Root()));
-    const Sectors miniSectors = {miniStream, kMiniSectorSize,
-                                 sectors_.ReadChain(U32(header_, kFirstMiniFatSectorAt))};
-    return miniSectors.ReadChain(first, size);
+    const ExtentMap miniStream(
+        InFile(sectors_.Chain(U32(Root(), kFirstSectorAt), StreamSize(Root()))));
+    const Sectors miniSectors = {
+        miniStream.size(), kMiniSectorSize,
+        ReadAll(InFile(sectors_.Chain(U32(header_, kFirstMiniFatSectorAt))))};
+    std::vector<FileExtent> extents;
+    for (const FileExtent& piece : miniSectors.Chain(first, size)) {
+      for (const FileExtent& extent : miniStream.Within(piece.offset, piece.size)) {
+        AppendExtent(extents, extent);
+      }
+    }
+    return extents;
   }
 
  private:
+  ByteSpan Read(uint64_t offset, size_t size) const {
+    const std::optional<ByteSpan> bytes = file_.Read(offset, size);
+    Require(bytes.has_value());
+    return *bytes;
+  }
+
+  Bytes ReadAll(const std::vector<FileExtent>& extents) const {
+    Bytes bytes;
+    for (const FileExtent& extent : extents) {
+      const ByteSpan piece = Read(extent.offset, static_cast<size_t>(extent.size));
+      bytes.insert(bytes.end(), piece.begin(), piece.end());
+    }
+    return bytes;
+  }
+
+  // The sectors begin after the header.
+  std::vector<FileExtent> InFile(std::vector<FileExtent> extents) const {
+    for (FileExtent& extent : extents) extent.offset += sectors_.sectorSize;
+    return extents;
+  }
+
+  ByteSpan Sector(uint32_t sector) const {
+    const FileExtent extent = sectors_.Front(sector, sectors_.sectorSize);
+    return Read(sectors_.sectorSize + extent.offset, sectors_.sectorSize);
+  }
+
   // Reads no more of the FAT than covers the file. That bounds the walk along the DIFAT, and
   // forgives libgsf, which with large sectors lists FAT sectors that it never wrote.
   void ReadFat() {
@@ -150,14 +190,20 @@ class Reader {
     const size_t needed = sectors_.Count() * sizeof(uint32_t);
     ByteSpan listed = header_.subspan(kHeaderDifatAt);
     uint32_t nextDifatSector = U32(header_, kFirstDifatSectorAt);
+    sectors_.table.reserve(
+        std::min(needed + sectors_.sectorSize, size_t{count} * sectors_.sectorSize));
     for (uint32_t i = 0; i < count && sectors_.table.size() < needed; ++i) {
       if (listed.empty()) {
-        const ByteSpan difat = sectors_.Front(nextDifatSector, sectors_.sectorSize);
+        const ByteSpan difat = Sector(nextDifatSector);
         listed = difat.first(difat.size() - sizeof(uint32_t));
         nextDifatSector = U32(difat, listed.size());
       }
-      const ByteSpan links = sectors_.Front(U32(listed, 0), sectors_.sectorSize);
-      sectors_.table.insert(sectors_.table.end(), links.begin(), links.end());
+      // Read past the blocks: the FAT of a large file is large, and read only once.
+      const FileExtent links = sectors_.Front(U32(listed, 0), sectors_.sectorSize);
+      const size_t end = sectors_.table.size();
+      sectors_.table.resize(end + sectors_.sectorSize);
+      Require(
+          file_.Copy(sectors_.sectorSize + links.offset, std::span(sectors_.table).subspan(end)));
       listed = listed.subspan(sizeof(uint32_t));
     }
   }
@@ -173,7 +219,8 @@ class Reader {
     return U32(entry, kStreamSizeAt);
   }
 
-  ByteSpan header_;
+  FileImage& file_;
+  ByteSpan header_;  // in the image, which keeps it
   Sectors sectors_;
   Bytes directory_;
 };
@@ -185,15 +232,43 @@ bool IsCompoundFile(ByteSpan file) {
          std::ranges::equal(file.first(kSignature.size()), kSignature);
 }
 
+std::vector<std::optional<std::vector<FileExtent>>> FindCompoundStreams(
+    FileImage& file, std::string_view storage, std::span<const std::string_view> names) {
+  std::vector<std::optional<std::vector<FileExtent>>> streams(names.size());
+  try {
+    Reader reader(file);
+    const ByteSpan parent = reader.FindChild(reader.Root(), EntryType::kStorage, storage);
+    for (size_t i = 0; i < names.size(); ++i) {
+      try {
+        streams[i] = reader.FindStream(reader.FindChild(parent, EntryType::kStream, names[i]));
+      } catch (const Unreadable&) {
+        // The others may still be there.
+      }
+    }
+  } catch (const Unreadable&) {
+    // None is.
+  }
+  return streams;
+}
+
 std::optional<Bytes> ReadCompoundStream(ByteSpan file, std::string_view storage,
                                         std::string_view name) {
-  try {
-    const Reader reader(file);
-    const ByteSpan parent = reader.FindChild(reader.Root(), EntryType::kStorage, storage);
-    return reader.ReadStream(reader.FindChild(parent, EntryType::kStream, name));
-  } catch (const Unreadable&) {
-    return std::nullopt;
+  FileImage image(
+      [file](uint64_t offset, std::span<uint8_t> into) {
+        std::ranges::copy(file.subspan(static_cast<size_t>(offset), into.size()), into.begin());
+        return true;
+      },
+      {{0, file.size()}});
+  const std::optional<std::vector<FileExtent>> extents =
+      FindCompoundStreams(image, storage, std::span(&name, 1)).front();
+  if (!extents) return std::nullopt;
+  Bytes bytes;
+  for (const FileExtent& extent : *extents) {
+    const ByteSpan piece =
+        file.subspan(static_cast<size_t>(extent.offset), static_cast<size_t>(extent.size));
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
   }
+  return bytes;
 }
 
 }  // namespace Tessra

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <type_traits>
@@ -34,6 +35,7 @@ enum class Direction { kRead, kWrite };
 #ifdef _WIN32
 
 constexpr char kSystemSeparator = '\\';
+constexpr bool kNamesIgnoreCase = true;
 
 std::optional<NativePath> ToNative(std::string_view path) {
   const std::optional<std::u16string> wide = Utf8ToWide(SystemPath(path));
@@ -86,6 +88,44 @@ NativePath ExtendedPath(const NativePath& path) {
   if (full.starts_with(L"\\\\.\\")) return full;
   if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
   return std::wstring(kExtended) + full;
+}
+
+std::optional<FileStamp> StampOfHandle(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
+  const auto join = [](DWORD high, DWORD low) { return uint64_t{high} << 32 | low; };
+  const FILETIME& modified = information.ftLastWriteTime;
+  return FileStamp{
+      .size = join(information.nFileSizeHigh, information.nFileSizeLow),
+      .modified = static_cast<int64_t>(join(modified.dwHighDateTime, modified.dwLowDateTime)),
+      .volume = information.dwVolumeSerialNumber,
+      .file = join(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
+// Asks for no access to the bytes, so that a file that another program holds locked has a stamp.
+std::optional<FileStamp> StampOfNative(const NativePath& path) {
+  const HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileStamp> stamp = StampOfHandle(handle);
+  CloseHandle(handle);
+  return stamp;
+}
+
+// Windows takes names that differ only in the case of letters for one, as the invariant locale
+// maps them to upper case. The key is that name's UTF-16.
+std::string NameKey(std::string_view name) {
+  const std::optional<std::u16string> wide = Utf8ToWide(name);
+  if (!wide || wide->empty() || wide->size() > INT_MAX / 2) return std::string(name);
+  const auto size = static_cast<int>(wide->size());
+  std::wstring upper(wide->size(), L'\0');
+  const int mapped =
+      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, reinterpret_cast<LPCWSTR>(wide->data()),
+                    size, upper.data(), size, nullptr, nullptr, 0);
+  if (mapped <= 0) return std::string(name);
+  return {reinterpret_cast<const char*>(upper.data()),
+          static_cast<size_t>(mapped) * sizeof(wchar_t)};
 }
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
@@ -231,6 +271,7 @@ NativePath ReplaceableTarget(const NativePath& path) { return ExtendedPath(path)
 #else
 
 constexpr char kSystemSeparator = '/';
+constexpr bool kNamesIgnoreCase = false;
 
 std::optional<NativePath> ToNative(std::string_view path) {
   if (!Utf8ToWide(path)) return std::nullopt;
@@ -256,6 +297,21 @@ CreateStatus OpenKeepingBytes(const NativePath& path) {
   if (descriptor == -1) return LastOpenFailure();
   return ::close(descriptor) == 0 ? CreateStatus::kOk : CreateStatus::kFailed;
 }
+
+FileStamp StampOfStatus(const struct stat& status) {
+  return {.size = static_cast<uint64_t>(status.st_size),
+          .modified = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .volume = static_cast<uint64_t>(status.st_dev),
+          .file = static_cast<uint64_t>(status.st_ino)};
+}
+
+std::optional<FileStamp> StampOfNative(const NativePath& path) {
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return StampOfStatus(status);
+}
+
+std::string NameKey(std::string_view name) { return std::string(name); }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
@@ -514,6 +570,78 @@ FileContents ReadWholeFile(std::string_view path) {
     return {ReadStatus::kShortRead};
   }
   return {ReadStatus::kOk, std::move(bytes)};
+}
+
+std::optional<FileStamp> StampOf(std::string_view path) {
+  const std::optional<NativePath> native = ToNative(path);
+  return native ? StampOfNative(*native) : std::nullopt;
+}
+
+std::string FullPath(std::string_view path) {
+  const std::optional<NativePath> native = ToNative(path);
+  std::error_code error;
+  const std::filesystem::path full =
+      native ? std::filesystem::absolute(*native, error) : std::filesystem::path();
+  if (!native || error) return std::string(path);
+  const std::u8string text = full.u8string();
+  return {text.begin(), text.end()};
+}
+
+std::string FileNameKey(std::string_view name) { return NameKey(name); }
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  return a == b || (kNamesIgnoreCase && NameKey(a) == NameKey(b));
+}
+
+// Asked before opening, which for a pipe would wait for a writer.
+InputFile::InputFile(std::string_view path) {
+  const std::optional<NativePath> native = ToNative(path);
+  std::error_code error;
+  if (!native || !std::filesystem::is_regular_file(*native, error)) return;
+#ifdef _WIN32
+  file_ = Open(*native, Direction::kRead);
+  if (file_ == nullptr) return;
+  const std::optional<FileStamp> stamp =
+      StampOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file_))));
+  if (!stamp) return;
+  stamp_ = *stamp;
+#else
+  descriptor_ = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  struct stat status = {};
+  if (descriptor_ == -1 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  stamp_ = StampOfStatus(status);
+#endif
+  open_ = true;
+}
+
+InputFile::~InputFile() {
+#ifdef _WIN32
+  if (file_ != nullptr) std::fclose(file_);
+#else
+  if (descriptor_ != -1) ::close(descriptor_);
+#endif
+}
+
+bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
+  if (!open_ || into.empty()) return open_;
+#ifdef _WIN32
+  const bool read = _fseeki64(file_, static_cast<int64_t>(offset), SEEK_SET) == 0 &&
+                    std::fread(into.data(), 1, into.size(), file_) == into.size();
+#else
+  bool read = true;
+  while (!into.empty()) {
+    const ssize_t done = ::pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      read = false;
+      break;
+    }
+    into = into.subspan(static_cast<size_t>(done));
+    offset += static_cast<uint64_t>(done);
+  }
+#endif
+  readFailed_ = readFailed_ || !read;
+  return read;
 }
 
 CreateStatus CreateEmptyFile(std::string_view path) {

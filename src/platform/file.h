@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +45,58 @@ struct FileContents {
 
 // Reads a regular file of at most kMaxStreamSize bytes.
 FileContents ReadWholeFile(std::string_view path);
+
+// What tells whether a file has changed since it was last looked at: its size and the time of
+// its last change, and which file of which volume it is, since a save puts a new file in its place.
+struct FileStamp {
+  uint64_t size = 0;
+  int64_t modified = 0;  // in units of the system
+  uint64_t volume = 0;
+  uint64_t file = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+// Nothing when the file is not there.
+std::optional<FileStamp> StampOf(std::string_view path);
+
+// The path from the root folder, for telling apart the files that relative paths name. As it is
+// when the current directory cannot be found out.
+std::string FullPath(std::string_view path);
+
+// Of two names of files, or of two paths, the keys are equal when the system takes them for one:
+// on Windows, that ignores the case of letters.
+std::string FileNameKey(std::string_view name);
+bool SameFileName(std::string_view a, std::string_view b);
+
+// A regular file opened for reading at any place, whose bytes are read only as they are asked for.
+class InputFile {
+ public:
+  explicit InputFile(std::string_view path);
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  bool IsOpen() const { return open_; }
+  // As it was when the file was opened.
+  const FileStamp& stamp() const { return stamp_; }
+  uint64_t size() const { return stamp_.size; }
+
+  // Fills all of `into`, or fails: also when the file has become shorter since.
+  bool ReadAt(uint64_t offset, std::span<uint8_t> into);
+  // Whether a read has failed, which says nothing of the file's bytes.
+  bool ReadFailed() const { return readFailed_; }
+
+ private:
+#ifdef _WIN32
+  std::FILE* file_ = nullptr;
+#else
+  int descriptor_ = -1;
+#endif
+  bool open_ = false;
+  bool readFailed_ = false;
+  FileStamp stamp_;
+};
 
 enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 

@@ -83,7 +83,13 @@ TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int unit
 
   // Room first: nothing may fail once the session knows the part by name.
   if (parts_.size() == parts_.capacity()) parts_.reserve(2 * parts_.size() + 1);
-  openPartsByName_.emplace(created->baseName, created.get());
+  const auto byKey = openPartsByFileKey_.emplace(FileNameKey(created->baseName), created.get());
+  try {
+    openPartsByName_.emplace(created->baseName, created.get());
+  } catch (...) {
+    openPartsByFileKey_.erase(byKey);
+    throw;
+  }
   part = workPart_ = parts_.emplace_back(std::move(created)).get();
   return TVX_NO_ERROR;
 }
@@ -100,7 +106,11 @@ TVX_ERROR ug_session::CloseFile(uint32_t partId) {
   ug_part* part = FindPart(partId);
   if (part == nullptr) return TVX_NO_ERROR;
 
+  const auto [first, last] = openPartsByFileKey_.equal_range(FileNameKey(part->baseName));
+  const auto byKey =
+      std::find_if(first, last, [part](const auto& entry) { return entry.second == part; });
   openPartsByName_.erase(part->baseName);
+  openPartsByFileKey_.erase(byKey);
   const TVX_ERROR result = SavePart(*part);
   if (workPart_ == part) workPart_ = nullptr;
   parts_[partId - 1].reset();
@@ -126,6 +136,7 @@ TVX_ERROR ug_session::CloseAll() {
   }
   workPart_ = nullptr;
   openPartsByName_.clear();
+  openPartsByFileKey_.clear();
   parts_.clear();
   return result;
 }
@@ -137,6 +148,12 @@ ug_part* ug_session::FindPart(uint32_t partId) const {
 ug_part* ug_session::FindOpenPart(std::string_view baseName) const {
   const auto found = openPartsByName_.find(baseName);
   return found != openPartsByName_.end() ? found->second : nullptr;
+}
+
+ug_part* ug_session::FindComponentPart(std::string_view baseName) const {
+  if (ug_part* exact = FindOpenPart(baseName)) return exact;
+  const auto found = openPartsByFileKey_.find(FileNameKey(baseName));
+  return found != openPartsByFileKey_.end() ? found->second : nullptr;
 }
 
 TVX_ERROR ug_session::SetWorkPart(uint32_t partId) {

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "part/reader/stored_parts.h"
 #include "tvx/kernel.h"
 #include "tvx/part.h"
 #include "util/string_map.h"
@@ -34,6 +36,10 @@ class ug_session {
   // Both give null unless the part is open. Base names match byte for byte.
   ug_part* FindPart(uint32_t partId) const;
   ug_part* FindOpenPart(std::string_view baseName) const;
+  // The open part that a component of this base name is, where names match as the system matches
+  // those of files: on Windows, whatever the case of their letters. A part of exactly that name
+  // comes first.
+  ug_part* FindComponentPart(std::string_view baseName) const;
 
   ug_part* workPart() const { return workPart_; }
   TVX_ERROR SetWorkPart(uint32_t partId);
@@ -52,6 +58,8 @@ class ug_session {
   uint32_t AskComponentNumber(std::string_view baseName) const;  // else a random one
 
   bool utf8Mode = false;
+  // What was read of component files on disk.
+  StoredParts storedParts;
   // Held while a part is created or saved, and by the operations that reach into another part.
   // Not recursive.
   std::mutex mutex;
@@ -66,6 +74,7 @@ class ug_session {
 
   std::vector<std::unique_ptr<ug_part>> parts_;  // null once closed
   StringMap<ug_part*> openPartsByName_;
+  std::multimap<std::string, ug_part*, std::less<>> openPartsByFileKey_;  // by FileNameKey
   ug_part* workPart_ = nullptr;
   std::unique_ptr<PS_COMPONENT> kernel_;
   std::string tempDirectory_;

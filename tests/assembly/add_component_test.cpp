@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -198,6 +199,75 @@ TEST(AddComponent, LooksBeyondAFileThatIsGone) {
   std::filesystem::remove(gone.path());
   TestPart firstAgain(kNx10, "first.prt");
   EXPECT_EQ(TryAdd(firstAgain, top.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+}
+
+// What was read of a file stands until the file's size or time of change, or the file itself,
+// is another; then the file is read again.
+TEST(AddComponent, ReadsAFileAgainOnceItHasChanged) {
+  TestPart child(kNx12, "child.prt");
+  Blob bytes = child.Save().bytes;
+  const ScratchFolder& folder = child.workspace().folder;
+  // Set once, so that setting it again below gives the time that the file system keeps.
+  const auto written = std::filesystem::last_write_time(child.path());
+  std::filesystem::last_write_time(child.path(), written);
+  TestPart parent(kNx12, "parent.prt");
+  const Placing disk{.fromDisk = true};
+  ASSERT_EQ(TryAdd(parent, child.path(), disk), TVX_NO_ERROR);
+
+  Blob damaged = bytes;
+  const std::string_view mark = "HEADER";
+  *(Search(damaged, mark) + mark.size() + 1) ^= 1;
+  const auto overwrite = [&](const Blob& with, std::filesystem::file_time_type time) {
+    std::fstream(child.path(), std::ios::in | std::ios::out | std::ios::binary)
+        .write(reinterpret_cast<const char*>(with.data()), std::ssize(with));
+    std::filesystem::last_write_time(child.path(), time);
+  };
+  overwrite(damaged, written);
+  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_NO_ERROR) << "kept";
+  overwrite(damaged, written + std::chrono::seconds(1));
+  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_UNREADABLE_COMPONENT) << "changed";
+  bytes.push_back(0);
+  overwrite(bytes, written + std::chrono::seconds(1));
+  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_NO_ERROR) << "longer";
+
+  damaged.push_back(0);
+  WriteFile(folder.PathOf("new.prt"), damaged);
+  std::filesystem::last_write_time(folder.PathOf("new.prt"), written + std::chrono::seconds(1));
+  std::filesystem::rename(folder.PathOf("new.prt"), child.path());
+  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_UNREADABLE_COMPONENT) << "replaced";
+}
+
+// Windows takes names that differ only in the case of their letters for one file.
+TEST(AddComponent, MatchesNamesAsTheSystemMatchesThoseOfFiles) {
+  TestPart open(kNx12, "open.prt"), parent(kNx12, "parent.prt");
+  const std::string otherCase = open.workspace().folder.PathOf("OPEN.prt");
+  TestPart first(kNx12, "first.prt"), holder(kNx12, "holder.prt");
+  SaveAsChain({&first, &holder});
+  TestPart firstAgain(kNx12, "First.prt");
+#ifdef _WIN32
+  EXPECT_EQ(TryAdd(parent, otherCase), TVX_NO_ERROR);
+  EXPECT_EQ(TryAdd(firstAgain, holder.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+#else
+  EXPECT_EQ(TryAdd(parent, otherCase), TVX_PATH_NOT_FOUND);
+  EXPECT_EQ(TryAdd(firstAgain, holder.path(), {.fromDisk = true}), TVX_NO_ERROR);
+#endif
+
+  // A part of exactly the name comes first, though another that matches was opened before.
+  const std::string sub = open.workspace().folder.PathOf("sub");
+  std::filesystem::create_directory(std::u8string(sub.begin(), sub.end()));
+  TestPart exact(kNx2412, "sub/OPEN.prt");
+  EXPECT_EQ(TryAdd(parent, exact.path()), TVX_COMPONENT_TOO_NEW);
+
+  // The search takes an open part for the file that a reference names in another case.
+  TestPart inner(kNx12, "inner.prt"), holder2(kNx12, "holder2.prt"), other(kNx12, "other.prt");
+  SaveAsChain({&inner, &holder2});
+  TestPart innerAgain(kNx12, "sub/INNER.prt");
+  ASSERT_EQ(TryAdd(innerAgain, other.path()), TVX_NO_ERROR);
+#ifdef _WIN32
+  EXPECT_EQ(TryAdd(other, holder2.path(), {.fromDisk = true}), TVX_INVALID_DATA);
+#else
+  EXPECT_EQ(TryAdd(other, holder2.path(), {.fromDisk = true}), TVX_NO_ERROR);
+#endif
 }
 
 TEST(AddComponent, GivesTagsAndAnswersQueries) {

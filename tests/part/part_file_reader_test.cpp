@@ -1,6 +1,8 @@
 #include "part/reader/part_file_reader.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include <xxhash.h>
@@ -94,19 +96,61 @@ struct PackedStream {
   }
 };
 
+// From the file, and in blocks of other sizes, some of them crossing every boundary.
+constexpr size_t kFromTheFile = 0;
+constexpr size_t kBlockSizes[] = {kFromTheFile, 1, 5, 512};
+
+PartFileReader::Status Open(PartFileReader& reader, const std::string& path, size_t blockSize) {
+  if (blockSize == kFromTheFile) return reader.Open(path);
+  std::ifstream file(path, std::ios::binary);
+  return reader.OpenBytes(Blob(std::istreambuf_iterator<char>(file), {}), blockSize);
+}
+
 TEST(PartFileReader, ReadsOurOwnFiles) {
   for (const Format& format : Formats()) {
     TestPart part(format);
     const PartFile file = part.Save();
-    PartFileReader reader;
-    if (format.bigEndian && format.version >= kNx12) {
-      EXPECT_EQ(reader.Open(part.path()), kUnreadable);
-      continue;
+    for (const size_t blockSize : kBlockSizes) {
+      PartFileReader reader;
+      if (format.bigEndian && format.version >= kNx12) {
+        EXPECT_EQ(Open(reader, part.path(), blockSize), kUnreadable);
+        continue;
+      }
+      ASSERT_EQ(Open(reader, part.path(), blockSize), kOk) << blockSize;
+      EXPECT_EQ(reader.GetVersion(), format.version);
+      EXPECT_EQ(reader.ReadIdentityString(), file.identity);
+      EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file)) << blockSize;
     }
-    ASSERT_EQ(reader.Open(part.path()), kOk);
-    EXPECT_EQ(reader.GetVersion(), format.version);
-    EXPECT_EQ(reader.ReadIdentityString(), file.identity);
   }
+}
+
+// Of a large part it reads the headers and the tables that lead to what an assembly needs, and
+// leaves the records where they are.
+TEST(PartFileReader, ReadsLittleOfALargeFile) {
+  for (const int version : {kV15, kNx3, kNx10, kNx2412}) {
+    TestPart part(version);
+    unsigned int tag = 0;
+    for (int i = 0; i < 40'000; ++i) {
+      ASSERT_EQ(TVX_CreateLine({{0, 0, 0}, {1.0 + i, 1, 1}}, &tag), TVX_NO_ERROR);
+    }
+    const PartFile file = part.Save();
+    ASSERT_GT(file.bytes.size(), 3'000'000u);
+    PartFileReader reader;
+    ASSERT_EQ(reader.Open(part.path()), kOk);
+    EXPECT_EQ(reader.ReadRootObject(), AuditNumber(file));
+    EXPECT_EQ(reader.ReadComponentFiles().size(), 0u);
+    EXPECT_LT(reader.bytesRead(), 160'000u) << version;
+  }
+}
+
+// A file larger than a stream may be is no part file, however sound its start.
+TEST(PartFileReader, RefusesAFileLargerThanAStream) {
+  TestPart part(kNx12);
+  part.Save();
+  std::filesystem::resize_file(part.path(), kMaxStreamSize);
+  EXPECT_EQ(PartFileReader().Open(part.path()), kOk);
+  std::filesystem::resize_file(part.path(), uint64_t{kMaxStreamSize} + 1);
+  EXPECT_EQ(PartFileReader().Open(part.path()), kUnreadable);
 }
 
 TEST(PartFileReader, ReadsTheAuditNumberOfOurOwnFiles) {
@@ -123,12 +167,17 @@ TEST(PartFileReader, ReadsTheAuditNumberOfOurOwnFiles) {
 using Files = std::set<std::pair<std::string, std::string>>;
 
 Files ComponentFilesOf(const std::string& path) {
-  PartFileReader reader;
-  EXPECT_EQ(reader.Open(path), kOk);
-  Files files;
-  for (const auto& [baseName, folder] : reader.ReadComponentFiles())
-    files.emplace(baseName, folder);
-  return files;
+  std::optional<Files> first;
+  for (const size_t blockSize : kBlockSizes) {
+    PartFileReader reader;
+    EXPECT_EQ(Open(reader, path, blockSize), kOk);
+    Files files;
+    for (const auto& [baseName, folder] : reader.ReadComponentFiles())
+      files.emplace(baseName, folder);
+    if (!first) first = files;
+    EXPECT_EQ(files, *first) << blockSize;
+  }
+  return *first;
 }
 
 // Those of the components, of the copies that they bring along, and not the file's own.

@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -46,6 +47,25 @@ TEST(File, TellsFailuresApart) {
   ASSERT_EQ(CreateEmptyFile(sparse), CreateStatus::kOk);
   std::filesystem::resize_file(sparse, uint64_t{1} << 31);
   EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
+}
+
+// A read that fails is remembered, so that what was learnt from the file is not kept for it.
+TEST(File, RemembersThatAReadFailed) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  OutputFile out(path);
+  out.Write(AsBytes("0123456789"));
+  ASSERT_TRUE(out.Close());
+
+  InputFile in(path);
+  ASSERT_TRUE(in.IsOpen());
+  std::array<uint8_t, 4> bytes{};
+  EXPECT_TRUE(in.ReadAt(6, bytes));
+  EXPECT_FALSE(in.ReadFailed());
+  EXPECT_FALSE(in.ReadAt(7, bytes)) << "past the end";
+  EXPECT_TRUE(in.ReadFailed());
+  EXPECT_TRUE(in.ReadAt(0, bytes));
+  EXPECT_TRUE(in.ReadFailed()) << "for good";
 }
 
 // A replacement's new file may be written over where it has bytes; a file written in place, which

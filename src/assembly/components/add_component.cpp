@@ -10,6 +10,7 @@
 #include "assembly/references/reference_set.h"
 #include "part/part.h"
 #include "part/reader/part_file_reader.h"
+#include "part/reader/stored_parts.h"
 #include "platform/file.h"
 #include "session/session.h"
 #include "util/path.h"
@@ -60,34 +61,35 @@ FileList FilesOfComponents(const ug_part& part) {
 // Whether the parent's file is among the files of the child's components, or among those of
 // theirs, and so on down. A part that is open counts as it will be saved, and any other file is
 // looked for only where the reference to it points; one that cannot be read ends that way down.
-// Each file is looked at once.
-bool LeadsBackToParent(const ug_session& session, const ug_part& parent, std::string_view child,
+// Each file is looked at once. Names match as the system matches those of files.
+bool LeadsBackToParent(ug_session& session, const ug_part& parent, std::string_view child,
                        FileList files) {
-  std::set<std::string, std::less<>> seen = {std::string(child)};
+  std::set<std::string, std::less<>> seen;
+  if (!files.empty()) seen.insert(FileNameKey(child));
   while (!files.empty()) {
     const StoredFileReference file = std::move(files.back());
     files.pop_back();
-    if (file.baseName == parent.baseName) return true;
-    if (!seen.insert(file.baseName).second) continue;
+    if (SameFileName(file.baseName, parent.baseName)) return true;
+    if (!seen.insert(FileNameKey(file.baseName)).second) continue;
 
-    if (const ug_part* open = session.FindOpenPart(file.baseName)) {
+    if (const ug_part* open = session.FindComponentPart(file.baseName)) {
       std::ranges::move(FilesOfComponents(*open), std::back_inserter(files));
       continue;
     }
-    PartFileReader reader;
-    if (reader.Open(file.folder + '\\' + file.baseName) == PartFileReader::Status::kOk) {
-      std::ranges::move(reader.ReadComponentFiles(), std::back_inserter(files));
+    const StoredPart& stored = session.storedParts.Read(file.folder + '\\' + file.baseName);
+    if (stored.status == PartFileReader::Status::kOk) {
+      files.insert(files.end(), stored.componentFiles.begin(), stored.componentFiles.end());
     }
   }
   return false;
 }
 
-TVX_ERROR TakeOpenPart(const ug_session& session, const ug_part& parent, ug_part& child,
+TVX_ERROR TakeOpenPart(ug_session& session, const ug_part& parent, ug_part& child,
                        Component& component) {
   // A change that failed half way may have left the child's tree half built.
   if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
-  if (child.baseName == parent.baseName ||
+  if (&child == &parent || SameFileName(child.baseName, parent.baseName) ||
       LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child))) {
     return TVX_INVALID_DATA;
   }
@@ -97,23 +99,24 @@ TVX_ERROR TakeOpenPart(const ug_session& session, const ug_part& parent, ug_part
   return TVX_NO_ERROR;
 }
 
+// What is known of the file, and of the files that it leads to, is read from the disk only where
+// the file has changed since.
 TVX_ERROR ReadFromDisk(ug_session& session, const ug_part& parent, Component& component) {
   using Status = PartFileReader::Status;
-  PartFileReader reader;
-  const Status status = reader.Open(component.path);
-  if (status == Status::kUnreadable) return TVX_UNREADABLE_COMPONENT;
-  if (status == Status::kTooNew || reader.GetVersion() > parent.version) {
+  const StoredPart& child = session.storedParts.Read(component.path);
+  if (child.status == Status::kUnreadable) return TVX_UNREADABLE_COMPONENT;
+  if (child.status == Status::kTooNew || child.version > parent.version) {
     return TVX_COMPONENT_TOO_NEW;
   }
-  const std::optional<uint32_t> number = reader.ReadRootObject();
-  if (!number) return TVX_UNREADABLE_COMPONENT;
+  if (!child.number) return TVX_UNREADABLE_COMPONENT;
+  // The walk reads other files, which may take the place of this one's.
+  const uint32_t number = *child.number;
+  component.identity = child.identity;
   const std::string baseName = BaseNameOfPath(component.path);
-  if (LeadsBackToParent(session, parent, baseName, reader.ReadComponentFiles())) {
+  if (LeadsBackToParent(session, parent, baseName, child.componentFiles)) {
     return TVX_INVALID_DATA;
   }
-
-  component.identity = reader.ReadIdentityString();
-  return session.RegisterComponentIdentity(baseName, component.identity, *number);
+  return session.RegisterComponentIdentity(baseName, component.identity, number);
 }
 
 // Fills in the path, the open part and the identity.
@@ -125,7 +128,7 @@ TVX_ERROR ResolveComponentPart(ug_session& session, ug_part& parent,
 
   component.path = WithBackslashes(fileName);
   const std::string baseName = BaseNameOfPath(component.path);
-  ug_part* child = session.FindOpenPart(baseName);
+  ug_part* child = session.FindComponentPart(baseName);
   if (child == nullptr && !request.loadFromDisk) return TVX_COMPONENT_NOT_OPEN;
   if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(session, parent, *child, component)
                                                : ReadFromDisk(session, parent, component)) {

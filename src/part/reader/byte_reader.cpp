@@ -10,6 +10,8 @@
 
 #include "part/reader/byte_reader.h"
 
+#include <optional>
+
 namespace Tessra {
 
 ByteReader ByteReader::At(uint64_t position) const {
@@ -25,11 +27,45 @@ ByteReader ByteReader::Packed(bool packed) const {
   return copy;
 }
 
-ByteSpan ByteReader::Take(uint64_t count) {
-  RequireInFile(count <= bytes_.size() - position_);
-  const ByteSpan taken = bytes_.subspan(position_, static_cast<size_t>(count));
-  position_ += taken.size();
-  return taken;
+ByteReader ByteReader::InByteOrder(bool bigEndian) const {
+  ByteReader copy = *this;
+  copy.bigEndian_ = bigEndian;
+  return copy;
+}
+
+void ByteReader::Skip(uint64_t count) {
+  RequireInFile(count <= size_ - position_);
+  position_ += count;
+}
+
+// Another block than the last, or bytes that lie in two.
+ByteSpan ByteReader::TakeFromImage(uint64_t count) {
+  if (count == 0) return {};
+  const uint64_t at = begin_ + position_;
+  position_ += count;
+  const std::optional<FileImage::Block> block = image_->BlockOf(at);
+  RequireInFile(block.has_value());
+  if (at - block->offset + count > block->bytes.size()) {
+    const std::optional<ByteSpan> read = image_->Read(at, static_cast<size_t>(count));
+    RequireInFile(read.has_value());
+    return *read;
+  }
+  block_ = *block;
+  return block_.bytes.subspan(static_cast<size_t>(at - block_.offset), static_cast<size_t>(count));
+}
+
+ByteReader ByteReader::Piece(uint64_t count) {
+  const uint64_t start = position_;
+  Skip(count);
+  ByteReader piece = *this;
+  piece.position_ = 0;
+  piece.size_ = count;
+  if (image_ != nullptr) {
+    piece.begin_ = begin_ + start;
+  } else {
+    piece.bytes_ = bytes_.subspan(static_cast<size_t>(start), static_cast<size_t>(count));
+  }
+  return piece;
 }
 
 std::string_view ByteReader::Chars(uint64_t count) {

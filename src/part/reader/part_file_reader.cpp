@@ -6,6 +6,7 @@
 #include <xxhash.h>
 
 #include "om/versions.h"
+#include "platform/compound_file_format.h"
 #include "platform/compound_file_reader.h"
 #include "platform/file.h"
 #include "util/path.h"
@@ -37,9 +38,13 @@ enum SectionType : uint32_t { kMain = 1, kCm = 3, kEss = 4, kOcc = 6, kFacet = 9
 constexpr std::string_view kMainEntry = "/Root/UG_PART/UG_PART";
 constexpr std::string_view kExtReferencesEntry = "/Root/UG_PART/ExternalReferences";
 
-bool IsContainer(ByteSpan file) {
+bool IsContainer(ByteReader file) {
   return file.size() >= kContainerSignature.size() &&
-         ByteReader(file).Chars(kContainerSignature.size()) == kContainerSignature;
+         file.Chars(kContainerSignature.size()) == kContainerSignature;
+}
+
+bool IsCompound(ByteReader file) {
+  return file.size() >= cfb::kSignature.size() && IsCompoundFile(file.Take(cfb::kSignature.size()));
 }
 
 // The header's version code lags behind the release that saved the file. From NX 12 the release
@@ -181,16 +186,52 @@ uint32_t ReadAuditNumber(const StoredSegment& segment, int version) {
 
 }  // namespace
 
+// A file that cannot be opened, or that is larger than a stream may be, is no part file.
 PartFileReader::Status PartFileReader::Open(std::string_view path) {
-  return OpenBytes(ReadWholeFile(path).bytes);
+  Close();
+  file_ = std::make_unique<InputFile>(path);
+  if (!file_->IsOpen()) return Status::kUnreadable;
+  stamp_ = file_->stamp();
+  if (file_->size() > kMaxStreamSize) return Status::kUnreadable;
+  InputFile& file = *file_;
+  return OpenImage(
+      [&file](uint64_t offset, std::span<uint8_t> into) { return file.ReadAt(offset, into); },
+      file.size(), FileImage::kBlockSize);
 }
 
-PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file) {
+PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file, size_t blockSize) {
+  Close();
+  memory_ = std::move(file);
+  return OpenImage(
+      [this](uint64_t offset, std::span<uint8_t> into) {
+        std::copy_n(memory_.begin() + static_cast<ptrdiff_t>(offset), into.size(), into.begin());
+        return true;
+      },
+      memory_.size(), blockSize);
+}
+
+// What was learnt of the last file goes before the file itself, since it reads through it.
+void PartFileReader::Close() {
   occSegment_.reset();
-  extReferences_.clear();
-  bytes_ = std::move(file);
+  extReferences_.reset();
+  images_.clear();
+  read_ = nullptr;
+  file_.reset();
+  memory_.clear();
+  stamp_.reset();
+  bigEndian_ = false;
+  version_ = 0;
+  identity_.clear();
+}
+
+PartFileReader::Status PartFileReader::OpenImage(FileImage::ReadFunction read, uint64_t size,
+                                                 size_t blockSize) {
+  read_ = std::move(read);
+  blockSize_ = blockSize;
+  const ByteReader file(*images_.emplace_back(
+      std::make_unique<FileImage>(read_, std::vector<FileExtent>{{0, size}}, blockSize)));
   try {
-    ReadSections(IsContainer(bytes_) ? OpenContainer() : OpenOldFormat());
+    ReadSections(IsContainer(file) ? OpenContainer(file) : OpenOldFormat(file));
     return Status::kOk;
   } catch (const TooNew&) {
     return Status::kTooNew;
@@ -200,8 +241,8 @@ PartFileReader::Status PartFileReader::OpenBytes(std::vector<uint8_t> file) {
 }
 
 // Gives the main stream. The directory is read little-endian, so a big-endian container is refused.
-ByteReader PartFileReader::OpenContainer() {
-  ByteReader in = ByteReader(bytes_).At(kEntryCountAt);
+ByteReader PartFileReader::OpenContainer(const ByteReader& file) {
+  ByteReader in = file.At(kEntryCountAt);
   std::optional<ByteReader> mainEntry;
   std::optional<ByteReader> extReferencesEntry;
   for (uint32_t left = in.U32(); left > 0; --left) {
@@ -212,58 +253,66 @@ ByteReader PartFileReader::OpenContainer() {
   }
 
   const size_t headerWords = in.U16();
-  const ByteSpan header = ByteReader(in).Take(kHeaderSize);
+  const ByteReader header = ByteReader(in).Piece(kHeaderSize);
   in.Skip(2 * headerWords);
   const ByteSpan directory = in.At(kDirectoryAt).Take(in.position() - kDirectoryAt);
   RequireInFile(in.U32() == XXH32(directory.data(), directory.size(), 0));
 
   bigEndian_ = ReadUgiiHeader(header, /*inContainer=*/true);
-  const int release = static_cast<int16_t>(ByteReader(header).At(kReleaseAt).U16()) / 2;
+  const int release = static_cast<int16_t>(header.At(kReleaseAt).U16()) / 2;
   version_ = VersionOfRelease(release, std::max(version_, kNx12));
 
   // Only the low halves of the two 64-bit fields count.
   const auto entryData = [&in](ByteReader entry) {
     const auto offset = static_cast<uint32_t>(entry.RawU64());
     const auto size = static_cast<uint32_t>(entry.RawU64());
-    return in.At(offset).Take(size);
+    return in.At(offset).Piece(size);
   };
   RequireInFile(mainEntry.has_value());
-  const ByteSpan mainStream = entryData(*mainEntry);
+  const ByteReader mainStream = entryData(*mainEntry);
   // Only the components need it, so a damaged one does not make the file unreadable.
   try {
-    if (extReferencesEntry) {
-      const ByteSpan extReferences = entryData(*extReferencesEntry);
-      extReferences_.assign(extReferences.begin(), extReferences.end());
-    }
+    if (extReferencesEntry) extReferences_ = entryData(*extReferencesEntry);
   } catch (const MalformedPartFile&) {
-    extReferences_.clear();
+    extReferences_.reset();
   }
-  return ByteReader(mainStream, bigEndian_);
+  return mainStream.InByteOrder(bigEndian_);
 }
 
 // Gives the main stream of a compound or plain file, which begins with the header.
-ByteReader PartFileReader::OpenOldFormat() {
-  if (IsCompoundFile(bytes_)) {
-    auto stream = ReadCompoundStream(bytes_, "UG_PART", "UG_PART");
-    RequireInFile(stream.has_value());
-    auto extReferences = ReadCompoundStream(bytes_, "UG_PART", "ExternalReferences");
-    if (extReferences) extReferences_ = std::move(*extReferences);
-    bytes_ = std::move(*stream);
+ByteReader PartFileReader::OpenOldFormat(const ByteReader& file) {
+  ByteReader mainStream = file;
+  if (IsCompound(file)) {
+    constexpr std::string_view kStreams[] = {"UG_PART", "ExternalReferences"};
+    const auto streams = FindCompoundStreams(*images_.front(), "UG_PART", kStreams);
+    RequireInFile(streams[0].has_value());
+    if (streams[1]) extReferences_ = ByteReader(StreamImage(*streams[1]));
+    mainStream = ByteReader(StreamImage(*streams[0]));
   }
-  bigEndian_ = ReadUgiiHeader(bytes_, /*inContainer=*/false);
-  return ByteReader(bytes_, bigEndian_);
+  bigEndian_ = ReadUgiiHeader(mainStream, /*inContainer=*/false);
+  return mainStream.InByteOrder(bigEndian_);
+}
+
+uint64_t PartFileReader::bytesRead() const {
+  uint64_t total = 0;
+  for (const auto& image : images_) total += image->bytesRead();
+  return total;
+}
+
+FileImage& PartFileReader::StreamImage(const std::vector<FileExtent>& extents) {
+  return *images_.emplace_back(std::make_unique<FileImage>(read_, extents, blockSize_));
 }
 
 // Takes the version code and the identity, and tells whether the main stream is big-endian.
-bool PartFileReader::ReadUgiiHeader(ByteSpan header, bool inContainer) {
-  ByteReader start(header);
+bool PartFileReader::ReadUgiiHeader(const ByteReader& header, bool inContainer) {
+  ByteReader start = header.InByteOrder(false);
   const std::string_view mark = start.Chars(2);
   const std::string_view letters = start.Chars(4);
   const bool bigEndian = mark == "\x01\x0D";
   RequireInFile(bigEndian || mark == "\x0D\x01");
   RequireInFile(letters == "UGII" || letters == "GUII");
 
-  const ByteReader in(header, bigEndian && !inContainer);
+  const ByteReader in = header.InByteOrder(bigEndian && !inContainer);
   const int word = static_cast<int16_t>(in.At(kVersionAt).U16());
   version_ = word - 20 >= kV15 ? word - 20 : word - 19;
   RequireInFile(version_ >= kOldestVersion);
@@ -317,8 +366,8 @@ std::vector<StoredFileReference> PartFileReader::ReadComponentFiles() const {
   try {
     if (version_ < kNx8) {
       ReadFileIds(*occSegment_, files);
-    } else if (!extReferences_.empty()) {
-      ReadExtRefStream(ByteReader(extReferences_, bigEndian_), occSegment_->fileName(), files);
+    } else if (extReferences_ && extReferences_->size() > 0) {
+      ReadExtRefStream(extReferences_->InByteOrder(bigEndian_), occSegment_->fileName(), files);
     }
   } catch (const MalformedPartFile&) {
     // What was read before stands.

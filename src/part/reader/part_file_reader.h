@@ -1,16 +1,20 @@
 // Reads what an assembly must know of a component that is not open: its version code, its identity,
 // the number in its save audit trail and the files that its own components lie in. The file may
-// come from anywhere: whatever it holds, time and memory stay proportional to its size.
+// come from anywhere: whatever it holds, time and memory stay proportional to its size. Of a sound
+// file only the headers and tables that lead to those are read, where they lie.
 
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "part/reader/stored_segment.h"
+#include "platform/file.h"
+#include "util/file_image.h"
 
 namespace Tessra {
 
@@ -32,9 +36,19 @@ class PartFileReader {
   PartFileReader(const PartFileReader&) = delete;
   PartFileReader& operator=(const PartFileReader&) = delete;
 
-  // Reads the file and checks its headers. The other operations are for after a kOk.
+  // Checks the file's headers. The other operations are for after a kOk, and read the file
+  // further: it stays open until the reader goes.
   Status Open(std::string_view path);
-  Status OpenBytes(std::vector<uint8_t> file);
+  // The same for a file in memory, read in blocks of the size given as a file would be.
+  Status OpenBytes(std::vector<uint8_t> file, size_t blockSize = FileImage::kBlockSize);
+
+  // As it was when the file was opened; nothing for one that could not be, or one in memory.
+  const std::optional<FileStamp>& stamp() const { return stamp_; }
+  // So far.
+  uint64_t bytesRead() const;
+  // Whether reading the file failed, so that its answers tell nothing of the file: a disk that
+  // failed, or a file that became shorter. Never for a file in memory.
+  bool ReadFailed() const { return file_ && file_->ReadFailed(); }
 
   // Also one of the codes between those that we write.
   int GetVersion() const { return version_; }
@@ -48,13 +62,22 @@ class PartFileReader {
   std::vector<StoredFileReference> ReadComponentFiles() const;
 
  private:
-  ByteReader OpenContainer();
-  ByteReader OpenOldFormat();
-  bool ReadUgiiHeader(ByteSpan header, bool inContainer);
+  void Close();
+  Status OpenImage(FileImage::ReadFunction read, uint64_t size, size_t blockSize);
+  ByteReader OpenContainer(const ByteReader& file);
+  ByteReader OpenOldFormat(const ByteReader& file);
+  FileImage& StreamImage(const std::vector<FileExtent>& extents);
+  bool ReadUgiiHeader(const ByteReader& header, bool inContainer);
   void ReadSections(const ByteReader& mainStream);
 
-  std::vector<uint8_t> bytes_;          // the file, or a compound file's main stream
-  std::vector<uint8_t> extReferences_;  // from NX 8
+  std::unique_ptr<InputFile> file_;
+  std::vector<uint8_t> memory_;
+  std::optional<FileStamp> stamp_;
+  FileImage::ReadFunction read_;
+  size_t blockSize_ = FileImage::kBlockSize;
+  // The file, and a compound file's streams. What the readers below refer to lies in them.
+  std::vector<std::unique_ptr<FileImage>> images_;
+  std::optional<ByteReader> extReferences_;  // from NX 8
   bool bigEndian_ = false;
   int version_ = 0;
   std::string identity_;
