@@ -475,8 +475,10 @@ TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileN
 /// 3, 7 and 11. The bottom row is not read: a matrix that is laid out column by column, with its
 /// translation in the bottom row, loses that translation without an error, and its rows are taken
 /// as its directions, which turns a rotation the other way. Returns 40 unless each component of Z
-/// is within 1e-6 of that of X x Y. The directions are stored as given, so a scaled or skewed frame
-/// that passes this test stays scaled or skewed. Otherwise as the other form.
+/// is within 1e-6 of that of X x Y. That is the only test of the directions: unlike the other
+/// form, this one takes a zero X or Y, or parallel ones, when Z is zero too. The directions are
+/// stored as given, so a scaled or skewed frame that passes the test stays scaled or skewed.
+/// Otherwise as the other form.
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double (*const transform)[4], int layer,
