@@ -20,21 +20,32 @@ enum TVX_ALIGNMENT : int {
 };
 
 /// A block of text and its lettering.
+///
+/// A drafting note or label stores every field as given and refuses only a negative `lineCount`
+/// (23) and a null line (11), so an all-zero text is taken: it gives a note without lines, of size
+/// 0, in the colour nearest to black, that shows nothing. Set at least the lines, the alignment,
+/// the colour, the font, the character width and height and the gaps. TVX_PMI_CreateNote() reads
+/// the fields in its own way; its comment says how.
 struct TVX_ANNOTATION_TextParms {
   int alignment;       ///< A TVX_ALIGNMENT.
   int integerOption1;  ///< Stored with the text as given.
   double color[3];     ///< The text's colour.
-  int fontIndex;       ///< See TVX_AddFont().
+  int fontIndex;       ///< See TVX_AddFont(); 1 is the part's first font.
   int integerOption2;  ///< Stored with the text as given.
   unsigned int
-      integerOption3;     ///< GD&T only: 1 or 2 a main text, 3 or 4 a tolerance, 5 a diameter sign.
-  double position[3];     ///< The lower left corner of the first line.
-  double characterWidth;  ///< The width of one character.
-  double letteringValue3;    ///< Stored with the text; a PMI note takes it as the text's angle.
-  double characterHeight;    ///< The height of one character.
-  double letteringValue8;    ///< Stored with the text as given.
-  double characterGap;       ///< Between two characters of a line.
-  double lineGap;            ///< Between two lines.
+      integerOption3;  ///< GD&T only: 1 or 2 a main text, 3 or 4 a tolerance, 5 a diameter sign.
+  /// The lower left corner of the first line. A drafting note or label stores its x and y as
+  /// given, and z is not read; nothing derives it from the annotation's origin, so give both. For a
+  /// centred or right-aligned text the text's width follows from the x of the origin and this x.
+  double position[3];
+  double characterWidth;   ///< The width of one character.
+  double letteringValue3;  ///< Stored with the text; a PMI note takes it as the text's angle.
+  double characterHeight;  ///< The height of one character.
+  double letteringValue8;  ///< Stored with the text as given.
+  double characterGap;     ///< Between two characters of a line.
+  /// Between two lines: a distance in a drafting note or label. TVX_PMI_CreateNote() takes it as
+  /// a factor of the default gap instead, as TVX_AnnotationTextPreferences::SetPositiveValue2().
+  double lineGap;
   int lineCount;             ///< The number of lines.
   const char* const* lines;  ///< The lines.
   double boxValue1;          ///< GD&T and PMI notes: the width of the text box.

@@ -17,7 +17,9 @@
 /// Everything the library declares.
 namespace Tessra {
 
-/// The result of a call. TVX::GetErrorMessage() has a text for 0 and for 4 to 19.
+/// The result of a call. TVX::GetErrorMessage() has a text for 0 and for 4 to 19. Where one problem
+/// has more than one code, and for the two names of 53, docs/result_codes.md says which calls give
+/// which.
 enum TVX_ERROR : unsigned int {
   TVX_NO_ERROR = 0,                 ///< Success.
   TVX_PATH_NOT_FOUND = 4,           ///< The folder or the component file does not exist.
@@ -40,7 +42,7 @@ enum TVX_ERROR : unsigned int {
   TVX_MEMBERS_LEFT_OUT = 21,        ///< The group or set was made, but without some of the members.
   TVX_INVALID_FONT_TYPE = 22,       ///< The version code has no fonts of this type.
   TVX_INCOMPLETE_ANNOTATION = 23,   ///< Text, leaders, arrows or objects are missing.
-  TVX_INVALID_MATRIX = 24,          ///< The tag is not that of a matrix.
+  TVX_INVALID_MATRIX = 24,          ///< The tag is not that of a matrix (some calls give 11 or 12).
   TVX_NOT_IN_VERSION = 25,          ///< The version code cannot hold this kind of object or value.
   TVX_INVALID_PROPERTY = 26,        ///< The material has no such property, or not of this kind.
   TVX_COMPONENT_NOT_OPEN = 28,      ///< The component's part is not open in the session.
@@ -56,7 +58,7 @@ enum TVX_ERROR : unsigned int {
   TVX_LEADER_NOT_ATTACHED = 38,       ///< The leader must be attached to an object.
   TVX_NOT_APPLICABLE = 39,            ///< The setting does not apply to this kind of annotation.
   TVX_INVALID_TRANSFORM = 40,         ///< The transform is not a right-handed frame.
-  TVX_UNREADABLE_COMPONENT = 41,      ///< The component file is not a part file, or is damaged.
+  TVX_UNREADABLE_COMPONENT = 41,      ///< Damaged, not a part file, or big-endian from NX 12 on.
   TVX_COMPONENT_TOO_NEW = 42,         ///< The component's version code is above its parent's.
   TVX_KERNEL_VERSION_ERROR = 43,      ///< The kernel cannot read the transmit file's version.
   TVX_INVALID_LAYER = 44,             ///< The layer is outside 1 to 256.
@@ -68,8 +70,8 @@ enum TVX_ERROR : unsigned int {
   TVX_INVALID_DATUM = 50,             ///< The frame needs a datum feature.
   TVX_HAS_TOLERANCE = 51,             ///< The PMI dimension has its tolerance already.
   TVX_NAME_IN_USE = 52,               ///< The name is reserved or taken.
-  TVX_PROPERTY_REPEATED = 53,         ///< The material has this property already.
-  TVX_COUNT_ALREADY_SET = 53,         ///< The frame's rows, or the cell's labels, exist already.
+  TVX_PROPERTY_REPEATED = 53,         ///< TVX_AddMaterialProperty(): the material has it already.
+  TVX_COUNT_ALREADY_SET = 53,         ///< PMI: the frame's rows, or the cell's labels, exist.
   TVX_NO_FRAMES = 54,                 ///< The feature control frame has no row.
   TVX_INDEX_OUT_OF_RANGE = 55,        ///< There is no entry with this index.
   TVX_NOT_A_VIEW = 56,                ///< The tag is not that of a view.

@@ -31,11 +31,19 @@ class TVX_API TVX {
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
-  /// Names a folder for temporary files. Returns 4 for null, 6 when it does not exist.
+  /// Names a folder for temporary files, for the rest of the session. The library writes none: a
+  /// save writes its new file beside the part's own, and nothing reads this folder, so it may be
+  /// left unset. It is kept for callers that set it. Returns 4 for null, 6 when it does not exist.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
-  /// are always UTF-8, and texts are stored as given.
+  /// are always UTF-8, and texts are stored as given, byte for byte.
+  ///
+  /// Without the mark, such a file does not say in which encoding its texts are, and a reader has
+  /// to take them in one of its own choosing, such as that of the system it runs on. So turn the
+  /// mode on when the texts given to such parts are UTF-8 and hold characters outside ASCII, as
+  /// the texts of a translator from a modern format usually do; leave it off for texts in ASCII, or
+  /// in the encoding that the readers of the file use.
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
@@ -108,7 +116,7 @@ TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byt
 /// Creates a little-endian part.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, unsigned int& partId,
                                  bool overwrite);
-/// Creates a little-endian NX 3 part.
+/// Creates a little-endian part of NX 3, version code 21, whatever the newest generation is.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId, bool overwrite);
 /// Makes a part the work part; the id of a closed part leaves none. Returns 12 for an id that was
 /// never given. Closing the work part also leaves none, until this call chooses another.
@@ -116,7 +124,7 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// Saves and closes a part, as TVX::ClosePart() does. Returns 0 for a part that is closed already,
 /// 12 for an id that was never given.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
-/// See TVX::CloseAllParts().
+/// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
 /// See TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseAllFiles();
@@ -435,10 +443,13 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// @{
 
 /// Adds a part as a component of the part with the id `parentId`, placed by an origin and six
-/// doubles for its X and Y directions, which are used as given; the origin is in the parent's
-/// units. `tag` becomes the component's; in V15 that of its instance. The components that an open
-/// part has by now are copied into the parent's tree, so build an assembly from the bottom up. The
-/// parts may be closed in any order.
+/// doubles for its X and Y directions, in the parent's coordinates; Z is X x Y. The origin is in
+/// the parent's units. Nothing is converted between the two parts' units: an inch part in a
+/// millimetre parent keeps its inches and is not scaled. The directions are used as given, so
+/// directions that are not of length 1, or not perpendicular, give a scaled or skewed frame.
+/// `tag` becomes the component's; in V15 that of its instance. The components that an open part
+/// has by now are copied into the parent's tree, so build an assembly from the bottom up. The parts
+/// may be closed in any order.
 ///
 /// X or Y of zero, and X and Y that are parallel or nearly so (the sine of their angle below 5e-5),
 /// give 11.
@@ -455,8 +466,9 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// read of a file is kept until the session ends and read again only once the file's size or time
 /// of change differ, or another file has taken its place. `referenceSet` is null for the entire
 /// part, "Empty", or a set of the open part; an unknown name, and with `loadFromDisk` any but
-/// "Empty", gives the entire part, which TVX_ASSEM_AskComponentData() calls "None". `componentName`
-/// may be null. A layer outside 1 to 256 becomes 1.
+/// "Empty", gives the entire part, which TVX_ASSEM_AskComponentData() calls "None", and the result
+/// 0. `componentName` may be null, which stores the name " inherited", with its leading blank. A
+/// layer outside 1 to 256, such as 0 or 999, becomes 1 without an error.
 ///
 /// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
 /// when it is of a later version, 10 when another file of its base name was read before, and 11
@@ -471,9 +483,16 @@ TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileN
                                               char* referenceSet, char* componentName,
                                               double* const origin, double* const xyAxes, int layer,
                                               unsigned int& tag, bool loadFromDisk);
-/// Adds a part as a component of the part with the id `parentId`, placed by a 4 x 4 matrix whose
-/// columns are its X, Y and Z directions and its origin. Returns 40 when Z is not X x Y; otherwise
-/// as the other form.
+/// Adds a part as a component of the part with the id `parentId`, placed by a 4 x 4 matrix given
+/// row by row: `transform[row][column]`. Its columns 0, 1 and 2 are the component's X, Y and Z
+/// directions and column 3 is its origin, so that in a flat array of 16 doubles the origin is at
+/// 3, 7 and 11. The bottom row is not read: a matrix that is laid out column by column, with its
+/// translation in the bottom row, loses that translation without an error, and its rows are taken
+/// as its directions, which turns a rotation the other way. Returns 40 unless each component of Z
+/// is within 1e-6 of that of X x Y. That is the only test of the directions: unlike the other
+/// form, this one takes a zero X or Y, or parallel ones, when Z is zero too. The directions are
+/// stored as given, so a scaled or skewed frame that passes the test stays scaled or skewed.
+/// Otherwise as the other form.
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double (*const transform)[4], int layer,
@@ -496,17 +515,20 @@ TVX_API TVX_ERROR TVX_ASSEM_SuppressComponent(unsigned int tag);
 /// Returns 12 unless the component was added to this part itself.
 TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int componentTag,
                                         unsigned int& instanceTag);
-/// Creates a reference set and adds the members as TVX_ASSEM_AddObjectsToRefSet() does. The
-/// name is stored in upper case and the orientation is not read. Returns 46 without a name, 52 for
-/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. The set exists, and
-/// its tag is given, also when its members are then refused: with 21, or with 11 for a negative
-/// count.
+/// Creates a reference set at `origin`, three doubles, and adds the members as
+/// TVX_ASSEM_AddObjectsToRefSet() does. The name is stored in upper case. `orientation` is not
+/// read and may be null: every set has the orientation of the part's own axes. Returns 46 without a
+/// name, 52 for "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes or a null
+/// origin. The set exists, and its tag is given, also when its members are then refused: with 21,
+/// or with 11 for a negative count.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);
-/// Adds points, curves, coordinate systems, datums, bodies and, from NX 1, the part's own
-/// components to a reference set; each only once. Returns 11 without members, 12 when the tag is
-/// not a set, 21 when some could not be added.
+/// Adds points, curves, coordinate systems, datum axes and planes, solid bodies, meshes and JT
+/// bodies and, from NX 1, the components that were added to this part itself to a reference set;
+/// each only once. Any other tag is left out, the rest are added, and the result is 21; from NX
+/// 10 a component copied from a sub-assembly is passed over without that. Returns 11 without
+/// members, 12 when the tag is not a set.
 TVX_API TVX_ERROR TVX_ASSEM_AddObjectsToRefSet(unsigned int referenceSetTag, int count,
                                                unsigned int* members);
 /// Gives a body, a face or a component of a component a colour in this assembly only. The object is
@@ -528,9 +550,11 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 /// @{
 
 /// Creates a drafting note in the plane of a matrix and shows it in the work view. `origin` is the
-/// point of the text that its alignment names. The note has the text's colour until
-/// TVX_ObjSetColor() gives it another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for
-/// a negative count, 11 for a null origin or line of text.
+/// point of the text that its alignment names, in absolute coordinates and the part's units. The
+/// text's `position` is stored beside it as given, not derived from it; TVX_ANNOTATION_TextParms
+/// says which fields to set. The note has the text's colour until TVX_ObjSetColor() gives it
+/// another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a
+/// null origin or line of text.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
@@ -552,12 +576,14 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int 
                                              TVX_ANNOTATION_ArrowParms* arrows,
                                              double* const origin, unsigned int* tag);
 /// Creates a tolerance feature with a tolerance of size. Like all GD&T, for NX 5 to NX 12, else 17.
-/// Returns 46 without a name, 48 for a name in use, 49 for bad faces, 47 for a face of another
-/// feature.
+/// Returns 46 without a name, 48 for a name in use, 49 when the faces are none or not all solid
+/// faces, 47 for a face of another feature. Solid faces come only from the kernel's bodies (see
+/// TVX_ModlAskBodyFaces()): without a kernel every tolerance feature gives 49.
 TVX_API TVX_ERROR TVX_GDT_CreateSizeTolerence(TVX_GDT_SizeTolerance tolerance,
                                               TVX_GDT_FeatureParms feature, unsigned int* tag);
 /// Creates a tolerance feature with a directed dimension. Returns 11 for an unknown type or without
-/// a tolerance; otherwise as TVX_GDT_CreateSizeTolerence().
+/// a tolerance, 49 unless the faces that it is measured from are solid faces; otherwise as
+/// TVX_GDT_CreateSizeTolerence().
 TVX_API TVX_ERROR TVX_GDT_CreateDirectedDimension(TVX_GDT_DirectedDimension dimension,
                                                   TVX_GDT_FeatureParms feature, unsigned int* tag);
 /// Creates a datum feature. Returns 11 for a label that is in use or not allowed; otherwise as
@@ -566,9 +592,10 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
                                                 TVX_GDT_FeatureParms feature, unsigned int* tag);
 /// Shows a datum or a tolerance in the work view, drawn with these texts and arrows and the lines
 /// of the first leader; only an angular directed dimension takes arcs. The leader's first
-/// attachment is a solid edge; a directed dimension has exactly two. A feature may be shown many
-/// times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a tolerance feature or is that of
-/// a frame, 23 when something to draw is missing, 32 for wrong attachments.
+/// attachment is a solid edge (see TVX_ModlAskBodyEdges()); a directed dimension has exactly two. A
+/// feature may be shown many times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a
+/// tolerance feature or is that of a frame, 23 when something to draw is missing, 32 for wrong
+/// attachments.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,
@@ -579,7 +606,7 @@ TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int tex
 /// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
 TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
                                     unsigned int* tag);
-/// Shows a feature's control frame, with a leader to a face or an edge. NX 5 to NX 12, else 17.
+/// Shows a feature's control frame, with a leader to a solid face or edge. NX 5 to NX 12, else 17.
 /// Returns 12 when the tag is not that of a feature with a frame, 23 without a terminator or for a
 /// negative count, 32 when the target is neither a face nor an edge, and 11 for a null origin or
 /// missing points.
@@ -596,10 +623,11 @@ TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTole
 ///
 /// The note sits at `origin`, in the part's units; the text's `position` is not read. Of the text
 /// it takes the lines, the alignment, the colour, the font, `characterWidth` as the size of a
-/// character, `characterHeight` as the height of the whole text, `letteringValue8`, the gaps and
-/// the first two integer options; `letteringValue3` above 0 as the text's angle and `boxValue1`
-/// above 0 as its width. A value that TVX_AnnotationTextPreferences would refuse, such as a size
-/// or font of 0, leaves the default, so a zeroed text keeps the default sizes and font.
+/// character, `characterHeight` as the height of the whole text, `letteringValue8`, `characterGap`,
+/// `lineGap` as a factor of the gap between lines, and the first two integer options;
+/// `letteringValue3` above 0 as the text's angle and `boxValue1` above 0 as its width. A value that
+/// TVX_AnnotationTextPreferences would refuse, such as a size or font of 0, leaves the default, so
+/// a zeroed text keeps the default sizes and font.
 TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);

@@ -1,5 +1,10 @@
 /// @file
 /// The parameters of GD&T tolerance features, which NX 5 to NX 12 offer.
+///
+/// A tolerance feature applies to solid faces, and what shows it points to solid edges or faces.
+/// Those come only from bodies of the registered kernel (TVX_CreateSolid(), TVX_ModlAskBodyFaces(),
+/// TVX_ModlAskBodyEdges()): without a kernel the features give 49, and their display instances and
+/// leaders 32.
 
 #pragma once
 
@@ -10,7 +15,7 @@ namespace Tessra {
 /// The faces that a tolerance or a datum applies to.
 struct TVX_GDT_FeatureParms {
   int faceCount;           ///< At least 1.
-  unsigned int* faces;     ///< Tags of solid faces; a face belongs to one feature at most.
+  unsigned int* faces;     ///< Tags of solid faces, else 49; a face belongs to one feature at most.
   const char* name;        ///< Required; unique among the part's features, ignoring case.
   const char* secondText;  ///< Stored with the feature; may be null.
   int firstNumber;         ///< Stored in 16 bits.

@@ -1,6 +1,13 @@
 /// @file
 /// The parameters of curves, datums, solids and meshes. Lengths are in the part's units, angles in
-/// radians. An arc or conic lies in the XY plane of its matrix (see TVX_CreateMatrix()).
+/// radians.
+///
+/// An arc or a conic lies in a plane parallel to the XY plane of its matrix (see
+/// TVX_CreateMatrix()), and its centre is given in the matrix's frame, not in absolute
+/// coordinates: as its distances along the matrix's X axis, along its Y axis and along their cross
+/// product, so that the centre's z is the distance of the curve's plane from the origin. The
+/// library stores the centre as given. TVX_MATRIX_VectorMultiply() turns an absolute point into
+/// these coordinates; with the XY matrix they are the absolute ones.
 
 #pragma once
 
@@ -21,7 +28,7 @@ struct TVX_Line {
 
 /// An arc of a circle. Equal angles give the full circle.
 struct TVX_Arc {
-  double center[3];        ///< The centre.
+  double center[3];        ///< The centre, in the matrix's frame.
   double radius;           ///< Above 0.
   double startAngle;       ///< From the matrix's X axis.
   double endAngle;         ///< Also from the X axis; the arc runs counter-clockwise to it.
@@ -30,7 +37,7 @@ struct TVX_Arc {
 
 /// An arc of an ellipse. The longer semi-axis becomes the major one.
 struct TVX_Ellipse {
-  double center[3];        ///< The centre.
+  double center[3];        ///< The centre, in the matrix's frame.
   double semiMajor;        ///< Above 0.
   double semiMinor;        ///< Above 0.
   double startAngle;       ///< From the major axis.
@@ -41,7 +48,7 @@ struct TVX_Ellipse {
 
 /// A piece of a parabola.
 struct TVX_Parabola {
-  double center[3];        ///< The vertex.
+  double center[3];        ///< The vertex, in the matrix's frame.
   double focalLength;      ///< Not 0; the sign is ignored.
   double unused;           ///< Not read.
   double start;            ///< One end, as its distance from the axis.
@@ -52,7 +59,7 @@ struct TVX_Parabola {
 
 /// A piece of one branch of a hyperbola.
 struct TVX_Hyperbola {
-  double center[3];        ///< The centre.
+  double center[3];        ///< The centre, in the matrix's frame.
   double semiTransverse;   ///< Not 0; the sign is ignored.
   double semiConjugate;    ///< Not 0; the sign is ignored.
   double start;            ///< One end, as its distance from the axis.
@@ -71,7 +78,7 @@ enum TVX_CONIC_KIND : unsigned int {
 /// An ellipse, a parabola or a hyperbola.
 struct TVX_Conic {
   unsigned int kind;       ///< A TVX_CONIC_KIND.
-  double center[3];        ///< The centre, or the parabola's vertex.
+  double center[3];        ///< The centre, or the parabola's vertex, in the matrix's frame.
   double start;            ///< Start angle or parameter.
   double end;              ///< End angle or parameter.
   double firstSize;        ///< The first semi-axis, or the focal length.
@@ -130,18 +137,21 @@ enum TVX_DENSITY_UNITS : int {
 };
 
 /// How a mesh was made, for the CAD system that reads it. Lengths are in the part's units and are
-/// stored in metres, the rest as given; the library checks none of them, and they change nothing
-/// else in the file. For a mesh of triangles give 3 and 1 for the corners and the convexity, and
-/// the tolerances and sizes to which the mesh was made rather than zeros, as examples/mesh.cpp
-/// does.
+/// stored in metres, the rest as given. The library neither checks nor uses them: they change
+/// nothing else in the file, and all zeros are taken and stored as zeros. For a mesh of triangles
+/// give 3 and 1 for the corners and the convexity, and the tolerances and sizes to which the mesh
+/// was made rather than zeros, as examples/mesh.cpp does.
 struct TVX_Facet_Parameters {
   unsigned int maxFacetEdges;  ///< The most corners of any facet: 3 for triangles.
   double surfaceDistance;      ///< How far the facets may lie from the surface.
   double surfaceAngle;         ///< The angle by which they may turn from it, in radians.
   double curveDistance;        ///< How far facet edges may lie from the curves that they follow.
   double curveAngle;           ///< The angle by which they may turn from those, in radians.
-  double maxCurveLength;       ///< The longest facet edge along a curve.
-  double maxFacetSize;         ///< The largest size of a facet.
+  /// The length that no facet edge along a curve of the faceted shape exceeds, such as along an
+  /// edge of the solid that the mesh was made from. A mesh of a shape without curves has none of
+  /// these edges: give it the same as `maxFacetSize`.
+  double maxCurveLength;
+  double maxFacetSize;  ///< The length that no facet edge exceeds: the size of the largest facet.
   unsigned char convexFacets;  ///< 1 when every facet is convex, as triangles are.
 };
 

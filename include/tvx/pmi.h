@@ -170,8 +170,9 @@ struct TVX_AnnotationLeader {
   virtual TVX_ERROR SetStartPoint(const double* point) = 0;
   /// Where the terminator sits.
   virtual TVX_ERROR SetEndPoint(const double* point) = 0;
-  /// Ties the end to a solid face or edge. `parameters` is null, or says where on the object: two
-  /// numbers for a face, one for an edge. Returns 12 for an unknown tag, 17 for another object.
+  /// Ties the end to a solid face or edge, which only bodies of the registered kernel have (see
+  /// TVX_ModlAskBodyFaces()). `parameters` is null, or says where on the object: two numbers for a
+  /// face, one for an edge. Returns 12 for an unknown tag, 17 for another object, such as a curve.
   virtual TVX_ERROR AttachToObject(unsigned int tag, const double* parameters) = 0;
   /// The points on the way, from the annotation outwards. Returns 11 for none.
   virtual TVX_ERROR SetVertices(int count, const double (*points)[3]) = 0;

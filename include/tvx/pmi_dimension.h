@@ -4,6 +4,10 @@
 /// changes nothing. A side is 0, or any other value for side 1.
 ///
 /// The library measures and lays out nothing: the caller gives the value and every line.
+///
+/// A dimension is of solid edges, which come only from bodies of the registered kernel
+/// (TVX_CreateSolid(), TVX_ModlAskBodyEdges()). Any other object, a line among them, gives 32 from
+/// TVX_PmiDimension::SetFirstObject(), and a dimension without an edge gives 32 from its Create().
 
 #pragma once
 
@@ -106,8 +110,8 @@ struct TVX_DimensionTolerancePreferences {
 struct TVX_PmiDimension {
   /// The value shown; an angle is in degrees.
   virtual TVX_ERROR SetValue(double value) = 0;
-  /// The edge measured, with an optional parameter on it. Returns 32 unless it is straight
-  /// (parallel, angular) or circular (parallel, radius, diameter).
+  /// The solid edge measured, with an optional parameter on it. Returns 32 for any other object,
+  /// and unless the edge is straight (parallel, angular) or circular (parallel, radius, diameter).
   virtual TVX_ERROR SetFirstObject(unsigned int tag, const double* parameter) = 0;
   /// The other edge. Returns 39 for a radius or diameter, 32 for no edge, and for an edge of the
   /// wrong shape 23 (parallel) or 32 (angular).

@@ -324,6 +324,35 @@ TEST(AddComponent, KeepsOnlyANamedSetThatTheOpenPartHas) {
   }
 }
 
+// The bottom row of a matrix is not read, so a translation put there, as a caller that lays out
+// matrices column by column would, is lost; a layer that does not exist becomes layer 1.
+TEST(AddComponent, IgnoresTheBottomRowAndTakesLayerOneForABadLayer) {
+  struct Case {
+    double bottomRow[4];
+    int layer;
+  };
+  const Case cases[] = {{{5, 6, 7, 1}, 1},   {{0, 0, 0, 0}, 1},   {{0, 0, 0, 1}, 0},
+                        {{0, 0, 0, 1}, 257}, {{0, 0, 0, 1}, 999}, {{0, 0, 0, 1}, -1}};
+  const auto add = [](TestPart& parent, TestPart& child, const Case& c) {
+    double transform[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    std::copy_n(c.bottomRow, 4, transform[3]);
+    unsigned int tag = 0;
+    return parent->AddPartToAssembly(child.path(), nullptr, nullptr, transform, c.layer, tag,
+                                     false);
+  };
+  for (const Format& format : Formats(kNx1)) {
+    TestPart child(format, "child.prt"), plain(format, "plain.prt");
+    ASSERT_EQ(add(plain, child, {{0, 0, 0, 1}, 1}), TVX_NO_ERROR);
+    const Blob expected = plain.Save().Occ().At(kOccurrences, 1).bytes;
+    for (const Case& c : cases) {
+      TestPart parent(format, "parent.prt");
+      ASSERT_EQ(add(parent, child, c), TVX_NO_ERROR);
+      EXPECT_EQ(parent.Save().Occ().At(kOccurrences, 1).bytes, expected)
+          << format.version << " layer " << c.layer << " bottom row " << c.bottomRow[0];
+    }
+  }
+}
+
 TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
   for (const Format& format : Formats()) {
     TestPart leaf(format, "leaf.prt"), sub(format, "sub.prt"), top(format, "top.prt");
