@@ -7,7 +7,9 @@
 /// names are UTF-8. A text passed as `char*` is only read, never changed.
 ///
 /// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
-/// colour that is matched to the palette may be any number.
+/// colour that is matched to the palette may be any number. So does a finite number that would
+/// overflow where it is stored: converted to other units, turned into the values of a curve, or
+/// kept as a 32-bit float.
 
 #pragma once
 
@@ -131,14 +133,15 @@ TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag
 /// unknown kind or bad values.
 TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
 /// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
-/// each, which are stored as given. Returns 11 for a negative count or a missing array.
+/// each, which are stored as given. Returns 11 for a negative count, a missing array, an order
+/// below 1 or above the pole count, and knots that fall.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    bool formFlag, unsigned int* tag);
 /// Creates a B-spline curve whose form flag is false.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    unsigned int* tag);
 /// Gives the tag of the matrix with these axes, which is created when the part has none. Returns 11
-/// unless the axes are perpendicular and not zero.
+/// unless the axes are perpendicular and not zero. Axes of any length give their directions.
 TVX_API TVX_ERROR TVX_CreateMatrix(TVX_Matrix matrix, unsigned int* tag);
 /// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag.
 TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int matrixTag,
@@ -159,7 +162,8 @@ TVX_API TVX_ERROR TVX_CreateDatumAxis(TVX_DAxis axis, unsigned int* tag);
 TVX_API TVX_ERROR TVX_CreateFixedDatumAxis(int axis, unsigned int* tag);
 /// Creates a datum plane. Returns 11 for a normal of zero.
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag);
-/// Creates a datum plane with the given corners. Returns 11 for a normal of zero.
+/// Creates a datum plane with the given corners. Returns 11 for a normal of zero, and for corners
+/// that give the plane no axes (they coincide, lie too far apart or run along the normal).
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* tag);
 /// Makes a coordinate system the work coordinate system. Returns 12 when the tag is not one.
 /// The tag that TVX_CSYS_AskWCS() gives for a new part leads back to the absolute system.
@@ -214,7 +218,8 @@ TVX_API TVX_ERROR TVX_AskObjectTag(unsigned int bodyTag, int identifier, unsigne
 TVX_API TVX_ERROR TVX_AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& identifier);
 /// Sets the density of a solid body. Its kernel body is transmitted again, so that must not have
 /// been changed, or imported anew, since. Returns 12 when the tag is not a body, 18 for the
-/// kernel's error 931 and 11 for its other errors; the part is then unchanged.
+/// kernel's error 931 and 11 for its other errors and for a density that overflows in kg/m^3; the
+/// part is then unchanged.
 TVX_API TVX_ERROR TVX_SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units);
 /// Suppresses a solid body with its faces and edges. Returns 12 when the tag is not one. Without a
 /// work part the result is 11.
@@ -230,7 +235,7 @@ TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
 /// stored as 32-bit floats in metres and normals as 32-bit floats, so a coordinate keeps about
 /// seven significant digits. TVX_Facet_Parameters says what to give in `parameters`. From NX 1,
 /// else 17. Returns 11 and creates nothing for a facet without corners or with a number out of
-/// range.
+/// range, and for a point or normal beyond the range of a 32-bit float (about 3.4e38 m).
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
                                          int pointCount, double (*points)[3], int facetCount,
                                          TVX_Facet* facets, int normalCount, double (*normals)[3]);
@@ -383,7 +388,7 @@ TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
 /// part from version 21 on. Returns 11 below 1e-5 mm or 3e-7 inch, and for NaN or an infinity.
 TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
 /// Sets the density that solid bodies imported from now on get when they have none of their own.
-/// At first it is that of steel, 0.2829 lb/in^3.
+/// At first it is that of steel, 0.2829 lb/in^3. Returns 11 for one that overflows in kg/m^3.
 TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units);
 
 /// @}
@@ -397,7 +402,7 @@ TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units)
 TVX_API TVX_ERROR TVX_Part_AttrAssign(unsigned int partId, char* title, TVX_Attr value);
 /// Gives an object an attribute. Returns 12 for a bad tag, 25 for a boolean or a date and time
 /// before NX 8, 11 for an unknown type or an empty title. From NX 8 a real value may have a unit
-/// (tvx/units.h).
+/// (tvx/units.h); it is stored converted to the part's units, and gives 11 when that overflows.
 TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr value);
 
 /// @}

@@ -30,6 +30,9 @@ class ug_DatumPlane final : public Datum {
   const ug_Matrix* matrix = nullptr;
 };
 
+// The axes of the matrix of a fixed plane with this unit normal: from its corners when it has them.
+PlaneAxes FixedPlaneAxes(const Vec3& normal, const std::optional<PlaneCorners>& corners);
+
 // `normal` is a unit vector. Without corners the plane is a square of the default size.
 ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
                                      const std::optional<PlaneCorners>& corners,
