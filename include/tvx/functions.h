@@ -340,8 +340,9 @@ TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, int fontCode);
 /// Makes a body, face, mesh, group or component 0 to 100 percent translucent. Returns 12 for a bad
 /// tag, 11 for another value, 17 for another object.
 TVX_API TVX_ERROR TVX_ObjSetTranslucency(unsigned int tag, int translucency);
-/// Names an object, in upper case. The position of the displayed name may be null. Returns 12 for a
-/// bad tag, 17 for an object that takes no name.
+/// Names an object, in upper case. The position of the displayed name may be null. A null name
+/// leaves the name as it was, and still gives 0. Returns 12 for a bad tag, 17 for an object that
+/// takes no name.
 TVX_API TVX_ERROR TVX_ObjSetName(unsigned int tag, const char* name, const double* position);
 /// Sets how new objects are displayed, and the work layer. Returns 11 for a translucency above 100;
 /// 44 for a bad layer, the other defaults being set all the same. Geometry is created on layer 1
@@ -489,9 +490,9 @@ TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int compon
                                         unsigned int& instanceTag);
 /// Creates a reference set and adds the members as TVX_ASSEM_AddObjectsToRefSet() does. The
 /// name is stored in upper case and the orientation is not read. Returns 46 without a name, 52 for
-/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. The set exists, and
-/// its tag is given, also when its members are then refused: with 21, or with 11 for a negative
-/// count.
+/// "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes. Null members, like a
+/// count of 0, make a set without members and give 0. The set exists, and its tag is given, also
+/// when its members are then refused: with 21, or with 11 for a negative count.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);
@@ -530,8 +531,9 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, doubl
 /// Creates a drafting label: a note with a leader. Only the first leader is drawn, from the x and y
 /// of its segments; the others are counted. It is attached to the object of its first attachment if
 /// that is a point, a curve or a solid edge, and else to nothing. Returns as
-/// TVX_ANNOTATION_CreateNote(); also 23 without a leader, a line in that leader or an arrow, and 11
-/// for a null array that should have entries.
+/// TVX_ANNOTATION_CreateNote(); also 23 without a leader or an arrow (a count below 1 or a null
+/// array) and without a line in the first leader, and 11 for a null array of lines or segments
+/// that should have entries.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,
@@ -566,8 +568,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int tex
                                                 TVX_ANNOTATION_ArcParms* arcs, int arrowCount,
                                                 TVX_ANNOTATION_ArrowParms* arrows,
                                                 double* const origin, unsigned int* tag);
-/// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance, 50
-/// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
+/// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance or for
+/// a characteristic that is not a TVX_GDT_CHARACTERISTIC, 50 without the datum that the
+/// characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
 TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
                                     unsigned int* tag);
 /// Shows a feature's control frame, with a leader to a face or an edge. NX 5 to NX 12, else 17.
@@ -595,7 +598,9 @@ TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* cons
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);
 /// As TVX_PMI_CreateNote(), with leaders. Returns 23 without one, 37 for more than eight before NX
-/// 8.
+/// 8. As with the text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would
+/// refuse leaves the default: a vertex count below 1 or null vertices give a leader without
+/// vertices, and a leader mode other than 0 and 1 leaves mode 0.
 TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                       TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
                                       unsigned int matrixTag, unsigned int& tag,

@@ -1,9 +1,11 @@
 // A number that is NaN or infinite is refused by every call that would write it into a part, and
-// the part is then saved as if the call had not been made.
+// the part is then saved as if the call had not been made. So is a finite number that overflows
+// where the part would keep it, and a value that makes no sound object.
 
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "annotation/gdt/gdt_test_support.h"
 #include "materials/material_test_support.h"
@@ -906,6 +908,252 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       EXPECT_EQ(outcome.result, result) << xyAxes[0] << " " << xyAxes[3];
       EXPECT_TRUE(result == TVX_NO_ERROR || outcome.bytes == without);
     }
+  }
+}
+
+// Finite numbers that the part would store as a value that overflows, converted to its units,
+// turned into the values of a curve or kept as a 32-bit float, and values that make no sound
+// object.
+struct RefusedCase {
+  const char* name;
+  int first;
+  int last;
+  double sound;                 // a value that the call takes
+  std::vector<double> refused;  // values that it refuses
+  void (*fill)(Filling&);
+};
+
+TVX_ERROR AddFrame(GdtBody& body, unsigned int characteristic) {
+  TVX_GDT_ToleranceCell cell = {51, 52, 0.25, 53, 54};
+  TVX_GDT_Frame rows[] = {{&cell, nullptr, {}}};
+  unsigned int tag = 0;
+  return TVX_GDT_CreateFCF({characteristic, 1, rows}, body.NextFeature(), &tag);
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"parabola focal length",
+     kV15,
+     kNx2412,
+     2,
+     {5e-324, -5e-324},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateParabola({{1, 2, 3}, v, 0, -4, 4, 0, matrix}, &tag);
+       });
+     }},
+    {"parabola end",
+     kV15,
+     kNx2412,
+     4,
+     {1e200, -1e200},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateParabola({{1, 2, 3}, 1, 0, -4, v, 0, matrix}, &tag);
+       });
+     }},
+    {"ellipse far from the origin",
+     kV15,
+     kNx2412,
+     4,
+     {1e308},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateConic({TVX_CONIC_ELLIPSE, {1e308, 2, 3}, 0, 1, v, 2, 0, matrix}, &tag);
+       });
+     }},
+    {"b-curve order",
+     kV15,
+     kNx2412,
+     2,
+     {0, 3},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         const int order = static_cast<int>(v);
+         double knots[] = {0, 0, 0, 1, 1};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, order, knots, poles, true, &tag);
+       });
+     }},
+    {"b-curve knot",
+     kV15,
+     kNx2412,
+     1,
+     {0.5, -1},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, 1, v};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, 2, knots, poles, &tag);
+       });
+     }},
+    {"datum plane corner",
+     kV15,
+     kNx2412,
+     5,
+     {-1e308, 1e308},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         // From the bottom left corner: the right one gives x, the top one y.
+         return TVX_CreateFixedDatumPlane_2(
+             {{0, 0, 0}, {0, 0, 1}, {{-1e308, 5, 0}, {5, 5, 0}, {-1e308, -5, 0}, {v, -5, 0}}},
+             &tag);
+       });
+     }},
+    {"mesh point",
+     kNx1,
+     kNx2412,
+     0.5,
+     {1e42, -3.5e41},
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(v, 1, 0); }); }},
+    {"mesh normal",
+     kNx1,
+     kNx2412,
+     1,
+     {3.5e38, -1e300},
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(0, v, 1); }); }},
+    {"facet point",
+     kNx1,
+     kNx3,
+     1,
+     {1e42},
+     [](Filling& run) {
+       TVX_Facet_Parameters parameters = {3, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 1};
+       unsigned int model = 0;
+       EXPECT_OK(TVX_CreateFacetedModel(parameters, &model));
+       run.Call([&](double v) {
+         TVX_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, v}};
+         unsigned int index = 0;
+         return TVX_CreateFacet(model, 3, points, &index);
+       });
+     }},
+    {"real attribute of the part in km",
+     kNx8,
+     kNx2412,
+     2.5,
+     {1e303, -1e303},
+     [](Filling& run) {
+       run.Call([&](double v) {
+         TVX_Attr attribute = RealAttribute(v);
+         attribute.measure = TVX_MEASURE_LENGTH;
+         attribute.unit = TVX_LENGTH_KM;
+         return TVX_Part_AttrAssign(run.part.id(), Text("LENGTH"), attribute);
+       });
+     }},
+    {"real attribute of an object in km",
+     kNx8,
+     kNx2412,
+     2.5,
+     {1e303},
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call([&](double v) {
+         TVX_Attr attribute = RealAttribute(v);
+         attribute.measure = TVX_MEASURE_LENGTH;
+         attribute.unit = TVX_LENGTH_KM;
+         return TVX_Obj_AttrAssign(point, Text("LENGTH"), attribute);
+       });
+     }},
+    {"real property in t/mm^3",
+     kNx5,
+     kNx2412,
+     7.8e-9,
+     {1e306},
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         return AddReal(material, "MassDensity", v, TVX_MEASURE_MASS_DENSITY,
+                        TVX_MASS_DENSITY_T_PER_MM3);
+       });
+     }},
+    {"default density in lb/in^3",
+     kV15,
+     kNx2412,
+     0.28,
+     {1e305},
+     [](Filling& run) {
+       run.Call([&](double v) { return TVX_SetDefaultDensity(v, TVX_POUNDS_PER_CUBIC_INCH); });
+     }},
+    {"body density in g/cm^3",
+     kV15,
+     kNx2412,
+     7.8,
+     {1e306},
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       run.Call([&](double v) {
+         return TVX_SetBodyDensity(box.tag, v, TVX_GRAMS_PER_CUBIC_CENTIMETER);
+       });
+     }},
+    {"GD&T characteristic",
+     kNx5,
+     kNx12,
+     TVX_GDT_FLATNESS,
+     {14, 99},
+     [](Filling& run) {
+       GdtBody body;
+       run.Call([&](double v) { return AddFrame(body, static_cast<unsigned int>(v)); });
+     }},
+    {"PMI dimension type",
+     kNx5,
+     kNx2412,
+     TVX_DIMENSION_DIAMETER,
+     {-1, 4, 99},
+     [](Filling& run) {
+       run.Call([&](double v) {
+         TVX_PmiDimension* dimension = nullptr;
+         return Pmi(run.part).CreateDimensionObject(static_cast<int>(v), dimension);
+       });
+     }},
+};
+
+TEST(RefusedNumbers, AreRefusedAndChangeNoByte) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const RefusedCase& each : kRefusedCases) {
+    SCOPED_TRACE(each.name);
+    for (const Format& format : {Format{each.first}, Format{each.last, true}}) {
+      SCOPED_TRACE("version " + std::to_string(format.version));
+      const Blob without = Saved(format, std::nullopt, each.fill).bytes;
+      EXPECT_EQ(Saved(format, each.sound, each.fill).result, TVX_NO_ERROR);
+      for (const double value : each.refused) {
+        const Outcome outcome = Saved(format, value, each.fill);
+        EXPECT_EQ(outcome.result, TVX_INVALID_DATA) << value;
+        EXPECT_TRUE(outcome.bytes == without) << value;
+      }
+    }
+  }
+}
+
+// However long or short, perpendicular axes give the plane that they span.
+TEST(RefusedNumbers, LongAndShortAxesKeepTheirDirections) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    TestPart part(format);
+    const unsigned int xy = XyMatrix();
+    for (const double size : {1e200, 1e-200, 1e308, 5e-324}) {
+      SCOPED_TRACE(size);
+      unsigned int tag = 0;
+      EXPECT_OK(TVX_CreateMatrix({{size, 0, 0}, {0, size, 0}}, &tag));
+      EXPECT_EQ(tag, xy);
+      EXPECT_OK(TVX_CreateMatrix({{0, 0, size}, {0, size, 0}}, &tag));
+      double product[3] = {};
+      double vector[] = {1, 2, 3};
+      EXPECT_OK(TVX_MATRIX_VectorMultiply(vector, tag, product));
+      EXPECT_THAT(product, testing::ElementsAre(3, 2, -1));
+      EXPECT_OK(TVX_CreateFixedDatumPlane({{0, 0, 0}, {0, 0, size}}, &tag));
+      EXPECT_OK(TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {0, 0, 0}, {size, 0, 0}}, &tag));
+    }
+    unsigned int tag = 0;
+    EXPECT_OK(TVX_CreateMatrix({{1e200, 0, 0}, {0, 1e-200, 0}}, &tag));
+    EXPECT_EQ(tag, xy);
   }
 }
 
