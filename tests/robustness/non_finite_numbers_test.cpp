@@ -1157,6 +1157,35 @@ TEST(RefusedNumbers, LongAndShortAxesKeepTheirDirections) {
   }
 }
 
+// Null arrays where a count says that there are entries.
+TEST(NullArrays, GiveTheCodesThatTheHeadersSay) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx2412);
+  unsigned int set = 0;
+  double origin[] = {0, 0, 0};
+  EXPECT_OK(TVX_ASSEM_CreateRefSet(Text("SET"), origin, nullptr, nullptr, 3, set));
+  EXPECT_NE(set, 0u);
+
+  TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+  TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+  unsigned int tag = 0;
+  EXPECT_EQ(TVX_ANNOTATION_CreateLabel(SampleText(), 1, nullptr, 1, &arrow, SampleOrigin(), &tag),
+            TVX_INCOMPLETE_ANNOTATION);
+  EXPECT_EQ(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, nullptr, SampleOrigin(), &tag),
+            TVX_INCOMPLETE_ANNOTATION);
+
+  // The leader is drawn without vertices.
+  const unsigned int matrix = XyMatrix();
+  unsigned int annotation = 0;
+  for (const auto& [count, vertices] : {std::pair{-3, true}, std::pair{1, false}}) {
+    TVX_ANNOTATION_LeaderParms_2 bare = PmiLeader();
+    bare.vertexCount = count;
+    if (!vertices) bare.vertices = nullptr;
+    EXPECT_OK(TVX_PMI_CreateLabel(SampleText(), 1, &bare, SampleOrigin(), matrix, tag, annotation));
+  }
+  part.Save();
+}
+
 // A call looks at a number only where it would read it, after the checks of the object.
 TEST(NonFiniteNumbers, ComeAfterTheChecksOfTheObject) {
   const std::shared_ptr<Workspace> workspace = Workspace::Get();
