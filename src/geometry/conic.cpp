@@ -134,7 +134,6 @@ ConicRecordValues RecordValuesOf(TVX_CONIC_KIND kind, const ConicGeometry& geome
 
 void Conic::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  const Vec3& center = geometry.center;
   const int recordSubtype = subtype + 1;
 
   const auto writeIntegers = [&] { out.U32(recordSubtype, 20); };
@@ -143,13 +142,12 @@ void Conic::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
     out.U16(32).U8(4, 12).ItemCount(13).F64s(RecordValuesOf(kind, geometry));
   };
 
-  // The name lies in the plane of the part's first matrix, which is always the XY plane.
   out.DisplayableOpening(*this);
   out.Areas(CustomArea{"RM_double_record_area", writeDoubles},
             ItemsArea{AreaItem::kInteger, AreaHeader::Halves(64, 1), 2, writeIntegers},
             OneLinkArea{AreaHeader::Raw(0x61, 0x00, 0x01, 0x40), ObjectNumberOf(matrix)},
-            AttributeAreas{*this}, NameAreas{*this, {center[0], center[1], 0}},
-            ReferrerLinks(*this), ReferenceSetLinks(*this), GroupLinks(*this));
+            AttributeAreas{*this}, NameAreas{*this}, ReferrerLinks(*this), ReferenceSetLinks(*this),
+            GroupLinks(*this));
   out.TypeDescriptor(objectType, recordSubtype, 3, 0).DisplayBlock(*this);
   WriteCurveDisplayTail(out, 0);
   out.NoClass();

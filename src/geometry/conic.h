@@ -21,6 +21,10 @@ struct ConicGeometry {
 class Conic : public ug_entity {
  public:
   void Write(ug_part& part, OmSegment& segment, int ordinal) final;
+  // Beside the centre, in the plane of the part's first matrix, which is always the XY plane.
+  NameSpot GetNameSpot(int /*version*/) const final {
+    return {{geometry.center[0], geometry.center[1], 0}};
+  }
 
   ConicGeometry geometry{};
   const ug_Matrix* matrix = nullptr;

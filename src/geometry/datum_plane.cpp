@@ -72,7 +72,7 @@ void ug_DatumPlane::Write(ug_part& part, OmSegment& segment, int ordinal) {
   RecordWriter out(part, segment);
   out.Opening(ClassRingLink(segment, kPlane, *this, ordinal)).OptionalValues(*this);
   out.Areas(CoordinatesArea(coordinates), MatrixLink(matrix), AttributeAreas{*this},
-            NameAreas{*this, corners.bottomLeft}, GroupLinks(*this), ReferenceSetLinks(*this));
+            NameAreas{*this}, GroupLinks(*this), ReferenceSetLinks(*this));
   WriteDisplayTail(out.OwnTypeDescriptor(*this).DisplayBlock(*this), 0);
   if (out.version() >= kNx5) out.F64(DisplayScale());
 

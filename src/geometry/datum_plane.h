@@ -23,6 +23,7 @@ class ug_DatumPlane final : public Datum {
   }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {corners.bottomLeft}; }
 
   Vec3 origin{};
   Vec3 normal{};

@@ -30,6 +30,10 @@ inline bool IsFiniteAsFloat(Numbers values, double divisor = 1) {
   });
 }
 
+inline bool IsFiniteAsFloat(double value, double divisor = 1) {
+  return IsFiniteAsFloat(Numbers(&value, 1), divisor);
+}
+
 // The `count` groups of `width` numbers from `first`; none for null or a count below 1, which the
 // call's own checks refuse or pass over.
 inline Numbers NumbersAt(const double* first, long long count, size_t width = 1) {

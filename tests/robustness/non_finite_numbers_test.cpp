@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Finite, but not 2 % further out.
+constexpr double kFar = 1.77e308;
 
 // One filling of a part. The call under test is made only when the run has a value for it.
 struct Filling {
@@ -1113,6 +1115,235 @@ const RefusedCase kRefusedCases[] = {
          return Pmi(run.part).CreateDimensionObject(static_cast<int>(v), dimension);
        });
      }},
+    {"real property of a property-table material",
+     kNx7,
+     kNx8,
+     7.8e-9,
+     {1e306},
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         return AddReal(material, "MassDensity", v, TVX_MEASURE_MASS_DENSITY,
+                        TVX_MASS_DENSITY_T_PER_MM3);
+       });
+     }},
+
+    // Names, which are shown 2 % off their place unless they stand at their origin.
+    {"name beside a b-curve's first pole",
+     kV15,
+     kNx2412,
+     1e308,
+     {kFar},
+     [](Filling& run) {
+       // The pole is the value, and without one as far as the refused value.
+       double knots[] = {0, 0, 1, 1};
+       double poles[] = {run.value.value_or(kFar), 0, 0, 1, 1, 1, 0, 1};
+       unsigned int curve = 0;
+       EXPECT_OK(TVX_CreateBCurve(2, 2, knots, poles, &curve));
+       run.Call([&](double) { return TVX_ObjSetName(curve, "C", nullptr); });
+     }},
+    {"position of a point's name",
+     kV15,
+     kNx8,
+     5,
+     {kFar, -kFar},
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call([&](double v) {
+         const double position[] = {0, v, 0};
+         return TVX_ObjSetName(point, "P1", position);
+       });
+     }},
+    {"origin of a group's name",
+     kNx1,
+     kNx2412,
+     5,
+     {kFar},
+     [](Filling& run) {
+       unsigned int point = NewPoint();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateGroup({"G", {v, 0, 0}, 1, &point, false}, &tag);
+       });
+     }},
+
+    // Annotations, whose records keep places and sizes as 32-bit floats.
+    {"drafting note origin",
+     kNx1,
+     kNx7,
+     1,
+     {1e39, -3.5e38},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double origin[] = {0, 0, v};
+         return TVX_ANNOTATION_CreateNote(SampleText(), origin, &tag);
+       });
+     }},
+    {"drafting note text",
+     kNx1,
+     kNx2412,
+     5,
+     {1e39, -1e300},
+     [](Filling& run) {
+       TVX_ANNOTATION_TextParms text = SampleText();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.position[1] = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
+    {"drafting note width",
+     kNx1,
+     kNx2412,
+     0.5,
+     {2e38},
+     [](Filling& run) {
+       // Two lines of characters this wide reach beyond a float.
+       TVX_ANNOTATION_TextParms text = SampleText();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.characterWidth = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
+    {"drafting label arrow tip",
+     kNx1,
+     kNx2412,
+     3,
+     {1e39},
+     [](Filling& run) {
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         arrow.position[1] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"display instance origin",
+     kNx5,
+     kNx12,
+     14,
+     {1e39},
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         double origin[] = {v, 23, 31};
+         drawing.origin = origin;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"display instance text height",
+     kNx5,
+     kNx12,
+     3,
+     {2e38},
+     [](Filling& run) {
+       // The box reaches twice the height above and below the text.
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].characterHeight = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"datum symbol text width",
+     kNx5,
+     kNx12,
+     40,
+     {1e39},
+     [](Filling& run) {
+       GdtBody body;
+       const unsigned int datum = body.Datum();
+       Drawing drawing = body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].boxValue1 = v;
+         return drawing.Show(datum);
+       });
+     }},
+    {"PMI note origin far off",
+     kNx5,
+     kNx2412,
+     5,
+     {1e39},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         double origin[] = {v, 0, 0};
+         return AddPmiNote(SampleText(), origin, matrix);
+       });
+     }},
+    {"PMI note width beyond a float",
+     kNx5,
+     kNx2412,
+     30,
+     {1e39},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       TVX_ANNOTATION_TextParms text = SampleText();
+       run.Call([&](double v) {
+         text.boxValue1 = v;
+         return AddPmiNote(text, SampleOrigin(), matrix);
+       });
+     }},
+    {"PMI origin before NX 8",
+     kNx5,
+     kNx7,
+     5,
+     {1e39},
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto& note, auto&, double v) {
+         const double origin[] = {0, 0, v};
+         return note.display->SetOrigin(origin);
+       });
+     }},
+    {"PMI text width beyond a float",
+     kNx5,
+     kNx2412,
+     20,
+     {1e39},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       run.Call([&](double v) { return note.display->SetTextWidth(v); });
+       note.Create();
+     }},
+    {"dimension origin before NX 8",
+     kNx5,
+     kNx7,
+     14,
+     {1e39},
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         const double origin[] = {v, 23, 31};
+         return dimension->SetOrigin(origin);
+       });
+     }},
+    {"dimension text width",
+     kNx5,
+     kNx2412,
+     8,
+     {1e39},
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, v);
+       });
+     }},
+    {"dimension text position",
+     kNx5,
+     kNx2412,
+     14,
+     {1e39},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_PARALLEL);
+       run.Call([&](double v) {
+         const double position[] = {v, 23, 31};
+         EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, position));
+         return dimension->Create();
+       });
+     }},
 };
 
 TEST(RefusedNumbers, AreRefusedAndChangeNoByte) {
@@ -1155,6 +1386,15 @@ TEST(RefusedNumbers, LongAndShortAxesKeepTheirDirections) {
     EXPECT_OK(TVX_CreateMatrix({{1e200, 0, 0}, {0, 1e-200, 0}}, &tag));
     EXPECT_EQ(tag, xy);
   }
+}
+
+// From NX 10 a point's name stands at its own origin, which may be as far as any finite number.
+TEST(RefusedNumbers, NamesAtTheirOriginAreNotMovedOut) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx10);
+  const double position[] = {kFar, -kFar, 0};
+  EXPECT_OK(TVX_ObjSetName(NewPoint(), "P1", position));
+  part.Save();
 }
 
 // Null arrays where a count says that there are entries.
