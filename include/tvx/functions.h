@@ -342,7 +342,8 @@ TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, int fontCode);
 TVX_API TVX_ERROR TVX_ObjSetTranslucency(unsigned int tag, int translucency);
 /// Names an object, in upper case. The position of the displayed name may be null. A null name
 /// leaves the name as it was, and still gives 0. Returns 12 for a bad tag, 17 for an object that
-/// takes no name.
+/// takes no name, and 11 when the name would be displayed beyond the range of a double: most
+/// objects show it 2 % further out than its position, or than their own geometry without one.
 TVX_API TVX_ERROR TVX_ObjSetName(unsigned int tag, const char* name, const double* position);
 /// Sets how new objects are displayed, and the work layer. Returns 11 for a translucency above 100;
 /// 44 for a bad layer, the other defaults being set all the same. Geometry is created on layer 1
@@ -522,7 +523,8 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 /// Creates a drafting note in the plane of a matrix and shows it in the work view. `origin` is the
 /// point of the text that its alignment names. The note has the text's colour until
 /// TVX_ObjSetColor() gives it another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for
-/// a negative count, 11 for a null origin or line of text.
+/// a negative count, 11 for a null origin or line of text, and 11 when the box around the text, or
+/// before NX 8 the origin, lies beyond the range of the 32-bit floats that keep it (about 3.4e38).
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
@@ -593,7 +595,8 @@ TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTole
 /// character, `characterHeight` as the height of the whole text, `letteringValue8`, the gaps and
 /// the first two integer options; `letteringValue3` above 0 as the text's angle and `boxValue1`
 /// above 0 as its width. A value that TVX_AnnotationTextPreferences would refuse, such as a size
-/// or font of 0, leaves the default, so a zeroed text keeps the default sizes and font.
+/// or font of 0, leaves the default, so a zeroed text keeps the default sizes and font. An origin
+/// or a width that TVX_PmiDisplayInstance refuses as beyond a 32-bit float gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);

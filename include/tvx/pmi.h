@@ -190,13 +190,17 @@ struct TVX_AnnotationLeader {
 };
 
 /// Where and how a PMI object is shown. It appears in the view that is the work view at `Create`.
+/// The object's record keeps the place of its origin in the plane, the box around its text and the
+/// text's sizes as 32-bit floats: `Create` returns 11, and creates nothing, when one of them lies
+/// beyond about 3.4e38.
 struct TVX_PmiDisplayInstance {
-  /// The annotation's position.
+  /// The annotation's position. Returns 11 before NX 8 for one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;
   /// The text's position, which otherwise follows from the origin and the alignment. Counts only
   /// together with SetTextWidth().
   virtual TVX_ERROR SetTextOrigin(const double* point) = 0;
-  /// The width of the text. Without it the origin is the text's bottom left corner.
+  /// The width of the text. Without it the origin is the text's bottom left corner. Returns 11 for
+  /// one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetTextWidth(double width) = 0;
   /// The annotation's plane; without it, that of the work view. Returns 24 for a bad matrix tag.
   virtual TVX_ERROR SetMatrix(unsigned int matrixTag) = 0;
