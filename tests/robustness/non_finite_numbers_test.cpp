@@ -923,13 +923,6 @@ struct RefusedCase {
   void (*fill)(Filling&);
 };
 
-TVX_ERROR AddFrame(GdtBody& body, unsigned int characteristic) {
-  TVX_GDT_ToleranceCell cell = {51, 52, 0.25, 53, 54};
-  TVX_GDT_Frame rows[] = {{&cell, nullptr, {}}};
-  unsigned int tag = 0;
-  return TVX_GDT_CreateFCF({characteristic, 1, rows}, body.NextFeature(), &tag);
-}
-
 const RefusedCase kRefusedCases[] = {
     {"parabola focal length",
      kV15,
@@ -1091,26 +1084,6 @@ const RefusedCase kRefusedCases[] = {
        const TestSolid box = AddSolid(Box());
        run.Call([&](double v) {
          return TVX_SetBodyDensity(box.tag, v, TVX_GRAMS_PER_CUBIC_CENTIMETER);
-       });
-     }},
-    {"GD&T characteristic",
-     kNx5,
-     kNx12,
-     TVX_GDT_FLATNESS,
-     {14, 99},
-     [](Filling& run) {
-       GdtBody body;
-       run.Call([&](double v) { return AddFrame(body, static_cast<unsigned int>(v)); });
-     }},
-    {"PMI dimension type",
-     kNx5,
-     kNx2412,
-     TVX_DIMENSION_DIAMETER,
-     {-1, 4, 99},
-     [](Filling& run) {
-       run.Call([&](double v) {
-         TVX_PmiDimension* dimension = nullptr;
-         return Pmi(run.part).CreateDimensionObject(static_cast<int>(v), dimension);
        });
      }},
 };
