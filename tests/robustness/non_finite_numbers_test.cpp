@@ -1004,7 +1004,7 @@ const RefusedCase kRefusedCases[] = {
     {"mesh point",
      kNx1,
      kNx2412,
-     0.5,
+     1e40,
      {1e42, -3.5e41},
      [](Filling& run) { run.Call([&](double v) { return AddTriangle(v, 1, 0); }); }},
     {"mesh normal",
@@ -1056,7 +1056,7 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
     {"real property in t/mm^3",
-     kNx5,
+     kNx3,
      kNx2412,
      7.8e-9,
      {1e306},
