@@ -2,6 +2,7 @@
 // the part is then saved as if the call had not been made. So is a finite number that overflows
 // where the part would keep it, and a value that makes no sound object.
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -1127,6 +1128,30 @@ TEST(RefusedNumbers, LongAndShortAxesKeepTheirDirections) {
     unsigned int tag = 0;
     EXPECT_OK(TVX_CreateMatrix({{1e200, 0, 0}, {0, 1e-200, 0}}, &tag));
     EXPECT_EQ(tag, xy);
+  }
+}
+
+// A datum axis or plane given by a long or short vector is the one of the same direction.
+TEST(RefusedNumbers, LongAndShortVectorsGiveTheDatumsOfShorterOnes) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    run.Call([](double size) {
+      unsigned int tag = 0;
+      EXPECT_OK(TVX_CreateDatumAxis(
+          {TVX_AXIS_POINT_AND_DIRECTION, {1, 2, 3}, {0, 3 * size, 4 * size}}, &tag));
+      return TVX_CreateFixedDatumPlane({{1, 2, 3}, {0, 3 * size, 4 * size}}, &tag);
+    });
+  };
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    SCOPED_TRACE(format.version);
+    const Outcome plain = Saved(format, 1, fill);
+    ASSERT_EQ(plain.result, TVX_NO_ERROR);
+    // Powers of two, so that the directions are the same to the last bit.
+    for (const int exponent : {664, -664, 1020, -1070}) {
+      const Outcome scaled = Saved(format, std::ldexp(1.0, exponent), fill);
+      EXPECT_EQ(scaled.result, TVX_NO_ERROR) << exponent;
+      EXPECT_TRUE(scaled.bytes == plain.bytes) << exponent;
+    }
   }
 }
 
