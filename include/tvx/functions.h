@@ -570,9 +570,10 @@ TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int tex
                                                 TVX_ANNOTATION_ArcParms* arcs, int arrowCount,
                                                 TVX_ANNOTATION_ArrowParms* arrows,
                                                 double* const origin, unsigned int* tag);
-/// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance or for
-/// a characteristic that is not a TVX_GDT_CHARACTERISTIC, 50 without the datum that the
-/// characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
+/// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance, 50
+/// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence(). A
+/// characteristic that is not a TVX_GDT_CHARACTERISTIC is stored as it is given, and the frame is
+/// written as one of TVX_GDT_LINE_PROFILE is, without its symbol and zone.
 TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
                                     unsigned int* tag);
 /// Shows a feature's control frame, with a leader to a face or an edge. NX 5 to NX 12, else 17.

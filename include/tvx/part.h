@@ -328,8 +328,8 @@ struct TVX_PMI {
                                 unsigned int& annotationTag) = 0;
   /// Starts a datum feature symbol. The part owns the object.
   virtual TVX_ERROR CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) = 0;
-  /// Starts a dimension of a PmiDimensionType. The part owns the object. Returns 11 for another
-  /// type.
+  /// Starts a dimension of a PmiDimensionType. The part owns the object. A dimension of another
+  /// type takes no edge, so its Create() returns 32.
   virtual TVX_ERROR CreateDimensionObject(int type, TVX_PmiDimension*& dimension) = 0;
   /// Starts a feature control frame of a TVX_GDT_CHARACTERISTIC, or from NX 10 (else 25) of
   /// characteristic 14. A composite frame has several rows. The part owns the object. Another

@@ -2,6 +2,7 @@
 // the part is then saved as if the call had not been made. So is a finite number that overflows
 // where the part would keep it, and a value that makes no sound object.
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -925,13 +926,6 @@ struct RefusedCase {
   void (*fill)(Filling&);
 };
 
-TVX_ERROR AddFrame(GdtBody& body, unsigned int characteristic) {
-  TVX_GDT_ToleranceCell cell = {51, 52, 0.25, 53, 54};
-  TVX_GDT_Frame rows[] = {{&cell, nullptr, {}}};
-  unsigned int tag = 0;
-  return TVX_GDT_CreateFCF({characteristic, 1, rows}, body.NextFeature(), &tag);
-}
-
 const RefusedCase kRefusedCases[] = {
     {"parabola focal length",
      kV15,
@@ -1013,7 +1007,7 @@ const RefusedCase kRefusedCases[] = {
     {"mesh point",
      kNx1,
      kNx2412,
-     0.5,
+     1e40,
      {1e42, -3.5e41},
      [](Filling& run) { run.Call([&](double v) { return AddTriangle(v, 1, 0); }); }},
     {"mesh normal",
@@ -1065,7 +1059,7 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
     {"real property in t/mm^3",
-     kNx5,
+     kNx3,
      kNx2412,
      7.8e-9,
      {1e306},
@@ -1093,26 +1087,6 @@ const RefusedCase kRefusedCases[] = {
        const TestSolid box = AddSolid(Box());
        run.Call([&](double v) {
          return TVX_SetBodyDensity(box.tag, v, TVX_GRAMS_PER_CUBIC_CENTIMETER);
-       });
-     }},
-    {"GD&T characteristic",
-     kNx5,
-     kNx12,
-     TVX_GDT_FLATNESS,
-     {14, 99},
-     [](Filling& run) {
-       GdtBody body;
-       run.Call([&](double v) { return AddFrame(body, static_cast<unsigned int>(v)); });
-     }},
-    {"PMI dimension type",
-     kNx5,
-     kNx2412,
-     TVX_DIMENSION_DIAMETER,
-     {-1, 4, 99},
-     [](Filling& run) {
-       run.Call([&](double v) {
-         TVX_PmiDimension* dimension = nullptr;
-         return Pmi(run.part).CreateDimensionObject(static_cast<int>(v), dimension);
        });
      }},
     {"real property of a property-table material",
@@ -1395,6 +1369,30 @@ TEST(RefusedNumbers, NamesAtTheirOriginAreNotMovedOut) {
   const double position[] = {kFar, -kFar, 0};
   EXPECT_OK(TVX_ObjSetName(NewPoint(), "P1", position));
   part.Save();
+}
+
+// A datum axis or plane given by a long or short vector is the one of the same direction.
+TEST(RefusedNumbers, LongAndShortVectorsGiveTheDatumsOfShorterOnes) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    run.Call([](double size) {
+      unsigned int tag = 0;
+      EXPECT_OK(TVX_CreateDatumAxis(
+          {TVX_AXIS_POINT_AND_DIRECTION, {1, 2, 3}, {0, 3 * size, 4 * size}}, &tag));
+      return TVX_CreateFixedDatumPlane({{1, 2, 3}, {0, 3 * size, 4 * size}}, &tag);
+    });
+  };
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    SCOPED_TRACE(format.version);
+    const Outcome plain = Saved(format, 1, fill);
+    ASSERT_EQ(plain.result, TVX_NO_ERROR);
+    // Powers of two, so that the directions are the same to the last bit.
+    for (const int exponent : {664, -664, 1020, -1070}) {
+      const Outcome scaled = Saved(format, std::ldexp(1.0, exponent), fill);
+      EXPECT_EQ(scaled.result, TVX_NO_ERROR) << exponent;
+      EXPECT_TRUE(scaled.bytes == plain.bytes) << exponent;
+    }
+  }
 }
 
 // Null arrays where a count says that there are entries.

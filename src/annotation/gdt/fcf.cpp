@@ -172,7 +172,6 @@ ug_TolFCF& CreateFcf(OmSegment& segment, const FcfParms& parms, ug_Matrix& matri
 }
 
 TVX_ERROR CheckFcf(const ug_part& part, const TVX_GDT_FCF& frame) {
-  if (frame.characteristic > TVX_GDT_TOTAL_RUNOUT) return TVX_INVALID_DATA;  // has no classes
   if (frame.frameCount == 0 || frame.frames == nullptr || frame.frames[0].tolerance == nullptr) {
     return TVX_INVALID_DATA;
   }

@@ -105,11 +105,7 @@ TVX_ERROR ug_part::CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& sy
 }
 
 TVX_ERROR ug_part::CreateDimensionObject(int type, TVX_PmiDimension*& dimension) {
-  // Of another type, Create() would build nothing and yet succeed.
-  TVX_ERROR refusal = CheckVersion(*this);
-  const bool isKnown = type >= TVX_DIMENSION_PARALLEL && type <= TVX_DIMENSION_DIAMETER;
-  if (refusal == TVX_NO_ERROR && !isKnown) refusal = TVX_INVALID_DATA;
-  return HandOut<IPmiDimension>(*this, refusal, dimension, type);
+  return HandOut<IPmiDimension>(*this, CheckVersion(*this), dimension, type);
 }
 
 TVX_ERROR ug_part::CreateFeatureControlFrameObject(int characteristic, int composite,

@@ -239,6 +239,7 @@ TEST(GdtFrame, CharacteristicDecidesTheZoneTheSymbolAndTheDatum) {
       {11, "implied_planar", "symmetric", 21},
       {12, "implied_planar", "circular_runout", 23, true},
       {13, "implied_planar", "total_runout", 3, true},
+      {14, "", "", 0},
   };
   const std::vector<Format> formats = GdtFormats();
   for (const auto& [number, zone, own, symbol, hasDatum] : kCases) {
