@@ -1331,6 +1331,22 @@ const RefusedCase kRefusedCases[] = {
          return dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, v);
        });
      }},
+    {"radial text width",
+     kNx5,
+     kNx2412,
+     8,
+     {1e39},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_RADIUS);
+       TVX_DimensionRadialPreferences* radial = nullptr;
+       EXPECT_OK(dimension->AskRadialPreferences(radial));
+       EXPECT_OK(radial->SetPrefixMode(1));
+       EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_RADIAL_TEXT, SampleOrigin()));
+       run.Call([&](double v) {
+         const TVX_ERROR error = dimension->SetTextParameter(TVX_DIMENSION_RADIAL_TEXT, v);
+         return error != TVX_NO_ERROR ? error : dimension->Create();
+       });
+     }},
     {"dimension text position",
      kNx5,
      kNx2412,
