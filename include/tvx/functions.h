@@ -563,7 +563,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 /// of the first leader; only an angular directed dimension takes arcs. The leader's first
 /// attachment is a solid edge; a directed dimension has exactly two. A feature may be shown many
 /// times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a tolerance feature or is that of
-/// a frame, 23 when something to draw is missing, 32 for wrong attachments.
+/// a frame, 23 when something to draw is missing, 32 for wrong attachments, 11 when the origin
+/// before NX 8, the box around the first text or the extent of a text lies beyond the range of the
+/// 32-bit floats that keep them.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,

@@ -120,8 +120,8 @@ struct TVX_PmiDimension {
   virtual TVX_ERROR SetMatrix(unsigned int tag) = 0;
   /// Places a text (TVX_DIMENSION_TEXT). Create() needs the main text's position.
   virtual TVX_ERROR SetTextPosition(int index, const double* point) = 0;
-  /// The width of a text (TVX_DIMENSION_TEXT); at first 0. Returns 11 for a main text's width
-  /// beyond the range of a 32-bit float.
+  /// The width of a text (TVX_DIMENSION_TEXT); at first 0. Returns 11 for a main or a radial
+  /// text's width beyond the range of a 32-bit float.
   virtual TVX_ERROR SetTextParameter(int index, double width) = 0;
   /// Gives the lettering of the main or the tolerance text.
   virtual TVX_ERROR AskLetteringPreferences(int index,

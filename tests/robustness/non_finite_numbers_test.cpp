@@ -1284,6 +1284,52 @@ const RefusedCase kRefusedCases[] = {
        run.Call([&](double v) { return note.display->SetTextWidth(v); });
        note.Create();
      }},
+    {"PMI text box reaching beyond a float",
+     kNx5,
+     kNx2412,
+     20,
+     {1e38},
+     [](Filling& run) {
+       // The origin and the width fit, their sum does not.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       const double origin[] = {3e38, 0, 0};
+       EXPECT_OK(note.display->SetOrigin(origin));
+       run.Call([&](double v) {
+         EXPECT_OK(note.display->SetTextWidth(v));
+         return note->Create();
+       });
+     }},
+    {"NX 5 frame text origin",
+     kNx5,
+     kNx5,
+     5,
+     {1e39},
+     [](Filling& run) {
+       // NX 5 keeps the frame's text in a symbol whose box stands around the text's origin.
+       const auto frame = DraftPositionFrame(run.part);
+       EXPECT_OK(frame.display->SetTextWidth(20));
+       run.Call([&](double v) {
+         const double origin[] = {v, 0, 0};
+         EXPECT_OK(frame.display->SetTextOrigin(origin));
+         return frame->Create();
+       });
+     }},
+    {"height of a datum symbol's frame",
+     kNx5,
+     kNx2412,
+     2,
+     {1e19},
+     [](Filling& run) {
+       // The frame is the factor times the character size high, above an origin that fits.
+       const auto datum = DraftDatum(run.part);
+       const double origin[] = {0, 3e38, 0};
+       EXPECT_OK(datum.display->SetOrigin(origin));
+       EXPECT_OK(datum.lettering->SetCharacterSize(1e19));
+       run.Call([&](double v) {
+         EXPECT_OK(datum.lettering->SetFrameHeightFactor(v));
+         return datum->Create();
+       });
+     }},
     {"dimension origin before NX 8",
      kNx5,
      kNx7,
@@ -1303,6 +1349,22 @@ const RefusedCase kRefusedCases[] = {
      [](Filling& run) {
        WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
          return dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, v);
+       });
+     }},
+    {"radial text width",
+     kNx5,
+     kNx2412,
+     8,
+     {1e39},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_RADIUS);
+       TVX_DimensionRadialPreferences* radial = nullptr;
+       EXPECT_OK(dimension->AskRadialPreferences(radial));
+       EXPECT_OK(radial->SetPrefixMode(1));
+       EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_RADIAL_TEXT, SampleOrigin()));
+       run.Call([&](double v) {
+         const TVX_ERROR error = dimension->SetTextParameter(TVX_DIMENSION_RADIAL_TEXT, v);
+         return error != TVX_NO_ERROR ? error : dimension->Create();
        });
      }},
     {"dimension text position",

@@ -62,7 +62,8 @@ TVX_ERROR IPmiDimension::SetSecondObject(unsigned int edgeTag, const double* par
   return StoreObject(objects[1], edge, parameter);
 }
 
-// Before NX 8 the record keeps the origin as 32-bit floats, and always the main text's width.
+// Before NX 8 the record keeps the origin as 32-bit floats, and always the widths of the main and
+// the radial text.
 TVX_ERROR IPmiDimension::SetOrigin(const double* point) {
   if (IsCreated()) return TVX_ALREADY_CREATED;
   if (part_.version < kNx8 && !IsFiniteAsFloat(Triple(point))) return TVX_INVALID_DATA;
@@ -82,7 +83,8 @@ TVX_ERROR IPmiDimension::SetTextPosition(int index, const double* point) {
 
 TVX_ERROR IPmiDimension::SetTextParameter(int index, double width) {
   if (const TVX_ERROR error = CheckText(index)) return error;
-  if (index == TVX_DIMENSION_MAIN_TEXT && !IsFiniteAsFloat(width)) return TVX_INVALID_DATA;
+  const bool kept = index == TVX_DIMENSION_MAIN_TEXT || index == TVX_DIMENSION_RADIAL_TEXT;
+  if (kept && !IsFiniteAsFloat(width)) return TVX_INVALID_DATA;
   return Store(GetText(index).width, width);
 }
 
