@@ -120,14 +120,14 @@ struct LineAttributes {
 /// A leader of TVX_PMI_CreateLabel(). The mode and the fields from `arrowAngle` to `secondLength`
 /// are taken from the first leader only.
 struct TVX_ANNOTATION_LeaderParms_2 {
-  int leaderMode;                       ///< How the leader is drawn, 0 to 4.
+  int leaderMode;                       ///< How the leader is drawn, 0 or 1; else 0.
   double attachPoint[3];                ///< Where it ends on the object.
   double originPoint[3];                ///< Where it leaves the annotation.
   int stubSide;                         ///< 1, or any other value for the opposite side.
   double leaderLength;                  ///< The length of the stub.
   int vertexCount;                      ///< The number of points on the way.
   double (*vertices)[3];                ///< Those points, from the annotation outwards.
-  int leaderType;                       ///< Its terminator, 1 to 22.
+  int leaderType;                       ///< Its terminator, 1 to 22; else as 1.
   double arrowAngle;                    ///< The angle that the arrowhead includes, in radians.
   double arrowLength;                   ///< The arrowhead's length.
   double dotDiameter;                   ///< The size of a dot or box terminator.

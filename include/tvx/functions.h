@@ -7,7 +7,9 @@
 /// names are UTF-8. A text passed as `char*` is only read, never changed.
 ///
 /// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
-/// colour that is matched to the palette may be any number.
+/// colour that is matched to the palette may be any number. So does a finite number that would
+/// overflow where it is stored: converted to other units, turned into the values of a curve, or
+/// kept as a 32-bit float.
 
 #pragma once
 
@@ -150,14 +152,15 @@ TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag
 /// unknown kind or bad values.
 TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
 /// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
-/// each, which are stored as given. Returns 11 for a negative count or a missing array.
+/// each, which are stored as given. Returns 11 for a negative count, a missing array, an order
+/// below 1 or above the pole count, and knots that fall.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    bool formFlag, unsigned int* tag);
 /// Creates a B-spline curve whose form flag is false.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    unsigned int* tag);
 /// Gives the tag of the matrix with these axes, which is created when the part has none. Returns 11
-/// unless the axes are perpendicular and not zero.
+/// unless the axes are perpendicular and not zero. Axes of any length give their directions.
 TVX_API TVX_ERROR TVX_CreateMatrix(TVX_Matrix matrix, unsigned int* tag);
 /// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag.
 TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int matrixTag,
@@ -178,7 +181,8 @@ TVX_API TVX_ERROR TVX_CreateDatumAxis(TVX_DAxis axis, unsigned int* tag);
 TVX_API TVX_ERROR TVX_CreateFixedDatumAxis(int axis, unsigned int* tag);
 /// Creates a datum plane. Returns 11 for a normal of zero.
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag);
-/// Creates a datum plane with the given corners. Returns 11 for a normal of zero.
+/// Creates a datum plane with the given corners. Returns 11 for a normal of zero, and for corners
+/// that give the plane no axes (they coincide, lie too far apart or run along the normal).
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* tag);
 /// Makes a coordinate system the work coordinate system. Returns 12 when the tag is not one.
 /// The tag that TVX_CSYS_AskWCS() gives for a new part leads back to the absolute system.
@@ -233,7 +237,8 @@ TVX_API TVX_ERROR TVX_AskObjectTag(unsigned int bodyTag, int identifier, unsigne
 TVX_API TVX_ERROR TVX_AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& identifier);
 /// Sets the density of a solid body. Its kernel body is transmitted again, so that must not have
 /// been changed, or imported anew, since. Returns 12 when the tag is not a body, 18 for the
-/// kernel's error 931 and 11 for its other errors; the part is then unchanged.
+/// kernel's error 931 and 11 for its other errors and for a density that overflows in kg/m^3; the
+/// part is then unchanged.
 TVX_API TVX_ERROR TVX_SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units);
 /// Suppresses a solid body with its faces and edges. Returns 12 when the tag is not one. Without a
 /// work part the result is 11.
@@ -249,7 +254,7 @@ TVX_API TVX_ERROR TVX_ModlSuppressBody(unsigned int bodyTag);
 /// stored as 32-bit floats in metres and normals as 32-bit floats, so a coordinate keeps about
 /// seven significant digits. TVX_Facet_Parameters says what to give in `parameters`. From NX 1,
 /// else 17. Returns 11 and creates nothing for a facet without corners or with a number out of
-/// range.
+/// range, and for a point or normal beyond the range of a 32-bit float (about 3.4e38 m).
 TVX_API TVX_ERROR TVX_CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned int* tag,
                                          int pointCount, double (*points)[3], int facetCount,
                                          TVX_Facet* facets, int normalCount, double (*normals)[3]);
@@ -354,8 +359,10 @@ TVX_API TVX_ERROR TVX_ObjSetFont(unsigned int tag, int fontCode);
 /// Makes a body, face, mesh, group or component 0 to 100 percent translucent. Returns 12 for a bad
 /// tag, 11 for another value, 17 for another object.
 TVX_API TVX_ERROR TVX_ObjSetTranslucency(unsigned int tag, int translucency);
-/// Names an object, in upper case. The position of the displayed name may be null. Returns 12 for a
-/// bad tag, 17 for an object that takes no name.
+/// Names an object, in upper case. The position of the displayed name may be null. A null name
+/// leaves the name as it was, and still gives 0. Returns 12 for a bad tag, 17 for an object that
+/// takes no name, and 11 when the name would be displayed beyond the range of a double: most
+/// objects show it 2 % further out than its position, or than their own geometry without one.
 TVX_API TVX_ERROR TVX_ObjSetName(unsigned int tag, const char* name, const double* position);
 /// Sets how new objects are displayed, and the work layer. Returns 11 for a translucency above 100;
 /// 44 for a bad layer, the other defaults being set all the same. Geometry is created on layer 1
@@ -402,7 +409,7 @@ TVX_API TVX_ERROR TVX_SetAngleTolerance(double tolerance);
 /// part from version 21 on. Returns 11 below 1e-5 mm or 3e-7 inch, and for NaN or an infinity.
 TVX_API TVX_ERROR TVX_SetDistanceTolerance(double tolerance);
 /// Sets the density that solid bodies imported from now on get when they have none of their own.
-/// At first it is that of steel, 0.2829 lb/in^3.
+/// At first it is that of steel, 0.2829 lb/in^3. Returns 11 for one that overflows in kg/m^3.
 TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units);
 
 /// @}
@@ -416,7 +423,7 @@ TVX_API TVX_ERROR TVX_SetDefaultDensity(double density, TVX_DENSITY_UNITS units)
 TVX_API TVX_ERROR TVX_Part_AttrAssign(unsigned int partId, char* title, TVX_Attr value);
 /// Gives an object an attribute. Returns 12 for a bad tag, 25 for a boolean or a date and time
 /// before NX 8, 11 for an unknown type or an empty title. From NX 8 a real value may have a unit
-/// (tvx/units.h).
+/// (tvx/units.h); it is stored converted to the part's units, and gives 11 when that overflows.
 TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr value);
 
 /// @}
@@ -519,8 +526,9 @@ TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int compon
 /// TVX_ASSEM_AddObjectsToRefSet() does. The name is stored in upper case. `orientation` is not
 /// read and may be null: every set has the orientation of the part's own axes. Returns 46 without a
 /// name, 52 for "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes or a null
-/// origin. The set exists, and its tag is given, also when its members are then refused: with 21,
-/// or with 11 for a negative count.
+/// origin. Null members, like a count of 0, make a set without members and give 0. The set exists,
+/// and its tag is given, also when its members are then refused: with 21, or with 11 for a negative
+/// count.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);
@@ -554,7 +562,8 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 /// text's `position` is stored beside it as given, not derived from it; TVX_ANNOTATION_TextParms
 /// says which fields to set. The note has the text's colour until TVX_ObjSetColor() gives it
 /// another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a
-/// null origin or line of text.
+/// null origin or line of text, and 11 when the box around the text, or before NX 8 the origin,
+/// lies beyond the range of the 32-bit floats that keep it (about 3.4e38).
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
@@ -563,8 +572,9 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, doubl
 /// Creates a drafting label: a note with a leader. Only the first leader is drawn, from the x and y
 /// of its segments; the others are counted. It is attached to the object of its first attachment if
 /// that is a point, a curve or a solid edge, and else to nothing. Returns as
-/// TVX_ANNOTATION_CreateNote(); also 23 without a leader, a line in that leader or an arrow, and 11
-/// for a null array that should have entries.
+/// TVX_ANNOTATION_CreateNote(); also 23 without a leader or an arrow (a count below 1 or a null
+/// array) and without a line in the first leader, and 11 for a null array of lines or segments
+/// that should have entries.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,
@@ -595,7 +605,8 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 /// attachment is a solid edge (see TVX_ModlAskBodyEdges()); a directed dimension has exactly two. A
 /// feature may be shown many times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a
 /// tolerance feature or is that of a frame, 23 when something to draw is missing, 32 for wrong
-/// attachments.
+/// attachments, 11 when the origin before NX 8, the box around the first text or the extent of a
+/// text lies beyond the range of the 32-bit floats that keep them.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,
@@ -603,7 +614,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int tex
                                                 TVX_ANNOTATION_ArrowParms* arrows,
                                                 double* const origin, unsigned int* tag);
 /// Creates a tolerance feature with a feature control frame. Returns 11 without a tolerance, 50
-/// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence().
+/// without the datum that the characteristic needs; otherwise as TVX_GDT_CreateSizeTolerence(). A
+/// characteristic that is not a TVX_GDT_CHARACTERISTIC is stored as it is given, and the frame is
+/// written as one of TVX_GDT_LINE_PROFILE is, without its symbol and zone.
 TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feature,
                                     unsigned int* tag);
 /// Shows a feature's control frame, with a leader to a solid face or edge. NX 5 to NX 12, else 17.
@@ -627,12 +640,15 @@ TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTole
 /// `lineGap` as a factor of the gap between lines, and the first two integer options;
 /// `letteringValue3` above 0 as the text's angle and `boxValue1` above 0 as its width. A value that
 /// TVX_AnnotationTextPreferences would refuse, such as a size or font of 0, leaves the default, so
-/// a zeroed text keeps the default sizes and font.
+/// a zeroed text keeps the default sizes and font. An origin or a width that
+/// TVX_PmiDisplayInstance refuses as beyond a 32-bit float gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);
 /// As TVX_PMI_CreateNote(), with leaders. Returns 23 without one, 37 for more than eight before NX
-/// 8.
+/// 8. As with the text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would
+/// refuse leaves the default: a vertex count below 1 or null vertices give a leader without
+/// vertices, and a leader mode other than 0 and 1 leaves mode 0.
 TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                       TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
                                       unsigned int matrixTag, unsigned int& tag,

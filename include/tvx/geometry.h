@@ -128,7 +128,8 @@ enum TVX_COORDINATES : int {
   TVX_ABSOLUTE_COORDINATES = 2,  ///< Relative to the part.
 };
 
-/// The unit in which a density is given.
+/// The unit in which a density is given. Any other value is taken as kilograms per cubic metre, and
+/// the part's preferences keep the value as it is given.
 enum TVX_DENSITY_UNITS : int {
   TVX_KILOGRAMS_PER_CUBIC_METER = 0,   ///< kg/m^3.
   TVX_POUNDS_PER_CUBIC_INCH = 1,       ///< lb/in^3.

@@ -328,10 +328,12 @@ struct TVX_PMI {
                                 unsigned int& annotationTag) = 0;
   /// Starts a datum feature symbol. The part owns the object.
   virtual TVX_ERROR CreateDatumFeatureSymbolObject(TVX_PmiDatumFeatureSymbol*& symbol) = 0;
-  /// Starts a dimension of a PmiDimensionType. The part owns the object.
+  /// Starts a dimension of a PmiDimensionType. The part owns the object. A dimension of another
+  /// type takes no edge, so its Create() returns 32.
   virtual TVX_ERROR CreateDimensionObject(int type, TVX_PmiDimension*& dimension) = 0;
   /// Starts a feature control frame of a TVX_GDT_CHARACTERISTIC, or from NX 10 (else 25) of
-  /// characteristic 14. A composite frame has several rows. The part owns the object.
+  /// characteristic 14. A composite frame has several rows. The part owns the object. Another
+  /// number is stored as it is given and shows no symbol; one above 14 also needs NX 10.
   virtual TVX_ERROR CreateFeatureControlFrameObject(int characteristic, int composite,
                                                     TVX_PmiFeatureControlFrame*& frame) = 0;
   /// Associates a PMI note or label with a point, curve, datum, body, face or edge. Returns 12 when

@@ -26,7 +26,8 @@ struct TVX_PmiDimension;
 /// The colour, font and width of a line. Unless set they are black, solid and TVX_WIDTH_4.
 using TVX_AnnotationLineAttributes = LineAttributes;
 
-/// How the leaders of an annotation are drawn.
+/// How the leaders of an annotation are drawn. Where another number is taken, it is stored as it is
+/// given and the leaders are drawn as in TVX_LEADER_PLAIN.
 enum TVX_LEADER_MODE : int {
   TVX_LEADER_PLAIN = 0,               ///< A stub, and a line from there to the terminator.
   TVX_LEADER_ALL_AROUND = 1,          ///< The same with a circle at the end of the stub.
@@ -35,7 +36,8 @@ enum TVX_LEADER_MODE : int {
   TVX_LEADER_DATUM_ON_PLAIN = 4,      ///< Attached leaders, with a datum triangle on their stub.
 };
 
-/// What a leader ends in. Types 5 to 8 are second forms of the arrowheads 1 to 4.
+/// What a leader ends in. Types 5 to 8 are second forms of the arrowheads 1 to 4. Another number is
+/// stored as it is given, and the leader ends as with TVX_CLOSED_ARROW.
 enum TVX_LEADER_TYPE : int {
   TVX_CLOSED_ARROW = 1,            ///< An outlined arrowhead.
   TVX_CLEAR_ARROW = 2,             ///< The same, with the line stopping at its base.
@@ -189,18 +191,22 @@ struct TVX_AnnotationLeader {
 };
 
 /// Where and how a PMI object is shown. It appears in the view that is the work view at `Create`.
+/// The object's record keeps the place of its origin in the plane, the box around its text and the
+/// text's sizes as 32-bit floats: `Create` returns 11, and creates nothing, when one of them lies
+/// beyond about 3.4e38.
 struct TVX_PmiDisplayInstance {
-  /// The annotation's position.
+  /// The annotation's position. Returns 11 before NX 8 for one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;
   /// The text's position, which otherwise follows from the origin and the alignment. Counts only
   /// together with SetTextWidth().
   virtual TVX_ERROR SetTextOrigin(const double* point) = 0;
-  /// The width of the text. Without it the origin is the text's bottom left corner.
+  /// The width of the text. Without it the origin is the text's bottom left corner. Returns 11 for
+  /// one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetTextWidth(double width) = 0;
   /// The annotation's plane; without it, that of the work view. Returns 24 for a bad matrix tag.
   virtual TVX_ERROR SetMatrix(unsigned int matrixTag) = 0;
-  /// A TVX_LEADER_MODE: 0 or 1 for a note, 0 to 2 for a balloon, any for the others. Returns 11
-  /// for another, and once there is a leader.
+  /// A TVX_LEADER_MODE: 0 or 1 for a note, 0 to 2 for a balloon, any number for the others (one
+  /// outside 0 to 4 is stored and drawn as 0). Returns 11 for another, and once there is a leader.
   virtual TVX_ERROR SetLeaderMode(int mode) = 0;
   /// Adds a leader, which makes a note a label. Returns 37 for a second in leader mode 3, and for a
   /// ninth before NX 8 or, in mode 4, before NX 10.

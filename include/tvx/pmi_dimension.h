@@ -116,13 +116,16 @@ struct TVX_PmiDimension {
   /// The other edge. Returns 39 for a radius or diameter, 32 for no edge, and for an edge of the
   /// wrong shape 23 (parallel) or 32 (angular).
   virtual TVX_ERROR SetSecondObject(unsigned int tag, const double* parameter) = 0;
-  /// The origin, which Create() needs.
+  /// The origin, which Create() needs. Returns 11 before NX 8 for one beyond the range of a 32-bit
+  /// float. Create() returns 11, and creates nothing, when the box around the main text or the
+  /// extent of a text lies beyond it.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;
   /// The plane; without it, that of the work view. Returns 24 unless the tag names a matrix.
   virtual TVX_ERROR SetMatrix(unsigned int tag) = 0;
   /// Places a text (TVX_DIMENSION_TEXT). Create() needs the main text's position.
   virtual TVX_ERROR SetTextPosition(int index, const double* point) = 0;
-  /// The width of a text (TVX_DIMENSION_TEXT); at first 0.
+  /// The width of a text (TVX_DIMENSION_TEXT); at first 0. Returns 11 for a main or a radial
+  /// text's width beyond the range of a 32-bit float.
   virtual TVX_ERROR SetTextParameter(int index, double width) = 0;
   /// Gives the lettering of the main or the tolerance text.
   virtual TVX_ERROR AskLetteringPreferences(int index,

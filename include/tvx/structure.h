@@ -170,9 +170,11 @@ struct TVX_Attr {
   void* reserved;              ///< Not read.
   unsigned short dateTime[6];  ///< Local second, minute, hour, day, month (1 to 12) and year.
   bool booleanValue;           ///< For TVX_ATTR_BOOLEAN.
-  int measure;                 ///< For TVX_ATTR_REAL: a TVX_MEASURE, or -1 for no unit.
-  int unit;                    ///< A TVX_MEASURE_UNIT of that measure.
-  const char* secondString;    ///< A further text, written from NX 8; may be null.
+  /// For TVX_ATTR_REAL: a TVX_MEASURE, or -1 for no unit. Another number, or a unit that the
+  /// version lacks, leaves the value without a unit.
+  int measure;
+  int unit;                  ///< A TVX_MEASURE_UNIT of that measure.
+  const char* secondString;  ///< A further text, written from NX 8; may be null.
 };
 
 /// What TVX_ASSEM_AskComponentData() tells. The texts belong to the part and live until it is

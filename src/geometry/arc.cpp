@@ -28,7 +28,7 @@ constexpr ClassDeclaration kExtractedArcClass[] = {
 
 void ug_Arc::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  WriteCurveFrame(out, *this, geometry.center);
+  WriteCurveFrame(out, *this);
   out.Point(geometry.center).F64(geometry.radius, geometry.startAngle, geometry.endAngle);
   out.Object(matrix);
 

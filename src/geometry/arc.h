@@ -20,6 +20,7 @@ class ug_Arc final : public ug_entity {
   ug_Arc() { objectType = typeCode = ObjectType::kArc; }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {geometry.center}; }
 
   ArcGeometry geometry{};
   const ug_Matrix* matrix = nullptr;

@@ -27,20 +27,24 @@ constexpr ClassDeclaration kBCurveClass[] = {
 
 }  // namespace
 
+// Beside the first pole.
+NameSpot ug_BCurve::GetNameSpot(int /*version*/) const {
+  return {poles.empty() ? Vec3{} : ToVec3(poles.data())};
+}
+
 void ug_BCurve::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
   const auto writeIntegers = [&] {
     out.U32(poles.size() / kValuesPerPole, order, formFlag ? 7 : 4);
   };
-  const Vec3 firstPole = poles.empty() ? Vec3{} : ToVec3(poles.data());
 
   out.DisplayableOpening(*this);
   out.Areas(
       DoublesArea{AreaHeader::Raw(0xC0, 0x35, 0x10, 0x0C), poles},
       DoublesArea{AreaHeader::Raw(0x80, 0x35, 0x04, 0x0C), knots},
       ItemsArea{AreaItem::kInteger, AreaHeader::Raw(0x60, 0x35, 0x03, 0x00), 3, writeIntegers},
-      AttributeAreas{*this}, NameAreas{*this, firstPole}, ReferrerLinks(*this),
-      ReferenceSetLinks(*this), GroupLinks(*this));
+      AttributeAreas{*this}, NameAreas{*this}, ReferrerLinks(*this), ReferenceSetLinks(*this),
+      GroupLinks(*this));
   const bool flagIsSubtype = Between(kNx3, kNx5).Contains(out.version());
   out.TypeDescriptor(objectType, flagIsSubtype && formFlag ? 1 : 0, 3, 0).DisplayBlock(*this);
   WriteCurveDisplayTail(out, 0);

@@ -13,6 +13,7 @@ class ug_BCurve final : public ug_entity {
   ug_BCurve() { objectType = typeCode = ObjectType::kBCurve; }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override;
 
   int order = 0;
   bool formFlag = false;

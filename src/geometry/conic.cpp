@@ -82,42 +82,72 @@ Conic::Conic(uint16_t conicSubtype) {
   kindCode = 60001 + conicSubtype;
 }
 
-Conic::End ug_ellipse::EndAt(double angle) const {
+namespace {
+
+// One end as the record holds it, with its place before the rotation.
+struct ConicEnd {
+  double parameter;
+  double x;
+  double y;
+};
+
+ConicEnd EllipseEnd(const ConicGeometry& geometry, double angle) {
   return {angle, geometry.a * std::cos(angle), geometry.b * std::sin(angle)};
 }
 
-Conic::End ug_parabola::EndAt(double y) const { return {y, y * y / (4 * geometry.a), y}; }
+ConicEnd ParabolaEnd(const ConicGeometry& geometry, double y) {
+  return {y, y * y / (4 * geometry.a), y};
+}
 
-Conic::End ug_hyperbola::EndAt(double y) const {
+ConicEnd HyperbolaEnd(const ConicGeometry& geometry, double y) {
   const double angle = std::atan(y / geometry.b);
   return {geometry.start < 0 ? angle + kTwoPi : std::abs(angle),
           geometry.a / std::cos(std::atan(std::abs(y) / geometry.b)), y};
 }
 
+}  // namespace
+
+ConicRecordValues RecordValuesOf(TVX_CONIC_KIND kind, const ConicGeometry& geometry) {
+  const auto endAt = kind == TVX_CONIC_ELLIPSE    ? &EllipseEnd
+                     : kind == TVX_CONIC_PARABOLA ? &ParabolaEnd
+                                                  : &HyperbolaEnd;
+  const std::array<double, 2> shape = kind == TVX_CONIC_PARABOLA
+                                          ? std::array{4 * geometry.a, 1.0}
+                                          : std::array{geometry.a, geometry.b};
+  const double sine = std::sin(geometry.rotation);
+  const double cosine = std::cos(geometry.rotation);
+  const Vec3& center = geometry.center;
+  const ConicEnd ends[] = {endAt(geometry, geometry.start), endAt(geometry, geometry.end)};
+
+  ConicRecordValues values{};
+  auto next = values.begin();
+  for (const double value : {ends[0].parameter, ends[1].parameter, center[2]}) *next++ = value;
+  for (const ConicEnd& end : ends) {
+    *next++ = end.x * cosine - end.y * sine + center[0];
+    *next++ = end.x * sine + end.y * cosine + center[1];
+  }
+  for (const double value : {center[0], center[1], shape[0], shape[1], sine, cosine}) {
+    *next++ = value;
+  }
+  return values;
+}
+
 void Conic::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  const Vec3& center = geometry.center;
   const int recordSubtype = subtype + 1;
 
   const auto writeIntegers = [&] { out.U32(recordSubtype, 20); };
   const auto writeDoubles = [&] {
-    const double sine = std::sin(geometry.rotation);
-    const double cosine = std::cos(geometry.rotation);
-    const End ends[] = {EndAt(geometry.start), EndAt(geometry.end)};
-    out.U16(32).U8(4, 12).ItemCount(13).F64(ends[0].parameter, ends[1].parameter, center[2]);
-    for (const End& end : ends) {
-      out.F64(end.x * cosine - end.y * sine + center[0], end.x * sine + end.y * cosine + center[1]);
-    }
-    out.F64(center[0], center[1]).F64s(ShapeValues()).F64(sine, cosine);
+    const auto kind = static_cast<TVX_CONIC_KIND>(subtype - 1);
+    out.U16(32).U8(4, 12).ItemCount(13).F64s(RecordValuesOf(kind, geometry));
   };
 
-  // The name lies in the plane of the part's first matrix, which is always the XY plane.
   out.DisplayableOpening(*this);
   out.Areas(CustomArea{"RM_double_record_area", writeDoubles},
             ItemsArea{AreaItem::kInteger, AreaHeader::Halves(64, 1), 2, writeIntegers},
             OneLinkArea{AreaHeader::Raw(0x61, 0x00, 0x01, 0x40), ObjectNumberOf(matrix)},
-            AttributeAreas{*this}, NameAreas{*this, {center[0], center[1], 0}},
-            ReferrerLinks(*this), ReferenceSetLinks(*this), GroupLinks(*this));
+            AttributeAreas{*this}, NameAreas{*this}, ReferrerLinks(*this), ReferenceSetLinks(*this),
+            GroupLinks(*this));
   out.TypeDescriptor(objectType, recordSubtype, 3, 0).DisplayBlock(*this);
   WriteCurveDisplayTail(out, 0);
   out.NoClass();

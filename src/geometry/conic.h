@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/matrix.h"
+#include "tvx/geometry.h"
 
 namespace Tessra {
 
@@ -20,49 +21,38 @@ struct ConicGeometry {
 class Conic : public ug_entity {
  public:
   void Write(ug_part& part, OmSegment& segment, int ordinal) final;
+  // Beside the centre, in the plane of the part's first matrix, which is always the XY plane.
+  NameSpot GetNameSpot(int /*version*/) const final {
+    return {{geometry.center[0], geometry.center[1], 0}};
+  }
 
   ConicGeometry geometry{};
   const ug_Matrix* matrix = nullptr;
 
  protected:
-  // One end as the record holds it, with its place before the rotation.
-  struct End {
-    double parameter;
-    double x;
-    double y;
-  };
-
   explicit Conic(uint16_t conicSubtype);
-
- private:
-  virtual End EndAt(double value) const = 0;
-  virtual std::array<double, 2> ShapeValues() const { return {geometry.a, geometry.b}; }
 };
 
 class ug_ellipse final : public Conic {
  public:
   ug_ellipse() : Conic(1) {}
-
- private:
-  End EndAt(double angle) const override;
 };
 
 class ug_parabola final : public Conic {
  public:
   ug_parabola() : Conic(2) {}
-
- private:
-  End EndAt(double y) const override;
-  std::array<double, 2> ShapeValues() const override { return {4 * geometry.a, 1.0}; }
 };
 
 class ug_hyperbola final : public Conic {
  public:
   ug_hyperbola() : Conic(3) {}
-
- private:
-  End EndAt(double y) const override;
 };
+
+// The doubles of a conic's record: the parameters of its ends, the z of its centre, the x and y of
+// each end, the x and y of its centre, two values of its shape, and the sine and cosine of its
+// rotation.
+using ConicRecordValues = std::array<double, 13>;
+ConicRecordValues RecordValuesOf(TVX_CONIC_KIND kind, const ConicGeometry& geometry);
 
 Conic& CreateEllipse(OmSegment& segment, const ConicGeometry& geometry, ug_Matrix& matrix);
 Conic& CreateParabola(OmSegment& segment, const ConicGeometry& geometry, ug_Matrix& matrix);

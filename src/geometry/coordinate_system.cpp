@@ -54,7 +54,7 @@ void ug_CSystem::Write(ug_part& part, OmSegment& segment, int ordinal) {
   RecordWriter out(part, segment);
   const bool isOwn = ordinal == 1;
   out.DisplayableOpening(*this);
-  out.Areas(AttributeAreas{*this}, NameAreas{*this, origin}, CoordinatesArea(origin),
+  out.Areas(AttributeAreas{*this}, NameAreas{*this}, CoordinatesArea(origin),
             MatrixLink(&GetMatrixAt(segment, matrixIndex)), ReferenceSetLinks(*this),
             GroupLinks(*this));
   out.TypeDescriptor(objectType, subtype, 3, subtype);

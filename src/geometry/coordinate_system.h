@@ -13,6 +13,7 @@ class ug_CSystem final : public ug_entity {
   ug_CSystem();
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {origin}; }
   EntitySpan GetDisplayDependents() const override { return members; }
 
   // `subtype` is 1 for the part's own system and 0 for the caller's.

@@ -46,9 +46,9 @@ void DeclareConicClass(OmSegment& segment) {
 
 void DeclareCurveExtractClasses(OmSegment& segment) { segment.Declare(kExtractedClasses); }
 
-void WriteCurveFrame(RecordWriter& out, ug_entity& curve, const Vec3& nameAnchor) {
-  out.DisplayableFrame(curve, AttributeAreas{curve}, NameAreas{curve, nameAnchor},
-                       ReferrerLinks(curve), ReferenceSetLinks(curve), GroupLinks(curve));
+void WriteCurveFrame(RecordWriter& out, ug_entity& curve) {
+  out.DisplayableFrame(curve, AttributeAreas{curve}, NameAreas{curve}, ReferrerLinks(curve),
+                       ReferenceSetLinks(curve), GroupLinks(curve));
   WriteCurveDisplayTail(out, 2);
 }
 

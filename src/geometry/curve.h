@@ -16,8 +16,8 @@ void DeclareCurveClass(OmSegment& segment);
 void DeclareConicClass(OmSegment& segment);  // and the curve class
 void DeclareCurveExtractClasses(OmSegment& segment);
 
-// A line's or an arc's record up to its geometry. Its name is shown beside `nameAnchor`.
-void WriteCurveFrame(RecordWriter& out, ug_entity& curve, const Vec3& nameAnchor);
+// A line's or an arc's record up to its geometry.
+void WriteCurveFrame(RecordWriter& out, ug_entity& curve);
 
 // What follows the display block of every curve.
 void WriteCurveDisplayTail(RecordWriter& out, uint32_t word);

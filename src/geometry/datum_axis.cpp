@@ -31,8 +31,8 @@ void ug_DatumAxis::Write(ug_part& part, OmSegment& segment, int ordinal) {
 
   RecordWriter out(part, segment);
   out.Opening(ClassRingLink(segment, kAxis, *this, ordinal)).OptionalValues(*this);
-  out.Areas(AttributeAreas{*this}, NameAreas{*this, start, NamePlacement::kAtAnchor},
-            CoordinatesArea(ends), GroupLinks(*this), ReferenceSetLinks(*this));
+  out.Areas(AttributeAreas{*this}, NameAreas{*this}, CoordinatesArea(ends), GroupLinks(*this),
+            ReferenceSetLinks(*this));
   WriteDisplayTail(out.OwnTypeDescriptor(*this).DisplayBlock(*this), 0);
   if (out.version() >= kNx5) out.F64(DisplayScale(), 0, 0);
 

@@ -13,6 +13,7 @@ class ug_DatumAxis final : public Datum {
   ug_DatumAxis() { objectType = typeCode = ObjectType::kDatumAxis; }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {start, NamePlacement::kAtAnchor}; }
 
   TVX_AXIS_KIND kind = TVX_AXIS_TWO_POINTS;
   // The ends as displayed, for every kind.

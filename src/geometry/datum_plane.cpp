@@ -72,7 +72,7 @@ void ug_DatumPlane::Write(ug_part& part, OmSegment& segment, int ordinal) {
   RecordWriter out(part, segment);
   out.Opening(ClassRingLink(segment, kPlane, *this, ordinal)).OptionalValues(*this);
   out.Areas(CoordinatesArea(coordinates), MatrixLink(matrix), AttributeAreas{*this},
-            NameAreas{*this, corners.bottomLeft}, GroupLinks(*this), ReferenceSetLinks(*this));
+            NameAreas{*this}, GroupLinks(*this), ReferenceSetLinks(*this));
   WriteDisplayTail(out.OwnTypeDescriptor(*this).DisplayBlock(*this), 0);
   if (out.version() >= kNx5) out.F64(DisplayScale());
 
@@ -82,10 +82,14 @@ void ug_DatumPlane::Write(ug_part& part, OmSegment& segment, int ordinal) {
   if (out.version() >= kNx5) out.U8(IsCsysMember());
 }
 
+PlaneAxes FixedPlaneAxes(const Vec3& normal, const std::optional<PlaneCorners>& corners) {
+  return corners ? AxesFromCorners(*corners, normal) : PlaneAxesFromNormal(normal);
+}
+
 ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,
                                      const std::optional<PlaneCorners>& corners,
                                      uint32_t featureNumber) {
-  const PlaneAxes axes = corners ? AxesFromCorners(*corners, normal) : PlaneAxesFromNormal(normal);
+  const PlaneAxes axes = FixedPlaneAxes(normal, corners);
   ug_Matrix& matrix = FindOrCreateMatrix(segment, axes.x, axes.y);  // takes its tag first
   matrix.AddReference();
 

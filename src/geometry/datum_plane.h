@@ -23,12 +23,16 @@ class ug_DatumPlane final : public Datum {
   }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {corners.bottomLeft}; }
 
   Vec3 origin{};
   Vec3 normal{};
   PlaneCorners corners{};
   const ug_Matrix* matrix = nullptr;
 };
+
+// The axes of the matrix of a fixed plane with this unit normal: from its corners when it has them.
+PlaneAxes FixedPlaneAxes(const Vec3& normal, const std::optional<PlaneCorners>& corners);
 
 // `normal` is a unit vector. Without corners the plane is a square of the default size.
 ug_DatumPlane& CreateFixedDatumPlane(OmSegment& segment, const Vec3& origin, const Vec3& normal,

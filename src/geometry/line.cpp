@@ -61,7 +61,7 @@ void WriteOnObjectParms(RecordWriter& out, const LineAssociativity& associativit
 
 void ug_Line::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  WriteCurveFrame(out, *this, start);
+  WriteCurveFrame(out, *this);
   out.Point(start).Point(end);
 
   const LineAssociativity* associativity = FindAssociativity(segment, *this);

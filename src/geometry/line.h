@@ -23,6 +23,7 @@ class ug_Line final : public ug_entity {
   ug_Line() { objectType = typeCode = ObjectType::kLine; }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {start}; }
 
   Vec3 start{};
   Vec3 end{};

@@ -84,9 +84,7 @@ std::span<const ClassDeclaration> ClassOf(Kind kind) {
 }
 
 void WriteAreas(RecordWriter& out, const ug_Point& point) {
-  const NameAreas name = out.version() < kNx10 ? NameAreas{point, point.position}
-                                               : NameAreas{point, {}, NamePlacement::kAtOrigin};
-  out.Areas(AttributeAreas{point}, name, ReferrerLinks(point), ReferenceSetLinks(point),
+  out.Areas(AttributeAreas{point}, NameAreas{point}, ReferrerLinks(point), ReferenceSetLinks(point),
             GroupLinks(point));
 }
 
@@ -186,6 +184,11 @@ void WriteParms(RecordWriter& out, const PointParms* parms) {
 }
 
 }  // namespace
+
+NameSpot ug_Point::GetNameSpot(int version) const {
+  if (version < kNx10) return {position};
+  return {{}, NamePlacement::kAtOrigin};
+}
 
 void ug_Point::Write(ug_part& part, OmSegment& segment, int ordinal) {
   RecordWriter out(part, segment);

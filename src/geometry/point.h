@@ -32,6 +32,8 @@ class ug_Point final : public ug_entity {
   ug_Point() { objectType = typeCode = ObjectType::kPoint; }
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
+  // Beside the point before NX 10, at the name's own origin from then on.
+  NameSpot GetNameSpot(int version) const override;
 
   Vec3 position{};
   std::unique_ptr<PointParms> parms;

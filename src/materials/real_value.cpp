@@ -10,11 +10,18 @@
 
 namespace Tessra {
 
+Quantity BaseQuantityOf(const OmSegment& segment, const ug_phys_material& material,
+                        const TVX_Material_Prop& property) {
+  const Quantity given{property.value, property.measure, property.unit};
+  const Quantity base = ConvertToPartUnits(segment, given);
+  if (material.propTable == nullptr) return base;
+  return ConvertToPartUnits27To31(segment, given).value_or(base);
+}
+
 RealValue ResolveRealValue(OmSegment& segment, const ug_phys_material& material,
                            const TVX_Material_Prop& property) {
   const Quantity given{property.value, property.measure, property.unit};
-  Quantity base = ConvertToPartUnits(segment, given);
-  if (material.propTable != nullptr) base = ConvertToPartUnits27To31(segment, given).value_or(base);
+  const Quantity base = BaseQuantityOf(segment, material, property);
 
   AddSystemUnit(segment, given.measure, given.unit);
   if (const ug_UnitType* unit = FindUnit(segment, given.measure, given.unit)) {

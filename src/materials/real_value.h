@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "materials/material.h"
+#include "units/conversion.h"
 
 namespace Tessra {
 
@@ -16,6 +17,9 @@ struct RealValue {
   double baseValue;
 };
 
+// The value in the base unit of its measure, in the part's units.
+Quantity BaseQuantityOf(const OmSegment& segment, const ug_phys_material& material,
+                        const TVX_Material_Prop& property);
 RealValue ResolveRealValue(OmSegment& segment, const ug_phys_material& material,
                            const TVX_Material_Prop& property);
 

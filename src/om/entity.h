@@ -26,6 +26,17 @@ class ug_part;
 using EntityList = std::vector<ug_entity*>;
 using EntitySpan = std::span<ug_entity* const>;
 
+// Where an object's name is displayed.
+enum class NamePlacement {
+  kBeside,    // 2 % off the name origin, or off the anchor when there is none
+  kAtOrigin,  // at the name origin, or at the anchor when there is none
+  kAtAnchor,  // at the anchor, whatever the name origin
+};
+struct NameSpot {
+  Vec3 anchor;
+  NamePlacement placement = NamePlacement::kBeside;
+};
+
 // A plain ug_entity, which the factories make for a class without data, has an empty record.
 class ug_entity {
  public:
@@ -66,6 +77,8 @@ class ug_entity {
     return found != nullptr ? found->name : std::string_view();
   }
   void SetNameOrigin(const Vec3& origin);
+  // Where the record shows the name in a part of this version code; by default beside the origin.
+  virtual NameSpot GetNameSpot(int /*version*/) const { return {}; }
   const Vec3* GetNameOrigin() const {
     const Details* found = FindDetails();
     return found != nullptr && found->nameOrigin ? &*found->nameOrigin : nullptr;

@@ -2,6 +2,13 @@
 
 namespace Tessra {
 
+Vec3 DisplayedNamePosition(const Vec3* nameOrigin, const NameSpot& spot) {
+  const Vec3* origin = spot.placement == NamePlacement::kAtAnchor ? nullptr : nameOrigin;
+  const auto [x, y, z] = origin != nullptr ? *origin : spot.anchor;
+  const double scale = spot.placement == NamePlacement::kBeside ? 1.02 : 1.0;
+  return {x * scale, y * scale, z};
+}
+
 void NameAreas::WriteEntry(RecordWriter& out) const {
   if (entity.GetName().empty()) return;
   out.AreaEntry(AreaItem::kSubRecord, 1).AreaEntry(AreaItem::kSubRecord, 1);
@@ -11,10 +18,9 @@ void NameAreas::WriteBody(RecordWriter& out) const {
   if (entity.GetName().empty()) return;
   out.Raw({0x66, 0x01, 0x07, 0x00}).ClassLoose("NAMREC").Text3(entity.GetName()).U32(1);
 
-  const Vec3* origin = placement == NamePlacement::kAtAnchor ? nullptr : entity.GetNameOrigin();
-  const auto [x, y, z] = origin != nullptr ? *origin : anchor;
-  const double scale = placement == NamePlacement::kBeside ? 1.02 : 1.0;
-  out.Raw({0x03, 0x02, 0x0E, 0x48}).ClassLoose("ATTDIS").F64(x * scale, y * scale, z);
+  const auto [x, y, z] =
+      DisplayedNamePosition(entity.GetNameOrigin(), entity.GetNameSpot(out.version()));
+  out.Raw({0x03, 0x02, 0x0E, 0x48}).ClassLoose("ATTDIS").F64(x, y, z);
   if (view != nullptr) {
     out.U32(view->GetReferenceNumber(out.version()));
   } else {

@@ -2,7 +2,7 @@
 // and its body; one without items has neither. They only refer to their data, so build them in
 // the call:
 //
-//   out.Areas(AttributeAreas{*this}, NameAreas{*this, center}, GroupLinks(*this),
+//   out.Areas(AttributeAreas{*this}, NameAreas{*this}, GroupLinks(*this),
 //             When(translucency != 0, TranslucencyArea(translucency)));
 
 #pragma once
@@ -123,18 +123,13 @@ struct AttributeAreas {
   }
 };
 
-// Where a name is displayed.
-enum class NamePlacement {
-  kBeside,    // 2 % off the name origin, or off the anchor when there is none
-  kAtOrigin,  // at the name origin, or at the anchor when there is none
-  kAtAnchor,  // at the anchor, whatever the name origin
-};
+// The place at which a name is displayed, from its own origin (which may be null) or its anchor.
+Vec3 DisplayedNamePosition(const Vec3* nameOrigin, const NameSpot& spot);
 
-// The object's name, when it has one, and where it is displayed.
+// The object's name, when it has one, and where it is displayed: at the place that the object
+// gives.
 struct NameAreas {
   const ug_entity& entity;
-  Vec3 anchor;
-  NamePlacement placement = NamePlacement::kBeside;
   const ug_entity* view = nullptr;  // in which it is shown; null for the part's first
 
   void WriteEntry(RecordWriter& out) const;

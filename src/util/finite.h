@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 
 #include "util/vector.h"
@@ -20,6 +21,18 @@ inline bool IsFinite(Numbers values) {
   return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }
 inline bool IsFinite(const Vec3& values) { return IsFinite(Numbers(values)); }
+
+// Whether the values, each divided by `divisor` as it is stored, are finite and lie within the
+// range of the 32-bit floats that hold them.
+inline bool IsFiniteAsFloat(Numbers values, double divisor = 1) {
+  return std::ranges::all_of(values, [divisor](double value) {
+    return std::abs(value / divisor) <= std::numeric_limits<float>::max();
+  });
+}
+
+inline bool IsFiniteAsFloat(double value, double divisor = 1) {
+  return IsFiniteAsFloat(Numbers(&value, 1), divisor);
+}
 
 // The `count` groups of `width` numbers from `first`; none for null or a count below 1, which the
 // call's own checks refuse or pass over.

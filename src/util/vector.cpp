@@ -8,9 +8,16 @@ namespace Tessra {
 double Length(const Vec3& v) { return std::sqrt(DotProduct(v, v)); }
 
 bool Normalize(Vec3& v) {
-  const double length = Length(v);
-  if (length == 0) return false;
-  v = v / length;
+  const double largest = std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+  if (!(largest > 0) || !std::ranges::all_of(v, [](double x) { return std::isfinite(x); })) {
+    return false;
+  }
+  // Scaled by a power of two, so that the squares neither overflow nor underflow. The scaling is
+  // exact, so a vector whose squares would not have done so gets the bits that it always had.
+  const int exponent = std::ilogb(largest);
+  const Vec3 scaled = {std::scalbn(v[0], -exponent), std::scalbn(v[1], -exponent),
+                       std::scalbn(v[2], -exponent)};
+  v = scaled / Length(scaled);
   return true;
 }
 

@@ -37,7 +37,8 @@ constexpr double TripleProduct(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 double Length(const Vec3& v);
 
-// Scales `v` to length 1. A vector of length 0 stays as it is and gives false.
+// Scales `v` to length 1, however long or short it is. A vector of length 0, or one that is not
+// finite, stays as it is and gives false.
 bool Normalize(Vec3& v);
 // The same by value.
 Vec3 Normalized(Vec3 v);

@@ -139,23 +139,23 @@ TEST(Conic, PlaceOfItsClassDependsOnTheConicsBeforeIt) {
 }
 
 TEST(BCurve, WritesTheRecordOfEachGeneration) {
-  double knots[] = {0, 0, 0, 1, 1};
-  double poles[] = {1, 2, 3, 1, 4, 5, 6, 0.5};
+  double knots[] = {0, 0, 0, 1, 1, 1};
+  double poles[] = {1, 2, 3, 1, 4, 5, 6, 0.5, 7, 8, 9, 1};
   for (const Format& format : Formats()) {
     const int version = format.version;
     TestPart part(format);
     unsigned int tag = 0;
-    ASSERT_EQ(TVX_CreateBCurve(2, 3, knots, poles, &tag), TVX_NO_ERROR);
-    ASSERT_EQ(TVX_CreateBCurve(2, 3, knots, poles, true, &tag), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CreateBCurve(3, 3, knots, poles, &tag), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CreateBCurve(3, 3, knots, poles, true, &tag), TVX_NO_ERROR);
     const PartFile file = part.Save();
 
     for (bool flag : {false, true}) {
       const Record& curve = file.Main().At("UGS::BCURVE", flag);
       Bytes expected = Opening(file.Main(), curve);
       expected.Class(kDoubles).Class(kDoubles).Class(kIntegers).NoClass();
-      expected.Hex("60 35 03 00 01").U32(3, 2, 3, flag ? 7 : 4);
-      expected.Hex("80 35 04 0C 01").U32(5).F64(0, 0, 0, 1, 1);
-      expected.Hex("C0 35 10 0C 01").U32(8).F64(1, 2, 3, 1, 4, 5, 6, 0.5);
+      expected.Hex("60 35 03 00 01").U32(3, 3, 3, flag ? 7 : 4);
+      expected.Hex("80 35 04 0C 01").U32(6).F64(0, 0, 0, 1, 1, 1);
+      expected.Hex("C0 35 10 0C 01").U32(12).F64(1, 2, 3, 1, 4, 5, 6, 0.5, 7, 8, 9, 1);
       expected.Descriptor(9, flag && (version == kNx3 || version == kNx5), 3);
       CurveDisplay(expected, version, 0).NoClass();
       EXPECT_TRUE(RecordIs(curve, expected.Zeros(version < kNx5 ? 0 : version < kNx10 ? 5 : 7)));

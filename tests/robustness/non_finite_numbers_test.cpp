@@ -1,9 +1,12 @@
 // A number that is NaN or infinite is refused by every call that would write it into a part, and
-// the part is then saved as if the call had not been made.
+// the part is then saved as if the call had not been made. So is a finite number that overflows
+// where the part would keep it, and a value that makes no sound object.
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "annotation/gdt/gdt_test_support.h"
 #include "materials/material_test_support.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Finite, but not 2 % further out.
+constexpr double kFar = 1.77e308;
 
 // One filling of a part. The call under test is made only when the run has a value for it.
 struct Filling {
@@ -907,6 +912,578 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       EXPECT_TRUE(result == TVX_NO_ERROR || outcome.bytes == without);
     }
   }
+}
+
+// Finite numbers that the part would store as a value that overflows, converted to its units,
+// turned into the values of a curve or kept as a 32-bit float, and values that make no sound
+// object.
+struct RefusedCase {
+  const char* name;
+  int first;
+  int last;
+  double sound;                 // a value that the call takes
+  std::vector<double> refused;  // values that it refuses
+  void (*fill)(Filling&);
+};
+
+const RefusedCase kRefusedCases[] = {
+    {"parabola focal length",
+     kV15,
+     kNx2412,
+     2,
+     {5e-324, -5e-324},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateParabola({{1, 2, 3}, v, 0, -4, 4, 0, matrix}, &tag);
+       });
+     }},
+    {"parabola end",
+     kV15,
+     kNx2412,
+     4,
+     {1e200, -1e200},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateParabola({{1, 2, 3}, 1, 0, -4, v, 0, matrix}, &tag);
+       });
+     }},
+    {"ellipse far from the origin",
+     kV15,
+     kNx2412,
+     4,
+     {1e308},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateConic({TVX_CONIC_ELLIPSE, {1e308, 2, 3}, 0, 1, v, 2, 0, matrix}, &tag);
+       });
+     }},
+    {"b-curve order",
+     kV15,
+     kNx2412,
+     2,
+     {0, 3},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         const int order = static_cast<int>(v);
+         double knots[] = {0, 0, 0, 1, 1};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, order, knots, poles, true, &tag);
+       });
+     }},
+    {"b-curve knot",
+     kV15,
+     kNx2412,
+     1,
+     {0.5, -1},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, 1, v};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, 2, knots, poles, &tag);
+       });
+     }},
+    {"datum plane corner",
+     kV15,
+     kNx2412,
+     5,
+     {-1e308, 1e308},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         // From the bottom left corner: the right one gives x, the top one y.
+         return TVX_CreateFixedDatumPlane_2(
+             {{0, 0, 0}, {0, 0, 1}, {{-1e308, 5, 0}, {5, 5, 0}, {-1e308, -5, 0}, {v, -5, 0}}},
+             &tag);
+       });
+     }},
+    {"mesh point",
+     kNx1,
+     kNx2412,
+     1e40,
+     {1e42, -3.5e41},
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(v, 1, 0); }); }},
+    {"mesh normal",
+     kNx1,
+     kNx2412,
+     1,
+     {3.5e38, -1e300},
+     [](Filling& run) { run.Call([&](double v) { return AddTriangle(0, v, 1); }); }},
+    {"facet point",
+     kNx1,
+     kNx3,
+     1,
+     {1e42},
+     [](Filling& run) {
+       TVX_Facet_Parameters parameters = {3, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 1};
+       unsigned int model = 0;
+       EXPECT_OK(TVX_CreateFacetedModel(parameters, &model));
+       run.Call([&](double v) {
+         TVX_Point points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, v}};
+         unsigned int index = 0;
+         return TVX_CreateFacet(model, 3, points, &index);
+       });
+     }},
+    {"real attribute of the part in km",
+     kNx8,
+     kNx2412,
+     2.5,
+     {1e303, -1e303},
+     [](Filling& run) {
+       run.Call([&](double v) {
+         TVX_Attr attribute = RealAttribute(v);
+         attribute.measure = TVX_MEASURE_LENGTH;
+         attribute.unit = TVX_LENGTH_KM;
+         return TVX_Part_AttrAssign(run.part.id(), Text("LENGTH"), attribute);
+       });
+     }},
+    {"real attribute of an object in km",
+     kNx8,
+     kNx2412,
+     2.5,
+     {1e303},
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call([&](double v) {
+         TVX_Attr attribute = RealAttribute(v);
+         attribute.measure = TVX_MEASURE_LENGTH;
+         attribute.unit = TVX_LENGTH_KM;
+         return TVX_Obj_AttrAssign(point, Text("LENGTH"), attribute);
+       });
+     }},
+    {"real property in t/mm^3",
+     kNx3,
+     kNx2412,
+     7.8e-9,
+     {1e306},
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         return AddReal(material, "MassDensity", v, TVX_MEASURE_MASS_DENSITY,
+                        TVX_MASS_DENSITY_T_PER_MM3);
+       });
+     }},
+    {"default density in lb/in^3",
+     kV15,
+     kNx2412,
+     0.28,
+     {1e305},
+     [](Filling& run) {
+       run.Call([&](double v) { return TVX_SetDefaultDensity(v, TVX_POUNDS_PER_CUBIC_INCH); });
+     }},
+    {"body density in g/cm^3",
+     kV15,
+     kNx2412,
+     7.8,
+     {1e306},
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       run.Call([&](double v) {
+         return TVX_SetBodyDensity(box.tag, v, TVX_GRAMS_PER_CUBIC_CENTIMETER);
+       });
+     }},
+    {"real property of a property-table material",
+     kNx7,
+     kNx8,
+     7.8e-9,
+     {1e306},
+     [](Filling& run) {
+       const unsigned int material = NewMaterial();
+       run.Call([&](double v) {
+         return AddReal(material, "MassDensity", v, TVX_MEASURE_MASS_DENSITY,
+                        TVX_MASS_DENSITY_T_PER_MM3);
+       });
+     }},
+
+    // Names, which are shown 2 % off their place unless they stand at their origin.
+    {"name beside a b-curve's first pole",
+     kV15,
+     kNx2412,
+     1e308,
+     {kFar},
+     [](Filling& run) {
+       // The pole is the value, and without one as far as the refused value.
+       double knots[] = {0, 0, 1, 1};
+       double poles[] = {run.value.value_or(kFar), 0, 0, 1, 1, 1, 0, 1};
+       unsigned int curve = 0;
+       EXPECT_OK(TVX_CreateBCurve(2, 2, knots, poles, &curve));
+       run.Call([&](double) { return TVX_ObjSetName(curve, "C", nullptr); });
+     }},
+    {"position of a point's name",
+     kV15,
+     kNx8,
+     5,
+     {kFar, -kFar},
+     [](Filling& run) {
+       const unsigned int point = NewPoint();
+       run.Call([&](double v) {
+         const double position[] = {0, v, 0};
+         return TVX_ObjSetName(point, "P1", position);
+       });
+     }},
+    {"origin of a group's name",
+     kNx1,
+     kNx2412,
+     5,
+     {kFar},
+     [](Filling& run) {
+       unsigned int point = NewPoint();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         return TVX_CreateGroup({"G", {v, 0, 0}, 1, &point, false}, &tag);
+       });
+     }},
+
+    // Annotations, whose records keep places and sizes as 32-bit floats.
+    {"drafting note origin",
+     kNx1,
+     kNx7,
+     1,
+     {1e39, -3.5e38},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double origin[] = {0, 0, v};
+         return TVX_ANNOTATION_CreateNote(SampleText(), origin, &tag);
+       });
+     }},
+    {"drafting note text",
+     kNx1,
+     kNx2412,
+     5,
+     {1e39, -1e300},
+     [](Filling& run) {
+       TVX_ANNOTATION_TextParms text = SampleText();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.position[1] = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
+    {"drafting note width",
+     kNx1,
+     kNx2412,
+     0.5,
+     {2e38},
+     [](Filling& run) {
+       // Two lines of characters this wide reach beyond a float.
+       TVX_ANNOTATION_TextParms text = SampleText();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.characterWidth = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
+    {"drafting label arrow tip",
+     kNx1,
+     kNx2412,
+     3,
+     {1e39},
+     [](Filling& run) {
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         arrow.position[1] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"display instance origin",
+     kNx5,
+     kNx12,
+     14,
+     {1e39},
+     [](Filling& run) {
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         double origin[] = {v, 23, 31};
+         drawing.origin = origin;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"display instance text height",
+     kNx5,
+     kNx12,
+     3,
+     {2e38},
+     [](Filling& run) {
+       // The box reaches twice the height above and below the text.
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].characterHeight = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"datum symbol text width",
+     kNx5,
+     kNx12,
+     40,
+     {1e39},
+     [](Filling& run) {
+       GdtBody body;
+       const unsigned int datum = body.Datum();
+       Drawing drawing = body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.texts[0].boxValue1 = v;
+         return drawing.Show(datum);
+       });
+     }},
+    {"PMI note origin far off",
+     kNx5,
+     kNx2412,
+     5,
+     {1e39},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         double origin[] = {v, 0, 0};
+         return AddPmiNote(SampleText(), origin, matrix);
+       });
+     }},
+    {"PMI note width beyond a float",
+     kNx5,
+     kNx2412,
+     30,
+     {1e39},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       TVX_ANNOTATION_TextParms text = SampleText();
+       run.Call([&](double v) {
+         text.boxValue1 = v;
+         return AddPmiNote(text, SampleOrigin(), matrix);
+       });
+     }},
+    {"PMI origin before NX 8",
+     kNx5,
+     kNx7,
+     5,
+     {1e39},
+     [](Filling& run) {
+       WithPmiNote(run, [](const auto& note, auto&, double v) {
+         const double origin[] = {0, 0, v};
+         return note.display->SetOrigin(origin);
+       });
+     }},
+    {"PMI text width beyond a float",
+     kNx5,
+     kNx2412,
+     20,
+     {1e39},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       run.Call([&](double v) { return note.display->SetTextWidth(v); });
+       note.Create();
+     }},
+    {"PMI text box reaching beyond a float",
+     kNx5,
+     kNx2412,
+     20,
+     {1e38},
+     [](Filling& run) {
+       // The origin and the width fit, their sum does not.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       const double origin[] = {3e38, 0, 0};
+       EXPECT_OK(note.display->SetOrigin(origin));
+       run.Call([&](double v) {
+         EXPECT_OK(note.display->SetTextWidth(v));
+         return note->Create();
+       });
+     }},
+    {"NX 5 frame text origin",
+     kNx5,
+     kNx5,
+     5,
+     {1e39},
+     [](Filling& run) {
+       // NX 5 keeps the frame's text in a symbol whose box stands around the text's origin.
+       const auto frame = DraftPositionFrame(run.part);
+       EXPECT_OK(frame.display->SetTextWidth(20));
+       run.Call([&](double v) {
+         const double origin[] = {v, 0, 0};
+         EXPECT_OK(frame.display->SetTextOrigin(origin));
+         return frame->Create();
+       });
+     }},
+    {"height of a datum symbol's frame",
+     kNx5,
+     kNx2412,
+     2,
+     {1e19},
+     [](Filling& run) {
+       // The frame is the factor times the character size high, above an origin that fits.
+       const auto datum = DraftDatum(run.part);
+       const double origin[] = {0, 3e38, 0};
+       EXPECT_OK(datum.display->SetOrigin(origin));
+       EXPECT_OK(datum.lettering->SetCharacterSize(1e19));
+       run.Call([&](double v) {
+         EXPECT_OK(datum.lettering->SetFrameHeightFactor(v));
+         return datum->Create();
+       });
+     }},
+    {"dimension origin before NX 8",
+     kNx5,
+     kNx7,
+     14,
+     {1e39},
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         const double origin[] = {v, 23, 31};
+         return dimension->SetOrigin(origin);
+       });
+     }},
+    {"dimension text width",
+     kNx5,
+     kNx2412,
+     8,
+     {1e39},
+     [](Filling& run) {
+       WithDimension(run, TVX_DIMENSION_PARALLEL, [](const DraftDimension& dimension, double v) {
+         return dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, v);
+       });
+     }},
+    {"radial text width",
+     kNx5,
+     kNx2412,
+     8,
+     {1e39},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_RADIUS);
+       TVX_DimensionRadialPreferences* radial = nullptr;
+       EXPECT_OK(dimension->AskRadialPreferences(radial));
+       EXPECT_OK(radial->SetPrefixMode(1));
+       EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_RADIAL_TEXT, SampleOrigin()));
+       run.Call([&](double v) {
+         const TVX_ERROR error = dimension->SetTextParameter(TVX_DIMENSION_RADIAL_TEXT, v);
+         return error != TVX_NO_ERROR ? error : dimension->Create();
+       });
+     }},
+    {"dimension text position",
+     kNx5,
+     kNx2412,
+     14,
+     {1e39},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_PARALLEL);
+       run.Call([&](double v) {
+         const double position[] = {v, 23, 31};
+         EXPECT_OK(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, position));
+         return dimension->Create();
+       });
+     }},
+};
+
+TEST(RefusedNumbers, AreRefusedAndChangeNoByte) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const RefusedCase& each : kRefusedCases) {
+    SCOPED_TRACE(each.name);
+    for (const Format& format : {Format{each.first}, Format{each.last, true}}) {
+      SCOPED_TRACE("version " + std::to_string(format.version));
+      const Blob without = Saved(format, std::nullopt, each.fill).bytes;
+      EXPECT_EQ(Saved(format, each.sound, each.fill).result, TVX_NO_ERROR);
+      for (const double value : each.refused) {
+        const Outcome outcome = Saved(format, value, each.fill);
+        EXPECT_EQ(outcome.result, TVX_INVALID_DATA) << value;
+        EXPECT_TRUE(outcome.bytes == without) << value;
+      }
+    }
+  }
+}
+
+// However long or short, perpendicular axes give the plane that they span.
+TEST(RefusedNumbers, LongAndShortAxesKeepTheirDirections) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    TestPart part(format);
+    const unsigned int xy = XyMatrix();
+    for (const double size : {1e200, 1e-200, 1e308, 5e-324}) {
+      SCOPED_TRACE(size);
+      unsigned int tag = 0;
+      EXPECT_OK(TVX_CreateMatrix({{size, 0, 0}, {0, size, 0}}, &tag));
+      EXPECT_EQ(tag, xy);
+      EXPECT_OK(TVX_CreateMatrix({{0, 0, size}, {0, size, 0}}, &tag));
+      double product[3] = {};
+      double vector[] = {1, 2, 3};
+      EXPECT_OK(TVX_MATRIX_VectorMultiply(vector, tag, product));
+      EXPECT_THAT(product, testing::ElementsAre(3, 2, -1));
+      EXPECT_OK(TVX_CreateFixedDatumPlane({{0, 0, 0}, {0, 0, size}}, &tag));
+      EXPECT_OK(TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {0, 0, 0}, {size, 0, 0}}, &tag));
+    }
+    unsigned int tag = 0;
+    EXPECT_OK(TVX_CreateMatrix({{1e200, 0, 0}, {0, 1e-200, 0}}, &tag));
+    EXPECT_EQ(tag, xy);
+  }
+}
+
+// From NX 10 a point's name stands at its own origin, which may be as far as any finite number.
+TEST(RefusedNumbers, NamesAtTheirOriginAreNotMovedOut) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx10);
+  const double position[] = {kFar, -kFar, 0};
+  EXPECT_OK(TVX_ObjSetName(NewPoint(), "P1", position));
+  part.Save();
+}
+
+// A datum axis or plane given by a long or short vector is the one of the same direction.
+TEST(RefusedNumbers, LongAndShortVectorsGiveTheDatumsOfShorterOnes) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    run.Call([](double size) {
+      unsigned int tag = 0;
+      EXPECT_OK(TVX_CreateDatumAxis(
+          {TVX_AXIS_POINT_AND_DIRECTION, {1, 2, 3}, {0, 3 * size, 4 * size}}, &tag));
+      return TVX_CreateFixedDatumPlane({{1, 2, 3}, {0, 3 * size, 4 * size}}, &tag);
+    });
+  };
+  for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
+    SCOPED_TRACE(format.version);
+    const Outcome plain = Saved(format, 1, fill);
+    ASSERT_EQ(plain.result, TVX_NO_ERROR);
+    // Powers of two, so that the directions are the same to the last bit.
+    for (const int exponent : {664, -664, 1020, -1070}) {
+      const Outcome scaled = Saved(format, std::ldexp(1.0, exponent), fill);
+      EXPECT_EQ(scaled.result, TVX_NO_ERROR) << exponent;
+      EXPECT_TRUE(scaled.bytes == plain.bytes) << exponent;
+    }
+  }
+}
+
+// Null arrays where a count says that there are entries.
+TEST(NullArrays, GiveTheCodesThatTheHeadersSay) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  TestPart part(kNx2412);
+  unsigned int set = 0;
+  double origin[] = {0, 0, 0};
+  EXPECT_OK(TVX_ASSEM_CreateRefSet(Text("SET"), origin, nullptr, nullptr, 3, set));
+  EXPECT_NE(set, 0u);
+
+  TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+  TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+  unsigned int tag = 0;
+  EXPECT_EQ(TVX_ANNOTATION_CreateLabel(SampleText(), 1, nullptr, 1, &arrow, SampleOrigin(), &tag),
+            TVX_INCOMPLETE_ANNOTATION);
+  EXPECT_EQ(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, nullptr, SampleOrigin(), &tag),
+            TVX_INCOMPLETE_ANNOTATION);
+
+  // The leader is drawn without vertices.
+  const unsigned int matrix = XyMatrix();
+  unsigned int annotation = 0;
+  for (const auto& [count, vertices] : {std::pair{-3, true}, std::pair{1, false}}) {
+    TVX_ANNOTATION_LeaderParms_2 bare = PmiLeader();
+    bare.vertexCount = count;
+    if (!vertices) bare.vertices = nullptr;
+    EXPECT_OK(TVX_PMI_CreateLabel(SampleText(), 1, &bare, SampleOrigin(), matrix, tag, annotation));
+  }
+  part.Save();
 }
 
 // A call looks at a number only where it would read it, after the checks of the object.

@@ -107,6 +107,15 @@ TEST(ObjectDisplay, KeepsANameBesideTheLastOfAnRgbAndAnIndexColour) {
   }
 }
 
+TEST(ObjectDisplay, NullNameKeepsTheNameThatWasGiven) {
+  TestPart part(kNx2412);
+  const unsigned int line = NewLine();
+  ASSERT_EQ(TVX_ObjSetName(line, "First", nullptr), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_ObjSetName(line, nullptr, nullptr), TVX_NO_ERROR);
+  const PartFile file = part.Save();
+  EXPECT_TRUE(RecordContains(LineAt(file), Bytes(file.Main()).Text(3, "FIRST")));
+}
+
 TEST(CreationDefaults, ApplyToLaterObjectsWithATypesOwnBeforeTheParts) {
   for (int version : {kNx3, kNx1980}) {
     const bool old = version < kNx10;

@@ -1,5 +1,8 @@
 #include "util/vector.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 namespace Tessra {
@@ -19,6 +22,25 @@ TEST(Vector, DegenerateInputGivesNoNan) {
   EXPECT_EQ(AskPerpendicularDirection(kX, kZ, kX), kZero);
   EXPECT_EQ(AngleBetween(kX, 1.0000001 * kX), 0);
   EXPECT_EQ(SignedAngle(kX, -kX, kZ, true), kPi);
+}
+
+TEST(Vector, NormalizeKeepsTheDirectionOfLongAndShortVectors) {
+  for (const double size : {1.0, 1e200, 1e-200, 4e307, 5e-324}) {
+    Vec3 v = {0, 3 * size, 4 * size};
+    if (size == 5e-324) v = {0, 0, -size};
+    EXPECT_TRUE(Normalize(v)) << size;
+    EXPECT_THAT(v, IsNear(size == 5e-324 ? -kZ : Vec3{0, 0.6, 0.8})) << size;
+  }
+  // A vector whose squares stay in range gets what a plain division gives, to the last bit.
+  for (const Vec3& plain : {Vec3{1, 2, 3}, Vec3{-0.1, 7e5, 3e-3}, Vec3{1e-150, 2e-150, 0}}) {
+    Vec3 v = plain;
+    ASSERT_TRUE(Normalize(v));
+    EXPECT_EQ(v, plain / std::sqrt(DotProduct(plain, plain)));
+  }
+  Vec3 infinite = {std::numeric_limits<double>::infinity(), 0, 0};
+  EXPECT_FALSE(Normalize(infinite));
+  Vec3 notANumber = {std::numeric_limits<double>::quiet_NaN(), 1, 0};
+  EXPECT_FALSE(Normalize(notANumber));
 }
 
 TEST(Vector, DirectionsFollowTheRightHandRule) {

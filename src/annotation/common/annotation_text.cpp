@@ -56,18 +56,15 @@ constexpr auto kFixedExtent = Hex<43>(
 
 constexpr AreaHeader kLinesHeader = AreaHeader::Word(0x00070686);
 
-struct Extent {
-  Vec3 position;
-  double angle;
-  double width;
-  double characterWidth;
-  double secondSize;
-};
-
-RecordWriter& WriteExtentFields(RecordWriter& out, const Extent& extent) {
-  const auto [u, v, w] = extent.position;
-  out.U8(3).F32(u, v, w, extent.angle, extent.width, extent.characterWidth, extent.secondSize);
+RecordWriter& WriteExtentFields(RecordWriter& out, const TextExtent& extent) {
+  const auto [u, v, w, angle, width, characterWidth, secondSize] = extent;
+  out.U8(3).F32(u, v, w, angle, width, characterWidth, secondSize);
   return out.F32(1, 0, 1).U8(1);
+}
+
+TextExtent ExtentOf(const Vec3& inPlane, double angle, double width, double characterWidth,
+                    double secondSize) {
+  return {inPlane[0], inPlane[1], inPlane[2], angle, width, characterWidth, secondSize};
 }
 
 const TextClass& ClassOfKind(uint32_t kind, MainTextClass mainClass) {
@@ -128,8 +125,8 @@ void ug_AnnotationText::WriteLettered(RecordWriter& out) const {
             When(linked, OneLinkArea{AreaHeader::Word(0x38016EC1), ObjectNumberOf(secondLink)}),
             When(linked, OneLinkArea{AreaHeader::Word(0x18016EE1), ObjectNumberOf(firstLink)}));
   out.TypeDescriptor(objectType, 3, 3, linked ? 0 : 1).U16(2, 1);
-  WriteExtentFields(out, {planePosition, lettering->letteringValue3, width,
-                          lettering->characterWidth, lettering->secondCharacterWidth})
+  WriteExtentFields(out, ExtentOf(planePosition, lettering->letteringValue3, width,
+                                  lettering->characterWidth, lettering->secondCharacterWidth))
       .U8(0);
 }
 
@@ -146,13 +143,12 @@ void ug_AnnotationText::WriteExtent(RecordWriter& out) const {
     out.Raw(out.version() < kNx5 ? kFixedExtentBeforeNx5 : kFixedExtent);
     return;
   }
-  const Vec3 inPlane = MapToAxes(plane->xAxis, plane->yAxis, origin);
   if (dimension != nullptr) {
+    const Vec3 inPlane = MapToAxes(plane->xAxis, plane->yAxis, origin);
     const auto [size, height] = dimension->GetCharacterSizes();
-    WriteExtentFields(out, {inPlane, 0, width, size, height - size / 2});
+    WriteExtentFields(out, ExtentOfDimensionText(inPlane, width, size, height));
   } else {
-    const TVX_ANNOTATION_TextParms& text = parms.value();
-    WriteExtentFields(out, {inPlane, 0, text.boxValue1, text.characterWidth, text.boxValue2});
+    WriteExtentFields(out, ExtentOfParms(parms.value(), *plane, origin));
   }
   out.U8(3);
 }
@@ -162,6 +158,22 @@ void ug_AnnotationText::WriteTextBlock(RecordWriter& out, int32_t textColor, boo
   Tessra::WriteTextBlock(
       out, {position, width, lettering.value_or(TextLettering{}), this, textCode, textColor},
       isFrame ? "UGS::TXTBLK" : "UGS::TXTBL1");
+}
+
+TextExtent ExtentOfParms(const TVX_ANNOTATION_TextParms& parms, const ug_Matrix& plane,
+                         const Vec3& origin) {
+  return ExtentOf(MapToAxes(plane.xAxis, plane.yAxis, origin), 0, parms.boxValue1,
+                  parms.characterWidth, parms.boxValue2);
+}
+
+TextExtent ExtentOfDimensionText(const Vec3& inPlane, double width, double size, double height) {
+  return ExtentOf(inPlane, 0, width, size, height - size / 2);
+}
+
+TextExtent ExtentOfLayout(const PmiTextLayout& layout) {
+  const TextLettering& lettering = layout.lettering;
+  return ExtentOf(layout.planePosition, lettering.letteringValue3, layout.width,
+                  lettering.characterWidth, lettering.secondCharacterWidth);
 }
 
 ug_AnnotationText& CreateAnnotationText(OmSegment& segment, uint32_t kind,

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,18 @@ struct PmiTextLayout {
 };
 ug_AnnotationText& CreatePmiAnnotationText(OmSegment& segment, std::vector<std::string> lines,
                                            const PmiTextLayout& layout, MainTextClass mainClass);
+
+// What the extent of a text's record keeps as 32-bit floats: the place of the annotation's origin
+// in its plane, the text's angle, its width and two of its sizes.
+using TextExtent = std::array<double, 7>;
+// That of a text made by CreateAnnotationTextFromParms() with a plane.
+TextExtent ExtentOfParms(const TVX_ANNOTATION_TextParms& parms, const ug_Matrix& plane,
+                         const Vec3& origin);
+// That of a PMI dimension's text, from the place of its origin in the plane, the main text's width
+// and the main text's character size and height.
+TextExtent ExtentOfDimensionText(const Vec3& inPlane, double width, double size, double height);
+// That of a text made by CreatePmiAnnotationText().
+TextExtent ExtentOfLayout(const PmiTextLayout& layout);
 
 // For a GD&T symbol or dimension, up to NX 12. The parameters have passed CheckTextParms.
 ug_AnnotationText& CreateAnnotationTextFromParms(OmSegment& segment, uint32_t kind,

@@ -10,6 +10,7 @@
 #include "geometry/matrix.h"
 #include "structure/display/palette.h"
 #include "structure/views/view.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -55,7 +56,30 @@ double TextWidth(const TVX_ANNOTATION_TextParms& text, std::span<const std::stri
   }
 }
 
+// Left, bottom, right and top.
+std::array<double, 4> BoxAround(const TVX_ANNOTATION_TextParms& text, double textWidth,
+                                BoxStart start) {
+  return {start.left, start.bottom, text.position[0] + textWidth,
+          text.position[1] + text.characterHeight};
+}
+
 }  // namespace
+
+BoxStart NoteBoxStart(const TVX_ANNOTATION_TextParms& text) {
+  const double lineSpacing = text.characterHeight + text.lineGap;
+  return {text.position[0], text.position[1] - (text.lineCount - 1) * lineSpacing};
+}
+
+BoxStart LabelBoxStart(const TVX_ANNOTATION_ArrowParms& firstArrow) {
+  return {firstArrow.position[0], firstArrow.position[1]};
+}
+
+bool FitsDraftingRecord(int version, const TVX_ANNOTATION_TextParms& text, const Vec3& origin,
+                        BoxStart start) {
+  const double textWidth = std::abs(TextWidth(text, LinesOf(text), origin));
+  return IsFinite(textWidth) && IsFiniteAsFloat(BoxAround(text, textWidth, start)) &&
+         (version >= kNx8 || IsFiniteAsFloat(origin));
+}
 
 void DraftingAnnotation::Place(OmSegment& segment, const TVX_ANNOTATION_TextParms& text,
                                const Vec3& origin, ug_Matrix& matrix) {
@@ -101,8 +125,8 @@ void DraftingAnnotation::WriteFields(RecordWriter& out, const Fields& fields) co
   const auto [x, y, z] = origin_;
   version >= kNx8 ? out.Point(origin_).NoObject() : out.F32(x, y, z);
 
-  out.F32(fields.left, fields.bottom);
-  out.F32(text_.position[0] + textWidth_, text_.position[1] + text_.characterHeight);
+  const auto [left, bottom, right, top] = BoxAround(text_, textWidth_, fields.start);
+  out.F32(left, bottom, right, top);
   out.U16(1).NoClass();
 
   if (version >= kNx12) out.F64(0, 1);

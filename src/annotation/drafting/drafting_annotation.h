@@ -11,12 +11,29 @@ class RecordWriter;
 class ug_Matrix;
 struct OneLinkArea;
 
+// Where the box around a note or a label begins: for a note at the bottom left of its text, for a
+// label at the tip of its first arrow.
+struct BoxStart {
+  double left;
+  double bottom;
+};
+BoxStart NoteBoxStart(const TVX_ANNOTATION_TextParms& text);
+BoxStart LabelBoxStart(const TVX_ANNOTATION_ArrowParms& firstArrow);
+
+// Whether the numbers that the record of a note or label keeps as 32-bit floats, its origin before
+// NX 8 and the box around its text, lie within their range; and the width of its text is finite.
+bool FitsDraftingRecord(int version, const TVX_ANNOTATION_TextParms& text, const Vec3& origin,
+                        BoxStart start);
+
 class DraftingAnnotation : public AnnotationEntity {
  public:
   // Puts the new object into the work view and makes its text and its origin point. The parameters
   // have passed CheckTextParms.
   void Place(OmSegment& segment, const TVX_ANNOTATION_TextParms& text, const Vec3& origin,
              ug_Matrix& matrix);
+  NameSpot GetNameSpot(int /*version*/) const override {
+    return {origin_, NamePlacement::kAtOrigin};
+  }
 
  protected:
   using AnnotationEntity::AnnotationEntity;
@@ -26,8 +43,7 @@ class DraftingAnnotation : public AnnotationEntity {
     int recordSubtype;
     uint16_t schemaNumber;  // from NX 12
     float ratio;            // from NX 10
-    double left;            // of the box around it
-    double bottom;
+    BoxStart start;
   };
 
   // Also settles the colour.

@@ -67,14 +67,11 @@ void ug_AnnotationLabel::Write(ug_part& part, OmSegment& segment, int /*ordinal*
       DoublesArea{kArrowPointsHeader, tips},
       CountedBlockArea{leaderCount_ > 1 || attachments_.size() > 1, kAttachmentBlockHeader,
                        attachments_.size(), [&] { WriteAttachments(out); }},
-      ViewLink(segment), MatrixLink(matrix_), GroupLinks(*this),
-      NameAreas{*this, origin_, NamePlacement::kAtOrigin}, AttributeAreas{*this});
+      ViewLink(segment), MatrixLink(matrix_), GroupLinks(*this), NameAreas{*this},
+      AttributeAreas{*this});
 
-  WriteFields(out, {.recordSubtype = 2,
-                    .schemaNumber = 31,
-                    .ratio = 1,
-                    .left = first.position[0],
-                    .bottom = first.position[1]});
+  WriteFields(out,
+              {.recordSubtype = 2, .schemaNumber = 31, .ratio = 1, .start = LabelBoxStart(first)});
   if (out.version() >= kNx5) out.F64(0.1);
 }
 

@@ -41,15 +41,11 @@ void ug_Annotation::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
             CustomArea{"RM_double_record_area", scales}, BlockArea(kFormatBlockHeader, 1, format),
             BlockArea(kNoteBlockHeader, 1, settings),
             BlockArea(kTextBlockHeader, 1, [&] { WriteText(out); }), ViewLink(segment),
-            MatrixLink(matrix_), GroupLinks(*this),
-            NameAreas{*this, origin_, NamePlacement::kAtOrigin}, AttributeAreas{*this});
+            MatrixLink(matrix_), GroupLinks(*this), NameAreas{*this}, AttributeAreas{*this});
 
-  const double lineSpacing = text_.characterHeight + text_.lineGap;
-  WriteFields(out, {.recordSubtype = 1,
-                    .schemaNumber = 12000,
-                    .ratio = 0.5f,
-                    .left = text_.position[0],
-                    .bottom = text_.position[1] - (text_.lineCount - 1) * lineSpacing});
+  WriteFields(
+      out,
+      {.recordSubtype = 1, .schemaNumber = 12000, .ratio = 0.5f, .start = NoteBoxStart(text_)});
 }
 
 ug_Annotation& CreateDraftingNote(OmSegment& segment, const TVX_ANNOTATION_TextParms& text,

@@ -11,6 +11,7 @@
 #include "annotation/common/record_blocks.h"
 #include "annotation/common/record_parts.h"
 #include "annotation/gdt/dimension_classes.h"
+#include "annotation/gdt/display_instance.h"
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_instance.h"
 #include "geometry/matrix.h"
@@ -188,16 +189,10 @@ void ug_TolFeatDim::WriteParameters(RecordWriter& out) const {
 }
 
 void ug_TolFeatDim::WriteFields(RecordWriter& out) const {
-  const TVX_ANNOTATION_TextParms& text = texts.front()->parms.value();
-  const double x = text.position[0];
-  const double y = text.position[1];
-  const double dx = 2 * text.boxValue1;
-  const double dy = 2 * text.characterHeight;
-
   WriteAnnotationLinks(
       out,
       {.originPoint = originPoint, .toleranceForm = true, .owner = instance, .settingsForm = true});
-  WriteAnnotationTextBox(out, origin, {x - dx, y - dy, x + dx, y + dy}, true);
+  WriteAnnotationTextBox(out, origin, GdtTextBox(texts.front()->parms.value()), true);
   WriteToleranceDimensionSettings(out);
   WriteToleranceDimensionTextSettings(out, instance->feature->tolerance->values.nominal);
 

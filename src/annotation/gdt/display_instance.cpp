@@ -1,5 +1,8 @@
 #include "annotation/gdt/display_instance.h"
 
+#include <algorithm>
+
+#include "annotation/common/annotation_text.h"
 #include "annotation/common/caller_parms.h"
 #include "annotation/gdt/dimension.h"
 #include "annotation/gdt/gdt_symbol.h"
@@ -9,6 +12,7 @@
 #include "geometry/solids/solid_body.h"
 #include "part/part.h"
 #include "structure/views/view.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -45,6 +49,23 @@ TVX_ERROR CheckDrawing(const ug_part& part, const ug_TolFeature& feature,
     if (const TVX_ERROR error = CheckTextParms(text)) return error;
   }
   return CheckLeaderParms(*drawing.leader);
+}
+
+bool FitsGdtRecords(const ug_part& part, const GdtDrawing& drawing, const Vec3& origin) {
+  const ug_Matrix& plane = GetWcsMatrix(part);
+  const auto fits = [&](const TVX_ANNOTATION_TextParms& text) {
+    return IsFiniteAsFloat(ExtentOfParms(text, plane, origin));
+  };
+  return (part.version >= kNx8 || IsFiniteAsFloat(origin)) &&
+         IsFiniteAsFloat(GdtTextBox(drawing.texts.front())) &&
+         std::ranges::all_of(drawing.texts, fits);
+}
+
+std::array<double, 4> GdtTextBox(const TVX_ANNOTATION_TextParms& text) {
+  const auto& [x, y, z] = text.position;
+  const double halfWidth = 2 * text.boxValue1;
+  const double halfHeight = 2 * text.characterHeight;
+  return {x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight};
 }
 
 ug_TolInstance& CreateGdtDisplayInstance(OmSegment& segment, ug_TolFeature& feature,

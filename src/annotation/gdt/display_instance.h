@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "annotation/gdt/tolerance_feature.h"
@@ -21,6 +22,13 @@ struct GdtDrawing {
 
 TVX_ERROR CheckDrawing(const ug_part& part, const ug_TolFeature& feature,
                        const GdtDrawing& drawing);
+// Whether what the records of a drawing that has passed its check keep as 32-bit floats lies
+// within their range: the origin before NX 8, the box around the first text and the extents of
+// the texts.
+bool FitsGdtRecords(const ug_part& part, const GdtDrawing& drawing, const Vec3& origin);
+
+// The box around the first text of a datum or a dimension: left, bottom, right and top.
+std::array<double, 4> GdtTextBox(const TVX_ANNOTATION_TextParms& text);
 
 // For a drawing that has passed its check.
 ug_TolInstance& CreateGdtDisplayInstance(OmSegment& segment, ug_TolFeature& feature,

@@ -9,6 +9,7 @@
 #include "annotation/common/annotation_text.h"
 #include "annotation/common/record_blocks.h"
 #include "annotation/common/record_parts.h"
+#include "annotation/gdt/display_instance.h"
 #include "geometry/matrix.h"
 #include "geometry/record_pieces.h"
 #include "geometry/solids/kernel_access.h"
@@ -123,11 +124,8 @@ void ug_AnnotGdtSymbol::Write(ug_part& part, OmSegment& segment, int /*ordinal*/
   out.version() < kNx8 ? out.NoObject().F32(origin[0], origin[1], origin[2])
                        : out.Point(origin).NoObject();
 
-  const TVX_ANNOTATION_TextParms& text = *texts.front()->parms;
-  const auto& [x, y, z] = text.position;
-  const double width = 2 * text.boxValue1;
-  const double height = 2 * text.characterHeight;
-  out.F32(x + width, y + height, x - width, y - height).U16(1);
+  const auto [left, bottom, right, top] = GdtTextBox(*texts.front()->parms);
+  out.F32(right, top, left, bottom).U16(1);
 
   if (leader) {
     WriteDatumFields(out);

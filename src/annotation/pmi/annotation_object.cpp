@@ -46,6 +46,10 @@ void ug_AnnotationObject::AddLeaderEnd(const ug_entity* object, double parameter
       {object, std::abs(percent) <= INT32_MAX ? static_cast<int32_t>(percent) : INT32_MIN});
 }
 
+NameSpot ug_AnnotationObject::GetNameSpot(int /*version*/) const {
+  return {display->origin, NamePlacement::kAtOrigin};
+}
+
 void ug_AnnotationObject::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
   display->SettleAlignment();
@@ -98,8 +102,7 @@ void ug_AnnotationObject::WriteAreas(RecordWriter& out) {
       BlockArea(kAttachmentBlockHeader, leaderEnds_.size(), [&] { WriteLeaderEnds(out); }),
       CustomArea{"RM_one_complex_record_area", textBlock},
       OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())},
-      MatrixLink(display->matrix),
-      NameAreas{*this, display->origin, NamePlacement::kAtOrigin, view},  //
+      MatrixLink(display->matrix), NameAreas{*this, view},  //
       AttributeAreas{*this});
 }
 

@@ -20,6 +20,7 @@ class ug_AnnotationObject : public AnnotationEntity, public Suppressible {
  public:
   void Write(ug_part& part, OmSegment& segment, int ordinal) final;
   ug_entity* FindAnnotationView() override { return view; }
+  NameSpot GetNameSpot(int version) const override;
 
   // The object is null for an end that is not attached.
   void AddLeaderEnd(const ug_entity* object, double parameter);

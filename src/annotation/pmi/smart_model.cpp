@@ -170,7 +170,7 @@ ug_smsp_att_lw::ug_smsp_att_lw() {
 void ug_smsp_att_lw::Write(ug_part& part, OmSegment& segment, int ordinal) {
   RecordWriter out(part, segment);
   WriteOpening(out, *this, ordinal == 1 ? kRoot : kDefinition, ordinal - 1).OptionalValues(*this);
-  out.Areas(NameAreas{*this, {}, NamePlacement::kAtOrigin, view_}, AttributeAreas{*this});
+  out.Areas(NameAreas{*this, view_}, AttributeAreas{*this});
   WriteDescriptor(out, subtype).U32(0).U16(0).U32(out.version() >= kNx8 ? 0x7FFF : 0x3FBF);
 }
 

@@ -35,6 +35,7 @@ class ug_smsp_att_lw final : public SmartModelEntity {
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
   EntitySpan GetDisplayDependents() const override;
   ug_entity* FindAnnotationView() override;
+  NameSpot GetNameSpot(int /*version*/) const override { return {{}, NamePlacement::kAtOrigin}; }
 
   ug_smsp_pd* productDefinition = nullptr;
 

@@ -79,7 +79,7 @@ void ug_FacetTopology::Write(ug_part& part, OmSegment& segment, int /*ordinal*/)
   RecordWriter out(part, segment);
   out.DisplayableOpening(*this);
   TopologyDataOf(*facetSegment).SetColor(color);
-  out.Areas(AttributeAreas{*this}, NameAreas{*this, {}},
+  out.Areas(AttributeAreas{*this}, NameAreas{*this},
             OneLinkArea{AreaHeader::Word(0x00016A81), partner->objectNumber},
             When(translucency.has_value(), TranslucencyArea(translucency.value_or(0))),
             GroupLinks(*this), ReferenceSetLinks(*this));

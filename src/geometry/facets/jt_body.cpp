@@ -74,7 +74,7 @@ void ug_FacetJTBody::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   out.Areas(
       When(translucency != 0, TranslucencyArea(translucency)),
       When(solid != nullptr, OneLinkArea{AreaHeader::Word(0x04016AA1), ObjectNumberOf(solid)}),
-      AttributeAreas{*this}, NameAreas{*this, {}}, ReferenceSetLinks(*this), GroupLinks(*this));
+      AttributeAreas{*this}, NameAreas{*this}, ReferenceSetLinks(*this), GroupLinks(*this));
   out.TypeDescriptorLastBeforeNx8(objectType, 3, 3, 0).DisplayBlock(*this);
 
   if (out.version() == kNx10) {

@@ -14,8 +14,6 @@ constexpr int kEdgeSubtype = 3;
 constexpr uint16_t kLineCode = 2;
 constexpr uint16_t kCircleCode = 3;
 
-constexpr Vec3 kNameAnchor = {0, 0, 0};
-
 // V15 has no suppression.
 bool IsSuppressed(const RecordWriter& out, const ParasolidPartition& partition) {
   return partition.suppressed && out.version() != kV15;
@@ -71,7 +69,7 @@ void ug_SolidBody::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   ResolveColor(part);
   out.Opening(out.version() < kNx10 ? faces.at(0)->objectNumber : nextInRing).OptionalValues(*this);
   out.Areas(
-      AttributeAreas{*this}, NameAreas{*this, kNameAnchor},
+      AttributeAreas{*this}, NameAreas{*this},
       When(translucency != 0 || !createdOpaque, TranslucencyArea(translucency)),
       ReferenceSetLinks(*this),
       When(jtBody != nullptr, OneLinkArea{AreaHeader::Word(0x24016AA1), ObjectNumberOf(jtBody)}),
@@ -100,7 +98,7 @@ ug_SolidFace::ug_SolidFace() {
 void ug_SolidFace::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
   out.Opening(nextInRing != 0 ? nextInRing : body->objectNumber).OptionalValues(*this);
-  out.Areas(AttributeAreas{*this}, NameAreas{*this, kNameAnchor}, ReferrerLinks(*this));
+  out.Areas(AttributeAreas{*this}, NameAreas{*this}, ReferrerLinks(*this));
   WriteDescriptor(out, partition(), kFaceSubtype);
   // "No colour" is the bytes FF 7F in either byte order.
   const int noColor = part.bigEndian ? 0xFF7F : 0x7FFF;
@@ -132,7 +130,7 @@ void ug_SolidEdge::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   };
   out.Opening(nextInRing).OptionalValues(*this);
   out.Areas(When(vertexless, CustomArea{"RM_double_record_area", writeRingValues}),
-            AttributeAreas{*this}, NameAreas{*this, kNameAnchor}, ReferrerLinks(*this));
+            AttributeAreas{*this}, NameAreas{*this}, ReferrerLinks(*this));
   WriteDescriptor(out, partition(), kEdgeSubtype);
   out.DisplayBlock({color, layer, blankStatus, fontCode, body->lineFont, body->lineWidth});
 

@@ -121,6 +121,9 @@ TVX_ERROR ug_part::CreateConic(TVX_Conic conic, unsigned int* tag) {
   if (!IsFinite(conic)) return TVX_INVALID_DATA;
   const std::optional<ConicGeometry> geometry = NormalizeConic(conic);
   if (!geometry) return TVX_INVALID_DATA;
+  // Tiny sizes and far ends can give values that overflow.
+  const auto kind = static_cast<TVX_CONIC_KIND>(conic.kind);
+  if (!IsFinite(Numbers(RecordValuesOf(kind, *geometry)))) return TVX_INVALID_DATA;
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     return kBuilders[conic.kind](MainSegment(), *geometry, *matrix);
   });
@@ -135,6 +138,10 @@ TVX_ERROR ug_part::CreateBCurve(int poleCount, int order, const double* knots, c
     return TVX_INVALID_DATA;
   }
   if (!AllFinite(Numbers(knots, knotCount), Numbers(poles, valueCount))) return TVX_INVALID_DATA;
+  // A curve that no reader could evaluate.
+  if (order < 1 || order > poleCount || !std::ranges::is_sorted(Numbers(knots, knotCount))) {
+    return TVX_INVALID_DATA;
+  }
   return CreateObject(*this, tag, [&]() -> ug_entity& {
     return Tessra::CreateBCurve(MainSegment(), order, {knots, knotCount}, {poles, valueCount},
                                 formFlag);

@@ -25,6 +25,10 @@ TVX_ERROR AddAxis(ug_part& part, TVX_AXIS_KIND kind, const Vec3& first, const Ve
 TVX_ERROR AddPlane(ug_part& part, const Vec3& origin, Vec3 normal,
                    const std::optional<PlaneCorners>& corners, unsigned int* tag) {
   if (!Normalize(normal)) return TVX_INVALID_DATA;
+  // Corners that coincide, or lie too far apart, give the plane no axes.
+  const PlaneAxes axes = FixedPlaneAxes(normal, corners);
+  const Vec3 zero{};
+  if (!AllFinite(axes.x, axes.y) || axes.x == zero || axes.y == zero) return TVX_INVALID_DATA;
   return CreateObject(part, tag, [&]() -> ug_entity& {
     ug_DatumPlane& plane = CreateFixedDatumPlane(part.MainSegment(), origin, normal, corners,
                                                  part.runningObjectNumber++);

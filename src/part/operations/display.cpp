@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "om/record_areas.h"
 #include "part/part.h"
 #include "structure/display/creation_defaults.h"
 #include "structure/display/fonts.h"
@@ -46,6 +47,15 @@ TVX_ERROR SetDisplay(ug_part& part, uint32_t tag, bool valuesAreValid, auto set,
   });
 }
 
+// Whether the place at which the name is displayed, from this position or else the one that the
+// object has, is finite: a name beside its place stands 2 % further out.
+bool IsNamePositionFinite(const ug_part& part, const ug_entity& object, const double* position) {
+  const std::optional<Vec3> given =
+      position != nullptr ? std::optional(ToVec3(position)) : std::nullopt;
+  const Vec3* origin = given ? &*given : object.GetNameOrigin();
+  return IsFinite(DisplayedNamePosition(origin, object.GetNameSpot(part.version)));
+}
+
 }  // namespace
 
 TVX_ERROR ug_part::ObjSetColor(unsigned int tag, int colorIndex) {
@@ -83,8 +93,9 @@ TVX_ERROR ug_part::ObjSetName(unsigned int tag, const char* name, const double* 
   // An object that takes no name is refused before its position is looked at.
   const ug_entity* object = FindEntityByTag(tag);
   const bool named = object != nullptr && CanBeNamed(*object);
-  return SetDisplay(*this, tag, !named || IsFinite(Triple(position)), SetObjectName, name,
-                    position);
+  const bool finite =
+      !named || (IsFinite(Triple(position)) && IsNamePositionFinite(*this, *object, position));
+  return SetDisplay(*this, tag, finite, SetObjectName, name, position);
 }
 
 TVX_ERROR ug_part::ObjModifyDefaults(int colorIndex, int layer, TVX_LINE_FONT font,
@@ -155,7 +166,12 @@ TVX_ERROR ug_part::CreateGroup(TVX_Group group, unsigned int* tag) {
     return TVX_INVALID_DATA;
   }
   // The origin of the name is read only with a name.
-  if (group.name != nullptr && !IsFinite(group.nameOrigin)) return TVX_INVALID_DATA;
+  // A group's name is displayed beside its origin.
+  const Vec3 nameOrigin = ToVec3(group.nameOrigin);
+  if (group.name != nullptr &&
+      !AllFinite(nameOrigin, DisplayedNamePosition(&nameOrigin, NameSpot{}))) {
+    return TVX_INVALID_DATA;
+  }
   return Change([&] {
     const std::span members(group.members, static_cast<size_t>(group.memberCount));
     const NewGroup made = Tessra::CreateGroup(MainSegment(), members, group.exclusive);

@@ -29,7 +29,10 @@ TVX_ERROR AddNote(ug_part& part, const TVX_ANNOTATION_TextParms& text, const dou
   if (part.version < kNx1) return TVX_NOT_SUPPORTED;
   ug_Matrix* matrix = FindPlane(part, plane);
   if (const TVX_ERROR error = CheckPlacedText(text, origin, matrix, tag)) return error;
-  if (!AllFinite(text, Triple(origin))) return TVX_INVALID_DATA;
+  if (!AllFinite(text, Triple(origin)) ||
+      !FitsDraftingRecord(part.version, text, ToVec3(origin), NoteBoxStart(text))) {
+    return TVX_INVALID_DATA;
+  }
 
   *tag = CreateDraftingNote(part.MainSegment(), text, ToVec3(origin), *matrix).tag;
   return TVX_NO_ERROR;
@@ -49,7 +52,8 @@ TVX_ERROR AddLabel(ug_part& part, const TVX_ANNOTATION_TextParms& text, int lead
   if (const TVX_ERROR error = CheckLeaderParms(leaders[0])) return error;
   // Only the first leader is drawn.
   const std::span givenArrows(arrows, static_cast<size_t>(arrowCount));
-  if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(givenArrows)) {
+  if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(givenArrows) ||
+      !FitsDraftingRecord(part.version, text, ToVec3(origin), LabelBoxStart(arrows[0]))) {
     return TVX_INVALID_DATA;
   }
 

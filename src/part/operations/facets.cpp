@@ -1,5 +1,6 @@
 // The interface operations for meshes, with their checks.
 
+#include <algorithm>
 #include <cstring>
 
 #include "geometry/facets/facet_data.h"
@@ -26,7 +27,9 @@ TVX_ERROR ug_part::CreateFacetedModel(TVX_Facet_Parameters& parameters, unsigned
                            {facets, static_cast<size_t>(facetCount)},
                            {normals, static_cast<size_t>(normalCount)}};
   if (!mesh.IsValid()) return TVX_INVALID_DATA;
-  if (!AllFinite(parameters, PointsAt(points, pointCount), PointsAt(normals, normalCount))) {
+  if (!IsFinite(parameters) ||
+      !IsFiniteAsFloat(PointsAt(points, pointCount), MeshUnitsPerMeter(inch)) ||
+      !IsFiniteAsFloat(PointsAt(normals, normalCount))) {
     return TVX_INVALID_DATA;
   }
 
@@ -49,8 +52,12 @@ TVX_ERROR ug_part::CreateFacet(unsigned int modelTag, int pointCount, TVX_Point*
   const auto* model = FindEntityByTag<ug_FacetTopology>(modelTag);
   if (model == nullptr) return TVX_INVALID_OBJECT;
   if (pointCount < 3 || points == nullptr || facetIndex == nullptr) return TVX_INVALID_DATA;
-  if (!AreFinite(std::span<const TVX_Point>(points, static_cast<size_t>(pointCount))))
+  const auto fits = [unitsPerMeter = MeshUnitsPerMeter(inch)](const TVX_Point& point) {
+    return IsFiniteAsFloat(Vec3{point.x, point.y, point.z}, unitsPerMeter);
+  };
+  if (!std::ranges::all_of(std::span(points, static_cast<size_t>(pointCount)), fits)) {
     return TVX_INVALID_DATA;
+  }
 
   return Change([&] {
     *facetIndex = AddFacet(*model->facetSegment, {points, static_cast<size_t>(pointCount)});

@@ -98,7 +98,7 @@ TVX_ERROR ug_part::CreateDisplayInstance(unsigned int featureTag, int textCount,
     if (origin == nullptr) return TVX_INVALID_DATA;
     if (!IsFinite(Triple(origin)) || !IsFiniteForGdt(*drawing.leader) ||
         !AreFiniteForGdt(drawing.texts) || !AreFinite(drawing.arcs) ||
-        !AreFiniteForGdt(drawing.arrows)) {
+        !AreFiniteForGdt(drawing.arrows) || !FitsGdtRecords(*this, drawing, ToVec3(origin))) {
       return TVX_INVALID_DATA;
     }
 

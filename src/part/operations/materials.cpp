@@ -5,6 +5,7 @@
 #include "materials/add_property.h"
 #include "materials/material.h"
 #include "materials/property_table.h"
+#include "materials/real_value.h"
 #include "materials/sfmat/builder.h"
 #include "part/operations/finite_arguments.h"
 #include "part/part.h"
@@ -43,8 +44,13 @@ TVX_ERROR ug_part::AddMaterialProperty(unsigned int materialTag, TVX_Material_Pr
   if (version < kNx1) return TVX_NOT_SUPPORTED;
   if (version >= kNx7 && property.kind == TVX_PROPERTY_TABLE) return TVX_NOT_SUPPORTED;
   if (property.name == nullptr) return TVX_INVALID_PROPERTY;
-  if (FindEntityByTag<ug_phys_material>(materialTag) == nullptr) return TVX_INVALID_OBJECT;
+  const auto* material = FindEntityByTag<ug_phys_material>(materialTag);
+  if (material == nullptr) return TVX_INVALID_OBJECT;
   if (!IsFinite(property)) return TVX_INVALID_DATA;
+  if (property.kind == TVX_PROPERTY_REAL &&
+      !IsFinite(BaseQuantityOf(MainSegment(), *material, property).value)) {
+    return TVX_INVALID_DATA;  // overflows in the part's units
+  }
   return Change([&] { return Tessra::AddMaterialProperty(MainSegment(), materialTag, property); });
 }
 

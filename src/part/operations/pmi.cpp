@@ -53,11 +53,14 @@ TVX_ERROR CreateFlatNote(ug_part& part, const TVX_ANNOTATION_TextParms& text,
   return error ? error : note->display->AskTag(annotationTag);
 }
 
-// Whether the numbers that FillNote() hands to the setters are finite. The setters would refuse the
-// others one by one, and the note would keep their defaults.
+// Whether the numbers that FillNote() hands to the setters are finite, and the origin and the
+// width fit the 32-bit floats that hold them. The setters would refuse the others one by one, and
+// the note would keep their defaults.
 bool IsFiniteNote(const ug_part& part, const TVX_ANNOTATION_TextParms& text,
                   std::span<const TVX_ANNOTATION_LeaderParms_2> leaders, const double* origin) {
   if (!IsFiniteForPmi(text) || !IsFinite(Triple(origin))) return false;
+  if (part.version < kNx8 && !IsFiniteAsFloat(Triple(origin))) return false;
+  if (text.boxValue1 > 0 && !IsFiniteAsFloat(text.boxValue1)) return false;
   for (const TVX_ANNOTATION_LeaderParms_2& leader : leaders) {
     const bool first = &leader == &leaders.front();
     if (!IsFiniteForPmi(leader, first, part.FindEntityByTag(leader.objectTag))) return false;

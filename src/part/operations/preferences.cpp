@@ -46,7 +46,7 @@ TVX_ERROR ug_part::SetDistanceTolerance(double tolerance) {
 }
 
 TVX_ERROR ug_part::SetDefaultDensity(double density, TVX_DENSITY_UNITS units) {
-  if (!IsFinite(density)) return TVX_INVALID_DATA;
+  if (!AllFinite(density, ToKilogramsPerCubicMeter(density, units))) return TVX_INVALID_DATA;
   return Change([&] {
     Preferences& preferences = PreferencesOf(*this);
     preferences.density = density;

@@ -81,9 +81,9 @@ TVX_ERROR ug_part::AskPsNodeId(unsigned int bodyTag, unsigned int tag, int& iden
 TVX_ERROR ug_part::SetBodyDensity(unsigned int bodyTag, double density, TVX_DENSITY_UNITS units) {
   auto* body = FindEntityByTag<ug_SolidBody>(bodyTag);
   if (body == nullptr) return TVX_INVALID_OBJECT;
-  if (!IsFinite(density)) return TVX_INVALID_DATA;
-  return Change(
-      [&] { return ChangeBodyDensity(*this, *body, ToKilogramsPerCubicMeter(density, units)); });
+  const double kilogramsPerCubicMeter = ToKilogramsPerCubicMeter(density, units);
+  if (!AllFinite(density, kilogramsPerCubicMeter)) return TVX_INVALID_DATA;
+  return Change([&] { return ChangeBodyDensity(*this, *body, kilogramsPerCubicMeter); });
 }
 
 TVX_ERROR ug_part::ModlSuppressBody(unsigned int bodyTag) {

@@ -46,7 +46,7 @@ bool ListsItsGroups(const ug_entity& member) {
 
 void ug_Group::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
-  out.DisplayableFrame(*this, AttributeAreas{*this}, NameAreas{*this, {}},
+  out.DisplayableFrame(*this, AttributeAreas{*this}, NameAreas{*this},
                        LinkArea{AreaHeader::Raw(0x01, 0x06, 0x01, 0x88), members},
                        GroupLinks(*this), When(translucency != 0, TranslucencyArea(translucency)));
 

@@ -288,6 +288,23 @@ TEST(PmiDimension, DropsAHalfGivenSideAndWritesNoNanForALineOfNoLength) {
   }
 }
 
+// The factory takes any type; one that is none of the four measures no edge and is never built.
+TEST(PmiDimension, OfAnotherTypeTakesNoEdge) {
+  TestPart part(kNx2412);
+  const TestSolid box = AddSolid(Box());
+  const TestSolid cylinder = AddSolid(Cylinder());
+  for (const int type : {-1, 4, 99}) {
+    SCOPED_TRACE(type);
+    TVX_PmiDimension* dimension = nullptr;
+    ASSERT_EQ(Pmi(part).CreateDimensionObject(type, dimension), TVX_NO_ERROR);
+    for (const unsigned int edge : {box.edges[0], cylinder.edges[0]}) {
+      EXPECT_EQ(dimension->SetFirstObject(edge, nullptr), TVX_CANNOT_ASSOCIATE);
+      EXPECT_EQ(dimension->SetSecondObject(edge, nullptr), TVX_CANNOT_ASSOCIATE);
+    }
+    EXPECT_EQ(dimension->Create(), TVX_CANNOT_ASSOCIATE);
+  }
+}
+
 TEST(PmiDimension, AnArcOfNoSizeHasNoAngle) {
   TestPart part(kNx8);
   const DraftDimension dimension(part, TVX_DIMENSION_ANGULAR);

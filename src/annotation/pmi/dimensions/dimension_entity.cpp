@@ -191,6 +191,16 @@ void WriteLineStyles(RecordWriter& out, const IDimensionLineArrowPreferences& li
 
 }  // namespace
 
+std::array<double, 4> DimensionTextBox(const Vec3& inPlane, double width,
+                                       const IAnnoatationLetteringSettings& lettering) {
+  const auto [x, y, z] = inPlane;
+  return {x, y, x + width, y + lettering.GetTextHeight() + lettering.frameHeightFactor};
+}
+
+NameSpot PmiDimensionEntity::GetNameSpot(int /*version*/) const {
+  return {*parameters->origin, NamePlacement::kAtOrigin};
+}
+
 void PmiDimensionEntity::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);
   WriteAreas(out.DisplayableOpening(*this));
@@ -231,8 +241,7 @@ void PmiDimensionEntity::WriteAreas(RecordWriter& out) const {
             BlockArea(kAttachmentBlockHeader, attachments.size(), attachmentBlocks),
             BlockArea(kTextBlockHeader, texts.size(), [&] { WriteTextBlocks(out, *this); }),
             OneLinkArea{kViewLinkHeader, view->GetReferenceNumber(out.version())},
-            MatrixLink(dimension.matrix),
-            NameAreas{*this, *dimension.origin, NamePlacement::kAtOrigin, view},  //
+            MatrixLink(dimension.matrix), NameAreas{*this, view},  //
             AttributeAreas{*this});
 }
 
@@ -252,11 +261,11 @@ void PmiDimensionEntity::WriteSharedFields(RecordWriter& out) const {
                              .suppressionStatus = suppressionStatus,
                              .frameWord = parallel ? 0u : 6u});
 
-  const auto& lettering = dimension.GetLetteringSettings(TVX_DIMENSION_MAIN_TEXT);
-  const auto [x, y, z] = dimension.MapTextPosition(TVX_DIMENSION_MAIN_TEXT);
-  WriteAnnotationPlacement(out, *dimension.origin,
-                           {x, y, x + dimension.GetText(TVX_DIMENSION_MAIN_TEXT).width,
-                            y + lettering.GetTextHeight() + lettering.frameHeightFactor});
+  WriteAnnotationPlacement(
+      out, *dimension.origin,
+      DimensionTextBox(dimension.MapTextPosition(TVX_DIMENSION_MAIN_TEXT),
+                       dimension.GetText(TVX_DIMENSION_MAIN_TEXT).width,
+                       dimension.GetLetteringSettings(TVX_DIMENSION_MAIN_TEXT)));
   out.U16(1);
 
   if (version >= kNx12) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "annotation/common/annotation_text.h"
@@ -9,9 +10,15 @@
 
 namespace Tessra {
 
+class IAnnoatationLetteringSettings;
 class IPmiDimension;
 class ug_AnnotationArc;
 class ug_AnnotationLine;
+
+// The box that the record keeps around the main text, from where that stands in the plane: left,
+// bottom, right and top.
+std::array<double, 4> DimensionTextBox(const Vec3& inPlane, double width,
+                                       const IAnnoatationLetteringSettings& lettering);
 
 class PmiDimensionEntity : public ug_entity, public Suppressible, public DimensionTextOwner {
  public:
@@ -23,6 +30,7 @@ class PmiDimensionEntity : public ug_entity, public Suppressible, public Dimensi
 
   void Write(ug_part& part, OmSegment& segment, int ordinal) final;
   ug_entity* FindAnnotationView() override { return view; }
+  NameSpot GetNameSpot(int version) const override;
   CharacterSizes GetCharacterSizes() const override;
 
   IPmiDimension* parameters = nullptr;

@@ -1,9 +1,11 @@
 #include "annotation/pmi/dimensions/dimension_object.h"
 
 #include "annotation/pmi/dimensions/dimension_builders.h"
+#include "annotation/pmi/dimensions/dimension_entity.h"
 #include "geometry/matrix.h"
 #include "geometry/solids/solid_body.h"
 #include "part/part.h"
+#include "structure/views/view.h"
 
 namespace Tessra {
 namespace {
@@ -60,8 +62,12 @@ TVX_ERROR IPmiDimension::SetSecondObject(unsigned int edgeTag, const double* par
   return StoreObject(objects[1], edge, parameter);
 }
 
+// Before NX 8 the record keeps the origin as 32-bit floats, and always the widths of the main and
+// the radial text.
 TVX_ERROR IPmiDimension::SetOrigin(const double* point) {
-  return IsCreated() ? TVX_ALREADY_CREATED : StorePoint(origin, point);
+  if (IsCreated()) return TVX_ALREADY_CREATED;
+  if (part_.version < kNx8 && !IsFiniteAsFloat(Triple(point))) return TVX_INVALID_DATA;
+  return StorePoint(origin, point);
 }
 
 TVX_ERROR IPmiDimension::SetMatrix(unsigned int matrixTag) {
@@ -77,6 +83,8 @@ TVX_ERROR IPmiDimension::SetTextPosition(int index, const double* point) {
 
 TVX_ERROR IPmiDimension::SetTextParameter(int index, double width) {
   if (const TVX_ERROR error = CheckText(index)) return error;
+  const bool kept = index == TVX_DIMENSION_MAIN_TEXT || index == TVX_DIMENSION_RADIAL_TEXT;
+  if (kept && !IsFiniteAsFloat(width)) return TVX_INVALID_DATA;
   return Store(GetText(index).width, width);
 }
 
@@ -145,6 +153,7 @@ TVX_ERROR IPmiDimension::CheckComplete() {
 TVX_ERROR IPmiDimension::Create() {
   if (IsCreated()) return TVX_ALREADY_CREATED;
   if (const TVX_ERROR error = CheckComplete()) return error;
+  if (!FitsInFloats()) return TVX_INVALID_DATA;
 
   lineArrow->DropHalfGivenSide();
   if (type == TVX_DIMENSION_PARALLEL && objects[1].edge == nullptr) {
@@ -158,6 +167,25 @@ TVX_ERROR IPmiDimension::Create() {
     CreatePmiDimension(part_.MainSegment(), *this);
     return TVX_NO_ERROR;
   });
+}
+
+// As the builder lays it out: the main text of limits on top has the heights of two lines, and the
+// dimension lies in the plane of the work view unless it has one.
+bool IPmiDimension::FitsInFloats() {
+  const ug_Matrix& plane =
+      matrix != nullptr ? *matrix : MatrixOf(part_.MainSegment(), GetWorkView(part_));
+  IAnnoatationLetteringSettings lettering = lettering_;
+  if (tolerance.type == TVX_DIMENSION_UPPER_LIMIT_ON_TOP ||
+      tolerance.type == TVX_DIMENSION_LOWER_LIMIT_ON_TOP) {
+    lettering.ComputeDimensionTextHeights();
+  }
+  const Text& main = GetText(TVX_DIMENSION_MAIN_TEXT);
+  const Vec3 textInPlane = MapToAxes(plane.xAxis, plane.yAxis, main.position.value_or(Vec3{}));
+  const Vec3 originInPlane = MapToAxes(plane.xAxis, plane.yAxis, *origin);
+  return (part_.version >= kNx8 || IsFiniteAsFloat(*origin)) &&
+         IsFiniteAsFloat(DimensionTextBox(textInPlane, main.width, lettering)) &&
+         IsFiniteAsFloat(ExtentOfDimensionText(originInPlane, main.width, lettering.characterSize,
+                                               lettering.GetTextHeight()));
 }
 
 Vec3 IPmiDimension::MapTextPosition(int index) {

@@ -73,6 +73,9 @@ class IPmiDimension final : public TVX_PmiDimension {
   bool CanMeasure(const ug_SolidEdge& edge) const;
   TVX_ERROR CheckText(int index) const;
   TVX_ERROR CheckComplete();
+  // Whether what the records keep as 32-bit floats lies within their range: the origin before NX
+  // 8, the box around the main text and the extents of the texts.
+  bool FitsInFloats();
 
   ug_part& part_;
   std::array<Text, 3> texts_;

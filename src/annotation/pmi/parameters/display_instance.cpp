@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "annotation/common/annotation_text.h"
 #include "geometry/matrix.h"
 #include "part/part.h"
+#include "structure/views/view.h"
 
 namespace Tessra {
 namespace {
@@ -27,11 +29,18 @@ constexpr double PartBefore(Side side, double extent) {
 IPmiDisplayInstance::IPmiDisplayInstance(ug_part& part, int ownerKind)
     : lettering(part, ownerKind), lineArrow(part, ownerKind), part_(part), kind_(ownerKind) {}
 
+// Before NX 8 the records keep the origin as 32-bit floats, and always the text's width.
+TVX_ERROR IPmiDisplayInstance::SetOrigin(const double* point) {
+  if (part_.version < kNx8 && !IsFiniteAsFloat(Triple(point))) return TVX_INVALID_DATA;
+  return StorePoint(origin, point);
+}
+
 TVX_ERROR IPmiDisplayInstance::SetTextOrigin(const double* point) {
   return StorePoint(textOrigin_, point);
 }
 
 TVX_ERROR IPmiDisplayInstance::SetTextWidth(double width) {
+  if (!IsFiniteAsFloat(width)) return TVX_INVALID_DATA;
   if (const TVX_ERROR error = Store(textWidth, width)) return error;
   hasTextWidth_ = true;
   return TVX_NO_ERROR;
@@ -80,49 +89,80 @@ bool IPmiDisplayInstance::DrawsLeadersWithLines() const {
   return part_.version < (HasDatumLeaders() ? kNx10 : kNx8);
 }
 
+const ug_Matrix& IPmiDisplayInstance::Plane() const {
+  return matrix != nullptr ? *matrix : MatrixOf(part_.MainSegment(), GetWorkView(part_));
+}
+
 Vec3 IPmiDisplayInstance::GetOriginInPlane() const {
-  return MapToAxes(matrix->xAxis, matrix->yAxis, origin);
+  const ug_Matrix& plane = Plane();
+  return MapToAxes(plane.xAxis, plane.yAxis, origin);
 }
 
 Vec3 IPmiDisplayInstance::PlanePosition(const Vec3& point) const {
-  const Vec3 foot = ProjectPointOnPlane(matrix->xAxis, matrix->yAxis, origin, point);
-  return MapToAxes(matrix->xAxis, matrix->yAxis, foot);
+  const ug_Matrix& plane = Plane();
+  const Vec3 foot = ProjectPointOnPlane(plane.xAxis, plane.yAxis, origin, point);
+  return MapToAxes(plane.xAxis, plane.yAxis, foot);
 }
 
-std::array<double, 4> IPmiDisplayInstance::ComputeTextBox() const {
+std::array<double, 4> IPmiDisplayInstance::TextBoxWith(
+    const IAnnoatationLetteringSettings& laidOut) const {
   const auto [x, y, z] = GetOriginInPlane();
-  if (!IsAlignment(lettering.alignment)) return {x, y, x, y};
+  if (!IsAlignment(laidOut.alignment)) return {x, y, x, y};
 
-  const double height = lettering.GetTextHeight();
-  const double left = PartBefore(ColumnOf(lettering.alignment), textWidth);
-  const double above = PartBefore(RowOf(lettering.alignment), height);
+  const double height = laidOut.GetTextHeight();
+  const double left = PartBefore(ColumnOf(laidOut.alignment), textWidth);
+  const double above = PartBefore(RowOf(laidOut.alignment), height);
   return {x - left, y - (height - above), x + (textWidth - left), y + above};
 }
 
-Vec3 IPmiDisplayInstance::AlignedTextOrigin(size_t lineCount) const {
+Vec3 IPmiDisplayInstance::AlignedTextOrigin(const IAnnoatationLetteringSettings& laidOut,
+                                            size_t lineCount) const {
   const auto [x, y, z] = GetOriginInPlane();
-  if (!IsAlignment(lettering.alignment)) return {x, y, z};
+  if (!IsAlignment(laidOut.alignment)) return {x, y, z};
 
-  const double left = x - PartBefore(ColumnOf(lettering.alignment), textWidth);
-  const double firstLine = lettering.GetDerivedHeight();
-  const Side row = RowOf(lettering.alignment);
+  const double left = x - PartBefore(ColumnOf(laidOut.alignment), textWidth);
+  const double firstLine = laidOut.GetDerivedHeight();
+  const Side row = RowOf(laidOut.alignment);
   // A note of one line is placed by that line, whatever height the caller gave it.
   if (IsNoteKind(kind_) && lineCount == 1) {
     return {left, y - (firstLine - PartBefore(row, firstLine)), z};
   }
-  return {left, y + PartBefore(row, lettering.GetTextHeight()) - firstLine, z};
+  return {left, y + PartBefore(row, laidOut.GetTextHeight()) - firstLine, z};
 }
 
 Vec3 IPmiDisplayInstance::ComputeTextOrigin(size_t lineCount) {
   SettleAlignment();
+  return TextOriginWith(lettering, lineCount);
+}
+
+IAnnoatationLetteringSettings IPmiDisplayInstance::LaidOut(std::optional<size_t> lineCount) const {
+  IAnnoatationLetteringSettings laidOut = lettering;
+  if (lineCount) laidOut.ComputeTextBlockHeight(*lineCount);
+  if (!hasTextWidth_) laidOut.alignment = TVX_ALIGN_BOTTOM_LEFT;
+  return laidOut;
+}
+
+bool IPmiDisplayInstance::FitsInFloats(const IAnnoatationLetteringSettings& laidOut) const {
+  const TextLettering text = laidOut.GetLettering();
+  return (part_.version >= kNx8 || IsFiniteAsFloat(origin)) &&
+         IsFiniteAsFloat(TextBoxWith(laidOut)) &&
+         IsFiniteAsFloat(ExtentOfLayout({.planePosition = GetOriginInPlane(),
+                                         .position = {},
+                                         .width = textWidth,
+                                         .lettering = text,
+                                         .textCode = 0}));
+}
+
+Vec3 IPmiDisplayInstance::TextOriginWith(const IAnnoatationLetteringSettings& laidOut,
+                                         size_t lineCount) const {
   const Vec3 center = GetOriginInPlane();
   const auto [x, y, z] = hasTextWidth_ && textOrigin_
-                             ? MapToAxes(matrix->xAxis, matrix->yAxis, *textOrigin_)
-                             : AlignedTextOrigin(lineCount);
-  if (lettering.textAngle == 0) return {x, y, center[2]};
+                             ? MapToAxes(Plane().xAxis, Plane().yAxis, *textOrigin_)
+                             : AlignedTextOrigin(laidOut, lineCount);
+  if (laidOut.textAngle == 0) return {x, y, center[2]};
 
-  const double cos = std::cos(lettering.textAngle);
-  const double sin = std::sin(lettering.textAngle);
+  const double cos = std::cos(laidOut.textAngle);
+  const double sin = std::sin(laidOut.textAngle);
   const double dx = x - center[0];
   const double dy = y - center[1];
   return {center[0] + cos * dx - sin * dy, center[1] + sin * dx + cos * dy, center[2]};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "annotation/pmi/parameters/leader.h"
@@ -17,7 +18,7 @@ class IPmiDisplayInstance final : public TVX_PmiDisplayInstance {
  public:
   IPmiDisplayInstance(ug_part& part, int ownerKind);
 
-  TVX_ERROR SetOrigin(const double* point) override { return StorePoint(origin, point); }
+  TVX_ERROR SetOrigin(const double* point) override;
   TVX_ERROR SetTextOrigin(const double* point) override;
   TVX_ERROR SetTextWidth(double width) override;
   TVX_ERROR SetMatrix(unsigned int matrixTag) override;
@@ -43,15 +44,27 @@ class IPmiDisplayInstance final : public TVX_PmiDisplayInstance {
   // The older form of leaders. In the newer one each is an object of its own.
   bool DrawsLeadersWithLines() const;
 
-  // ---- In the coordinates of the matrix, which the annotation's set-up has filled in.
+  // ---- In the coordinates of the matrix, which the annotation's set-up fills in: until then that
+  // of the work view, which it takes when none is set.
+
+  const ug_Matrix& Plane() const;
 
   Vec3 GetOriginInPlane() const;
   // The foot of a point on the annotation's plane.
   Vec3 PlanePosition(const Vec3& point) const;
   // xMin, yMin, xMax, yMax.
-  std::array<double, 4> ComputeTextBox() const;
+  std::array<double, 4> ComputeTextBox() const { return TextBoxWith(lettering); }
   // The foot of the first line's left end. Settles the alignment first.
   Vec3 ComputeTextOrigin(size_t lineCount);
+
+  // The lettering as the builder settles it for a text of `lineCount` lines or rows (with none, as
+  // it stands), while this stays as it is.
+  IAnnoatationLetteringSettings LaidOut(std::optional<size_t> lineCount) const;
+  // The same as ComputeTextOrigin(), with that lettering.
+  Vec3 TextOriginWith(const IAnnoatationLetteringSettings& laidOut, size_t lineCount) const;
+  // Whether what the records keep as 32-bit floats lies within their range with that lettering: the
+  // origin before NX 8, the box around the text and the text's extent.
+  bool FitsInFloats(const IAnnoatationLetteringSettings& laidOut) const;
 
   // A text of unknown width can only be aligned by its bottom left corner.
   void SettleAlignment() {
@@ -71,7 +84,8 @@ class IPmiDisplayInstance final : public TVX_PmiDisplayInstance {
 
  private:
   size_t LeaderLimit() const;
-  Vec3 AlignedTextOrigin(size_t lineCount) const;
+  std::array<double, 4> TextBoxWith(const IAnnoatationLetteringSettings& laidOut) const;
+  Vec3 AlignedTextOrigin(const IAnnoatationLetteringSettings& laidOut, size_t lineCount) const;
 
   ug_part& part_;
   int kind_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotation/gdt/display_instance.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -144,6 +145,17 @@ TVX_ERROR IPmiFcf::CreateFrames(int count) {
 TVX_ERROR IPmiFcf::AskFrame(int index, TVX_AnnotationFrameData*& frame) {
   frame = index >= 0 && index < std::ssize(frames) ? &frames[index] : nullptr;
   return frame != nullptr ? TVX_NO_ERROR : TVX_INDEX_OUT_OF_RANGE;
+}
+
+// NX 5 keeps the frame's text in a GD&T symbol at the text's origin, whose box reaches two
+// character sizes above and below it.
+bool IPmiFcf::FitsInFloats() const {
+  const IAnnoatationLetteringSettings laidOut = display->LaidOut(frames.size());
+  if (!display->FitsInFloats(laidOut)) return false;
+  if (part.version != kNx5) return true;
+  const auto [x, y, z] = display->TextOriginWith(laidOut, 1);
+  return IsFiniteAsFloat(
+      GdtTextBox({.position = {x, y, z}, .characterHeight = laidOut.characterSize}));
 }
 
 void IPmiFcf::FillEmptyToleranceTexts() {

@@ -136,6 +136,7 @@ class IPmiFcf final : public PmiObjectOf<TVX_PmiFeatureControlFrame> {
   ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
     return CreatePmiFcf(segment, *this);
   }
+  bool FitsInFloats() const override;
   // NX 5 cannot show a row whose tolerance cell is empty.
   void FillEmptyToleranceTexts();
 

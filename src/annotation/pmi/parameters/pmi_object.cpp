@@ -26,6 +26,7 @@ TVX_ERROR PmiObject::Commit() {
   if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
     return TVX_LEADER_NOT_ATTACHED;
   }
+  if (!FitsInFloats()) return TVX_INVALID_DATA;
   return part.Change([&] {
     CommitPmiObject(part.MainSegment(), *this);
     return TVX_NO_ERROR;

@@ -18,6 +18,9 @@ class PmiObject {
 
   bool IsCreated() const { return tag != 0; }
   virtual ug_AnnotationObject& CreateAnnotation(OmSegment& segment) = 0;
+  // Whether what the records of the annotation would keep as 32-bit floats lies within their
+  // range. The object has a display instance.
+  virtual bool FitsInFloats() const = 0;
 
   ug_part& part;
   unsigned int tag = 0;  // of its smart-model attribute
@@ -59,6 +62,9 @@ class IPmiNote final : public PmiObjectOf<TVX_PmiNote> {
   ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
     return CreatePmiNote(segment, *this);
   }
+  bool FitsInFloats() const override {
+    return display->FitsInFloats(display->LaidOut(lines.size()));
+  }
 
   std::vector<std::string> lines;
 };
@@ -75,6 +81,7 @@ class IPmiDatumFeatureSymbol final : public PmiObjectOf<TVX_PmiDatumFeatureSymbo
   ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
     return CreatePmiDatumFeatureSymbol(segment, *this);
   }
+  bool FitsInFloats() const override { return display->FitsInFloats(display->LaidOut(1)); }
   std::string GetLabel() const { return label_.value_or("A"); }
 
  private:
@@ -94,6 +101,12 @@ class IPmiBalloon final : public PmiObjectOf<TVX_PmiBalloon> {
 
   ug_AnnotationObject& CreateAnnotation(OmSegment& segment) override {
     return CreatePmiIdSymbol(segment, *this);
+  }
+  // A balloon in quadrants has its second size at twice the character size.
+  bool FitsInFloats() const override {
+    const double quadrantSize = 2 * display->lettering.characterSize;
+    return display->FitsInFloats(display->LaidOut(std::nullopt)) &&
+           (symbolType != TVX_BALLOON_QUADRANT_CIRCLE || IsFiniteAsFloat(quadrantSize));
   }
   // By a line, into an upper and a lower half.
   bool IsDivided() const;
