@@ -53,7 +53,7 @@ constexpr std::array<uint32_t, 122> kNx1980DimensionIntegers = {
 constexpr std::array<uint32_t, 122> kNx1980InchDimensionIntegers = {
     216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 9,
     216, 1, 9, 216, 1, 9, 216, 1, 9, 135, 9, 216, 1, 3, 216, 1, 3, 216, 1, 3, 216, 1, 3, 0xFFFFFFFF,
-    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 3, 3, 16, 2, 2, 16, 1, 3, 1, 1, 1, 1, 2, 3, 1,
+    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 3, 3, 16, 2, 2, 16, 3, 1, 1, 1, 1, 1, 1, 3, 1,
     4, 2, 1, 2, 1, 1, 2, 1, 1, 5, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
     54415164, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 10};
 // clang-format on
@@ -63,12 +63,25 @@ void MillimeterDimensionIntegers(Bytes& bytes) {
 }
 
 // Four of them as in NX 1.
-void InchDimensionIntegers(Bytes& bytes) {
+std::array<int, 106> InchDimensionIntegerValues() {
   std::array<int, 106> values = kDimensionIntegers;
   values[7] = 3;
   values[8] = 3;
   values[9] = 2;
   values[11] = 2;
+  return values;
+}
+
+void InchDimensionIntegers(Bytes& bytes) {
+  for (int value : InchDimensionIntegerValues()) bytes.U32(value);
+}
+
+// And from NX 12 three more.
+void Nx12InchDimensionIntegers(Bytes& bytes) {
+  std::array<int, 106> values = InchDimensionIntegerValues();
+  values[13] = 3;
+  values[14] = 1;
+  values[19] = 1;
   for (int value : values) bytes.U32(value);
 }
 
@@ -176,8 +189,10 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(3.0, 1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0).NoObject(); },
      [](Bytes& b) { b.F64(0.15, 1.0, 2.0, 2.0, 0.25, 30.0, 1.0, 0.5).NoObject(); }},
 
-    {kNx3, kNx12, kDimensions, "integers", true,
+    {kNx3, kNx10, kDimensions, "integers", true,
      MillimeterDimensionIntegers, InchDimensionIntegers},
+    {kNx12, kNx12, kDimensions, "integers", true,
+     MillimeterDimensionIntegers, Nx12InchDimensionIntegers},
     {kNx3, kNx12, kDimensions, "doubles", true,
      MillimeterDimensionDoubles, InchDimensionDoubles},
     {kNx1980, kNx2412, kDimensions, "doubles", false,
