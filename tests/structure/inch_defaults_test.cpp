@@ -238,6 +238,10 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(5.0, 1.0, 0.0254, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); },
      [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.0079, 5.0, 0.4, 0.4); }},
 
+    {kNx2412, kNx2412, "UGS::Part::Unit::Root", "inch flag", false,
+     [](Bytes& b) { b.NoObject().U32(0, 1000).U8(0, 0); },
+     [](Bytes& b) { b.NoObject().U32(1, 1000).U8(0, 0); }},
+
     {kNx8, kNx2412, "UGS::DISPLAY_root", "face analysis", false,
      [](Bytes& b) { FaceAnalysis(b, 25.4); },
      [](Bytes& b) { FaceAnalysis(b, 1.0); }},
