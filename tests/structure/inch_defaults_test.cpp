@@ -138,6 +138,7 @@ constexpr std::string_view kDrawingsRoot = "UGS::DRAWINGS_root";
 constexpr std::string_view kDimensions = "UGS::Annot::DimensionParameter";
 constexpr std::string_view kSolids = "UGS::Solid::Parameter";
 constexpr std::string_view kTabnotRoot = "UGS::TABNOT_root";
+constexpr std::string_view kUnitRoot = "UGS::Part::Unit::Root";
 
 // clang-format off
 const Field kFields[] = {
@@ -238,7 +239,13 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(5.0, 1.0, 0.0254, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); },
      [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.0079, 5.0, 0.4, 0.4); }},
 
-    {kNx2412, kNx2412, "UGS::Part::Unit::Root", "inch flag", false,
+    {kNx12, kNx12, kUnitRoot, "inch flag", false,
+     [](Bytes& b) { b.Object("UGS::Part::Unit::MeasuresTable").U32(0, 1000); },
+     [](Bytes& b) { b.Object("UGS::Part::Unit::MeasuresTable").U32(1, 1000); }},
+    {kNx1980, kNx2212, kUnitRoot, "inch flag", false,
+     [](Bytes& b) { b.NoObject().U32(0, 1000); },
+     [](Bytes& b) { b.NoObject().U32(1, 1000); }},
+    {kNx2412, kNx2412, kUnitRoot, "inch flag", false,
      [](Bytes& b) { b.NoObject().U32(0, 1000).U8(0, 0); },
      [](Bytes& b) { b.NoObject().U32(1, 1000).U8(0, 0); }},
 
