@@ -436,7 +436,8 @@ TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr val
 TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
 /// Gives a material a property, converted to the part's units. From NX 1, else 17. Returns 12 when
 /// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
-/// from NX 1980, 17 for a table from NX 7. docs/materials.md lists the names.
+/// from NX 1980, 17 for a table from NX 7. docs/materials.md (in share/doc/tessra where the library
+/// is installed) lists the names.
 TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
 /// Gives bodies a material, in place of any that they had; other tags in the list, such as those of
 /// meshes or curves, are passed over. Bodies come only from a kernel (see TVX_CreateSolid()), so

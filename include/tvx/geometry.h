@@ -141,7 +141,8 @@ enum TVX_DENSITY_UNITS : int {
 /// stored in metres, the rest as given. The library neither checks nor uses them: they change
 /// nothing else in the file, and all zeros are taken and stored as zeros. For a mesh of triangles
 /// give 3 and 1 for the corners and the convexity, and the tolerances and sizes to which the mesh
-/// was made rather than zeros, as examples/mesh.cpp does.
+/// was made rather than zeros, as examples/mesh.cpp (in share/doc/tessra where the library is
+/// installed) does.
 struct TVX_Facet_Parameters {
   unsigned int maxFacetEdges;  ///< The most corners of any facet: 3 for triangles.
   double surfaceDistance;      ///< How far the facets may lie from the surface.
