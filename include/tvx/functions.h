@@ -506,9 +506,11 @@ TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileN
                                               double (*const transform)[4], int layer,
                                               unsigned int& tag, bool loadFromDisk);
 /// Gives the root of the assembly. Returns 11 when the part has no components. Without a work part
-/// the result is 11.
+/// the result is 11. In V15 the root lists no children, as the format has it:
+/// TVX_ASSEM_AskChildComponents() gives 12 for it.
 TVX_API TVX_ERROR TVX_ASSEM_AskWorkComponent(unsigned int& tag);
-/// Lists the components directly below one. Returns 12 when there are none. Without a work part the
+/// Lists the components directly below one. Returns 12, with a null list, when there are none, as
+/// for the root of a V15 assembly, which in that format lists no children. Without a work part the
 /// result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*& children);
 /// Tells a component's part, reference set and parent; TVX_Component says in what form. Returns
