@@ -172,7 +172,8 @@ TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int m
 /// @{
 
 /// Creates a coordinate system, which from NX 1 is shown as a point, three datum axes and three
-/// datum planes. Returns 11 for a bad matrix tag.
+/// datum planes. The origin is absolute: unlike an arc's centre it is not in the frame of the
+/// matrix, nor is it in the work coordinate system. Returns 11 for a bad matrix tag.
 TVX_API TVX_ERROR TVX_CSYS_CreateCSys(double* const origin, unsigned int matrixTag,
                                       unsigned int* tag);
 /// Creates a datum axis. Returns 11 for an unknown kind or a direction of zero.
