@@ -180,7 +180,7 @@ TVX_API TVX_ERROR TVX_CSYS_CreateCSys(double* const origin, unsigned int matrixT
 TVX_API TVX_ERROR TVX_CreateDatumAxis(TVX_DAxis axis, unsigned int* tag);
 /// Creates a datum axis along TVX_AXIS_X, TVX_AXIS_Y or TVX_AXIS_Z. Returns 11 for any other value.
 TVX_API TVX_ERROR TVX_CreateFixedDatumAxis(int axis, unsigned int* tag);
-/// Creates a datum plane. Returns 11 for a normal of zero.
+/// Creates a datum plane of the size that TVX_DPlane tells. Returns 11 for a normal of zero.
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag);
 /// Creates a datum plane with the given corners. Returns 11 for a normal of zero, and for corners
 /// that give the plane no axes (they coincide, lie too far apart or run along the normal).

@@ -109,7 +109,8 @@ struct TVX_DAxis {
   double vector[3];   ///< Its direction, or its end.
 };
 
-/// A datum plane of the default size.
+/// A datum plane of the default size: a square centred on its origin, with sides of 86.0552 mm in a
+/// millimetre part and 3.388 inches in an inch part.
 struct TVX_DPlane {
   double point[3];   ///< Its origin.
   double normal[3];  ///< Of any length but 0.
