@@ -57,6 +57,11 @@ class TVX_API TVX {
   /// same base name. When the file cannot be created the result is 8, except at version codes 19 to
   /// 32, whose compound files tell the reasons apart: 6 where writing is denied, as for a new file
   /// in a folder without write access, and 7 for a file that another program holds locked.
+  ///
+  /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
+  /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
+  /// of an open part, whose file exists, gives 5 rather than 10 when it may not be overwritten, and
+  /// does not give that part.
   static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
                                   bool overwrite, bool bigEndian);
   /// Makes a part the work part and gives it, valid until the part is closed; null for a closed
