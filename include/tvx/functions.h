@@ -76,8 +76,10 @@ class TVX_API TVX {
   static TVX_ERROR CloseAllParts();
 
   /// Frees a list of tags that an open part handed out. Null, a list that is freed already and any
-  /// other pointer are ignored, so a second call with the same list does no harm. The caller's
-  /// pointer is not set to null. Returns 0, or 9 without a session.
+  /// other pointer are ignored, so a second call with the same list does no harm as long as no
+  /// list has been handed out since: a later list may have taken the freed one's place in memory,
+  /// and would be freed in its stead. The caller's pointer is not set to null. Returns 0, or 9
+  /// without a session.
   static TVX_ERROR DeleteList(tag_list_tvx_s*& list);
   /// Frees a text that the library handed out. Null is ignored.
   static void DeleteMemory(void* memory);
