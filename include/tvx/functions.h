@@ -574,10 +574,10 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 /// point of the text that its alignment names, in absolute coordinates and the part's units. The
 /// text's `position` is stored beside it as given, not derived from it, and so are its character
 /// sizes and gaps, which are in the part's units too; TVX_ANNOTATION_TextParms says which fields to
-/// set. The note has the text's colour until TVX_ObjSetColor() gives it
-/// another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a
-/// null origin or line of text, and 11 when the box around the text, or before NX 8 the origin,
-/// lies beyond the range of the 32-bit floats that keep it (about 3.4e38).
+/// set. The note has the text's colour until TVX_ObjSetColor() gives it another. From NX 1, else
+/// 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a null origin or line of
+/// text, and 11 when the box around the text, or before NX 8 the origin, lies beyond the range of
+/// the 32-bit floats that keep it (about 3.4e38).
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.
