@@ -36,36 +36,19 @@ void WriteOver(const std::string& path, const Blob& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
 }
 
-// A part at the path that holds the open part `child`, saved.
-TVX_ERROR SaveHolding(const std::string& path, TestPart& child) {
-  unsigned int id = 0, tag = 0;
-  double origin[3] = {};
-  double axes[6] = {1, 0, 0, 0, 1, 0};
-  std::string name = path;
-  if (const TVX_ERROR error = TVX_CreateFile(name.data(), kNx2412, TVX_MILLIMETERS, id, true)) {
-    return error;
-  }
-  const TVX_ERROR added =
-      TVX_ASSEM_AddPartToAssembly(id, child.path(), nullptr, nullptr, origin, axes, 1, tag, false);
-  const TVX_ERROR closed = TVX_CloseFile(id);
-  return added != TVX_NO_ERROR ? added : closed;
-}
-
 // Long enough after the last change of a file that the session takes what it reads of it as
 // lasting: more than the 2 seconds of the coarsest times that file systems keep.
 void WaitUntilSettled() { std::this_thread::sleep_for(2200ms); }
 
+#ifndef _WIN32
 // Someone who may not read the files of the test.
 std::optional<uid_t> Stranger() {
-#ifdef _WIN32
-  return std::nullopt;
-#else
   for (uid_t id = 61'000; id < 65'000; ++id) {
     if (getpwuid(id) == nullptr) return id;
   }
   return std::nullopt;
-#endif
 }
+#endif
 
 // The file is read again once it has changed, though its time of writing was put back, and until
 // then an old child is taken from what was read of it: the second add does not open it.
@@ -73,7 +56,9 @@ TEST(ChildOnDisk, ReadsAFileAgainWhoseTimeOfWritingWasPutBack) {
   TestPart child(kNx12, "child.prt");
   const Blob bytes = child.Save().bytes;
   const std::string path = child.path();
+  // Set once, so that setting it again below gives the time that the file system keeps.
   const fs::file_time_type written = fs::last_write_time(path);
+  fs::last_write_time(path, written);
 #ifndef _WIN32
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
 #endif
@@ -175,6 +160,21 @@ TEST(ChildOnDisk, NeverWaitsForAPipeThatTakesTheChildsName) {
   const std::optional<int> status = WithinTime(20s, adds, swap);
   ASSERT_TRUE(status) << "an add waited, after " << swaps << " swaps";
   EXPECT_EQ(*status, 0);
+}
+
+// A part at the path that holds the open part `child`, saved.
+TVX_ERROR SaveHolding(const std::string& path, TestPart& child) {
+  unsigned int id = 0, tag = 0;
+  double origin[3] = {};
+  double axes[6] = {1, 0, 0, 0, 1, 0};
+  std::string name = path;
+  if (const TVX_ERROR error = TVX_CreateFile(name.data(), kNx2412, TVX_MILLIMETERS, id, true)) {
+    return error;
+  }
+  const TVX_ERROR added =
+      TVX_ASSEM_AddPartToAssembly(id, child.path(), nullptr, nullptr, origin, axes, 1, tag, false);
+  const TVX_ERROR closed = TVX_CloseFile(id);
+  return added != TVX_NO_ERROR ? added : closed;
 }
 
 // A file system of its own for the test, in an image mounted on a folder, which keeps the times of
