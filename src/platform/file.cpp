@@ -618,7 +618,7 @@ std::string FullPath(std::string_view path) {
   const std::filesystem::path full =
       native ? std::filesystem::absolute(*native, error) : std::filesystem::path();
   if (!native || error) return std::string(path);
-  const std::u8string text = full.u8string();
+  const std::u8string text = full.lexically_normal().u8string();
   return {text.begin(), text.end()};
 }
 

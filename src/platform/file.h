@@ -66,8 +66,9 @@ struct FileStamp {
 // Nothing when the file is not there.
 std::optional<FileStamp> StampOf(std::string_view path);
 
-// The path from the root folder, for telling apart the files that relative paths name. As it is
-// when the current directory cannot be found out.
+// The path from the root folder, for telling apart the files that relative paths name, with its
+// steps that go nowhere or back taken out by their names alone: through a link, two files may share
+// one, which their stamps tell apart. As it is when the current directory cannot be found out.
 std::string FullPath(std::string_view path);
 
 // Of two names of files, or of two paths, the keys are equal when the system takes them for one:

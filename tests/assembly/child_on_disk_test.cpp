@@ -1,5 +1,6 @@
 // A child on disk that changes, or is something other than a file, while a session reads it.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +8,11 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "assembly_test_support.h"
+#include "part/reader/stored_parts.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -86,6 +90,49 @@ TEST(ChildOnDisk, ReadsAFileAgainWhoseTimeOfWritingWasPutBack) {
   ASSERT_EQ(fs::last_write_time(path), written);
   EXPECT_EQ(TryAdd(parent, path, kFromDisk), TVX_UNREADABLE_COMPONENT);
 }
+
+#ifndef _WIN32
+// What a save drops is what was read of the file under any name of it: relative, with a step that
+// goes nowhere or back, or with the other separator. Someone who cannot open the file sees whether
+// it would be read again.
+TEST(ChildOnDisk, ForgetsAFileUnderAnyNameOfIt) {
+  const std::optional<uid_t> stranger = Stranger();
+  if (geteuid() != 0 || !stranger) GTEST_SKIP() << "takes root, to be someone else";
+  TestPart child(kNx12, "child.prt");
+  child.Save();
+  const std::string path = child.path();
+  const fs::path folder = fs::path(path).parent_path();
+  fs::create_directory(folder / "sub");
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  WaitUntilSettled();
+
+  std::string backslashes = path;
+  std::ranges::replace(backslashes, '/', '\\');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {path, fs::relative(path).string()},
+      {(folder / "." / "child.prt").string(), path},
+      {path, (folder / "sub" / ".." / "child.prt").string()},
+      {folder.string() + "//child.prt", backslashes},
+  };
+  for (const auto& [read, forgotten] : cases) {
+    StoredParts parts;
+    ASSERT_EQ(parts.Read(read).status, PartFileReader::Status::kOk) << read;
+    const pid_t process = fork();
+    ASSERT_NE(process, -1);
+    if (process == 0) {
+      if (seteuid(*stranger) != 0 || parts.Read(read).status != PartFileReader::Status::kOk) {
+        _exit(100);
+      }
+      parts.Forget(forgotten);
+      _exit(parts.Read(read).status == PartFileReader::Status::kOk ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << read << " forgotten as " << forgotten << ": " << status;
+  }
+}
+#endif
 
 // A folder or a device is refused as it always was, without anything read from it; and so is a
 // pipe, which no program writes.
