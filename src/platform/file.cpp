@@ -22,6 +22,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -628,6 +629,25 @@ bool SameFileName(std::string_view a, std::string_view b) {
   return a == b || (kNamesIgnoreCase && NameKey(a) == NameKey(b));
 }
 
+#ifndef _WIN32
+// How long the system gives a program that holds a file under a lease to give it up, by default.
+constexpr auto kLeaseBreak = std::chrono::seconds(45);
+
+// An opening that would wait for a program that holds the file under a lease (a file server, say)
+// fails instead, but asks that program to give it up; it is tried again until the system would have
+// taken the lease back itself. A pipe is opened at once.
+int OpenWithoutWaiting(const NativePath& path) {
+  const auto end = std::chrono::steady_clock::now() + kLeaseBreak;
+  for (;;) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor != -1 || errno != EWOULDBLOCK || std::chrono::steady_clock::now() > end) {
+      return descriptor;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+#endif
+
 // The name is asked first, so that a device is not opened where it plainly is one; but another
 // program may put a pipe or a device in the file's place at any time, so what counts is what was
 // opened, which nothing is read from before it is known to be a file. Opening does not wait for
@@ -649,7 +669,7 @@ InputFile::InputFile(std::string_view path) {
   if (!stamp || folder) return;
   stamp_ = *stamp;
 #else
-  descriptor_ = ::open(native->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  descriptor_ = OpenWithoutWaiting(*native);
   struct stat status = {};
   if (descriptor_ == -1 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
   // Reads of a file wait for the disk, whatever the flag says.

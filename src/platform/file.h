@@ -77,8 +77,10 @@ std::string FileNameKey(std::string_view name);
 bool SameFileName(std::string_view a, std::string_view b);
 
 // A regular file opened for reading at any place, whose bytes are read only as they are asked for.
-// What the path names is opened without waiting, and only then asked what it is: a pipe, a device
-// or a folder is closed again before anything is read from it, and the file is not open.
+// What the path names is opened without waiting for the other end of a pipe, and only then asked
+// what it is: a pipe, a device or a folder is closed again before anything is read from it, and the
+// file is not open. A file that another program holds under a lease is waited for, as long as the
+// system gives that program to give it up.
 class InputFile {
  public:
   // File systems keep the times of files in steps of up to this many seconds (FAT).

@@ -209,6 +209,34 @@ TEST(ChildOnDisk, NeverWaitsForAPipeThatTakesTheChildsName) {
   EXPECT_EQ(*status, 0);
 }
 
+// A file that another program holds under a lease, as a file server may, is read once that program
+// has given up the lease on being asked: the add waits for it, as it always did.
+TEST(ChildOnDisk, ReadsAFileOnceItsLeaseIsGivenUp) {
+  TestPart child(kNx12, "child.prt");
+  child.Save();
+  TestPart parent(kNx12, "parent.prt");
+  const std::string path = child.path();
+  const int held = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_NE(held, -1);
+  // What asks for the lease back would end this process.
+  const auto asked = signal(SIGIO, SIG_IGN);
+  if (fcntl(held, F_SETLEASE, F_WRLCK) != 0) {
+    signal(SIGIO, asked);
+    close(held);
+    GTEST_SKIP() << "this file system gives no leases";
+  }
+  const auto giveUp = std::chrono::steady_clock::now() + 300ms;
+  const std::optional<int> status = WithinTime(
+      20s, [&] { return static_cast<int>(TryAdd(parent, path, kFromDisk)); },
+      [&] {
+        if (std::chrono::steady_clock::now() > giveUp) fcntl(held, F_SETLEASE, F_UNLCK);
+        std::this_thread::sleep_for(1ms);
+      });
+  signal(SIGIO, asked);
+  close(held);
+  EXPECT_EQ(status, TVX_NO_ERROR);
+}
+
 // A part at the path that holds the open part `child`, saved.
 TVX_ERROR SaveHolding(const std::string& path, TestPart& child) {
   unsigned int id = 0, tag = 0;
