@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -352,9 +353,32 @@ void PrintAdd(const char* label, const Counts& counts, const Counts& empty) {
               static_cast<long long>(counts.pageFaults - empty.pageFaults));
 }
 
-// The children are written first, each by a process of its own; then the empty part and each
-// case are measured in turn.
+// The children of a case, written by a process of their own each where they are not there yet.
+std::optional<std::vector<std::string>> ChildrenOf(const AddCase& c, const std::string& folder) {
+  std::vector<std::string> children;
+  const bool large = std::string_view(c.child) == "lines";
+  for (int64_t i = 0; i < (large ? 1 : c.count); ++i) {
+    const std::string child = large ? folder + "/lines" + std::to_string(c.version) + ".prt"
+                                    : folder + "/small" + std::to_string(i) + ".prt";
+    if (!std::filesystem::exists(child) && !RunFresh({"--part", "lines", std::to_string(c.version),
+                                                      large ? "1000000" : "10", child})) {
+      return std::nullopt;
+    }
+    children.push_back(child);
+  }
+  return children;
+}
+
+// The children are written first, each by a process of its own. A session reads a file again
+// each time until it had stood still for 2 seconds before it was read, so the children are then
+// left to stand for longer than that, as those of a translator usually have. Then the empty part
+// and each case are measured in turn.
 bool RunAdds(int runs, const std::string& folder) {
+  for (const AddCase& c : kAddCases) {
+    if (!ChildrenOf(c, folder)) return false;
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+
   const std::string assembly = folder + "/assembly.prt";
   const std::optional<Counts> empty = BestOf(runs, {"--assembly", assembly, "0"});
   if (!empty) return false;
@@ -362,25 +386,12 @@ bool RunAdds(int runs, const std::string& folder) {
 
   std::optional<Counts> single;
   for (const AddCase& c : kAddCases) {
-    std::vector<std::string> arguments = {"--assembly", assembly, std::to_string(c.count)};
-    if (std::string_view(c.child) == "lines") {
-      const std::string child = folder + "/lines" + std::to_string(c.version) + ".prt";
-      if (!std::filesystem::exists(child) &&
-          !RunFresh({"--part", "lines", std::to_string(c.version), "1000000", child})) {
-        return false;
-      }
-      arguments.push_back(child);
-    } else {
-      arguments[2] = "1";
-      for (int64_t i = 0; i < c.count; ++i) {
-        const std::string child = folder + "/small" + std::to_string(i) + ".prt";
-        if (!std::filesystem::exists(child) &&
-            !RunFresh({"--part", "lines", std::to_string(c.version), "10", child})) {
-          return false;
-        }
-        arguments.push_back(child);
-      }
-    }
+    const bool large = std::string_view(c.child) == "lines";
+    std::vector<std::string> arguments = {"--assembly", assembly,
+                                          std::to_string(large ? c.count : 1)};
+    const std::optional<std::vector<std::string>> children = ChildrenOf(c, folder);
+    if (!children) return false;
+    arguments.insert(arguments.end(), children->begin(), children->end());
     const std::optional<Counts> counts = BestOf(runs, arguments);
     if (!counts) return false;
     PrintAdd(c.label, *counts, *empty);

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build ccache libxxhash-dev)
-test_packages=(pkg-config libgtest-dev libgmock-dev libgsf-1-dev)
+test_packages=(pkg-config libgtest-dev libgmock-dev libgsf-1-dev e2fsprogs mount)
 bench_packages=(libbenchmark-dev)
 fuzz_packages=(clang libclang-rt-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)

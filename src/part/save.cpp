@@ -114,10 +114,12 @@ void MakeIdentity(ug_part& part) {
                   (part.version == kNx3 ? ".0.1140." : ".0.500.") + FormatDecimal(part.partId - 1);
 }
 
+const std::string& SavedPath(ug_part& part) { return part.State<OutputPath>().path; }
+
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
 
-  OutputFile file(part.State<OutputPath>().path, OutputFile::Mode::kSave);
+  OutputFile file(SavedPath(part), OutputFile::Mode::kSave);
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
   PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "tvx/basics.h"
@@ -19,6 +20,8 @@ void MakeIdentity(ug_part& part);
 
 // Runs the save passes and writes the file; once for each part. May throw.
 TVX_ERROR Save(ug_part& part);
+// The path of the file that Save writes, once OpenOutput has succeeded.
+const std::string& SavedPath(ug_part& part);
 
 // For tests: while one of these lives, a save holds no more than `bytes` of a main stream that goes
 // to the file as it is made, so that a small part is sent on in as many places as a large one. The

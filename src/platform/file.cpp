@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <ctime>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -90,25 +93,49 @@ NativePath ExtendedPath(const NativePath& path) {
   return std::wstring(kExtended) + full;
 }
 
-std::optional<FileStamp> StampOfHandle(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
-  const auto join = [](DWORD high, DWORD low) { return uint64_t{high} << 32 | low; };
-  const FILETIME& modified = information.ftLastWriteTime;
-  return FileStamp{
-      .size = join(information.nFileSizeHigh, information.nFileSizeLow),
-      .modified = static_cast<int64_t>(join(modified.dwHighDateTime, modified.dwLowDateTime)),
-      .volume = information.dwVolumeSerialNumber,
-      .file = join(information.nFileIndexHigh, information.nFileIndexLow)};
+uint64_t Join(DWORD high, DWORD low) { return uint64_t{high} << 32 | low; }
+
+// The times of files count 100 ns.
+constexpr int64_t kTimeUnitsPerSecond = 10'000'000;
+
+// By the clock that the times of files are taken from.
+int64_t Now() {
+  FILETIME now = {};
+  GetSystemTimeAsFileTime(&now);
+  return static_cast<int64_t>(Join(now.dwHighDateTime, now.dwLowDateTime));
 }
 
-// Asks for no access to the bytes, so that a file that another program holds locked has a stamp.
+// The change time is that of the basic information, which GetFileInformationByHandle leaves out.
+// Also tells whether the handle is a folder's.
+std::optional<FileStamp> StampOfHandle(HANDLE handle, bool& folder) {
+  BY_HANDLE_FILE_INFORMATION information;
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandle(handle, &information) == 0 ||
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
+    return std::nullopt;
+  }
+  folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const FILETIME& modified = information.ftLastWriteTime;
+  return FileStamp{
+      .size = Join(information.nFileSizeHigh, information.nFileSizeLow),
+      .modified = static_cast<int64_t>(Join(modified.dwHighDateTime, modified.dwLowDateTime)),
+      .changed = basic.ChangeTime.QuadPart,
+      .volume = information.dwVolumeSerialNumber,
+      .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
+// What a path names may be another program's pipe, whose server is not let act as the caller.
+constexpr DWORD kAsNobody = SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS;
+
+// Asks for the attributes alone, which no sharing forbids, so that a file that another program
+// holds locked has a stamp.
 std::optional<FileStamp> StampOfNative(const NativePath& path) {
-  const HANDLE handle =
-      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<FileStamp> stamp = StampOfHandle(handle);
+  bool folder = false;
+  const std::optional<FileStamp> stamp = StampOfHandle(handle, folder);
   CloseHandle(handle);
   return stamp;
 }
@@ -298,9 +325,29 @@ CreateStatus OpenKeepingBytes(const NativePath& path) {
   return ::close(descriptor) == 0 ? CreateStatus::kOk : CreateStatus::kFailed;
 }
 
+// The times of files count nanoseconds.
+constexpr int64_t kTimeUnitsPerSecond = 1'000'000'000;
+
+int64_t TimeOf(const timespec& time) {
+  return int64_t{time.tv_sec} * kTimeUnitsPerSecond + time.tv_nsec;
+}
+
+// By the clock that the times of files are taken from: on Linux the coarse one, which may lag the
+// precise clock by a tick.
+int64_t Now() {
+  timespec now = {};
+#ifdef CLOCK_REALTIME_COARSE
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+  clock_gettime(CLOCK_REALTIME, &now);
+#endif
+  return TimeOf(now);
+}
+
 FileStamp StampOfStatus(const struct stat& status) {
   return {.size = static_cast<uint64_t>(status.st_size),
-          .modified = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .modified = TimeOf(status.st_mtim),
+          .changed = TimeOf(status.st_ctim),
           .volume = static_cast<uint64_t>(status.st_dev),
           .file = static_cast<uint64_t>(status.st_ino)};
 }
@@ -553,22 +600,11 @@ std::string SystemPath(std::string_view path) {
 }
 
 FileContents ReadWholeFile(std::string_view path) {
-  const std::optional<NativePath> native = ToNative(path);
-  // Asked before opening, which for a pipe would wait for a writer.
-  std::error_code error;
-  if (!native || !std::filesystem::is_regular_file(*native, error)) {
-    return {ReadStatus::kCannotOpen};
-  }
-  const uintmax_t size = std::filesystem::file_size(*native, error);
-  const std::unique_ptr<std::FILE, void (*)(std::FILE*)> file(Open(*native, Direction::kRead),
-                                                              CloseUnchecked);
-  if (error || file == nullptr) return {ReadStatus::kCannotOpen};
-  if (size > kMaxStreamSize) return {ReadStatus::kTooLarge};
-
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != size) {
-    return {ReadStatus::kShortRead};
-  }
+  InputFile file(path);
+  if (!file.IsOpen()) return {ReadStatus::kCannotOpen};
+  if (file.size() > kMaxStreamSize) return {ReadStatus::kTooLarge};
+  std::vector<uint8_t> bytes(static_cast<size_t>(file.size()));
+  if (!file.ReadAt(0, bytes)) return {ReadStatus::kShortRead};
   return {ReadStatus::kOk, std::move(bytes)};
 }
 
@@ -583,7 +619,7 @@ std::string FullPath(std::string_view path) {
   const std::filesystem::path full =
       native ? std::filesystem::absolute(*native, error) : std::filesystem::path();
   if (!native || error) return std::string(path);
-  const std::u8string text = full.u8string();
+  const std::u8string text = full.lexically_normal().u8string();
   return {text.begin(), text.end()};
 }
 
@@ -593,30 +629,64 @@ bool SameFileName(std::string_view a, std::string_view b) {
   return a == b || (kNamesIgnoreCase && NameKey(a) == NameKey(b));
 }
 
-// Asked before opening, which for a pipe would wait for a writer.
+#ifndef _WIN32
+// How long the system gives a program that holds a file under a lease to give it up, by default.
+constexpr auto kLeaseBreak = std::chrono::seconds(45);
+
+// An opening that would wait for a program that holds the file under a lease (a file server, say)
+// fails instead, but asks that program to give it up; it is tried again until the system would have
+// taken the lease back itself. A pipe is opened at once.
+int OpenWithoutWaiting(const NativePath& path) {
+  const auto end = std::chrono::steady_clock::now() + kLeaseBreak;
+  for (;;) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor != -1 || errno != EWOULDBLOCK || std::chrono::steady_clock::now() > end) {
+      return descriptor;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+#endif
+
+// The name is asked first, so that a device is not opened where it plainly is one; but another
+// program may put a pipe or a device in the file's place at any time, so what counts is what was
+// opened, which nothing is read from before it is known to be a file. Opening does not wait for
+// the other end of a pipe: that takes O_NONBLOCK on POSIX, and no flag on Windows.
 InputFile::InputFile(std::string_view path) {
   const std::optional<NativePath> native = ToNative(path);
   std::error_code error;
   if (!native || !std::filesystem::is_regular_file(*native, error)) return;
+  const int64_t openedAt = Now();
 #ifdef _WIN32
-  file_ = Open(*native, Direction::kRead);
-  if (file_ == nullptr) return;
+  const HANDLE handle =
+      CreateFileW(native->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  handle_ = handle;
+  bool folder = true;
   const std::optional<FileStamp> stamp =
-      StampOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file_))));
-  if (!stamp) return;
+      GetFileType(handle) == FILE_TYPE_DISK ? StampOfHandle(handle, folder) : std::nullopt;
+  if (!stamp || folder) return;
   stamp_ = *stamp;
 #else
-  descriptor_ = ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  descriptor_ = OpenWithoutWaiting(*native);
   struct stat status = {};
   if (descriptor_ == -1 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  // Reads of a file wait for the disk, whatever the flag says.
+  const int flags = fcntl(descriptor_, F_GETFL);
+  if (flags == -1 || fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) == -1) return;
   stamp_ = StampOfStatus(status);
 #endif
+  // Any later change gets times of at least one step less than the moment of the change, which
+  // lies after the opening.
+  settled_ = std::max(stamp_.modified, stamp_.changed) <
+             openedAt - int64_t{kCoarsestTimes} * kTimeUnitsPerSecond;
   open_ = true;
 }
 
 InputFile::~InputFile() {
 #ifdef _WIN32
-  if (file_ != nullptr) std::fclose(file_);
+  if (handle_ != nullptr) CloseHandle(handle_);
 #else
   if (descriptor_ != -1) ::close(descriptor_);
 #endif
@@ -624,22 +694,31 @@ InputFile::~InputFile() {
 
 bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
   if (!open_ || into.empty()) return open_;
-#ifdef _WIN32
-  const bool read = _fseeki64(file_, static_cast<int64_t>(offset), SEEK_SET) == 0 &&
-                    std::fread(into.data(), 1, into.size(), file_) == into.size();
-#else
   bool read = true;
   while (!into.empty()) {
+#ifdef _WIN32
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    constexpr size_t kLargestRead = size_t{1} << 30;
+    DWORD done = 0;
+    if (ReadFile(handle_, into.data(), static_cast<DWORD>(std::min(into.size(), kLargestRead)),
+                 &done, &at) == 0 ||
+        done == 0) {
+      read = false;
+      break;
+    }
+#else
     const ssize_t done = ::pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
     if (done < 0 && errno == EINTR) continue;
     if (done <= 0) {
       read = false;
       break;
     }
+#endif
     into = into.subspan(static_cast<size_t>(done));
     offset += static_cast<uint64_t>(done);
   }
-#endif
   readFailed_ = readFailed_ || !read;
   return read;
 }

@@ -43,14 +43,20 @@ struct FileContents {
   std::vector<uint8_t> bytes;  // empty after a failure
 };
 
-// Reads a regular file of at most kMaxStreamSize bytes.
+// Reads a regular file of at most kMaxStreamSize bytes. Anything else, such as a pipe or a
+// device, cannot be opened, and is not waited for.
 FileContents ReadWholeFile(std::string_view path);
 
-// What tells whether a file has changed since it was last looked at: its size and the time of
-// its last change, and which file of which volume it is, since a save puts a new file in its place.
+// What tells whether a file has changed since it was last looked at: its size, the time when its
+// bytes were last written and the time when the system last changed anything of it, and which file
+// of which volume it is, since a save puts a new file in its place. Programs that copy or restore
+// times set the first one back; the second moves on with every change (Windows lets a program set
+// it, which such programs do not). Both are only as fine as the file system keeps them, so a change
+// within one step of its clock may leave them as they were: see InputFile::Settled.
 struct FileStamp {
   uint64_t size = 0;
   int64_t modified = 0;  // in units of the system
+  int64_t changed = 0;   // in the same units
   uint64_t volume = 0;
   uint64_t file = 0;
 
@@ -60,8 +66,9 @@ struct FileStamp {
 // Nothing when the file is not there.
 std::optional<FileStamp> StampOf(std::string_view path);
 
-// The path from the root folder, for telling apart the files that relative paths name. As it is
-// when the current directory cannot be found out.
+// The path from the root folder, for telling apart the files that relative paths name, with its
+// steps that go nowhere or back taken out by their names alone: through a link, two files may share
+// one, which their stamps tell apart. As it is when the current directory cannot be found out.
 std::string FullPath(std::string_view path);
 
 // Of two names of files, or of two paths, the keys are equal when the system takes them for one:
@@ -70,8 +77,15 @@ std::string FileNameKey(std::string_view name);
 bool SameFileName(std::string_view a, std::string_view b);
 
 // A regular file opened for reading at any place, whose bytes are read only as they are asked for.
+// What the path names is opened without waiting for the other end of a pipe, and only then asked
+// what it is: a pipe, a device or a folder is closed again before anything is read from it, and the
+// file is not open. A file that another program holds under a lease is waited for, as long as the
+// system gives that program to give it up.
 class InputFile {
  public:
+  // File systems keep the times of files in steps of up to this many seconds (FAT).
+  static constexpr int kCoarsestTimes = 2;
+
   explicit InputFile(std::string_view path);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -81,6 +95,10 @@ class InputFile {
   // As it was when the file was opened.
   const FileStamp& stamp() const { return stamp_; }
   uint64_t size() const { return stamp_.size; }
+  // Whether both times of the stamp lie more than kCoarsestTimes before the file was opened. Only
+  // then does any later change give the file a stamp of its own: one made within the same step of
+  // the file system's clock may leave the times as they were.
+  bool Settled() const { return settled_; }
 
   // Fills all of `into`, or fails: also when the file has become shorter since.
   bool ReadAt(uint64_t offset, std::span<uint8_t> into);
@@ -89,12 +107,13 @@ class InputFile {
 
  private:
 #ifdef _WIN32
-  std::FILE* file_ = nullptr;
+  void* handle_ = nullptr;  // a HANDLE
 #else
   int descriptor_ = -1;
 #endif
   bool open_ = false;
   bool readFailed_ = false;
+  bool settled_ = false;
   FileStamp stamp_;
 };
 

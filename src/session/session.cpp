@@ -97,6 +97,9 @@ TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int unit
 TVX_ERROR ug_session::SavePart(ug_part& part) noexcept {
   return part.Change([&] {
     const std::lock_guard lock(mutex);
+    // What was read of the file as a component no longer holds, whether or not the save succeeds.
+    // A save reads no component file, so this may go first.
+    storedParts.Forget(SavedPath(part));
     return Save(part);
   });
 }

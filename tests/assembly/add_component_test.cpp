@@ -201,8 +201,8 @@ TEST(AddComponent, LooksBeyondAFileThatIsGone) {
   EXPECT_EQ(TryAdd(firstAgain, top.path(), {.fromDisk = true}), TVX_INVALID_DATA);
 }
 
-// What was read of a file stands until the file's size or time of change, or the file itself,
-// is another; then the file is read again.
+// What was read of a file stands until the file's size or times, or the file itself, are others;
+// then the file is read again. One that was written just before it was read is read again anyway.
 TEST(AddComponent, ReadsAFileAgainOnceItHasChanged) {
   TestPart child(kNx12, "child.prt");
   Blob bytes = child.Save().bytes;
@@ -223,7 +223,7 @@ TEST(AddComponent, ReadsAFileAgainOnceItHasChanged) {
     std::filesystem::last_write_time(child.path(), time);
   };
   overwrite(damaged, written);
-  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_NO_ERROR) << "kept";
+  EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_UNREADABLE_COMPONENT) << "time put back";
   overwrite(damaged, written + std::chrono::seconds(1));
   EXPECT_EQ(TryAdd(parent, child.path(), disk), TVX_UNREADABLE_COMPONENT) << "changed";
   bytes.push_back(0);

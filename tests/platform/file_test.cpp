@@ -1,8 +1,10 @@
 #include "platform/file.h"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +44,11 @@ TEST(File, TellsFailuresApart) {
   EXPECT_EQ(CreateEmptyFile(folder.PathOf("not UTF-8 \xE9")), CreateStatus::kFailed);
   EXPECT_EQ(ReadWholeFile(folder.PathOf("missing")).status, ReadStatus::kCannotOpen);
   EXPECT_EQ(ReadWholeFile(folder.path()).status, ReadStatus::kCannotOpen);
+#ifdef _WIN32
+  EXPECT_EQ(ReadWholeFile("NUL").status, ReadStatus::kCannotOpen);
+#else
+  EXPECT_EQ(ReadWholeFile("/dev/null").status, ReadStatus::kCannotOpen);
+#endif
 
   const std::string sparse = folder.PathOf("sparse");
   ASSERT_EQ(CreateEmptyFile(sparse), CreateStatus::kOk);
@@ -66,6 +73,36 @@ TEST(File, RemembersThatAReadFailed) {
   EXPECT_TRUE(in.ReadFailed());
   EXPECT_TRUE(in.ReadAt(0, bytes));
   EXPECT_TRUE(in.ReadFailed()) << "for good";
+}
+
+// A file is settled once both its times lie more than 2 seconds back: its time of writing, which
+// a program may put back, and its change time, which moves on with every change.
+TEST(File, TakesAFileForSettledOnceBothItsTimesLieBack) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  OutputFile out(path);
+  out.Write(AsBytes("0123"));
+  ASSERT_TRUE(out.Close());
+  EXPECT_FALSE(InputFile(path).Settled()) << "just written";
+  const auto old = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, old);
+  EXPECT_FALSE(InputFile(path).Settled()) << "only its time of writing put back";
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  const InputFile settled(path);
+  EXPECT_TRUE(settled.Settled());
+  EXPECT_EQ(settled.stamp(), StampOf(path));
+  {
+    OutputFile over(path);
+    over.Write(AsBytes("3210"));
+    ASSERT_TRUE(over.Close());
+  }
+  std::filesystem::last_write_time(path, old);
+  const InputFile rewritten(path);
+  ASSERT_TRUE(rewritten.IsOpen());
+  EXPECT_EQ(rewritten.stamp().modified, settled.stamp().modified);
+  EXPECT_NE(rewritten.stamp(), settled.stamp()) << "the change time moved on";
+  EXPECT_FALSE(rewritten.Settled());
 }
 
 // A replacement's new file may be written over where it has bytes; a file written in place, which

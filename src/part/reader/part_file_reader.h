@@ -44,6 +44,9 @@ class PartFileReader {
 
   // As it was when the file was opened; nothing for one that could not be, or one in memory.
   const std::optional<FileStamp>& stamp() const { return stamp_; }
+  // Whether any later change of the file gives it another stamp: see InputFile::Settled. Never
+  // for a file in memory.
+  bool Settled() const { return file_ && file_->Settled(); }
   // So far.
   uint64_t bytesRead() const;
   // Whether reading the file failed, so that its answers tell nothing of the file: a disk that

@@ -2,11 +2,19 @@
 
 namespace Tessra {
 
+namespace {
+
+std::string KeyOf(std::string_view path) { return FileNameKey(FullPath(path)); }
+
+}  // namespace
+
 const StoredPart& StoredParts::Read(std::string_view path) {
-  const std::string key = FileNameKey(FullPath(path));
+  const std::string key = KeyOf(path);
   const std::optional<FileStamp> stamp = StampOf(path);
   const auto found = entries_.find(key);
-  if (found != entries_.end() && stamp == found->second.stamp) return found->second.part;
+  if (found != entries_.end() && found->second.settled && stamp == found->second.stamp) {
+    return found->second.part;
+  }
 
   PartFileReader reader;
   StoredPart part{.status = reader.Open(path)};
@@ -23,8 +31,10 @@ const StoredPart& StoredParts::Read(std::string_view path) {
     return unopened_;
   }
   Entry& entry = entries_[key];
-  entry = {*reader.stamp(), std::move(part)};
+  entry = {*reader.stamp(), reader.Settled(), std::move(part)};
   return entry.part;
 }
+
+void StoredParts::Forget(std::string_view path) { entries_.erase(KeyOf(path)); }
 
 }  // namespace Tessra

@@ -24,16 +24,21 @@ struct StoredPart {
   std::vector<StoredFileReference> componentFiles;
 };
 
-// Kept by the file's full path, and read again once the file's size, time of change or identity
-// on the disk differ from when it was read. A file that cannot be opened is not kept.
+// Kept by the file's full path, and read again once the file's stamp on the disk differs from when
+// it was read. A file that had changed shortly before it was read may have changed again without
+// a new stamp, and is read again each time until it has stood still long enough. A file that cannot
+// be opened is not kept.
 class StoredParts {
  public:
   // What stays valid until the next call.
   const StoredPart& Read(std::string_view path);
+  // For a file that is about to be written, or has been.
+  void Forget(std::string_view path);
 
  private:
   struct Entry {
     FileStamp stamp;
+    bool settled = false;
     StoredPart part;
   };
 
