@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <cstring>
 
 #include <grp.h>
 #include <pwd.h>
@@ -29,7 +31,9 @@
 #endif
 #ifdef __linux__
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #endif
 
 namespace Tessra {
@@ -479,7 +483,7 @@ constexpr int kCreationRefused = 101;
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
-           std::optional<rlim_t> room = std::nullopt) {
+           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {}) {
   const pid_t child = fork();
   if (child == 0) {
     const gid_t groups[] = {people.project};
@@ -488,6 +492,7 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
     }
     if (Create(path, version) != TVX_NO_ERROR) _exit(kCreationRefused);
     if (AddLines(lines) != TVX_NO_ERROR) _exit(103);
+    if (meanwhile) meanwhile();
     if (room) {
       rlimit small{};
       getrlimit(RLIMIT_FSIZE, &small);
@@ -586,6 +591,197 @@ TEST(Replace, SavesASharedFileAsAnOrdinaryUser) {
     }
   }
 }
+
+#ifdef __linux__
+// Every extended attribute of the file as root sees it, the access ACL and labels among them.
+std::vector<std::pair<std::string, std::string>> AttributesOf(const std::string& path) {
+  std::string names(size_t{1} << 16, '\0');
+  const ssize_t listed = listxattr(path.c_str(), names.data(), names.size());
+  EXPECT_GE(listed, 0) << path;
+  names.resize(static_cast<size_t>(std::max<ssize_t>(listed, 0)));
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
+    const std::string name = names.substr(start, names.find('\0', start) - start);
+    std::string value(size_t{1} << 16, '\0');
+    const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    value.resize(static_cast<size_t>(std::max<ssize_t>(size, 0)));
+    attributes.emplace_back(name, value);
+  }
+  std::ranges::sort(attributes);
+  return attributes;
+}
+
+// An ACL as the kernel keeps it in an extended attribute: a version, then a tag, permissions and
+// id for each entry, in the kernel's order.
+enum AclTag : uint16_t { kOwner = 1, kUser = 2, kOwningGroup = 4, kMask = 0x10, kOthers = 0x20 };
+struct AclEntry {
+  AclTag tag;
+  uint16_t permissions;
+  uint32_t id = 0xFFFFFFFF;
+};
+
+std::string Acl(std::initializer_list<AclEntry> entries) {
+  std::string bytes;
+  const auto append = [&](auto value) {
+    for (size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  append(uint32_t{2});
+  for (const AclEntry& entry : entries) {
+    append(static_cast<uint16_t>(entry.tag));
+    append(entry.permissions);
+    append(entry.id);
+  }
+  return bytes;
+}
+
+void SetAttribute(const std::string& path, const char* name, const std::string& value) {
+  ASSERT_EQ(setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
+      << name << ": " << std::strerror(errno);
+}
+
+// What a saver's own file has beyond its owner, group and mode, given as root once the file is
+// shared, and whether a new file can be given the same.
+struct Keeping {
+  const char* what;
+  gid_t People::*fileGroup;
+  mode_t fileMode;
+  void (*give)(const std::string& folder, const std::string& path, const People& people);
+  bool replaced;
+};
+
+const Keeping kKeepings[] = {
+    {"an access ACL that lets a colleague write", &People::saversGroup, 0640,
+     [](const std::string&, const std::string& path, const People& people) {
+       SetAttribute(path, "system.posix_acl_access",
+                    Acl({{kOwner, 6}, {kUser, 6, people.colleague}, {kOwningGroup, 4}, {kMask, 6},
+                         {kOthers, 0}}));
+     },
+     true},
+    {"a user attribute", &People::saversGroup, 0644,
+     [](const std::string&, const std::string& path, const People&) {
+       SetAttribute(path, "user.project", "gearbox");
+     },
+     true},
+    {"no ACL, in a folder whose default ACL lets a colleague in", &People::saversGroup, 0640,
+     [](const std::string& folder, const std::string&, const People& people) {
+       SetAttribute(folder, "system.posix_acl_default",
+                    Acl({{kOwner, 7}, {kUser, 7, people.colleague}, {kOwningGroup, 5}, {kMask, 7},
+                         {kOthers, 5}}));
+     },
+     true},
+    {"the setgid bit", &People::project, 02750, nullptr, true},
+    {"the setuid bit", &People::saversGroup, 04750, nullptr, true},
+    {"a security label that a new file does not get", &People::saversGroup, 0644,
+     [](const std::string&, const std::string& path, const People&) {
+       SetAttribute(path, "security.tessra", "confidential");
+     },
+     false},
+};
+
+// The saver's own file keeps all that it had for anyone: a new file is given it after the last
+// write, and where it cannot take all of it the file is written over.
+TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const Keeping& keeping : kKeepings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << keeping.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      const Sharing sharing = {"", 0777,    nullptr, &People::saver, keeping.fileGroup,
+                               keeping.fileMode, keeping.replaced};
+      Share(folder, path, sharing, *people);
+      if (keeping.give != nullptr) keeping.give(folder, path, *people);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      const auto attributes = AttributesOf(path);
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      EXPECT_EQ(after.st_mode, before.st_mode) << std::oct << after.st_mode;
+      EXPECT_EQ(AttributesOf(path), attributes);
+      EXPECT_EQ(after.st_ino != before.st_ino, keeping.replaced);
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+    }
+  }
+}
+
+// A file mounted over the part's name, as a container is given a single file, cannot be renamed
+// over; it is written over from the finished new file.
+TEST(Replace, WritesOverAFileMountedInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const std::string mounted = scratch.PathOf("mounted.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    fs::copy_file(path, mounted);
+    std::ofstream(path) << "under the mount";
+    if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
+          *people);
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+    EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(fs::file_size(mounted), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  }
+}
+
+// A link is followed when the part is saved. One whose file went during the session is written
+// through, as it was when the part was created: the link stays, and names the new part.
+TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string target = folder + "/parts/a.prt";
+    const std::string link = folder + "/link.prt";
+    fs::create_directory(folder + "/parts");
+    const Contents contents = SaveOldOverNew(link, version);  // the part holds the name it is given
+    fs::rename(link, target);
+    fs::create_symlink("parts/a.prt", link);
+    for (const std::string& made : {folder, folder + "/parts", target}) {
+      ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+    }
+
+    EXPECT_EQ(SaveAs(*people, link, version, kNewLines, std::nullopt,
+                     [&] { fs::remove(target); }),
+              TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "parts/a.prt");
+    EXPECT_EQ(fs::file_size(target), contents.newSize);
+    EXPECT_EQ(ReadPart(link).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("link.prt", "parts"));
+    EXPECT_THAT(NamesIn(folder + "/parts"), ElementsAre("a.prt"));
+  }
+}
+#endif
 
 // A file written over holds what reached it when the disk filled up, and the save says so.
 TEST(Replace, AFileWrittenOverReportsAFullDisk) {
