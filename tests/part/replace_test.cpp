@@ -396,6 +396,50 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
 }
 #endif
 
+// What another program may do to the file just as the new file is to take its place: remove it, or,
+// on Windows, open it without letting it be moved, for longer than the save waits. The save goes
+// on, and the file holds the new part.
+TEST(Replace, SavesWhatAnotherProgramDoesJustBeforeTheReplace) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.beforeReplace = [&] { fs::remove(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "removed";
+    }
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+#ifdef _WIN32
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(contents.old.data()),
+               static_cast<std::streamsize>(contents.old.size()));
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    {
+      FileFaults faults;
+      faults.beforeReplace = [&] {
+        held = CreateFileW(fs::path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "held";
+    }
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    CloseHandle(held);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+#endif
+  }
+}
+
 // A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
 #ifdef _WIN32
