@@ -119,9 +119,19 @@ std::optional<NativePath> LinkTarget(const NativePath& path) {
   return target;
 }
 
+// Another program holds the file without letting it be moved. A file that is denied, as one made
+// read-only is, is not written over either.
 bool IsSharingViolation(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// Whether no other program holds the file without letting it be moved.
+bool MayBeMoved(const NativePath& path) {
+  return Handle(CreateFileW(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+      .IsOpen();
 }
 
 std::FILE* StreamOver(HANDLE handle, int flags, const wchar_t* mode) {
@@ -163,10 +173,7 @@ NativePath FollowLinks(const NativePath& path) {
 // before our own handle, which does not let it, is open.
 std::optional<Target> Examine(const NativePath& path) {
   Target target{.kind = Target::Kind::kFile, .access = std::make_shared<const Access>()};
-  target.movable = Handle(CreateFileW(path.c_str(), DELETE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-                       .IsOpen();
+  target.movable = MayBeMoved(path);
   const Handle writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!writer.IsOpen()) {
@@ -225,6 +232,8 @@ Replaced Replace(const NativePath& file, const NativePath& target, bool targetEx
   constexpr DWORD kPause = 50;  // milliseconds
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) Sleep(kPause);
+    // Asked first, since a ReplaceFileW that fails may leave a file of its own behind.
+    if (targetExists && !MayBeMoved(target) && GetLastError() != ERROR_FILE_NOT_FOUND) continue;
     DWORD error = ERROR_FILE_NOT_FOUND;
     if (targetExists) {
       if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,

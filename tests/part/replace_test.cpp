@@ -440,6 +440,30 @@ TEST(Replace, SavesWhatAnotherProgramDoesJustBeforeTheReplace) {
   }
 }
 
+#ifdef _WIN32
+// A link is followed when the part is saved, as the part was created through it: the file that it
+// names is replaced, also where that file went during the session, and the link stays.
+TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const std::string link = folder.PathOf("link.prt");
+  SaveEmptyPart(path, kNx12);
+  std::error_code error;
+  fs::create_symlink("a.prt", link, error);
+  if (error || !fs::is_symlink(link)) GTEST_SKIP() << "this system makes no symbolic links";
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "there");
+    ASSERT_EQ(Create(link, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    if (gone) fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadPart(path).Main().records.size(), ReadPart(link).Main().records.size());
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "link.prt"));
+  }
+}
+#endif
+
 // A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
 #ifdef _WIN32
