@@ -262,8 +262,7 @@ constexpr Case kCases[] = {
 std::string Verdict(double figure, double aim, const char* unit = "") {
   if (aim == 0) return "";
   char text[48];
-  std::snprintf(text, sizeof text, " (aim %g%s: %s)", aim, unit,
-                figure <= aim ? "met" : "MISSED");
+  std::snprintf(text, sizeof text, " (aim %g%s: %s)", aim, unit, figure <= aim ? "met" : "MISSED");
   return text;
 }
 

@@ -57,9 +57,10 @@ enum class Made {
   kFailed,     // for any other reason, such as a disk without room
 };
 
-// A new file, empty, open for reading and writing, which no one else may use. Only its maker can
-// reach it until it is given the access of the file that it is to replace.
-Made MakeFile(const NativePath& path, std::FILE*& stream);
+// A new file, empty, open for reading and writing. One that is to replace a file, or to be copied
+// over it, is made `private`: only its maker can reach it until it is given the file's access.
+// Otherwise it has the access that any new file in its folder gets.
+Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream);
 
 // The system's folder for temporary files; nothing where it has none.
 std::optional<NativePath> SystemTemporaryFolder();

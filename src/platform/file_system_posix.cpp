@@ -163,8 +163,9 @@ NativePath FollowLinks(const NativePath& path) {
     if (size <= 0 || static_cast<size_t>(size) >= target.size()) return followed;
     target.resize(static_cast<size_t>(size));
     const std::filesystem::path named(target);
-    followed = named.is_absolute() ? named.native()
-                                   : (std::filesystem::path(followed).parent_path() / named).native();
+    followed = named.is_absolute()
+                   ? named.native()
+                   : (std::filesystem::path(followed).parent_path() / named).native();
   }
   return followed;
 }
@@ -185,10 +186,11 @@ std::optional<Target> Examine(const NativePath& path) {
                 .access = AccessOf(writer.Get(), status)};
 }
 
-// Readable and writable by its maker alone until it is given the access that it is to have.
-Made MakeFile(const NativePath& path, std::FILE*& stream) {
-  const int descriptor =
-      ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+// The mode of a file that is not private is cut by the process's umask, or set by the folder's
+// default ACL, as for any new file.
+Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                                private_ ? 0600 : 0666);
   if (descriptor == -1) {
     if (errno == EEXIST) return Made::kNameTaken;
     return errno == EACCES || errno == EPERM || errno == EROFS ? Made::kRefused : Made::kFailed;

@@ -2,16 +2,16 @@
 
 #ifdef _WIN32
 
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 
 #include "platform/file_system.h"
 
@@ -61,8 +61,9 @@ NativePath ExtendedPath(const NativePath& path) {
 std::optional<NativePath> FinalPath(HANDLE handle) {
   std::wstring path(MAX_PATH, L'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const DWORD size = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
-                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const DWORD size =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (size == 0) return std::nullopt;
     if (size < path.size()) {
       path.resize(size);
@@ -92,9 +93,9 @@ constexpr size_t kLongestReparseData = 16 * 1024;
 
 // Where the symbolic link at the path points; nothing where it is no such link.
 std::optional<NativePath> LinkTarget(const NativePath& path) {
-  const Handle link(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle link(CreateFileW(
+      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!link.IsOpen()) return std::nullopt;
   std::string data(kLongestReparseData, '\0');
   DWORD size = 0;
@@ -150,8 +151,9 @@ std::FILE* StreamOver(HANDLE handle, int flags, const wchar_t* mode) {
 // A link is followed, as opening the path would follow it, to the file that it names, and that
 // file is replaced. A link to a file that is gone names where the new file goes.
 NativePath FollowLinks(const NativePath& path) {
-  const Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle file(CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (file.IsOpen()) {
     if (GetFileType(file.Get()) == FILE_TYPE_DISK) {
       if (std::optional<NativePath> final = FinalPath(file.Get())) return *final;
@@ -190,8 +192,9 @@ std::optional<Target> Examine(const NativePath& path) {
   return target;
 }
 
-// Shared for reading only, so that no other program may write it or move it while it is made.
-Made MakeFile(const NativePath& path, std::FILE*& stream) {
+// Shared for reading only, so that no other program may write it or move it while it is made. Its
+// permissions come from its folder, and ReplaceFileW gives it those of the file that it replaces.
+Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
   const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {

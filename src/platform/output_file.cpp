@@ -26,8 +26,8 @@ constexpr size_t kLongestFileName = 255;
 // character, to leave room for the rest.
 os::NativePath NameIn(const std::filesystem::path& folder, const os::NativePath& target,
                       uint64_t bits) {
-  const std::string tail = ".tvx-" + std::to_string(os::ProcessId()) + "-" +
-                           std::to_string(bits % 100'000'000) + ".tmp";
+  const std::string tail =
+      ".tvx-" + std::to_string(os::ProcessId()) + "-" + std::to_string(bits % 100'000'000) + ".tmp";
   os::NativePath name = std::filesystem::path(target).filename().native();
   size_t kept = std::min(name.size(), kLongestFileName - tail.size());
   // Back to the first unit of a character: a UTF-8 continuation byte, or a low surrogate.
@@ -53,11 +53,11 @@ uint64_t FreshBits() {
 // A name that no other process or part uses, since the creation fails for a name that is taken.
 // Nothing is allocated once the file is there, so that no failure leaves it behind.
 os::Made MakeFileIn(const std::filesystem::path& folder, const os::NativePath& target,
-                    std::filesystem::path& name, std::FILE*& file) {
+                    bool private_, std::filesystem::path& name, std::FILE*& file) {
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::filesystem::path candidate = NameIn(folder, target, FreshBits());
-    const os::Made result = os::MakeFile(candidate.native(), file);
+    const os::Made result = os::MakeFile(candidate.native(), private_, file);
     if (result == os::Made::kMade) name = std::move(candidate);
     if (result != os::Made::kNameTaken) return result;
   }
@@ -99,12 +99,9 @@ bool CopyInto(std::FILE* from, std::FILE* to, uint64_t size, uint64_t room) {
 // built into a new file, so that a failure while it is built never touches the file.
 OutputFile::Way OutputFile::ChooseWay(const os::Target& target) {
   switch (target.kind) {
-    case os::Target::Kind::kDevice:
-      return Way::kAsOpened;
-    case os::Target::Kind::kMissing:
-      return Way::kReplace;
-    case os::Target::Kind::kFile:
-      break;
+    case os::Target::Kind::kDevice: return Way::kAsOpened;
+    case os::Target::Kind::kMissing: return Way::kReplace;
+    case os::Target::Kind::kFile: break;
   }
   const bool unseen = target.soleName && target.movable && target.access != nullptr;
   return unseen ? Way::kReplace : Way::kCopyOver;
@@ -139,13 +136,13 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
   access_ = examined->access;
   std::filesystem::path temporary;
   std::FILE* file = nullptr;
-  os::Made made = MakeFileIn(target_.parent_path(), target, temporary, file);
+  os::Made made = MakeFileIn(target_.parent_path(), target, targetExists_, temporary, file);
   // A folder that takes no new file leaves the file to be written over, from a new file in the
   // folder for temporary files.
   if (made == os::Made::kRefused && targetExists_) {
     way_ = Way::kCopyOver;
     const std::optional<std::filesystem::path> folder = TemporaryFolder(temporaryFolder);
-    made = folder ? MakeFileIn(*folder, target, temporary, file) : os::Made::kFailed;
+    made = folder ? MakeFileIn(*folder, target, true, temporary, file) : os::Made::kFailed;
     // Where no file can be made anywhere, the file itself is written over, once all is made.
     if (made != os::Made::kMade) {
       way_ = Way::kWriteOver;
@@ -199,18 +196,15 @@ bool OutputFile::Close() {
   const FileFaults* faults = FileFaults::Active();
   const bool failFlush = faults != nullptr && faults->failFlush;
   switch (way_) {
-    case Way::kAsOpened:
-      return std::fclose(file_.release()) == 0 && !writeFailed_;
+    case Way::kAsOpened: return std::fclose(file_.release()) == 0 && !writeFailed_;
     case Way::kWriteOver: {
       const bool cut = !writeFailed_ && os::Cut(file_.get(), written_);
       if (cut && access_ != nullptr) os::KeepAccess(file_.get(), *access_);
       const bool flushed = cut && os::FlushToDisk(file_.get()) && !failFlush;
       return std::fclose(file_.release()) == 0 && flushed;
     }
-    case Way::kReplace:
-      return Replace();
-    case Way::kCopyOver:
-      break;
+    case Way::kReplace: return Replace();
+    case Way::kCopyOver: break;
   }
   return CopyOver();
 }
@@ -238,10 +232,8 @@ bool OutputFile::Replace() {
       // The new file has no name of its own left to remove.
       temporary_.clear();
       return replaced == os::Replaced::kDone;
-    case os::Replaced::kRefused:
-      return CopyOver();
-    case os::Replaced::kFailed:
-      break;
+    case os::Replaced::kRefused: return CopyOver();
+    case os::Replaced::kFailed: break;
   }
   // Where the old file is gone after all, the new one is what is left of the part, and it stays.
   std::error_code error;

@@ -721,7 +721,10 @@ const Keeping kKeepings[] = {
     {"an access ACL that lets a colleague write", &People::saversGroup, 0640,
      [](const std::string&, const std::string& path, const People& people) {
        SetAttribute(path, "system.posix_acl_access",
-                    Acl({{kOwner, 6}, {kUser, 6, people.colleague}, {kOwningGroup, 4}, {kMask, 6},
+                    Acl({{kOwner, 6},
+                         {kUser, 6, people.colleague},
+                         {kOwningGroup, 4},
+                         {kMask, 6},
                          {kOthers, 0}}));
      },
      true},
@@ -733,7 +736,10 @@ const Keeping kKeepings[] = {
     {"no ACL, in a folder whose default ACL lets a colleague in", &People::saversGroup, 0640,
      [](const std::string& folder, const std::string&, const People& people) {
        SetAttribute(folder, "system.posix_acl_default",
-                    Acl({{kOwner, 7}, {kUser, 7, people.colleague}, {kOwningGroup, 5}, {kMask, 7},
+                    Acl({{kOwner, 7},
+                         {kUser, 7, people.colleague},
+                         {kOwningGroup, 5},
+                         {kMask, 7},
                          {kOthers, 5}}));
      },
      true},
@@ -759,8 +765,8 @@ TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
       const std::string folder = SharedFolderIn(scratch);
       const std::string path = folder + "/a.prt";
       const Contents contents = SaveOldOverNew(path, version);
-      const Sharing sharing = {"", 0777,    nullptr, &People::saver, keeping.fileGroup,
-                               keeping.fileMode, keeping.replaced};
+      const Sharing sharing = {
+          "", 0777, nullptr, &People::saver, keeping.fileGroup, keeping.fileMode, keeping.replaced};
       Share(folder, path, sharing, *people);
       if (keeping.give != nullptr) keeping.give(folder, path, *people);
       struct stat before = {};
@@ -838,11 +844,18 @@ TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
       ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
     }
 
-    EXPECT_EQ(SaveAs(*people, link, version, kNewLines, std::nullopt,
-                     [&] { fs::remove(target); }),
+    EXPECT_EQ(SaveAs(*people, link, version, kNewLines, std::nullopt, [&] { fs::remove(target); }),
               TVX_NO_ERROR);
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(fs::read_symlink(link), "parts/a.prt");
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(link, error), "parts/a.prt");
+    // A new file of the saver's, as any other.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat made = {};
+    ASSERT_EQ(stat(target.c_str(), &made), 0);
+    EXPECT_EQ(made.st_uid, people->saver);
+    EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask) << std::oct << made.st_mode;
     EXPECT_EQ(fs::file_size(target), contents.newSize);
     EXPECT_EQ(ReadPart(link).Main().records.size(), contents.newRecords);
     EXPECT_THAT(NamesIn(folder), ElementsAre("link.prt", "parts"));
