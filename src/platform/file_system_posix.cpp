@@ -104,9 +104,10 @@ bool GiveAttributes(int descriptor, const Access& wanted) {
   const std::optional<std::vector<std::pair<std::string, std::string>>> made =
       AttributesOf(descriptor);
   if (!made) return false;
-  for (const auto& [name, value] : *made) {
+  for (const auto& attribute : *made) {
+    const std::string& name = attribute.first;
     const bool kept = std::ranges::any_of(
-        wanted.attributes, [&](const auto& attribute) { return attribute.first == name; });
+        wanted.attributes, [&](const auto& wantedOne) { return wantedOne.first == name; });
     if (!kept && !IsLabel(name) && fremovexattr(descriptor, name.c_str()) != 0) return false;
   }
   for (const auto& [name, value] : wanted.attributes) {
