@@ -864,8 +864,18 @@ TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
 }
 #endif
 
-// A file written over holds what reached it when the disk filled up, and the save says so.
-TEST(Replace, AFileWrittenOverReportsAFullDisk) {
+// A folder for temporary files in which the saver may make none.
+std::string RefusingFolderIn(const ScratchFolder& scratch) {
+  std::string folder = scratch.PathOf("refusing");
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  return folder;
+}
+
+// Where the file's folder takes no new file, and neither does the folder for temporary files, the
+// part is made in memory and then written over the file.
+TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
   ASSERT_TRUE(people);
@@ -876,10 +886,65 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
     const std::string path = folder + "/a.prt";
     const Contents contents = SaveOldOverNew(path, version);
     Share(folder, path, kSharings[0], *people);
+    std::string refusing = RefusingFolderIn(scratch);
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-    const rlim_t room = contents.old.size() / 2;
-    EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room), TVX_FILE_ERROR);
+    EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
+                     [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+              TVX_NO_ERROR);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+    EXPECT_TRUE(fs::is_empty(refusing));
+  }
+}
+
+// A file that is written over is touched only once all of the new part is in a new file of its
+// own, in the caller's folder for temporary files or else the system's, so that a disk that fills
+// up on the way leaves it as it was. Where no new file can be made, the file holds what reached it
+// when the disk filled up. The save says so either way.
+TEST(Replace, AFileWrittenOverReportsAFullDisk) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Temporary {
+    const char* where;
+    bool callersFolder;  // else none is set
+    bool systemsRefuses;
+    bool kept;
+  };
+  const Temporary temporaries[] = {{"in the system's folder", false, false, true},
+                                   {"in the caller's folder", true, true, true},
+                                   {"in memory", false, true, false}};
+  for (const int version : {kV15, kNx5, kNx12}) {
+    for (const Temporary& temporary : temporaries) {
+      SCOPED_TRACE(testing::Message() << "version " << version << ", " << temporary.where);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path, kSharings[0], *people);
+      const std::string refusing = RefusingFolderIn(scratch);
+      std::string callers = scratch.PathOf("callers");
+      fs::create_directory(callers);
+      fs::permissions(callers, fs::perms::all);
+
+      const rlim_t room = contents.old.size() / 2;
+      EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room,
+                       [&] {
+                         if (temporary.callersFolder) TVX_SetTempFolder(callers.data());
+                         if (temporary.systemsRefuses) setenv("TMPDIR", refusing.c_str(), 1);
+                       }),
+                TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(path) == contents.old, temporary.kept);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      EXPECT_TRUE(fs::is_empty(callers));
+    }
   }
 }
 
