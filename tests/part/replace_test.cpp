@@ -744,6 +744,11 @@ const Keeping kKeepings[] = {
      },
      true},
     {"the setgid bit", &People::project, 02750, nullptr, true},
+    {"the setgid bit of a file with a second name", &People::project, 02750,
+     [](const std::string& folder, const std::string& path, const People&) {
+       fs::create_hard_link(path, folder + "/b.prt");
+     },
+     false},
     {"the setuid bit", &People::saversGroup, 04750, nullptr, true},
     {"a security label that a new file does not get", &People::saversGroup, 0644,
      [](const std::string&, const std::string& path, const People&) {
@@ -783,7 +788,7 @@ TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
       EXPECT_EQ(after.st_ino != before.st_ino, keeping.replaced);
       EXPECT_EQ(fs::file_size(path), contents.newSize);
       EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      EXPECT_EQ(NamesIn(folder).size(), after.st_nlink) << "no other file";
     }
   }
 }
