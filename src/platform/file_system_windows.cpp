@@ -113,7 +113,14 @@ std::optional<NativePath> LinkTarget(const NativePath& path) {
   std::wstring target(header.substituteNameLength / sizeof(wchar_t), L'\0');
   std::memcpy(target.data(), data.data() + start, target.size() * sizeof(wchar_t));
   if ((header.flags & kRelativeLink) != 0) {
-    return (std::filesystem::path(path).parent_path() / target).native();
+    // Joined in the ordinary form, in which ExtendedPath then takes out the "..".
+    NativePath folder = std::filesystem::path(path).parent_path().native();
+    if (folder.starts_with(L"\\\\?\\UNC\\")) {
+      folder.replace(0, 8, L"\\\\");
+    } else if (folder.starts_with(kExtended)) {
+      folder.erase(0, kExtended.size());
+    }
+    return (std::filesystem::path(folder) / target).native();
   }
   // The system's own form of an absolute name, \??\C:\..., is the extended form.
   if (target.starts_with(L"\\??\\")) target.replace(0, 4, kExtended);
