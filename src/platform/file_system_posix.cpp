@@ -194,7 +194,10 @@ Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
                                 private_ ? 0600 : 0666);
   if (descriptor == -1) {
     if (errno == EEXIST) return Made::kNameTaken;
-    return errno == EACCES || errno == EPERM || errno == EROFS ? Made::kRefused : Made::kFailed;
+    // A name beside a path near the longest that the system takes is too long for it.
+    const bool refused =
+        errno == EACCES || errno == EPERM || errno == EROFS || errno == ENAMETOOLONG;
+    return refused ? Made::kRefused : Made::kFailed;
   }
   const FileFaults* faults = FileFaults::Active();
   stream = faults != nullptr && faults->failStream ? nullptr : fdopen(descriptor, "w+b");

@@ -19,6 +19,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -517,6 +518,35 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
   fs::permissions(folder.path(), fs::perms::owner_all);
   EXPECT_GT(ReadPart(path).bytes.size(), old.size());
   EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
+// A link may name a file whose path is too long for a name beside it; the file is written over
+// from a new file in the folder for temporary files.
+TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
+  const ScratchFolder folder;
+  // 20 bytes short of the longest path, which leaves room for the file's name but not for a name
+  // beside it.
+  std::string deep = folder.path();
+  constexpr size_t kLength = PATH_MAX - 20;
+  while (deep.size() < kLength) {
+    const size_t left = kLength - deep.size();
+    deep += '/' + std::string(left > 256 ? 200 : left - 1, 'd');
+    ASSERT_TRUE(fs::create_directory(deep));
+  }
+  ASSERT_EQ(deep.size(), kLength);
+  const std::string path = deep + "/a.prt";
+  const std::string link = folder.PathOf("link.prt");
+  fs::create_symlink(path, link);
+  const std::vector<uint8_t> old = SaveEmptyPart(link, kNx12);
+  ASSERT_FALSE(old.empty());
+  ASSERT_FALSE(fs::is_symlink(path));
+
+  ASSERT_EQ(Create(link, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_GT(fs::file_size(path), old.size());
+  EXPECT_EQ(NamesIn(deep), std::vector<std::string>{"a.prt"});
 }
 
 // Ids that no user or group of this machine has: the one who saves, with a group of their own,
