@@ -72,6 +72,22 @@ CreateStatus OpenKeepingBytes(const NativePath& path) {
   return _close(descriptor) == 0 ? CreateStatus::kOk : CreateStatus::kFailed;
 }
 
+// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
+// long one may exceed.
+NativePath ExtendedPath(const NativePath& path) {
+  constexpr std::wstring_view kExtended = L"\\\\?\\";
+  if (path.starts_with(kExtended)) return path;
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD size =
+      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (size == 0 || size >= full.size()) return path;
+  full.resize(size);
+  // A device such as NUL has a name of its own, which is not a share on a server.
+  if (full.starts_with(L"\\\\.\\")) return full;
+  if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
+  return std::wstring(kExtended) + full;
+}
+
 std::optional<FileStamp> StampOfHandle(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information;
   if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
@@ -295,6 +311,10 @@ std::FILE* OpenFromFront(const NativePath& path, CreateStatus& failure) {
 }
 
 std::FILE* OpenToRead(const NativePath& path) { return Open(path, Direction::kRead); }
+
+#ifdef _WIN32
+NativePath ExtendedPath(const NativePath& path) { return Tessra::ExtendedPath(path); }
+#endif
 
 }  // namespace os
 }  // namespace Tessra

@@ -25,6 +25,12 @@ std::FILE* OpenFromFront(const NativePath& path, CreateStatus& failure);
 // Opened for reading from the front; null where it cannot be.
 std::FILE* OpenToRead(const NativePath& path);
 
+#ifdef _WIN32
+// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
+// long one may exceed.
+NativePath ExtendedPath(const NativePath& path);
+#endif
+
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them. Each system defines its own.
 struct Access;

@@ -42,21 +42,6 @@ class Handle {
 
 constexpr std::wstring_view kExtended = L"\\\\?\\";
 
-// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
-// long one may exceed.
-NativePath ExtendedPath(const NativePath& path) {
-  if (path.starts_with(kExtended)) return path;
-  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD size =
-      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-  if (size == 0 || size >= full.size()) return path;
-  full.resize(size);
-  // A device such as NUL has a name of its own, which is not a share on a server.
-  if (full.starts_with(L"\\\\.\\")) return full;
-  if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
-  return std::wstring(kExtended) + full;
-}
-
 // The name of the file that an open handle reaches, in the extended form; nothing for a device.
 std::optional<NativePath> FinalPath(HANDLE handle) {
   std::wstring path(MAX_PATH, L'\0');
