@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -732,9 +733,13 @@ std::string Acl(std::initializer_list<AclEntry> entries) {
   return bytes;
 }
 
-void SetAttribute(const std::string& path, const char* name, const std::string& value) {
-  ASSERT_EQ(setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
-      << name << ": " << std::strerror(errno);
+// False, with a message, where the file system or the kernel takes no such attribute.
+bool SetAttribute(const std::string& path, const char* name, const std::string& value) {
+  if (setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0) return true;
+  const int error = errno;
+  EXPECT_TRUE(error == ENOTSUP || error == EPERM) << name << ": " << std::strerror(error);
+  std::cout << "skipped: " << name << " cannot be set here: " << std::strerror(error) << '\n';
+  return false;
 }
 
 // What a saver's own file has beyond its owner, group and mode, given as root once the file is
@@ -743,46 +748,48 @@ struct Keeping {
   const char* what;
   gid_t People::*fileGroup;
   mode_t fileMode;
-  void (*give)(const std::string& folder, const std::string& path, const People& people);
+  // False where it cannot be given here.
+  bool (*give)(const std::string& folder, const std::string& path, const People& people);
   bool replaced;
 };
 
 const Keeping kKeepings[] = {
     {"an access ACL that lets a colleague write", &People::saversGroup, 0640,
      [](const std::string&, const std::string& path, const People& people) {
-       SetAttribute(path, "system.posix_acl_access",
-                    Acl({{kOwner, 6},
-                         {kUser, 6, people.colleague},
-                         {kOwningGroup, 4},
-                         {kMask, 6},
-                         {kOthers, 0}}));
+       return SetAttribute(path, "system.posix_acl_access",
+                           Acl({{kOwner, 6},
+                                {kUser, 6, people.colleague},
+                                {kOwningGroup, 4},
+                                {kMask, 6},
+                                {kOthers, 0}}));
      },
      true},
     {"a user attribute", &People::saversGroup, 0644,
      [](const std::string&, const std::string& path, const People&) {
-       SetAttribute(path, "user.project", "gearbox");
+       return SetAttribute(path, "user.project", "gearbox");
      },
      true},
     {"no ACL, in a folder whose default ACL lets a colleague in", &People::saversGroup, 0640,
      [](const std::string& folder, const std::string&, const People& people) {
-       SetAttribute(folder, "system.posix_acl_default",
-                    Acl({{kOwner, 7},
-                         {kUser, 7, people.colleague},
-                         {kOwningGroup, 5},
-                         {kMask, 7},
-                         {kOthers, 5}}));
+       return SetAttribute(folder, "system.posix_acl_default",
+                           Acl({{kOwner, 7},
+                                {kUser, 7, people.colleague},
+                                {kOwningGroup, 5},
+                                {kMask, 7},
+                                {kOthers, 5}}));
      },
      true},
     {"the setgid bit", &People::project, 02750, nullptr, true},
     {"the setgid bit of a file with a second name", &People::project, 02750,
      [](const std::string& folder, const std::string& path, const People&) {
        fs::create_hard_link(path, folder + "/b.prt");
+       return true;
      },
      false},
     {"the setuid bit", &People::saversGroup, 04750, nullptr, true},
     {"a security label that a new file does not get", &People::saversGroup, 0644,
      [](const std::string&, const std::string& path, const People&) {
-       SetAttribute(path, "security.tessra", "confidential");
+       return SetAttribute(path, "security.tessra", "confidential");
      },
      false},
 };
@@ -803,7 +810,7 @@ TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
       const Sharing sharing = {
           "", 0777, nullptr, &People::saver, keeping.fileGroup, keeping.fileMode, keeping.replaced};
       Share(folder, path, sharing, *people);
-      if (keeping.give != nullptr) keeping.give(folder, path, *people);
+      if (keeping.give != nullptr && !keeping.give(folder, path, *people)) continue;
       struct stat before = {};
       ASSERT_EQ(stat(path.c_str(), &before), 0);
       const auto attributes = AttributesOf(path);
