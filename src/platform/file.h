@@ -210,10 +210,11 @@ class FileFaults {
   // Null outside tests.
   static const FileFaults* Active() { return active_; }
 
-  uint64_t room = UINT64_MAX;  // the bytes of a file that fit on the disk
-  bool failFlush = false;      // at the end of a save, in every way
-  bool failStream = false;     // the stream over the new file of a save, once it is made
-  bool failReplace = false;    // the step that puts the new file in place
+  uint64_t room = UINT64_MAX;    // the bytes of a file that fit on the disk
+  bool failFlush = false;        // at the end of a save, in every way
+  bool failStream = false;       // the stream over the new file of a save, once it is made
+  bool failReplace = false;      // the step that puts the new file in place
+  bool failFolderFlush = false;  // once that step is done, where the system flushes the folder
   // Runs just before that step, as another program might.
   std::function<void()> beforeReplace;
 

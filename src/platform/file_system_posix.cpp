@@ -258,7 +258,9 @@ Replaced Replace(const NativePath& file, const NativePath& target, bool /*target
     return errno == EBUSY || errno == EXDEV || errno == EPERM ? Replaced::kRefused
                                                               : Replaced::kFailed;
   }
-  return FlushFolder(folder) ? Replaced::kDone : Replaced::kNotFlushed;
+  const FileFaults* faults = FileFaults::Active();
+  const bool failed = faults != nullptr && faults->failFolderFlush;
+  return !failed && FlushFolder(folder) ? Replaced::kDone : Replaced::kNotFlushed;
 }
 
 // The descriptor is opened without waiting, which changes nothing for a file on the disk. Nothing

@@ -550,6 +550,27 @@ TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
   EXPECT_EQ(NamesIn(deep), std::vector<std::string>{"a.prt"});
 }
 
+// A folder that fails to flush once the new file is in place fails the save, though the file then
+// holds the whole new part, as the headers tell.
+TEST(Replace, AFolderThatFailsToFlushFailsTheSaveWithTheNewPartInPlace) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.failFolderFlush = true;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+}
+
 // Ids that no user or group of this machine has: the one who saves, with a group of their own,
 // a project group that they belong to, and a colleague.
 struct People {
