@@ -24,8 +24,10 @@ enum TVX_ALIGNMENT : int {
 /// A drafting note or label stores every field as given and refuses only a negative `lineCount`
 /// (23) and a null line (11), so an all-zero text is taken: it gives a note without lines, of size
 /// 0, in the colour nearest to black, that shows nothing. Set at least the lines, the alignment,
-/// the colour, the font, the character width and height and the gaps. TVX_PMI_CreateNote() reads
-/// the fields in its own way; its comment says how.
+/// the colour, the font, the character width and height and the gaps. Its lengths (the position,
+/// the character sizes and the gaps) are in the part's units, as the note's origin is; a PMI note's
+/// default character size, for comparison, is 3.5 in a millimetre part and 0.125 in an inch part.
+/// TVX_PMI_CreateNote() reads the fields in its own way; its comment says how.
 struct TVX_ANNOTATION_TextParms {
   int alignment;       ///< A TVX_ALIGNMENT.
   int integerOption1;  ///< Stored with the text as given.

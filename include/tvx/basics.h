@@ -18,8 +18,8 @@
 namespace Tessra {
 
 /// The result of a call. TVX::GetErrorMessage() has a text for 0 and for 4 to 19. Where one problem
-/// has more than one code, and for the two names of 53, docs/result_codes.md says which calls give
-/// which.
+/// has more than one code, and for the two names of 53, docs/result_codes.md (in share/doc/tessra
+/// where the library is installed) says which calls give which.
 enum TVX_ERROR : unsigned int {
   TVX_NO_ERROR = 0,                 ///< Success.
   TVX_PATH_NOT_FOUND = 4,           ///< The folder or the component file does not exist.

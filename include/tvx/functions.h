@@ -59,6 +59,11 @@ class TVX_API TVX {
   /// When the file cannot be created the result is 8, except at version codes 19 to 32, whose
   /// compound files tell the reasons apart: 6 where writing is denied, as for a new file in a
   /// folder without write access, and 7 for a file that another program holds locked.
+  ///
+  /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
+  /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
+  /// of an open part, whose file exists, gives 5 rather than 10 when it may not be overwritten, and
+  /// does not give that part.
   static TVX_ERROR CreatePartFile(char* fileName, int version, int units, TVX_PART*& part,
                                   bool overwrite, bool bigEndian);
   /// Makes a part the work part and gives it, valid until the part is closed; null for a closed
@@ -72,7 +77,11 @@ class TVX_API TVX {
   /// last save that failed, or 0.
   static TVX_ERROR CloseAllParts();
 
-  /// Frees a list of tags.
+  /// Frees a list of tags that an open part handed out. Null, a list that is freed already and any
+  /// other pointer are ignored, so a second call with the same list does no harm as long as no
+  /// list has been handed out since: a later list may have taken the freed one's place in memory,
+  /// and would be freed in its stead. The caller's pointer is not set to null. Returns 0, or 9
+  /// without a session.
   static TVX_ERROR DeleteList(tag_list_tvx_s*& list);
   /// Frees a text that the library handed out. Null is ignored.
   static void DeleteMemory(void* memory);
@@ -189,14 +198,15 @@ TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int m
 /// @{
 
 /// Creates a coordinate system, which from NX 1 is shown as a point, three datum axes and three
-/// datum planes. Returns 11 for a bad matrix tag.
+/// datum planes. The origin is absolute: unlike an arc's centre it is not in the frame of the
+/// matrix, nor is it in the work coordinate system. Returns 11 for a bad matrix tag.
 TVX_API TVX_ERROR TVX_CSYS_CreateCSys(double* const origin, unsigned int matrixTag,
                                       unsigned int* tag);
 /// Creates a datum axis. Returns 11 for an unknown kind or a direction of zero.
 TVX_API TVX_ERROR TVX_CreateDatumAxis(TVX_DAxis axis, unsigned int* tag);
 /// Creates a datum axis along TVX_AXIS_X, TVX_AXIS_Y or TVX_AXIS_Z. Returns 11 for any other value.
 TVX_API TVX_ERROR TVX_CreateFixedDatumAxis(int axis, unsigned int* tag);
-/// Creates a datum plane. Returns 11 for a normal of zero.
+/// Creates a datum plane of the size that TVX_DPlane tells. Returns 11 for a normal of zero.
 TVX_API TVX_ERROR TVX_CreateFixedDatumPlane(TVX_DPlane plane, unsigned int* tag);
 /// Creates a datum plane with the given corners. Returns 11 for a normal of zero, and for corners
 /// that give the plane no axes (they coincide, lie too far apart or run along the normal).
@@ -453,7 +463,8 @@ TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr val
 TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
 /// Gives a material a property, converted to the part's units. From NX 1, else 17. Returns 12 when
 /// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
-/// from NX 1980, 17 for a table from NX 7. docs/materials.md lists the names.
+/// from NX 1980, 17 for a table from NX 7. docs/materials.md (in share/doc/tessra where the library
+/// is installed) lists the names.
 TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
 /// Gives bodies a material, in place of any that they had; other tags in the list, such as those of
 /// meshes or curves, are passed over. Bodies come only from a kernel (see TVX_CreateSolid()), so
@@ -522,9 +533,11 @@ TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileN
                                               double (*const transform)[4], int layer,
                                               unsigned int& tag, bool loadFromDisk);
 /// Gives the root of the assembly. Returns 11 when the part has no components. Without a work part
-/// the result is 11.
+/// the result is 11. In V15 the root lists no children, as the format has it:
+/// TVX_ASSEM_AskChildComponents() gives 12 for it.
 TVX_API TVX_ERROR TVX_ASSEM_AskWorkComponent(unsigned int& tag);
-/// Lists the components directly below one. Returns 12 when there are none. Without a work part the
+/// Lists the components directly below one. Returns 12, with a null list, when there are none, as
+/// for the root of a V15 assembly, which in that format lists no children. Without a work part the
 /// result is 11.
 TVX_API TVX_ERROR TVX_ASSEM_AskChildComponents(unsigned int tag, tag_list_tvx_s*& children);
 /// Tells a component's part, reference set and parent; TVX_Component says in what form. Returns
@@ -576,11 +589,12 @@ TVX_API TVX_ERROR TVX_ASSEM_SetObjectAttributeOverride(int objectTag, int pathLe
 
 /// Creates a drafting note in the plane of a matrix and shows it in the work view. `origin` is the
 /// point of the text that its alignment names, in absolute coordinates and the part's units. The
-/// text's `position` is stored beside it as given, not derived from it; TVX_ANNOTATION_TextParms
-/// says which fields to set. The note has the text's colour until TVX_ObjSetColor() gives it
-/// another. From NX 1, else 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a
-/// null origin or line of text, and 11 when the box around the text, or before NX 8 the origin,
-/// lies beyond the range of the 32-bit floats that keep it (about 3.4e38).
+/// text's `position` is stored beside it as given, not derived from it, and so are its character
+/// sizes and gaps, which are in the part's units too; TVX_ANNOTATION_TextParms says which fields to
+/// set. The note has the text's colour until TVX_ObjSetColor() gives it another. From NX 1, else
+/// 17. Returns 24 for a bad matrix tag, 23 for a negative count, 11 for a null origin or line of
+/// text, and 11 when the box around the text, or before NX 8 the origin, lies beyond the range of
+/// the 32-bit floats that keep it (about 3.4e38).
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                             unsigned int matrixTag, unsigned int* tag);
 /// Creates a drafting note in the plane of the work coordinate system. From NX 1, else 17.

@@ -1,10 +1,14 @@
 /// @file
 /// The parameters of GD&T tolerance features, which NX 5 to NX 12 offer.
 ///
-/// A tolerance feature applies to solid faces, and what shows it points to solid edges or faces.
-/// Those come only from bodies of the registered kernel (TVX_CreateSolid(), TVX_ModlAskBodyFaces(),
-/// TVX_ModlAskBodyEdges()): without a kernel the features give 49, and their display instances and
-/// leaders 32.
+/// A tolerance feature, also one with a feature control frame (TVX_GDT_CreateFCF()), applies to
+/// solid faces, and what shows it points to solid edges or faces. Those come only from bodies of
+/// the registered kernel (TVX_CreateSolid(), TVX_ModlAskBodyFaces(), TVX_ModlAskBodyEdges()):
+/// without a kernel the features give 49, and their display instances and leaders 32.
+///
+/// A PMI feature control frame (TVX_PMI::CreateFeatureControlFrameObject(), from NX 5) takes its
+/// TVX_GDT_CHARACTERISTIC from here, but is no tolerance feature and needs no kernel: only a
+/// leader of mode 3 or 4, which must be tied to a face or an edge, does.
 
 #pragma once
 

@@ -109,7 +109,8 @@ struct TVX_DAxis {
   double vector[3];   ///< Its direction, or its end.
 };
 
-/// A datum plane of the default size.
+/// A datum plane of the default size: a square centred on its origin, with sides of 86.0552 mm in a
+/// millimetre part and 3.388 inches in an inch part.
 struct TVX_DPlane {
   double point[3];   ///< Its origin.
   double normal[3];  ///< Of any length but 0.
@@ -141,7 +142,8 @@ enum TVX_DENSITY_UNITS : int {
 /// stored in metres, the rest as given. The library neither checks nor uses them: they change
 /// nothing else in the file, and all zeros are taken and stored as zeros. For a mesh of triangles
 /// give 3 and 1 for the corners and the convexity, and the tolerances and sizes to which the mesh
-/// was made rather than zeros, as examples/mesh.cpp does.
+/// was made rather than zeros, as examples/mesh.cpp (in share/doc/tessra where the library is
+/// installed) does.
 struct TVX_Facet_Parameters {
   unsigned int maxFacetEdges;  ///< The most corners of any facet: 3 for triangles.
   double surfaceDistance;      ///< How far the facets may lie from the surface.

@@ -3,6 +3,9 @@
 ///
 /// Create a part with TVX_CreateFile(), fill it, and close it with TVX_CloseFile(), which writes
 /// the file. Call the library from one thread at a time. No exception ever leaves it.
+///
+/// An install puts the guide, the other pages and the examples into share/doc/tessra, in the
+/// folders docs and examples that the comments of these headers name: start with docs/guide.md.
 
 #pragma once
 

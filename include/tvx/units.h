@@ -3,8 +3,9 @@
 ///
 /// A value names what it measures and a unit of that measure: TVX_MEASURE_STRESS with
 /// TVX_STRESS_MPA. Material properties have units from NX 3 and attributes from NX 8; earlier the
-/// number is stored as given. docs/units.md tells what happens to a unit that a version lacks, and
-/// lists the further units of NX 7 and later, which have only numbers.
+/// number is stored as given. docs/units.md (in share/doc/tessra where the library is installed)
+/// tells what happens to a unit that a version lacks, and lists the further units of NX 7 and
+/// later, which have only numbers.
 
 #pragma once
 

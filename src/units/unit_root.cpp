@@ -14,7 +14,7 @@ void ug_UnitRoot::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   WriteRootFrame(out, ChainLink(segment, *this), 48);
   out.Object(FindMeasuresTable(segment));
   if (out.version() >= kNx1980) out.NoObject();
-  if (out.version() >= kNx12) out.U32(out.version() < kNx2412 ? out.inch() : 1000, 1000);
+  if (out.version() >= kNx12) out.U32(out.inch(), 1000);
   if (out.version() >= kNx2412) out.U8(0, 0);
 }
 

@@ -53,7 +53,7 @@ constexpr std::array<uint32_t, 122> kNx1980DimensionIntegers = {
 constexpr std::array<uint32_t, 122> kNx1980InchDimensionIntegers = {
     216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 1, 9, 216, 9,
     216, 1, 9, 216, 1, 9, 216, 1, 9, 135, 9, 216, 1, 3, 216, 1, 3, 216, 1, 3, 216, 1, 3, 0xFFFFFFFF,
-    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 3, 3, 16, 2, 2, 16, 1, 3, 1, 1, 1, 1, 2, 3, 1,
+    0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 2, 1, 1, 5, 3, 3, 16, 2, 2, 16, 3, 1, 1, 1, 1, 1, 1, 3, 1,
     4, 2, 1, 2, 1, 1, 2, 1, 1, 5, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,
     54415164, 0, 0, 0, 0, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 10};
 // clang-format on
@@ -63,12 +63,25 @@ void MillimeterDimensionIntegers(Bytes& bytes) {
 }
 
 // Four of them as in NX 1.
-void InchDimensionIntegers(Bytes& bytes) {
+std::array<int, 106> InchDimensionIntegerValues() {
   std::array<int, 106> values = kDimensionIntegers;
   values[7] = 3;
   values[8] = 3;
   values[9] = 2;
   values[11] = 2;
+  return values;
+}
+
+void InchDimensionIntegers(Bytes& bytes) {
+  for (int value : InchDimensionIntegerValues()) bytes.U32(value);
+}
+
+// And from NX 12 three more.
+void Nx12InchDimensionIntegers(Bytes& bytes) {
+  std::array<int, 106> values = InchDimensionIntegerValues();
+  values[13] = 3;
+  values[14] = 1;
+  values[19] = 1;
   for (int value : values) bytes.U32(value);
 }
 
@@ -125,6 +138,7 @@ constexpr std::string_view kDrawingsRoot = "UGS::DRAWINGS_root";
 constexpr std::string_view kDimensions = "UGS::Annot::DimensionParameter";
 constexpr std::string_view kSolids = "UGS::Solid::Parameter";
 constexpr std::string_view kTabnotRoot = "UGS::TABNOT_root";
+constexpr std::string_view kUnitRoot = "UGS::Part::Unit::Root";
 
 // clang-format off
 const Field kFields[] = {
@@ -176,8 +190,10 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(3.0, 1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0).NoObject(); },
      [](Bytes& b) { b.F64(0.15, 1.0, 2.0, 2.0, 0.25, 30.0, 1.0, 0.5).NoObject(); }},
 
-    {kNx3, kNx12, kDimensions, "integers", true,
+    {kNx3, kNx10, kDimensions, "integers", true,
      MillimeterDimensionIntegers, InchDimensionIntegers},
+    {kNx12, kNx12, kDimensions, "integers", true,
+     MillimeterDimensionIntegers, Nx12InchDimensionIntegers},
     {kNx3, kNx12, kDimensions, "doubles", true,
      MillimeterDimensionDoubles, InchDimensionDoubles},
     {kNx1980, kNx2412, kDimensions, "doubles", false,
@@ -222,6 +238,16 @@ const Field kFields[] = {
     {kNx1980, kNx2412, kSolids, "doubles", false,
      [](Bytes& b) { b.F64(5.0, 1.0, 0.0254, 0.5, 0.2829, 0.2, 5.0, 10.0, 10.0); },
      [](Bytes& b) { b.F64(5.0, 1.0, 0.001, 0.5, 0.2829, 0.0079, 5.0, 0.4, 0.4); }},
+
+    {kNx12, kNx12, kUnitRoot, "inch flag", false,
+     [](Bytes& b) { b.Object("UGS::Part::Unit::MeasuresTable").U32(0, 1000); },
+     [](Bytes& b) { b.Object("UGS::Part::Unit::MeasuresTable").U32(1, 1000); }},
+    {kNx1980, kNx2212, kUnitRoot, "inch flag", false,
+     [](Bytes& b) { b.NoObject().U32(0, 1000); },
+     [](Bytes& b) { b.NoObject().U32(1, 1000); }},
+    {kNx2412, kNx2412, kUnitRoot, "inch flag", false,
+     [](Bytes& b) { b.NoObject().U32(0, 1000).U8(0, 0); },
+     [](Bytes& b) { b.NoObject().U32(1, 1000).U8(0, 0); }},
 
     {kNx8, kNx2412, "UGS::DISPLAY_root", "face analysis", false,
      [](Bytes& b) { FaceAnalysis(b, 25.4); },
