@@ -2,12 +2,14 @@
 // file of the same size in another fresh process, and prints the ratios. A process that has just
 // started pays for every page it touches; a benchmark that repeats in one process does not.
 //
-//   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line, add (all by default)
+//   tvx_fresh [--runs N] [CASE...]     CASE: lines, mesh, empty, one-line, add, over (all by
+//                                      default)
 //
 // Each measurement is the best of N runs (3), the part's and the plain writes' taken in turn. The
 // time runs from the first call to the closing of the file; the pages and the instructions are
 // counted over the same stretch, and the peak is the whole process's. `add` adds components that
-// are read from disk to an empty part, against the same part without them.
+// are read from disk to an empty part, against the same part without them; `over` saves over a
+// file with a second name, which is written over, against a save that replaces the file.
 
 #include <algorithm>
 #include <chrono>
@@ -261,8 +263,7 @@ constexpr Case kCases[] = {
 std::string Verdict(double figure, double aim, const char* unit = "") {
   if (aim == 0) return "";
   char text[48];
-  std::snprintf(text, sizeof text, " (aim %.1f%s: %s)", aim, unit,
-                figure <= aim ? "met" : "MISSED");
+  std::snprintf(text, sizeof text, " (aim %g%s: %s)", aim, unit, figure <= aim ? "met" : "MISSED");
   return text;
 }
 
@@ -409,6 +410,58 @@ bool RunAdds(int runs, const std::string& folder) {
   return true;
 }
 
+// A save over a file with a second name, which cannot be replaced by a new file and is written
+// over, against a save of the same part that replaces the file.
+struct OverCase {
+  const char* label;
+  int version;
+  double peakAim;  // times the peak of the save that replaces the file
+};
+
+constexpr OverCase kOverCases[] = {
+    {"1,000,000 lines written over, code 47", TVX_VERSION_NX2412, 1.15},
+    {"1,000,000 lines written over, code 32", TVX_VERSION_NX10, 1.15},
+    {"1,000,000 lines written over, code 15", TVX_VERSION_V15, 1.15},
+};
+
+bool RunWritesOver(int runs, const std::string& folder) {
+  for (const OverCase& c : kOverCases) {
+    const std::string replaced = folder + "/replaced.prt";
+    const std::string over = folder + "/over.prt";
+    const std::vector<std::string> part = {"--part", "lines", std::to_string(c.version), "1000000"};
+    std::vector<std::string> replacing = part, writingOver = part;
+    replacing.push_back(replaced);
+    writingOver.push_back(over);
+    // Both files are there already, as large as the parts, and one has a second name.
+    std::error_code error;
+    std::filesystem::remove(over, error);
+    std::filesystem::remove(folder + "/second.prt", error);
+    if (!RunFresh(replacing) || !RunFresh(writingOver)) return false;
+    std::filesystem::create_hard_link(over, folder + "/second.prt", error);
+    if (error) return false;
+
+    std::optional<Counts> renamed, written;
+    for (int run = 0; run < runs; ++run) {
+      const std::optional<Counts> renaming = RunFresh(replacing);
+      const std::optional<Counts> overwriting = RunFresh(writingOver);
+      if (!renaming || !overwriting) return false;
+      KeepBest(renamed, *renaming);
+      KeepBest(written, *overwriting);
+    }
+    if (std::filesystem::hard_link_count(over) != 2) return false;
+    const double peak = static_cast<double>(written->peakKilobytes) / 1024;
+    const double renamedPeak = static_cast<double>(renamed->peakKilobytes) / 1024;
+    std::printf("%s: %ju bytes\n", c.label,
+                static_cast<uintmax_t>(std::filesystem::file_size(over)));
+    std::printf("  memory    peak %.1f MB; replacing the file %.1f MB: %.2f times%s\n", peak,
+                renamedPeak, peak / renamedPeak, Verdict(peak / renamedPeak, c.peakAim).c_str());
+    std::printf("  time      %9.2f ms; replacing the file %.2f ms\n", written->milliseconds,
+                renamed->milliseconds);
+    std::fflush(stdout);
+  }
+  return true;
+}
+
 int RunAll(int argc, char** argv) {
   int runs = 3;
   std::vector<std::string_view> chosen;
@@ -434,6 +487,12 @@ int RunAll(int argc, char** argv) {
   if (chosen.empty() || std::ranges::find(chosen, "add") != chosen.end()) {
     if (!RunAdds(runs, folder)) {
       std::fprintf(stderr, "adds: a measured process failed\n");
+      succeeded = false;
+    }
+  }
+  if (chosen.empty() || std::ranges::find(chosen, "over") != chosen.end()) {
+    if (!RunWritesOver(runs, folder)) {
+      std::fprintf(stderr, "writing over: a measured process failed\n");
       succeeded = false;
     }
   }

@@ -33,9 +33,10 @@ class TVX_API TVX {
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
-  /// Names a folder for temporary files, for the rest of the session. The library writes none: a
-  /// save writes its new file beside the part's own, and nothing reads this folder, so it may be
-  /// left unset. It is kept for callers that set it. Returns 4 for null, 6 when it does not exist.
+  /// Names a folder for temporary files, for the rest of the session. A save writes its new file
+  /// beside the part's own; only where that folder takes no new file is the new file made here,
+  /// else in the system's folder for temporary files, and removed once it is copied over the part.
+  /// It may be left unset. Returns 4 for null, 6 when it does not exist.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
@@ -54,9 +55,10 @@ class TVX_API TVX {
   /// The part that it gives is valid until the part is closed. Returns 16 for an unknown version,
   /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5
   /// when the file exists and may not be overwritten, and 10 with the open part when one has the
-  /// same base name. When the file cannot be created the result is 8, except at version codes 19 to
-  /// 32, whose compound files tell the reasons apart: 6 where writing is denied, as for a new file
-  /// in a folder without write access, and 7 for a file that another program holds locked.
+  /// same base name (on Windows, whatever the case of its letters, as the system compares names).
+  /// When the file cannot be created the result is 8, except at version codes 19 to 32, whose
+  /// compound files tell the reasons apart: 6 where writing is denied, as for a new file in a
+  /// folder without write access, and 7 for a file that another program holds locked.
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
@@ -69,7 +71,7 @@ class TVX_API TVX {
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
   /// Saves and closes a part, after which the pointer must not be used. Returns 11 when it is not
   /// open. It is closed even when saving fails: with 8 when the file cannot be written, with 11
-  /// when memory ran out while it was built.
+  /// when memory ran out while it was built. TVX_CreateFile() says what the file holds after 8.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
   /// last save that failed, or 0.
@@ -114,14 +116,29 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// result 10, of the open part that has the same base name.
 ///
 /// Closing the part saves it: a new file is written beside the old one and put in its place once
-/// all of it is on the disk, so that a save that fails keeps the old part. Where a new file cannot
-/// take the old one's place unseen, the file is written over where it is, cut to its new length
-/// and flushed, and then a save that fails part way, on a full disk or in a crash, cannot keep the
-/// old part: in a folder that takes no new files (one that the saver may only read, or a sticky
-/// folder holding another user's file), for a file with other names (hard links), for a file whose
-/// owner, group and mode a new file could not be given (another user's, or one of a group that the
-/// saver is not in), and on Windows for a file that another program holds open without letting it
-/// be moved. A device or pipe is written from front to back.
+/// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
+/// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid
+/// and sticky bits, and on POSIX systems its access ACL and extended attributes; entries that the
+/// folder's default ACL gave the new file are taken away. Where the new file cannot take the old
+/// one's place unseen, the part is still built into a new file, beside the old one or else in the
+/// folder of TVX_SetTempFolder() or the system's, and that file is then copied over the old one,
+/// which is cut to its new length and flushed. Only that copy can tear the old part: a failure
+/// there, on a full disk or in a crash, leaves some of the new bytes and some of the old. That is
+/// so in a folder that takes no new files (one that the saver may only read, or a sticky folder
+/// holding another user's file), for a file with other names (hard links), for a file whose
+/// owner, group, mode, ACL or attributes a new file could not be given (another user's, or one of
+/// a group that the saver is not in), for one with a security label that a new file does not get,
+/// for a file that the system does not let a new one replace (a file mounted in place, as a
+/// container is given one), and on Windows for a file that another program holds open without
+/// letting it be moved. Where no new file can be made anywhere, the file is written over once the
+/// whole part is made in memory. A link is followed to the file that it names when the part is
+/// saved; a link whose file is gone is written through, as at creation. A device or pipe is written
+/// from front to back.
+///
+/// A save that returns 8 has left the old part, except where writing over tore it, and except
+/// where the new file was put in place but its folder could not be flushed to the disk: the file
+/// then holds the whole new part, and the old one is gone, though after a crash of the system the
+/// folder may name the old file again.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.

@@ -1,6 +1,6 @@
-// A save first completes the part's objects, then writes the streams. A main stream that the
-// container lets come first goes to the file as it is made; the others, and the main stream of a
-// compound file, are assembled in memory and written whole.
+// A save first completes the part's objects, then writes the streams into a new file. A main
+// stream that the container lets come first goes to that file as it is made; the others, and the
+// main stream of a compound file, are assembled in memory and written whole.
 
 #include "part/save.h"
 
@@ -20,6 +20,7 @@
 #include "part/part.h"
 #include "platform/file.h"
 #include "platform/identity.h"
+#include "session/session.h"
 #include "util/text.h"
 
 namespace Tessra {
@@ -119,12 +120,15 @@ const std::string& SavedPath(ug_part& part) { return part.State<OutputPath>().pa
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
 
-  OutputFile file(SavedPath(part), OutputFile::Mode::kSave);
+  const ug_session* session = GetSession();
+  OutputFile file(SavedPath(part), OutputFile::Mode::kSave,
+                  session != nullptr ? session->TempDirectory() : std::string());
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
   PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};
-  // A file that is written over is touched only once its streams are made, so that a failure on
-  // the way leaves it as it was: only the disk, or a crash while it is written, can tear it.
+  // Where no new file could be made, the file itself is written over, and touched only once its
+  // streams are made, so that a failure on the way leaves it as it was: only the disk, or a crash
+  // while it is written, can tear it.
   const std::optional<uint64_t> mainStart =
       file.KeepsTheFileUntilClose() ? MainStreamStart(part, streams) : std::nullopt;
 

@@ -134,13 +134,17 @@ class Layout {
     AllocateSectors();
   }
 
+  // Everything but the streams is made before the first byte is written, so that running out of
+  // memory cannot leave a file written in part.
   void Write(OutputFile& file) const {
     ByteBuffer directory;
     for (const Entry& entry : entries_) AppendEntry(directory, entry);
+    const ByteBuffer header = Header();
+    const ByteBuffer difat = Difat();
 
-    file.Write(Header().Bytes());
+    file.Write(header.Bytes());
     file.Write(fat_.Bytes());
-    file.Write(Difat().Bytes());
+    file.Write(difat.Bytes());
     file.Write(directory.Bytes());
     file.Write(miniFat_.Bytes());
     WriteSectors(file, miniStream_.Bytes());

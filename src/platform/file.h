@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -123,6 +124,11 @@ enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 // opened for writing, which tells whether a later save may write it, in either way.
 CreateStatus CreateEmptyFile(std::string_view path);
 
+namespace os {
+struct Access;
+struct Target;
+}  // namespace os
+
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
 // writer need not check each block.
 class OutputFile {
@@ -130,32 +136,42 @@ class OutputFile {
   enum class Mode {
     // Cut to no bytes when it is opened, and written from front to back where it is.
     kTruncate,
-    // As a part's file is saved. Where a new file can take the file's place unseen, the bytes go
-    // to a new file beside it, which Close flushes to the disk and then puts in the file's place
-    // in one step: a reader finds the old file or the new one, never a mixture, and after any
-    // failure the file is left as it was and the new file is removed. That needs a folder that
-    // takes the new file, a file with no other name (hard link), a new file that can be given
-    // the file's owner, group and mode, and on Windows a file that no other program holds open
-    // without letting it be moved. Otherwise the file is written over where it is, cut to its
-    // new length and flushed. A failure part way, such as a full disk, then leaves it holding
-    // some of the new bytes and some of the old: the old file is lost. A file that may not be
-    // written is neither replaced nor written over. A link is followed to the file that it names.
-    // A device or pipe is written from front to back.
+    // As a part's file is saved: the bytes go to a new file, and the file is left as it was until
+    // Close. Where the new file can take the file's place unseen, Close gives it the file's
+    // access, flushes it to the disk and puts it in the file's place in one step: a reader finds
+    // the old file or the new one, never a mixture, and after a failure before that step the file
+    // is left as it was and the new file is removed. A failure to flush the folder after that step
+    // still fails the save, with the new file in place: after a crash the folder may then name the
+    // old file again.
+    //
+    // Taking the file's place unseen needs a folder that takes the new file, a file with no other
+    // name (hard link), a new file that can be given all of the file's access (on POSIX systems its
+    // owner, group, mode with the setuid, setgid and sticky bits, access ACL and extended
+    // attributes, and the same security labels), and a system that lets the file be replaced (not
+    // a mount point, not held by another program that forbids it). Otherwise the finished new file
+    // is copied over the file, which is then cut to its new length and flushed; the new file is
+    // made in `temporaryFolder` (else the system's) where the file's own folder takes none. Only
+    // that copy can tear the file: a failure part way, such as a full disk, leaves it holding some
+    // of the new bytes and some of the old. Where no new file can be made anywhere, the file itself
+    // is written over, which is then best begun only once all is made. A file that may not be
+    // written is neither replaced nor written over. Links are followed to the file that they name,
+    // also where it is gone. A device or pipe is written from front to back.
     kSave,
   };
 
-  explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate);
+  explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
+                      std::string_view temporaryFolder = {});
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  // Without a successful Close, a file being replaced stays as it was.
+  // Without a successful Close, a file being saved stays as it was.
   ~OutputFile();
 
   // How the creation went.
   CreateStatus status() const { return status_; }
   bool IsOpen() const { return file_ != nullptr; }
 
-  // A file that is saved also starts on its way to the disk as it grows, so that little is left
-  // for Close to wait for.
+  // A new file that is to take the file's place also starts on its way to the disk as it grows,
+  // so that little is left for Close to wait for.
   void Write(ByteSpan bytes);
 
   // Whether bytes already written may be written over: true for a file that is saved, unless it
@@ -164,9 +180,11 @@ class OutputFile {
   // Writes over bytes already written, where CanOverwrite allows it; the end of the file stays
   // where it is. Anything else is a failure.
   void Overwrite(uint64_t offset, ByteSpan bytes);
-  // Whether the file stays as it was until Close: true where a new file is to take its place,
-  // false where the file itself is written, which is then best begun only once all is made.
-  bool KeepsTheFileUntilClose() const { return IsOpen() && way_ == Way::kReplace; }
+  // Whether the file stays as it was until Close: true where a new file is written, false where
+  // the file itself is, which is then best begun only once all is made.
+  bool KeepsTheFileUntilClose() const {
+    return IsOpen() && (way_ == Way::kReplace || way_ == Way::kCopyOver);
+  }
 
   // True when the file was created and every byte has reached it; when it is saved, once every
   // byte is on the disk, in the new file that stands in the old one's place or in the file
@@ -176,15 +194,22 @@ class OutputFile {
  private:
   enum class Way {
     kAsOpened,   // written from front to back
-    kWriteOver,  // a file on the disk, which is cut and flushed at the end
-    kReplace,    // a new file, which takes the old one's place at the end
+    kReplace,    // a new file, which takes the file's place at the end
+    kCopyOver,   // a new file, copied over the file at the end
+    kWriteOver,  // the file itself, which is cut and flushed at the end
   };
+
+  static Way ChooseWay(const os::Target& target);
+  bool Replace();
+  bool CopyOver();
+  bool Discard();
 
   std::unique_ptr<std::FILE, void (*)(std::FILE*)> file_;
   Way way_ = Way::kAsOpened;
-  // Set while a replacement is under way.
+  // Set while a save is under way.
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  std::shared_ptr<const os::Access> access_;
   bool targetExists_ = false;
   CreateStatus status_ = CreateStatus::kOk;
   uint64_t written_ = 0;
@@ -204,10 +229,13 @@ class FileFaults {
   // Null outside tests.
   static const FileFaults* Active() { return active_; }
 
-  uint64_t room = UINT64_MAX;  // the bytes of a file that fit on the disk
-  bool failFlush = false;      // at the end of a save, in either way
-  bool failStream = false;     // the stream over the new file of a replacement, once it is made
-  bool failReplace = false;    // the step that puts the new file in place
+  uint64_t room = UINT64_MAX;    // the bytes of a file that fit on the disk
+  bool failFlush = false;        // at the end of a save, in every way
+  bool failStream = false;       // the stream over the new file of a save, once it is made
+  bool failReplace = false;      // the step that puts the new file in place
+  bool failFolderFlush = false;  // once that step is done, where the system flushes the folder
+  // Runs just before that step, as another program might.
+  std::function<void()> beforeReplace;
 
  private:
   static inline FileFaults* active_ = nullptr;

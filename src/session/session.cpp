@@ -70,7 +70,8 @@ TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int unit
   if (path.size() > kMaxPathLength) return TVX_NAME_TOO_LONG;
   if (!FolderExists(FolderOfPath(path))) return TVX_PATH_NOT_FOUND;
   if (!overwrite && Utf8Access(path, Access::kExists)) return TVX_FILE_EXISTS;
-  if (ug_part* open = FindOpenPart(BaseNameOfPath(path))) {
+  // Two names that the system takes for one would save to one file.
+  if (ug_part* open = FindComponentPart(BaseNameOfPath(path))) {
     part = open;
     return TVX_ALREADY_LOADED;
   }

@@ -46,6 +46,8 @@ class ug_session {
 
   TVX_ERROR DeleteList(tag_list_tvx_s* list);
   TVX_ERROR SetTempDirectory(const char* folder);
+  // Empty until one is set.
+  const std::string& TempDirectory() const { return tempDirectory_; }
 
   TVX_ERROR RegisterPSComponent(const PS_COMPONENT& kernel);
   // Null until one is registered. Its mandatory entries are never null.

@@ -252,11 +252,20 @@ TEST(AddComponent, MatchesNamesAsTheSystemMatchesThoseOfFiles) {
   EXPECT_EQ(TryAdd(firstAgain, holder.path(), {.fromDisk = true}), TVX_NO_ERROR);
 #endif
 
-  // A part of exactly the name comes first, though another that matches was opened before.
+  // A part of exactly the name comes first, though another that matches was opened before. On
+  // Windows, which takes the two names for one, the second is not opened.
   const std::string sub = open.workspace().folder.PathOf("sub");
   std::filesystem::create_directory(std::u8string(sub.begin(), sub.end()));
+#ifdef _WIN32
+  std::string exactPath = open.workspace().folder.PathOf("sub/OPEN.prt");
+  unsigned int id = 0;
+  EXPECT_EQ(TVX_CreateFile(exactPath.data(), kNx2412, TVX_MILLIMETERS, id, true),
+            TVX_ALREADY_LOADED);
+  EXPECT_EQ(id, open.id());
+#else
   TestPart exact(kNx2412, "sub/OPEN.prt");
   EXPECT_EQ(TryAdd(parent, exact.path()), TVX_COMPONENT_TOO_NEW);
+#endif
 
   // The search takes an open part for the file that a reference names in another case.
   TestPart inner(kNx12, "inner.prt"), holder2(kNx12, "holder2.prt"), other(kNx12, "other.prt");

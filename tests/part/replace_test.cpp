@@ -5,6 +5,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -18,7 +20,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <climits>
 #include <csignal>
+#include <cstring>
 
 #include <grp.h>
 #include <pwd.h>
@@ -29,7 +33,9 @@
 #endif
 #ifdef __linux__
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #endif
 
 namespace Tessra {
@@ -392,6 +398,74 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
 }
 #endif
 
+// What another program may do to the file just as the new file is to take its place: remove it, or,
+// on Windows, open it without letting it be moved, for longer than the save waits. The save goes
+// on, and the file holds the new part.
+TEST(Replace, SavesWhatAnotherProgramDoesJustBeforeTheReplace) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.beforeReplace = [&] { fs::remove(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "removed";
+    }
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+#ifdef _WIN32
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(contents.old.data()),
+               static_cast<std::streamsize>(contents.old.size()));
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    HANDLE held = INVALID_HANDLE_VALUE;
+    {
+      FileFaults faults;
+      faults.beforeReplace = [&] {
+        held = CreateFileW(fs::path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "held";
+    }
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    CloseHandle(held);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+#endif
+  }
+}
+
+#ifdef _WIN32
+// A link is followed when the part is saved, as the part was created through it: the file that it
+// names is replaced, also where that file went during the session, and the link stays.
+TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const std::string link = folder.PathOf("link.prt");
+  SaveEmptyPart(path, kNx12);
+  std::error_code error;
+  fs::create_symlink("a.prt", link, error);
+  if (error || !fs::is_symlink(link)) GTEST_SKIP() << "this system makes no symbolic links";
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "there");
+    ASSERT_EQ(Create(link, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    if (gone) fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadPart(path).Main().records.size(), ReadPart(link).Main().records.size());
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "link.prt"));
+  }
+}
+#endif
+
 // A device has no folder to put a new file in, and is written where it is, from front to back.
 TEST(Replace, WritesADeviceInPlace) {
 #ifdef _WIN32
@@ -447,6 +521,56 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
   EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 }
 
+// A link may name a file whose path is too long for a name beside it; the file is written over
+// from a new file in the folder for temporary files.
+TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
+  const ScratchFolder folder;
+  // 20 bytes short of the longest path, which leaves room for the file's name but not for a name
+  // beside it.
+  std::string deep = folder.path();
+  constexpr size_t kLength = PATH_MAX - 20;
+  while (deep.size() < kLength) {
+    const size_t left = kLength - deep.size();
+    deep += '/' + std::string(left > 256 ? 200 : left - 1, 'd');
+    ASSERT_TRUE(fs::create_directory(deep));
+  }
+  ASSERT_EQ(deep.size(), kLength);
+  const std::string path = deep + "/a.prt";
+  const std::string link = folder.PathOf("link.prt");
+  fs::create_symlink(path, link);
+  const std::vector<uint8_t> old = SaveEmptyPart(link, kNx12);
+  ASSERT_FALSE(old.empty());
+  ASSERT_FALSE(fs::is_symlink(path));
+
+  ASSERT_EQ(Create(link, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_GT(fs::file_size(path), old.size());
+  EXPECT_EQ(NamesIn(deep), std::vector<std::string>{"a.prt"});
+}
+
+// A folder that fails to flush once the new file is in place fails the save, though the file then
+// holds the whole new part, as the headers tell.
+TEST(Replace, AFolderThatFailsToFlushFailsTheSaveWithTheNewPartInPlace) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.failFolderFlush = true;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+}
+
 // Ids that no user or group of this machine has: the one who saves, with a group of their own,
 // a project group that they belong to, and a colleague.
 struct People {
@@ -479,7 +603,7 @@ constexpr int kCreationRefused = 101;
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
-           std::optional<rlim_t> room = std::nullopt) {
+           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {}) {
   const pid_t child = fork();
   if (child == 0) {
     const gid_t groups[] = {people.project};
@@ -488,6 +612,7 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
     }
     if (Create(path, version) != TVX_NO_ERROR) _exit(kCreationRefused);
     if (AddLines(lines) != TVX_NO_ERROR) _exit(103);
+    if (meanwhile) meanwhile();
     if (room) {
       rlimit small{};
       getrlimit(RLIMIT_FSIZE, &small);
@@ -587,8 +712,233 @@ TEST(Replace, SavesASharedFileAsAnOrdinaryUser) {
   }
 }
 
-// A file written over holds what reached it when the disk filled up, and the save says so.
-TEST(Replace, AFileWrittenOverReportsAFullDisk) {
+#ifdef __linux__
+// Every extended attribute of the file as root sees it, the access ACL and labels among them.
+std::vector<std::pair<std::string, std::string>> AttributesOf(const std::string& path) {
+  std::string names(size_t{1} << 16, '\0');
+  const ssize_t listed = listxattr(path.c_str(), names.data(), names.size());
+  EXPECT_GE(listed, 0) << path;
+  names.resize(static_cast<size_t>(std::max<ssize_t>(listed, 0)));
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
+    const std::string name = names.substr(start, names.find('\0', start) - start);
+    std::string value(size_t{1} << 16, '\0');
+    const ssize_t size = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    value.resize(static_cast<size_t>(std::max<ssize_t>(size, 0)));
+    attributes.emplace_back(name, value);
+  }
+  std::ranges::sort(attributes);
+  return attributes;
+}
+
+// An ACL as the kernel keeps it in an extended attribute: a version, then a tag, permissions and
+// id for each entry, in the kernel's order.
+enum AclTag : uint16_t { kOwner = 1, kUser = 2, kOwningGroup = 4, kMask = 0x10, kOthers = 0x20 };
+struct AclEntry {
+  AclTag tag;
+  uint16_t permissions;
+  uint32_t id = 0xFFFFFFFF;
+};
+
+std::string Acl(std::initializer_list<AclEntry> entries) {
+  std::string bytes;
+  const auto append = [&](auto value) {
+    for (size_t i = 0; i < sizeof value; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+  };
+  append(uint32_t{2});
+  for (const AclEntry& entry : entries) {
+    append(static_cast<uint16_t>(entry.tag));
+    append(entry.permissions);
+    append(entry.id);
+  }
+  return bytes;
+}
+
+// False, with a message, where the file system or the kernel takes no such attribute.
+bool SetAttribute(const std::string& path, const char* name, const std::string& value) {
+  if (setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0) return true;
+  const int error = errno;
+  EXPECT_TRUE(error == ENOTSUP || error == EPERM) << name << ": " << std::strerror(error);
+  std::cout << "skipped: " << name << " cannot be set here: " << std::strerror(error) << '\n';
+  return false;
+}
+
+// What a saver's own file has beyond its owner, group and mode, given as root once the file is
+// shared, and whether a new file can be given the same.
+struct Keeping {
+  const char* what;
+  gid_t People::*fileGroup;
+  mode_t fileMode;
+  // False where it cannot be given here.
+  bool (*give)(const std::string& folder, const std::string& path, const People& people);
+  bool replaced;
+};
+
+const Keeping kKeepings[] = {
+    {"an access ACL that lets a colleague write", &People::saversGroup, 0640,
+     [](const std::string&, const std::string& path, const People& people) {
+       return SetAttribute(path, "system.posix_acl_access",
+                           Acl({{kOwner, 6},
+                                {kUser, 6, people.colleague},
+                                {kOwningGroup, 4},
+                                {kMask, 6},
+                                {kOthers, 0}}));
+     },
+     true},
+    {"a user attribute", &People::saversGroup, 0644,
+     [](const std::string&, const std::string& path, const People&) {
+       return SetAttribute(path, "user.project", "gearbox");
+     },
+     true},
+    {"no ACL, in a folder whose default ACL lets a colleague in", &People::saversGroup, 0640,
+     [](const std::string& folder, const std::string&, const People& people) {
+       return SetAttribute(folder, "system.posix_acl_default",
+                           Acl({{kOwner, 7},
+                                {kUser, 7, people.colleague},
+                                {kOwningGroup, 5},
+                                {kMask, 7},
+                                {kOthers, 5}}));
+     },
+     true},
+    {"the setgid bit", &People::project, 02750, nullptr, true},
+    {"the setgid bit of a file with a second name", &People::project, 02750,
+     [](const std::string& folder, const std::string& path, const People&) {
+       fs::create_hard_link(path, folder + "/b.prt");
+       return true;
+     },
+     false},
+    {"the setuid bit", &People::saversGroup, 04750, nullptr, true},
+    {"a security label that a new file does not get", &People::saversGroup, 0644,
+     [](const std::string&, const std::string& path, const People&) {
+       return SetAttribute(path, "security.tessra", "confidential");
+     },
+     false},
+};
+
+// The saver's own file keeps all that it had for anyone: a new file is given it after the last
+// write, and where it cannot take all of it the file is written over.
+TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const Keeping& keeping : kKeepings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << keeping.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      const Sharing sharing = {
+          "", 0777, nullptr, &People::saver, keeping.fileGroup, keeping.fileMode, keeping.replaced};
+      Share(folder, path, sharing, *people);
+      if (keeping.give != nullptr && !keeping.give(folder, path, *people)) continue;
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      const auto attributes = AttributesOf(path);
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_gid, before.st_gid);
+      EXPECT_EQ(after.st_mode, before.st_mode) << std::oct << after.st_mode;
+      EXPECT_EQ(AttributesOf(path), attributes);
+      EXPECT_EQ(after.st_ino != before.st_ino, keeping.replaced);
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_EQ(NamesIn(folder).size(), after.st_nlink) << "no other file";
+    }
+  }
+}
+
+// A file mounted over the part's name, as a container is given a single file, cannot be renamed
+// over; it is written over from the finished new file.
+TEST(Replace, WritesOverAFileMountedInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const std::string mounted = scratch.PathOf("mounted.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    fs::copy_file(path, mounted);
+    std::ofstream(path) << "under the mount";
+    if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
+          *people);
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+    EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(fs::file_size(mounted), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  }
+}
+
+// A link is followed when the part is saved. One whose file went during the session is written
+// through, as it was when the part was created: the link stays, and names the new part.
+TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string target = folder + "/parts/a.prt";
+    const std::string link = folder + "/link.prt";
+    fs::create_directory(folder + "/parts");
+    const Contents contents = SaveOldOverNew(link, version);  // the part holds the name it is given
+    fs::rename(link, target);
+    fs::create_symlink("parts/a.prt", link);
+    for (const std::string& made : {folder, folder + "/parts", target}) {
+      ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+    }
+
+    EXPECT_EQ(SaveAs(*people, link, version, kNewLines, std::nullopt, [&] { fs::remove(target); }),
+              TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(link, error), "parts/a.prt");
+    // A new file of the saver's, as any other.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat made = {};
+    ASSERT_EQ(stat(target.c_str(), &made), 0);
+    EXPECT_EQ(made.st_uid, people->saver);
+    EXPECT_EQ(made.st_mode & 07777, 0666 & ~mask) << std::oct << made.st_mode;
+    EXPECT_EQ(fs::file_size(target), contents.newSize);
+    EXPECT_EQ(ReadPart(link).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("link.prt", "parts"));
+    EXPECT_THAT(NamesIn(folder + "/parts"), ElementsAre("a.prt"));
+  }
+}
+#endif
+
+// A folder for temporary files in which the saver may make none.
+std::string RefusingFolderIn(const ScratchFolder& scratch) {
+  std::string folder = scratch.PathOf("refusing");
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  return folder;
+}
+
+// Where the file's folder takes no new file, and neither does the folder for temporary files, the
+// part is made in memory and then written over the file.
+TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
   ASSERT_TRUE(people);
@@ -599,10 +949,65 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
     const std::string path = folder + "/a.prt";
     const Contents contents = SaveOldOverNew(path, version);
     Share(folder, path, kSharings[0], *people);
+    std::string refusing = RefusingFolderIn(scratch);
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-    const rlim_t room = contents.old.size() / 2;
-    EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room), TVX_FILE_ERROR);
+    EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
+                     [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+              TVX_NO_ERROR);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+    EXPECT_TRUE(fs::is_empty(refusing));
+  }
+}
+
+// A file that is written over is touched only once all of the new part is in a new file of its
+// own, in the caller's folder for temporary files or else the system's, so that a disk that fills
+// up on the way leaves it as it was. Where no new file can be made, the file holds what reached it
+// when the disk filled up. The save says so either way.
+TEST(Replace, AFileWrittenOverReportsAFullDisk) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Temporary {
+    const char* where;
+    bool callersFolder;  // else none is set
+    bool systemsRefuses;
+    bool kept;
+  };
+  const Temporary temporaries[] = {{"in the system's folder", false, false, true},
+                                   {"in the caller's folder", true, true, true},
+                                   {"in memory", false, true, false}};
+  for (const int version : {kV15, kNx5, kNx12}) {
+    for (const Temporary& temporary : temporaries) {
+      SCOPED_TRACE(testing::Message() << "version " << version << ", " << temporary.where);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path, kSharings[0], *people);
+      const std::string refusing = RefusingFolderIn(scratch);
+      std::string callers = scratch.PathOf("callers");
+      fs::create_directory(callers);
+      fs::permissions(callers, fs::perms::all);
+
+      const rlim_t room = contents.old.size() / 2;
+      EXPECT_EQ(SaveAs(*people, path, version, 2 * kOldLines, room,
+                       [&] {
+                         if (temporary.callersFolder) TVX_SetTempFolder(callers.data());
+                         if (temporary.systemsRefuses) setenv("TMPDIR", refusing.c_str(), 1);
+                       }),
+                TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(path) == contents.old, temporary.kept);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      EXPECT_TRUE(fs::is_empty(callers));
+    }
   }
 }
 

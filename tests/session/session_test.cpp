@@ -74,8 +74,14 @@ TEST_F(Session, RefusesToCreateAPartAndStaysAsItWas) {
   EXPECT_FALSE(fs::exists(Path("folder/open.prt")));
   EXPECT_EQ(WorkPartId(), 1u);
 
-  EXPECT_EQ(Create(Path("folder/OPEN.prt")), TVX_NO_ERROR);
-  EXPECT_EQ(id_, 2u);
+  // Names are compared as the system compares them: on Windows both would save to one file.
+#ifdef _WIN32
+  constexpr bool kCaseCounts = false;
+#else
+  constexpr bool kCaseCounts = true;
+#endif
+  EXPECT_EQ(Create(Path("folder/OPEN.prt")), kCaseCounts ? TVX_NO_ERROR : TVX_ALREADY_LOADED);
+  EXPECT_EQ(id_, kCaseCounts ? 2u : 1u);
   EXPECT_EQ(Create(ofLength(260)), TVX_NO_ERROR);
 }
 

@@ -1,0 +1,285 @@
+// The steps of a save on Windows.
+
+#ifdef _WIN32
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "platform/file_system.h"
+
+namespace Tessra::os {
+
+// ReplaceFileW gives the replacement the replaced file's attributes and permissions itself, so
+// there is nothing to learn or to give.
+struct Access {};
+
+namespace {
+
+// A handle that is closed with its owner.
+class Handle {
+ public:
+  explicit Handle(HANDLE value) : value_(value) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() {
+    if (IsOpen()) CloseHandle(value_);
+  }
+
+  bool IsOpen() const { return value_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return value_; }
+
+ private:
+  HANDLE value_;
+};
+
+constexpr std::wstring_view kExtended = L"\\\\?\\";
+
+// The name of the file that an open handle reaches, in the extended form; nothing for a device.
+std::optional<NativePath> FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const DWORD size =
+        GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (size == 0) return std::nullopt;
+    if (size < path.size()) {
+      path.resize(size);
+      return path;
+    }
+    path.resize(size);
+  }
+  return std::nullopt;
+}
+
+// What a symbolic link holds, as the system hands it out.
+struct SymbolicLinkData {
+  ULONG tag;
+  USHORT dataLength;
+  USHORT reserved;
+  USHORT substituteNameOffset;  // in bytes from `names`
+  USHORT substituteNameLength;
+  USHORT printNameOffset;
+  USHORT printNameLength;
+  ULONG flags;
+  WCHAR names[1];
+};
+constexpr ULONG kSymbolicLinkTag = 0xA000000C;
+constexpr ULONG kRelativeLink = 1;
+constexpr DWORD kGetReparsePoint = 0x000900A8;  // the control code that reads a reparse point
+constexpr size_t kLongestReparseData = 16 * 1024;
+
+// Where the symbolic link at the path points; nothing where it is no such link.
+std::optional<NativePath> LinkTarget(const NativePath& path) {
+  const Handle link(CreateFileW(
+      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!link.IsOpen()) return std::nullopt;
+  std::string data(kLongestReparseData, '\0');
+  DWORD size = 0;
+  if (DeviceIoControl(link.Get(), kGetReparsePoint, nullptr, 0, data.data(),
+                      static_cast<DWORD>(data.size()), &size, nullptr) == 0 ||
+      size < offsetof(SymbolicLinkData, names)) {
+    return std::nullopt;
+  }
+  SymbolicLinkData header{};
+  std::memcpy(&header, data.data(), offsetof(SymbolicLinkData, names));
+  const size_t start = offsetof(SymbolicLinkData, names) + header.substituteNameOffset;
+  if (header.tag != kSymbolicLinkTag || start + header.substituteNameLength > size) {
+    return std::nullopt;
+  }
+  std::wstring target(header.substituteNameLength / sizeof(wchar_t), L'\0');
+  std::memcpy(target.data(), data.data() + start, target.size() * sizeof(wchar_t));
+  if ((header.flags & kRelativeLink) != 0) {
+    // Joined in the ordinary form, in which ExtendedPath then takes out the "..".
+    NativePath folder = std::filesystem::path(path).parent_path().native();
+    if (folder.starts_with(L"\\\\?\\UNC\\")) {
+      folder.replace(0, 8, L"\\\\");
+    } else if (folder.starts_with(kExtended)) {
+      folder.erase(0, kExtended.size());
+    }
+    return (std::filesystem::path(folder) / target).native();
+  }
+  // The system's own form of an absolute name, \??\C:\..., is the extended form.
+  if (target.starts_with(L"\\??\\")) target.replace(0, 4, kExtended);
+  return target;
+}
+
+// Another program holds the file without letting it be moved. A file that is denied, as one made
+// read-only is, is not written over either.
+bool IsSharingViolation(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// Whether no other program holds the file without letting it be moved.
+bool MayBeMoved(const NativePath& path) {
+  return Handle(CreateFileW(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+      .IsOpen();
+}
+
+std::FILE* StreamOver(HANDLE handle, int flags, const wchar_t* mode) {
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  std::FILE* file = _wfdopen(descriptor, mode);
+  if (file == nullptr) _close(descriptor);
+  return file;
+}
+
+}  // namespace
+
+// A link is followed, as opening the path would follow it, to the file that it names, and that
+// file is replaced. A link to a file that is gone names where the new file goes.
+NativePath FollowLinks(const NativePath& path) {
+  const Handle file(CreateFileW(path.c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (file.IsOpen()) {
+    if (GetFileType(file.Get()) == FILE_TYPE_DISK) {
+      if (std::optional<NativePath> final = FinalPath(file.Get())) return *final;
+    }
+    return ExtendedPath(path);
+  }
+  constexpr int kMostLinks = 63;  // as the system follows
+  NativePath followed = ExtendedPath(path);
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::optional<NativePath> target = LinkTarget(followed);
+    if (!target) break;
+    followed = ExtendedPath(*target);
+  }
+  return followed;
+}
+
+// Asked the way a writer asks: with the same sharing, so that a file that another program holds
+// locked, or one made read-only, is not written. Whether it may be moved aside is asked first,
+// before our own handle, which does not let it, is open.
+std::optional<Target> Examine(const NativePath& path) {
+  Target target{.kind = Target::Kind::kFile, .access = std::make_shared<const Access>()};
+  target.movable = MayBeMoved(path);
+  const Handle writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!writer.IsOpen()) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return Target{};
+    return std::nullopt;
+  }
+  if (GetFileType(writer.Get()) != FILE_TYPE_DISK) return Target{.kind = Target::Kind::kDevice};
+  // A file system that cannot count the names has none but this one.
+  FILE_STANDARD_INFO standard = {};
+  if (GetFileInformationByHandleEx(writer.Get(), FileStandardInfo, &standard, sizeof standard) !=
+      0) {
+    target.soleName = standard.NumberOfLinks <= 1;
+  }
+  return target;
+}
+
+// Shared for reading only, so that no other program may write it or move it while it is made. Its
+// permissions come from its folder, and ReplaceFileW gives it those of the file that it replaces.
+Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Made::kNameTaken;
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT ? Made::kRefused
+                                                                        : Made::kFailed;
+  }
+  const FileFaults* faults = FileFaults::Active();
+  if (faults != nullptr && faults->failStream) {
+    CloseHandle(handle);
+  } else {
+    stream = StreamOver(handle, _O_RDWR, L"w+b");
+  }
+  if (stream != nullptr) return Made::kMade;
+  DeleteFileW(path.c_str());
+  return Made::kFailed;
+}
+
+std::optional<NativePath> SystemTemporaryFolder() {
+  std::wstring folder(MAX_PATH + 1, L'\0');
+  const DWORD size = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+  if (size == 0 || size >= folder.size()) return std::nullopt;
+  folder.resize(size);
+  return folder;
+}
+
+bool GiveAccess(std::FILE* /*file*/, const Access& /*wanted*/) { return true; }
+
+void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
+
+// The replaced file keeps its attributes and permissions. A target that is gone takes the new file
+// under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
+// which without a backup it may have deleted. Another program that opens the file for a moment,
+// as a virus scanner or an indexer does, is waited for a few times.
+Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists) {
+  constexpr int kAttempts = 5;
+  constexpr DWORD kPause = 50;  // milliseconds
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) Sleep(kPause);
+    // Asked first, since a ReplaceFileW that fails may leave a file of its own behind.
+    if (targetExists && !MayBeMoved(target) && GetLastError() != ERROR_FILE_NOT_FOUND) continue;
+    DWORD error = ERROR_FILE_NOT_FOUND;
+    if (targetExists) {
+      if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                       nullptr, nullptr) != 0) {
+        return Replaced::kDone;
+      }
+      error = GetLastError();
+    }
+    const bool moveInstead = error == ERROR_FILE_NOT_FOUND ||
+                             error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+                             error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
+    if (moveInstead) {
+      if (MoveFileExW(file.c_str(), target.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+        return Replaced::kDone;
+      }
+      error = GetLastError();
+    }
+    if (!IsSharingViolation(error)) return Replaced::kFailed;
+  }
+  return targetExists ? Replaced::kRefused : Replaced::kFailed;
+}
+
+// Nothing is cut or flushed until the stream is done.
+std::FILE* OpenForWritingOver(const NativePath& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  return StreamOver(handle, _O_WRONLY, L"wb");
+}
+
+bool FlushToDisk(std::FILE* file) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
+}
+
+bool Cut(std::FILE* file, uint64_t size) {
+  return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0;
+}
+
+bool Seek(std::FILE* file, uint64_t offset) {
+  return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
+}
+
+// Windows has no call that starts the write of a range early; Close flushes all of it.
+bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
+
+void Remove(const NativePath& path) { DeleteFileW(path.c_str()); }
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+}  // namespace Tessra::os
+
+#endif
