@@ -503,6 +503,31 @@ TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   EXPECT_GT(fs::file_size(path), 0U);
 }
 
+// A chain of links, by relative names and through other folders, is followed to the file at its
+// end when the part is saved, also where that file has gone since: every link stays a link.
+TEST(Replace, FollowsAChainOfLinksThroughOtherFolders) {
+  const ScratchFolder folder;
+  fs::create_directory(folder.PathOf("links"));
+  fs::create_directory(folder.PathOf("parts"));
+  const std::string path = folder.PathOf("parts/a.prt");
+  const std::string first = folder.PathOf("first.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  fs::create_symlink("../parts/a.prt", folder.PathOf("links/second.prt"));
+  fs::create_symlink("links/second.prt", first);
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "there");
+    ASSERT_EQ(Create(first, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    if (gone) fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(first));
+    EXPECT_TRUE(fs::is_symlink(folder.PathOf("links/second.prt")));
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.PathOf("links")), ElementsAre("second.prt"));
+    EXPECT_THAT(NamesIn(folder.PathOf("parts")), ElementsAre("a.prt"));
+  }
+}
+
 // A folder that may be written but not read takes the new file, though it cannot be flushed.
 TEST(Replace, SavesInAFolderThatCannotBeRead) {
   const ScratchFolder folder;
@@ -937,33 +962,39 @@ std::string RefusingFolderIn(const ScratchFolder& scratch) {
 }
 
 // Where the file's folder takes no new file, and neither does the folder for temporary files, the
-// part is made in memory and then written over the file.
+// part is made in memory and then written over the file, which keeps its mode, also the setgid bit
+// of the saver's own file that the writes cleared.
 TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
   ASSERT_TRUE(people);
-  for (const int version : {kV15, kNx5, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder scratch;
-    const std::string folder = SharedFolderIn(scratch);
-    const std::string path = folder + "/a.prt";
-    const Contents contents = SaveOldOverNew(path, version);
-    Share(folder, path, kSharings[0], *people);
-    std::string refusing = RefusingFolderIn(scratch);
-    struct stat before = {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const Sharing sharings[] = {
+      kSharings[0],
+      {"the saver's setgid file", 0555, nullptr, &People::saver, &People::project, 02750, false}};
+  for (const Sharing& sharing : sharings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << sharing.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path, sharing, *people);
+      std::string refusing = RefusingFolderIn(scratch);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-    EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
-                     [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
-              TVX_NO_ERROR);
-    struct stat after = {};
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(fs::file_size(path), contents.newSize);
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
-    EXPECT_TRUE(fs::is_empty(refusing));
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
+                       [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+                TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      EXPECT_TRUE(fs::is_empty(refusing));
+    }
   }
 }
 
