@@ -998,6 +998,91 @@ TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
   }
 }
 
+#ifdef __linux__
+// While one lives, the n-th growth of a byte buffer's block, counted from 1, fails as it would
+// without memory left.
+class FailingGrowth {
+ public:
+  explicit FailingGrowth(uint64_t n) {
+    count_ = 0;
+    failing_ = n;
+    ByteBuffer::growthFails = [] { return ++count_ == failing_; };
+  }
+  FailingGrowth(const FailingGrowth&) = delete;
+  FailingGrowth& operator=(const FailingGrowth&) = delete;
+  ~FailingGrowth() { ByteBuffer::growthFails = nullptr; }
+
+  static uint64_t count() { return count_; }
+
+ private:
+  static inline uint64_t count_ = 0;
+  static inline uint64_t failing_ = 0;
+};
+
+// Where no new file can be made anywhere, the file itself is written over once the part is made.
+// A compound file whose allocation table has more sectors than its header can list makes the
+// sectors that list the rest before its first byte, so that running out of memory there leaves
+// the file as it was.
+TEST(Replace, MemoryThatRunsOutAsALargeCompoundFileIsWrittenOverLeavesTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can take away its own rights to folders";
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  const std::string refusing = scratch.PathOf("refusing");
+  fs::create_directory(folder);
+  fs::create_directory(refusing);
+  const std::string path = folder + "/a.prt";
+  std::vector<uint8_t> old = SaveEmptyPart(path, kNx5);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  fs::permissions(folder, readOnly);
+  fs::permissions(refusing, readOnly);
+  const char* const usual = std::getenv("TMPDIR");
+  const std::string usualTemporary = usual != nullptr ? usual : "";
+
+  // The header lists 109 sectors of the table, each of which covers 128 sectors of 512 bytes.
+  constexpr size_t kBeyondTheHeader = size_t{109} * 128 * 512;
+  // A part of other lengths each time, so that its tables differ from those in the file.
+  int lines = 80'000;
+  const auto save = [&](uint64_t failing) {
+    EXPECT_EQ(Create(path, kNx5), TVX_NO_ERROR);
+    EXPECT_EQ(AddLines(lines += 1000), TVX_NO_ERROR);
+    setenv("TMPDIR", refusing.c_str(), 1);
+    const FailingGrowth failure(failing);
+    TVX_ERROR result = TVX_NO_ERROR;
+    {
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+      result = TVX_CloseAllFiles();
+    }
+    if (usual != nullptr) {
+      setenv("TMPDIR", usualTemporary.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    return std::pair(result, FailingGrowth::count());
+  };
+  struct stat before = {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const uint64_t growths = save(0).second;
+  ASSERT_GT(fs::file_size(path), kBeyondTheHeader);
+  old = BytesOf(path);
+  // The last growths of a save make the tables, after all the streams are made.
+  for (uint64_t n = growths; n + 8 > growths && n > 0; --n) {
+    SCOPED_TRACE(testing::Message() << "failing growth " << n << " of " << growths);
+    if (save(n).first == TVX_NO_ERROR) {
+      old = BytesOf(path);
+    } else {
+      EXPECT_EQ(BytesOf(path), old);
+    }
+  }
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "written over";
+  EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  EXPECT_TRUE(fs::is_empty(refusing));
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(refusing, fs::perms::owner_all);
+}
+#endif
+
 // A file that is written over is touched only once all of the new part is in a new file of its
 // own, in the caller's folder for temporary files or else the system's, so that a disk that fills
 // up on the way leaves it as it was. Where no new file can be made, the file holds what reached it
