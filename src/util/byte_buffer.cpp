@@ -98,6 +98,7 @@ void ByteBuffer::Grow(size_t count) {
 }
 
 void ByteBuffer::Reallocate(size_t capacity) {
+  if (growthFails != nullptr && growthFails()) throw std::bad_alloc();
   void* grown = std::realloc(data_, capacity);
   if (grown == nullptr) throw std::bad_alloc();
   data_ = static_cast<uint8_t*>(grown);

@@ -101,6 +101,10 @@ class ByteBuffer {
 
   void Clear();
 
+  // For tests: where set, asked before a block is grown, which then fails where it answers true, as
+  // it would where the system has no memory left.
+  static inline bool (*growthFails)() = nullptr;
+
  private:
   template <class T>
   static std::array<uint8_t, sizeof(T)> Image(T value, bool swap) {

@@ -503,6 +503,31 @@ TEST(Replace, KeepsTheModeOfTheFileAndFollowsALink) {
   EXPECT_GT(fs::file_size(path), 0U);
 }
 
+// A chain of links, by relative names and through other folders, is followed to the file at its
+// end when the part is saved, also where that file has gone since: every link stays a link.
+TEST(Replace, FollowsAChainOfLinksThroughOtherFolders) {
+  const ScratchFolder folder;
+  fs::create_directory(folder.PathOf("links"));
+  fs::create_directory(folder.PathOf("parts"));
+  const std::string path = folder.PathOf("parts/a.prt");
+  const std::string first = folder.PathOf("first.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  fs::create_symlink("../parts/a.prt", folder.PathOf("links/second.prt"));
+  fs::create_symlink("links/second.prt", first);
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "there");
+    ASSERT_EQ(Create(first, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    if (gone) fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_TRUE(fs::is_symlink(first));
+    EXPECT_TRUE(fs::is_symlink(folder.PathOf("links/second.prt")));
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.PathOf("links")), ElementsAre("second.prt"));
+    EXPECT_THAT(NamesIn(folder.PathOf("parts")), ElementsAre("a.prt"));
+  }
+}
+
 // A folder that may be written but not read takes the new file, though it cannot be flushed.
 TEST(Replace, SavesInAFolderThatCannotBeRead) {
   const ScratchFolder folder;
@@ -937,35 +962,126 @@ std::string RefusingFolderIn(const ScratchFolder& scratch) {
 }
 
 // Where the file's folder takes no new file, and neither does the folder for temporary files, the
-// part is made in memory and then written over the file.
+// part is made in memory and then written over the file, which keeps its mode, also the setgid bit
+// of the saver's own file that the writes cleared.
 TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
   ASSERT_TRUE(people);
-  for (const int version : {kV15, kNx5, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder scratch;
-    const std::string folder = SharedFolderIn(scratch);
-    const std::string path = folder + "/a.prt";
-    const Contents contents = SaveOldOverNew(path, version);
-    Share(folder, path, kSharings[0], *people);
-    std::string refusing = RefusingFolderIn(scratch);
-    struct stat before = {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const Sharing sharings[] = {
+      kSharings[0],
+      {"the saver's setgid file", 0555, nullptr, &People::saver, &People::project, 02750, false}};
+  for (const Sharing& sharing : sharings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << sharing.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path, sharing, *people);
+      std::string refusing = RefusingFolderIn(scratch);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
 
-    EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
-                     [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
-              TVX_NO_ERROR);
-    struct stat after = {};
-    ASSERT_EQ(stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(fs::file_size(path), contents.newSize);
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
-    EXPECT_TRUE(fs::is_empty(refusing));
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
+                       [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+                TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+      EXPECT_TRUE(fs::is_empty(refusing));
+    }
   }
 }
+
+#ifdef __linux__
+// While one lives, the n-th growth of a byte buffer's block, counted from 1, fails as it would
+// without memory left.
+class FailingGrowth {
+ public:
+  explicit FailingGrowth(uint64_t n) {
+    count_ = 0;
+    failing_ = n;
+    ByteBuffer::growthFails = [] { return ++count_ == failing_; };
+  }
+  FailingGrowth(const FailingGrowth&) = delete;
+  FailingGrowth& operator=(const FailingGrowth&) = delete;
+  ~FailingGrowth() { ByteBuffer::growthFails = nullptr; }
+
+  static uint64_t count() { return count_; }
+
+ private:
+  static inline uint64_t count_ = 0;
+  static inline uint64_t failing_ = 0;
+};
+
+// Where no new file can be made anywhere, the file itself is written over once the part is made.
+// A compound file whose allocation table has more sectors than its header can list makes the
+// sectors that list the rest before its first byte, so that running out of memory there leaves
+// the file as it was.
+TEST(Replace, MemoryThatRunsOutAsALargeCompoundFileIsWrittenOverLeavesTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can take away its own rights to folders";
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  const std::string refusing = scratch.PathOf("refusing");
+  fs::create_directory(folder);
+  fs::create_directory(refusing);
+  const std::string path = folder + "/a.prt";
+  std::vector<uint8_t> old = SaveEmptyPart(path, kNx5);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  fs::permissions(folder, readOnly);
+  fs::permissions(refusing, readOnly);
+  const char* const usual = std::getenv("TMPDIR");
+  const std::string usualTemporary = usual != nullptr ? usual : "";
+
+  // The header lists 109 sectors of the table, each of which covers 128 sectors of 512 bytes.
+  constexpr size_t kBeyondTheHeader = size_t{109} * 128 * 512;
+  // A part of other lengths each time, so that its tables differ from those in the file.
+  int lines = 80'000;
+  const auto save = [&](uint64_t failing) {
+    EXPECT_EQ(Create(path, kNx5), TVX_NO_ERROR);
+    EXPECT_EQ(AddLines(lines += 1000), TVX_NO_ERROR);
+    setenv("TMPDIR", refusing.c_str(), 1);
+    const FailingGrowth failure(failing);
+    TVX_ERROR result = TVX_NO_ERROR;
+    {
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+      result = TVX_CloseAllFiles();
+    }
+    if (usual != nullptr) {
+      setenv("TMPDIR", usualTemporary.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    return std::pair(result, FailingGrowth::count());
+  };
+  struct stat before = {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const uint64_t growths = save(0).second;
+  ASSERT_GT(fs::file_size(path), kBeyondTheHeader);
+  old = BytesOf(path);
+  // The last growths of a save make the tables, after all the streams are made.
+  for (uint64_t n = growths; n + 8 > growths && n > 0; --n) {
+    SCOPED_TRACE(testing::Message() << "failing growth " << n << " of " << growths);
+    if (save(n).first == TVX_NO_ERROR) {
+      old = BytesOf(path);
+    } else {
+      EXPECT_EQ(BytesOf(path), old);
+    }
+  }
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "written over";
+  EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  EXPECT_TRUE(fs::is_empty(refusing));
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(refusing, fs::perms::owner_all);
+}
+#endif
 
 // A file that is written over is touched only once all of the new part is in a new file of its
 // own, in the caller's folder for temporary files or else the system's, so that a disk that fills
