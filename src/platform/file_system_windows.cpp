@@ -221,7 +221,9 @@ void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
 // under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
 // which without a backup it may have deleted. Another program that opens the file for a moment,
-// as a virus scanner or an indexer does, is waited for a few times.
+// as a virus scanner or an indexer does, is waited for a few times. A target that is gone by then
+// cannot be written over: the step has failed rather than been refused, so that the new file, all
+// that is left of the part, is kept.
 Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists) {
   constexpr int kAttempts = 5;
   constexpr DWORD kPause = 50;  // milliseconds
@@ -249,7 +251,8 @@ Replaced Replace(const NativePath& file, const NativePath& target, bool targetEx
     }
     if (!IsSharingViolation(error)) return Replaced::kFailed;
   }
-  return targetExists ? Replaced::kRefused : Replaced::kFailed;
+  const bool stillThere = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return targetExists && stillThere ? Replaced::kRefused : Replaced::kFailed;
 }
 
 // Nothing is cut or flushed until the stream is done.
