@@ -119,6 +119,11 @@ bool IsSharingViolation(DWORD error) {
          error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
+// Another program that opens a file for a moment, as a virus scanner or an indexer does, is waited
+// for a few times.
+constexpr int kAttempts = 5;
+constexpr DWORD kPause = 50;  // milliseconds
+
 // Whether no other program holds the file without letting it be moved.
 bool MayBeMoved(const NativePath& path) {
   return Handle(CreateFileW(path.c_str(), DELETE,
@@ -202,7 +207,7 @@ Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
     stream = StreamOver(handle, _O_RDWR, L"w+b");
   }
   if (stream != nullptr) return Made::kMade;
-  DeleteFileW(path.c_str());
+  Remove(path);
   return Made::kFailed;
 }
 
@@ -220,13 +225,10 @@ void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
 
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
 // under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
-// which without a backup it may have deleted. Another program that opens the file for a moment,
-// as a virus scanner or an indexer does, is waited for a few times. A target that is gone by then
-// cannot be written over: the step has failed rather than been refused, so that the new file, all
-// that is left of the part, is kept.
+// which without a backup it may have deleted. Another program that holds either file is waited for
+// a few times. A target that is gone by then cannot be written over: the step has failed rather
+// than been refused, so that the new file, all that is left of the part, is kept.
 Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists) {
-  constexpr int kAttempts = 5;
-  constexpr DWORD kPause = 50;  // milliseconds
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) Sleep(kPause);
     // Asked first, since a ReplaceFileW that fails may leave a file of its own behind.
@@ -279,7 +281,14 @@ bool Seek(std::FILE* file, uint64_t offset) {
 // Windows has no call that starts the write of a range early; Close flushes all of it.
 bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
 
-void Remove(const NativePath& path) { DeleteFileW(path.c_str()); }
+// A new file that another program opened once it was closed, as a virus scanner may, is waited for
+// a few times, so that it is not left behind.
+void Remove(const NativePath& path) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) Sleep(kPause);
+    if (DeleteFileW(path.c_str()) != 0 || !IsSharingViolation(GetLastError())) return;
+  }
+}
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 

@@ -18,6 +18,9 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
+#include <chrono>
+#include <thread>
+
 #include <windows.h>
 #else
 #include <climits>
@@ -462,6 +465,92 @@ TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadPart(path).Main().records.size(), ReadPart(link).Main().records.size());
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "link.prt"));
+  }
+}
+#endif
+
+#ifdef _WIN32
+// Holds the file, as a virus scanner or an indexer does, without letting it be moved or removed,
+// and lets it go a moment later, in a thread of its own.
+class BriefHolder {
+ public:
+  BriefHolder() = default;
+  BriefHolder(const BriefHolder&) = delete;
+  BriefHolder& operator=(const BriefHolder&) = delete;
+  ~BriefHolder() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Hold(const fs::path& path) {
+    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    held_ = held != INVALID_HANDLE_VALUE;
+    thread_ = std::thread([held] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    });
+  }
+  bool Held() const { return held_; }
+
+ private:
+  std::thread thread_;
+  bool held_ = false;
+};
+
+fs::path NewFileIn(const std::string& folder) {
+  for (const std::string& name : NamesIn(folder)) {
+    if (name.ends_with(".tmp")) return fs::path(folder) / name;
+  }
+  return {};
+}
+
+// A program that holds the file or the new one for a moment is waited for: the new file still
+// takes the file's place, rather than being copied over it, and a new file that is not to stay is
+// still removed. A file that went during the session is saved anew.
+TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
+  for (const int version : {kV15, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    const std::optional<FileStamp> before = StampOf(path);
+    ASSERT_TRUE(before);
+
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      BriefHolder holder;
+      FileFaults faults;
+      faults.beforeReplace = [&] { holder.Hold(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      EXPECT_TRUE(holder.Held());
+    }
+    const std::optional<FileStamp> after = StampOf(path);
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->file, before->file) << "replaced, not written over";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+    const std::vector<uint8_t> saved = BytesOf(path);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    {
+      BriefHolder holder;
+      FileFaults faults;
+      faults.failReplace = true;
+      faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      EXPECT_TRUE(holder.Held());
+    }
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "gone";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
   }
 }
 #endif
