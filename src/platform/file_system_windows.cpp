@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -17,11 +19,33 @@
 
 namespace Tessra::os {
 
-// ReplaceFileW gives the replacement the replaced file's attributes and permissions itself, so
-// there is nothing to learn or to give.
-struct Access {};
+// ReplaceFileW gives the replacement the replaced file's attributes, permissions (its DACL) and
+// other streams itself, but not its owner: a new file is owned by its maker, and only a privileged
+// process may give it another owner.
+struct Access {
+  std::vector<uint8_t> owner;  // the owner's SID; empty where the file system keeps none
+};
 
 namespace {
+
+// Nothing where it cannot be read; empty where the file has no owner.
+std::optional<std::vector<uint8_t>> OwnerOf(HANDLE handle) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                      nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  std::vector<uint8_t> sid;
+  if (owner != nullptr && IsValidSid(owner) != 0) {
+    const auto* bytes = static_cast<const uint8_t*>(owner);
+    sid.assign(bytes, bytes + GetLengthSid(owner));
+  }
+  LocalFree(descriptor);
+  return sid;
+}
+
+HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
 // A handle that is closed with its owner.
 class Handle {
@@ -171,7 +195,7 @@ NativePath FollowLinks(const NativePath& path) {
 // locked, or one made read-only, is not written. Whether it may be moved aside is asked first,
 // before our own handle, which does not let it, is open.
 std::optional<Target> Examine(const NativePath& path) {
-  Target target{.kind = Target::Kind::kFile, .access = std::make_shared<const Access>()};
+  Target target{.kind = Target::Kind::kFile};
   target.movable = MayBeMoved(path);
   const Handle writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -186,6 +210,9 @@ std::optional<Target> Examine(const NativePath& path) {
       0) {
     target.soleName = standard.NumberOfLinks <= 1;
   }
+  // A file system that keeps no security, as FAT, has no owner to keep.
+  target.access = std::make_shared<const Access>(
+      Access{.owner = OwnerOf(writer.Get()).value_or(std::vector<uint8_t>())});
   return target;
 }
 
@@ -219,7 +246,13 @@ std::optional<NativePath> SystemTemporaryFolder() {
   return folder;
 }
 
-bool GiveAccess(std::FILE* /*file*/, const Access& /*wanted*/) { return true; }
+// The owner cannot be given, only compared: a file of another user's, or one that a process made
+// with other rights (an administrator's new files may be owned by the administrators' group), is
+// written over.
+bool GiveAccess(std::FILE* file, const Access& wanted) {
+  if (wanted.owner.empty()) return true;
+  return OwnerOf(HandleOf(file)) == wanted.owner;
+}
 
 void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
 
@@ -266,8 +299,7 @@ std::FILE* OpenForWritingOver(const NativePath& path) {
 }
 
 bool FlushToDisk(std::FILE* file) {
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
+  return std::fflush(file) == 0 && FlushFileBuffers(HandleOf(file)) != 0;
 }
 
 bool Cut(std::FILE* file, uint64_t size) {
