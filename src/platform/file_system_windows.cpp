@@ -204,6 +204,12 @@ std::optional<Target> Examine(const NativePath& path) {
     return std::nullopt;
   }
   if (GetFileType(writer.Get()) != FILE_TYPE_DISK) return Target{.kind = Target::Kind::kDevice};
+  // Nor one that is marked read-only, where the system lets this process open it all the same.
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandleEx(writer.Get(), FileBasicInfo, &basic, sizeof basic) != 0 &&
+      (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return std::nullopt;
+  }
   // A file system that cannot count the names has none but this one.
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(writer.Get(), FileStandardInfo, &standard, sizeof standard) !=
