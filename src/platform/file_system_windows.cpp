@@ -19,30 +19,89 @@
 
 namespace Tessra::os {
 
-// ReplaceFileW gives the replacement the replaced file's attributes, permissions (its DACL) and
-// other streams itself, but not its owner: a new file is owned by its maker, and only a privileged
-// process may give it another owner.
+// Who may use a file: its owner and its DACL. ReplaceFileW would merge the replaced file's DACL
+// onto the replacement, but a merge that fails is not told, so the new file is given the DACL
+// itself and it is confirmed. The owner cannot be given: a new file is owned by its maker, and only
+// a privileged process may give it another.
 struct Access {
-  std::vector<uint8_t> owner;  // the owner's SID; empty where the file system keeps none
+  bool kept = false;           // the file system keeps security; FAT, for one, keeps none
+  std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
+  std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
+  bool protected_ = false;     // takes nothing from the folder's inheritable entries
 };
 
 namespace {
 
-// Nothing where it cannot be read; empty where the file has no owner.
-std::optional<std::vector<uint8_t>> OwnerOf(HANDLE handle) {
+// The owner and DACL of an open file; nothing where they cannot be read. The handle needs
+// READ_CONTROL, which GENERIC_READ and GENERIC_WRITE both include.
+std::optional<Access> SecurityOf(HANDLE handle) {
   PSID owner = nullptr;
+  PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
-                      nullptr, &descriptor) != ERROR_SUCCESS) {
+  if (GetSecurityInfo(handle, SE_FILE_OBJECT,
+                      OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                      &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  std::vector<uint8_t> sid;
+  Access access{.kept = true};
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  bool read = GetSecurityDescriptorControl(descriptor, &control, &revision) != 0;
+  access.protected_ = (control & SE_DACL_PROTECTED) != 0;
   if (owner != nullptr && IsValidSid(owner) != 0) {
     const auto* bytes = static_cast<const uint8_t*>(owner);
-    sid.assign(bytes, bytes + GetLengthSid(owner));
+    access.owner.assign(bytes, bytes + GetLengthSid(owner));
+  }
+  if (dacl != nullptr) {
+    read = read && IsValidAcl(dacl) != 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(dacl);
+    if (read) access.dacl.assign(bytes, bytes + dacl->AclSize);
   }
   LocalFree(descriptor);
-  return sid;
+  if (!read) return std::nullopt;
+  return access;
+}
+
+// The entries of a DACL, one after the other, without the room that the list may hold spare; empty
+// for a null DACL. Inherited entries are among them: a DACL that inherits from the folder holds
+// those that the folder gives now, and a new file that would come to hold others is written over.
+std::vector<uint8_t> EntriesOf(const std::vector<uint8_t>& dacl) {
+  std::vector<uint8_t> entries;
+  if (dacl.empty()) return entries;
+  ACL* list = reinterpret_cast<ACL*>(const_cast<uint8_t*>(dacl.data()));
+  for (DWORD index = 0; index < list->AceCount; ++index) {
+    void* entry = nullptr;
+    if (GetAce(list, index, &entry) == 0) return {};
+    const auto* bytes = static_cast<const uint8_t*>(entry);
+    entries.insert(entries.end(), bytes, bytes + static_cast<const ACE_HEADER*>(entry)->AceSize);
+  }
+  return entries;
+}
+
+bool SameDacl(const Access& one, const Access& other) {
+  return one.dacl.empty() == other.dacl.empty() && one.protected_ == other.protected_ &&
+         EntriesOf(one.dacl) == EntriesOf(other.dacl);
+}
+
+// Sets the DACL of `from` on an open file, which needs WRITE_DAC, and whether it inherits.
+bool SetDacl(HANDLE handle, const Access& from) {
+  std::vector<uint8_t> dacl = from.dacl;
+  const SECURITY_INFORMATION what =
+      DACL_SECURITY_INFORMATION | (from.protected_ ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                   : UNPROTECTED_DACL_SECURITY_INFORMATION);
+  return SetSecurityInfo(handle, SE_FILE_OBJECT, what, nullptr, nullptr,
+                         dacl.empty() ? nullptr : reinterpret_cast<ACL*>(dacl.data()),
+                         nullptr) == ERROR_SUCCESS;
+}
+
+// Whether the file system keeps who may use a file; nothing where that cannot be asked.
+std::optional<bool> KeepsSecurity(HANDLE handle) {
+  DWORD flags = 0;
+  if (GetVolumeInformationByHandleW(handle, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) ==
+      0) {
+    return std::nullopt;
+  }
+  return (flags & FILE_PERSISTENT_ACLS) != 0;
 }
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
@@ -216,17 +275,23 @@ std::optional<Target> Examine(const NativePath& path) {
       0) {
     target.soleName = standard.NumberOfLinks <= 1;
   }
-  // A file system that keeps no security, as FAT, has no owner to keep.
-  target.access = std::make_shared<const Access>(
-      Access{.owner = OwnerOf(writer.Get()).value_or(std::vector<uint8_t>())});
+  // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
+  // read, the new file could not be confirmed to have the same, and the file is written over.
+  const std::optional<bool> keepsSecurity = KeepsSecurity(writer.Get());
+  if (keepsSecurity && !*keepsSecurity) {
+    target.access = std::make_shared<const Access>();
+  } else if (std::optional<Access> access = SecurityOf(writer.Get())) {
+    target.access = std::make_shared<const Access>(std::move(*access));
+  }
   return target;
 }
 
 // Shared for reading only, so that no other program may write it or move it while it is made. Its
-// permissions come from its folder, and ReplaceFileW gives it those of the file that it replaces.
-Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+// DACL comes from its folder; one that is to replace a file may be given that file's.
+Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
+  const HANDLE handle = CreateFileW(path.c_str(), rights, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Made::kNameTaken;
@@ -254,10 +319,19 @@ std::optional<NativePath> SystemTemporaryFolder() {
 
 // The owner cannot be given, only compared: a file of another user's, or one that a process made
 // with other rights (an administrator's new files may be owned by the administrators' group), is
-// written over.
+// written over. The DACL is given and read back. A new file that does not end with the same gets
+// its own back, so that its maker can still remove it.
 bool GiveAccess(std::FILE* file, const Access& wanted) {
-  if (wanted.owner.empty()) return true;
-  return OwnerOf(HandleOf(file)) == wanted.owner;
+  if (!wanted.kept) return true;
+  const HANDLE handle = HandleOf(file);
+  const std::optional<Access> own = SecurityOf(handle);
+  if (!own || own->owner != wanted.owner) return false;
+  if (SameDacl(*own, wanted)) return true;
+  if (!SetDacl(handle, wanted)) return false;
+  const std::optional<Access> given = SecurityOf(handle);
+  if (given && SameDacl(*given, wanted)) return true;
+  SetDacl(handle, *own);
+  return false;
 }
 
 void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <thread>
 
+#include <aclapi.h>
 #include <windows.h>
 #else
 #include <climits>
@@ -552,6 +553,108 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
     EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
   }
+}
+
+// Who may use the file, as its DACL says, with an entry that lets everyone write, in a DACL that
+// inherits from the folder and in one that does not.
+struct Dacl {
+  bool everyoneWrites = false;
+  bool protected_ = false;
+};
+
+std::optional<Dacl> DaclOf(const std::string& path) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(fs::path(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                            nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  Dacl found;
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  GetSecurityDescriptorControl(descriptor, &control, &revision);
+  found.protected_ = (control & SE_DACL_PROTECTED) != 0;
+  std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
+  DWORD size = everyone.size();
+  CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
+  for (DWORD index = 0; dacl != nullptr && index < dacl->AceCount; ++index) {
+    void* entry = nullptr;
+    if (GetAce(dacl, index, &entry) == 0) break;
+    const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+    found.everyoneWrites = found.everyoneWrites ||
+                           (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
+                            (allowed->Mask & FILE_GENERIC_WRITE) == FILE_GENERIC_WRITE &&
+                            EqualSid(const_cast<DWORD*>(&allowed->SidStart), everyone.data()) != 0);
+  }
+  LocalFree(descriptor);
+  return found;
+}
+
+// Adds the entry to the file's DACL, keeping those that it has.
+bool LetEveryoneWrite(const std::string& path, bool protected_) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::wstring name = fs::path(path).native();
+  if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  EXPLICIT_ACCESS_W entry{};
+  entry.grfAccessPermissions = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
+  entry.grfAccessMode = GRANT_ACCESS;
+  entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+  std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
+  DWORD size = everyone.size();
+  CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
+  entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  entry.Trustee.ptstrName = reinterpret_cast<LPWSTR>(everyone.data());
+  PACL added = nullptr;
+  bool done = SetEntriesInAclW(1, &entry, dacl, &added) == ERROR_SUCCESS;
+  done = done && SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                       DACL_SECURITY_INFORMATION |
+                                           (protected_ ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                       : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                                       nullptr, nullptr, added, nullptr) == ERROR_SUCCESS;
+  LocalFree(added);
+  LocalFree(descriptor);
+  return done;
+}
+
+// The new file is given the file's DACL and still takes its place.
+TEST(Replace, KeepsWhoMayUseTheFile) {
+  int kept = 0;
+  for (const bool protected_ : {false, true}) {
+    SCOPED_TRACE(protected_ ? "protected" : "inherits");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::optional<Dacl> before = DaclOf(path);
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(before->everyoneWrites);
+    ASSERT_TRUE(LetEveryoneWrite(path, protected_));
+    const std::optional<Dacl> given = DaclOf(path);
+    ASSERT_TRUE(given);
+    if (!given->everyoneWrites || given->protected_ != protected_) {
+      std::cout << "this file system does not keep the DACL given, "
+                << (protected_ ? "protected" : "inheriting") << "\n";
+      continue;
+    }
+    ++kept;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    ASSERT_TRUE(stamp);
+
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const std::optional<Dacl> after = DaclOf(path);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->everyoneWrites);
+    EXPECT_EQ(after->protected_, protected_);
+    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+  if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 #endif
 
