@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -17,11 +19,92 @@
 
 namespace Tessra::os {
 
-// ReplaceFileW gives the replacement the replaced file's attributes and permissions itself, so
-// there is nothing to learn or to give.
-struct Access {};
+// Who may use a file: its owner and its DACL. ReplaceFileW would merge the replaced file's DACL
+// onto the replacement, but a merge that fails is not told, so the new file is given the DACL
+// itself and it is confirmed. The owner cannot be given: a new file is owned by its maker, and only
+// a privileged process may give it another.
+struct Access {
+  bool kept = false;           // the file system keeps security; FAT, for one, keeps none
+  std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
+  std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
+  bool protected_ = false;     // takes nothing from the folder's inheritable entries
+};
 
 namespace {
+
+// The owner and DACL of an open file; nothing where they cannot be read. The handle needs
+// READ_CONTROL, which GENERIC_READ and GENERIC_WRITE both include.
+std::optional<Access> SecurityOf(HANDLE handle) {
+  PSID owner = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetSecurityInfo(handle, SE_FILE_OBJECT,
+                      OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                      &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  Access access{.kept = true};
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  bool read = GetSecurityDescriptorControl(descriptor, &control, &revision) != 0;
+  access.protected_ = (control & SE_DACL_PROTECTED) != 0;
+  if (owner != nullptr && IsValidSid(owner) != 0) {
+    const auto* bytes = static_cast<const uint8_t*>(owner);
+    access.owner.assign(bytes, bytes + GetLengthSid(owner));
+  }
+  if (dacl != nullptr) {
+    read = read && IsValidAcl(dacl) != 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(dacl);
+    if (read) access.dacl.assign(bytes, bytes + dacl->AclSize);
+  }
+  LocalFree(descriptor);
+  if (!read) return std::nullopt;
+  return access;
+}
+
+// The entries of a DACL, one after the other, without the room that the list may hold spare; empty
+// for a null DACL. Inherited entries are among them: a DACL that inherits from the folder holds
+// those that the folder gives now, and a new file that would come to hold others is written over.
+std::vector<uint8_t> EntriesOf(const std::vector<uint8_t>& dacl) {
+  std::vector<uint8_t> entries;
+  if (dacl.empty()) return entries;
+  ACL* list = reinterpret_cast<ACL*>(const_cast<uint8_t*>(dacl.data()));
+  for (DWORD index = 0; index < list->AceCount; ++index) {
+    void* entry = nullptr;
+    if (GetAce(list, index, &entry) == 0) return {};
+    const auto* bytes = static_cast<const uint8_t*>(entry);
+    entries.insert(entries.end(), bytes, bytes + static_cast<const ACE_HEADER*>(entry)->AceSize);
+  }
+  return entries;
+}
+
+bool SameDacl(const Access& one, const Access& other) {
+  return one.dacl.empty() == other.dacl.empty() && one.protected_ == other.protected_ &&
+         EntriesOf(one.dacl) == EntriesOf(other.dacl);
+}
+
+// Sets the DACL of `from` on an open file, which needs WRITE_DAC, and whether it inherits.
+bool SetDacl(HANDLE handle, const Access& from) {
+  std::vector<uint8_t> dacl = from.dacl;
+  const SECURITY_INFORMATION what =
+      DACL_SECURITY_INFORMATION | (from.protected_ ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                   : UNPROTECTED_DACL_SECURITY_INFORMATION);
+  return SetSecurityInfo(handle, SE_FILE_OBJECT, what, nullptr, nullptr,
+                         dacl.empty() ? nullptr : reinterpret_cast<ACL*>(dacl.data()),
+                         nullptr) == ERROR_SUCCESS;
+}
+
+// Whether the file system keeps who may use a file; nothing where that cannot be asked.
+std::optional<bool> KeepsSecurity(HANDLE handle) {
+  DWORD flags = 0;
+  if (GetVolumeInformationByHandleW(handle, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) ==
+      0) {
+    return std::nullopt;
+  }
+  return (flags & FILE_PERSISTENT_ACLS) != 0;
+}
+
+HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
 // A handle that is closed with its owner.
 class Handle {
@@ -119,6 +202,11 @@ bool IsSharingViolation(DWORD error) {
          error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
+// Another program that opens a file for a moment, as a virus scanner or an indexer does, is waited
+// for a few times.
+constexpr int kAttempts = 5;
+constexpr DWORD kPause = 50;  // milliseconds
+
 // Whether no other program holds the file without letting it be moved.
 bool MayBeMoved(const NativePath& path) {
   return Handle(CreateFileW(path.c_str(), DELETE,
@@ -166,7 +254,7 @@ NativePath FollowLinks(const NativePath& path) {
 // locked, or one made read-only, is not written. Whether it may be moved aside is asked first,
 // before our own handle, which does not let it, is open.
 std::optional<Target> Examine(const NativePath& path) {
-  Target target{.kind = Target::Kind::kFile, .access = std::make_shared<const Access>()};
+  Target target{.kind = Target::Kind::kFile};
   target.movable = MayBeMoved(path);
   const Handle writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -175,20 +263,35 @@ std::optional<Target> Examine(const NativePath& path) {
     return std::nullopt;
   }
   if (GetFileType(writer.Get()) != FILE_TYPE_DISK) return Target{.kind = Target::Kind::kDevice};
+  // Nor one that is marked read-only, where the system lets this process open it all the same.
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandleEx(writer.Get(), FileBasicInfo, &basic, sizeof basic) != 0 &&
+      (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return std::nullopt;
+  }
   // A file system that cannot count the names has none but this one.
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(writer.Get(), FileStandardInfo, &standard, sizeof standard) !=
       0) {
     target.soleName = standard.NumberOfLinks <= 1;
   }
+  // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
+  // read, the new file could not be confirmed to have the same, and the file is written over.
+  const std::optional<bool> keepsSecurity = KeepsSecurity(writer.Get());
+  if (keepsSecurity && !*keepsSecurity) {
+    target.access = std::make_shared<const Access>();
+  } else if (std::optional<Access> access = SecurityOf(writer.Get())) {
+    target.access = std::make_shared<const Access>(std::move(*access));
+  }
   return target;
 }
 
 // Shared for reading only, so that no other program may write it or move it while it is made. Its
-// permissions come from its folder, and ReplaceFileW gives it those of the file that it replaces.
-Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+// DACL comes from its folder; one that is to replace a file may be given that file's.
+Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
+  const HANDLE handle = CreateFileW(path.c_str(), rights, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Made::kNameTaken;
@@ -202,7 +305,7 @@ Made MakeFile(const NativePath& path, bool /*private_*/, std::FILE*& stream) {
     stream = StreamOver(handle, _O_RDWR, L"w+b");
   }
   if (stream != nullptr) return Made::kMade;
-  DeleteFileW(path.c_str());
+  Remove(path);
   return Made::kFailed;
 }
 
@@ -214,17 +317,31 @@ std::optional<NativePath> SystemTemporaryFolder() {
   return folder;
 }
 
-bool GiveAccess(std::FILE* /*file*/, const Access& /*wanted*/) { return true; }
+// The owner cannot be given, only compared: a file of another user's, or one that a process made
+// with other rights (an administrator's new files may be owned by the administrators' group), is
+// written over. The DACL is given and read back. A new file that does not end with the same gets
+// its own back, so that its maker can still remove it.
+bool GiveAccess(std::FILE* file, const Access& wanted) {
+  if (!wanted.kept) return true;
+  const HANDLE handle = HandleOf(file);
+  const std::optional<Access> own = SecurityOf(handle);
+  if (!own || own->owner != wanted.owner) return false;
+  if (SameDacl(*own, wanted)) return true;
+  if (!SetDacl(handle, wanted)) return false;
+  const std::optional<Access> given = SecurityOf(handle);
+  if (given && SameDacl(*given, wanted)) return true;
+  SetDacl(handle, *own);
+  return false;
+}
 
 void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
 
 // The replaced file keeps its attributes and permissions. A target that is gone takes the new file
 // under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
-// which without a backup it may have deleted. Another program that opens the file for a moment,
-// as a virus scanner or an indexer does, is waited for a few times.
+// which without a backup it may have deleted. Another program that holds either file is waited for
+// a few times. A target that is gone by then cannot be written over: the step has failed rather
+// than been refused, so that the new file, all that is left of the part, is kept.
 Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists) {
-  constexpr int kAttempts = 5;
-  constexpr DWORD kPause = 50;  // milliseconds
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (attempt > 0) Sleep(kPause);
     // Asked first, since a ReplaceFileW that fails may leave a file of its own behind.
@@ -249,7 +366,8 @@ Replaced Replace(const NativePath& file, const NativePath& target, bool targetEx
     }
     if (!IsSharingViolation(error)) return Replaced::kFailed;
   }
-  return targetExists ? Replaced::kRefused : Replaced::kFailed;
+  const bool stillThere = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return targetExists && stillThere ? Replaced::kRefused : Replaced::kFailed;
 }
 
 // Nothing is cut or flushed until the stream is done.
@@ -261,8 +379,7 @@ std::FILE* OpenForWritingOver(const NativePath& path) {
 }
 
 bool FlushToDisk(std::FILE* file) {
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  return std::fflush(file) == 0 && FlushFileBuffers(handle) != 0;
+  return std::fflush(file) == 0 && FlushFileBuffers(HandleOf(file)) != 0;
 }
 
 bool Cut(std::FILE* file, uint64_t size) {
@@ -276,7 +393,14 @@ bool Seek(std::FILE* file, uint64_t offset) {
 // Windows has no call that starts the write of a range early; Close flushes all of it.
 bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
 
-void Remove(const NativePath& path) { DeleteFileW(path.c_str()); }
+// A new file that another program opened once it was closed, as a virus scanner may, is waited for
+// a few times, so that it is not left behind.
+void Remove(const NativePath& path) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) Sleep(kPause);
+    if (DeleteFileW(path.c_str()) != 0 || !IsSharingViolation(GetLastError())) return;
+  }
+}
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 

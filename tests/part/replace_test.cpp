@@ -18,6 +18,10 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
+#include <chrono>
+#include <thread>
+
+#include <aclapi.h>
 #include <windows.h>
 #else
 #include <climits>
@@ -463,6 +467,194 @@ TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
     EXPECT_EQ(ReadPart(path).Main().records.size(), ReadPart(link).Main().records.size());
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "link.prt"));
   }
+}
+#endif
+
+#ifdef _WIN32
+// Holds the file, as a virus scanner or an indexer does, without letting it be moved or removed,
+// and lets it go a moment later, in a thread of its own.
+class BriefHolder {
+ public:
+  BriefHolder() = default;
+  BriefHolder(const BriefHolder&) = delete;
+  BriefHolder& operator=(const BriefHolder&) = delete;
+  ~BriefHolder() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Hold(const fs::path& path) {
+    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    held_ = held != INVALID_HANDLE_VALUE;
+    thread_ = std::thread([held] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    });
+  }
+  bool Held() const { return held_; }
+
+ private:
+  std::thread thread_;
+  bool held_ = false;
+};
+
+fs::path NewFileIn(const std::string& folder) {
+  for (const std::string& name : NamesIn(folder)) {
+    if (name.ends_with(".tmp")) return fs::path(folder) / name;
+  }
+  return {};
+}
+
+// A program that holds the file or the new one for a moment is waited for: the new file still
+// takes the file's place, rather than being copied over it, and a new file that is not to stay is
+// still removed. A file that went during the session is saved anew.
+TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
+  for (const int version : {kV15, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    const std::optional<FileStamp> before = StampOf(path);
+    ASSERT_TRUE(before);
+
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      BriefHolder holder;
+      FileFaults faults;
+      faults.beforeReplace = [&] { holder.Hold(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      EXPECT_TRUE(holder.Held());
+    }
+    const std::optional<FileStamp> after = StampOf(path);
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->file, before->file) << "replaced, not written over";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+    const std::vector<uint8_t> saved = BytesOf(path);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    {
+      BriefHolder holder;
+      FileFaults faults;
+      faults.failReplace = true;
+      faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      EXPECT_TRUE(holder.Held());
+    }
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "gone";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+}
+
+// Who may use the file, as its DACL says, with an entry that lets everyone write, in a DACL that
+// inherits from the folder and in one that does not.
+struct Dacl {
+  bool everyoneWrites = false;
+  bool protected_ = false;
+};
+
+std::optional<Dacl> DaclOf(const std::string& path) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(fs::path(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                            nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  Dacl found;
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  GetSecurityDescriptorControl(descriptor, &control, &revision);
+  found.protected_ = (control & SE_DACL_PROTECTED) != 0;
+  std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
+  DWORD size = everyone.size();
+  CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
+  for (DWORD index = 0; dacl != nullptr && index < dacl->AceCount; ++index) {
+    void* entry = nullptr;
+    if (GetAce(dacl, index, &entry) == 0) break;
+    const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+    found.everyoneWrites = found.everyoneWrites ||
+                           (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
+                            (allowed->Mask & FILE_GENERIC_WRITE) == FILE_GENERIC_WRITE &&
+                            EqualSid(const_cast<DWORD*>(&allowed->SidStart), everyone.data()) != 0);
+  }
+  LocalFree(descriptor);
+  return found;
+}
+
+// Adds the entry to the file's DACL, keeping those that it has.
+bool LetEveryoneWrite(const std::string& path, bool protected_) {
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  std::wstring name = fs::path(path).native();
+  if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                            nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return false;
+  }
+  EXPLICIT_ACCESS_W entry{};
+  entry.grfAccessPermissions = FILE_GENERIC_READ | FILE_GENERIC_WRITE;
+  entry.grfAccessMode = GRANT_ACCESS;
+  entry.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+  std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
+  DWORD size = everyone.size();
+  CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
+  entry.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  entry.Trustee.ptstrName = reinterpret_cast<LPWSTR>(everyone.data());
+  PACL added = nullptr;
+  bool done = SetEntriesInAclW(1, &entry, dacl, &added) == ERROR_SUCCESS;
+  done = done && SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
+                                       DACL_SECURITY_INFORMATION |
+                                           (protected_ ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                       : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                                       nullptr, nullptr, added, nullptr) == ERROR_SUCCESS;
+  LocalFree(added);
+  LocalFree(descriptor);
+  return done;
+}
+
+// The new file is given the file's DACL and still takes its place.
+TEST(Replace, KeepsWhoMayUseTheFile) {
+  int kept = 0;
+  for (const bool protected_ : {false, true}) {
+    SCOPED_TRACE(protected_ ? "protected" : "inherits");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::optional<Dacl> before = DaclOf(path);
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(before->everyoneWrites);
+    ASSERT_TRUE(LetEveryoneWrite(path, protected_));
+    const std::optional<Dacl> given = DaclOf(path);
+    ASSERT_TRUE(given);
+    if (!given->everyoneWrites || given->protected_ != protected_) {
+      std::cout << "this file system does not keep the DACL given, "
+                << (protected_ ? "protected" : "inheriting") << "\n";
+      continue;
+    }
+    ++kept;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    ASSERT_TRUE(stamp);
+
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const std::optional<Dacl> after = DaclOf(path);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->everyoneWrites);
+    EXPECT_EQ(after->protected_, protected_);
+    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
+  if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 #endif
 
