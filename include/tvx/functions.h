@@ -117,23 +117,23 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 ///
 /// Closing the part saves it: a new file is written beside the old one and put in its place once
 /// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
-/// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid
-/// and sticky bits, and on POSIX systems its access ACL and extended attributes; entries that the
-/// folder's default ACL gave the new file are taken away. Where the new file cannot take the old
-/// one's place unseen, the part is still built into a new file, beside the old one or else in the
-/// folder of TVX_SetTempFolder() or the system's, and that file is then copied over the old one,
-/// which is cut to its new length and flushed. Only that copy can tear the old part: a failure
-/// there, on a full disk or in a crash, leaves some of the new bytes and some of the old. That is
-/// so in a folder that takes no new files (one that the saver may only read, or a sticky folder
-/// holding another user's file), for a file with other names (hard links), for a file whose
-/// owner, group, mode, ACL or attributes a new file could not be given (another user's, or one of
-/// a group that the saver is not in), for one with a security label that a new file does not get,
-/// for a file that the system does not let a new one replace (a file mounted in place, as a
-/// container is given one), and on Windows for a file that another program holds open without
-/// letting it be moved. Where no new file can be made anywhere, the file is written over once the
-/// whole part is made in memory. A link is followed to the file that it names when the part is
-/// saved; a link whose file is gone is written through, as at creation. A device or pipe is written
-/// from front to back.
+/// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid and
+/// sticky bits, on POSIX systems its access ACL and extended attributes, and on Linux the file
+/// flags that chattr sets; entries that the folder's default ACL gave the new file are taken away.
+/// Where the new file cannot take the old one's place unseen, the part is still built into a new
+/// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
+/// file is then copied over the old one, which is cut to its new length and flushed. Only that copy
+/// can tear the old part: a failure there, on a full disk or in a crash, leaves some of the new
+/// bytes and some of the old. That is so in a folder that takes no new files (one that the saver
+/// may only read, or a sticky folder holding another user's file), for a file with other names
+/// (hard links), for a file whose owner, group, mode, ACL, attributes or flags a new file could not
+/// be given (another user's, or one of a group that the saver is not in), for one with a security
+/// label that a new file does not get, for a file that the system does not let a new one replace (a
+/// file mounted in place, as a container is given one), and on Windows for a file that another
+/// program holds open without letting it be moved. Where no new file can be made anywhere, the file
+/// is written over once the whole part is made in memory. A link is followed to the file that it
+/// names when the part is saved; a link whose file is gone is written through, as at creation. A
+/// device or pipe is written from front to back.
 ///
 /// A save that returns 8 has left the old part, except where writing over tore it, and except
 /// where the new file was put in place but its folder could not be flushed to the disk: the file

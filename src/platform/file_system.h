@@ -32,7 +32,8 @@ NativePath ExtendedPath(const NativePath& path);
 #endif
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
-// access ACL and extended attributes, security labels among them. Each system defines its own.
+// access ACL and extended attributes, security labels among them, and on Linux its inode flags.
+// Each system defines its own.
 struct Access;
 
 struct Target {

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #endif
 
@@ -22,12 +24,14 @@
 namespace Tessra::os {
 
 // What a file's users may do with it. The extended attributes include the access ACL
-// (system.posix_acl_access) and the security labels (security.*), sorted by name.
+// (system.posix_acl_access) and the security labels (security.*), sorted by name. On Linux the
+// flags are those of the file's inode that users set and see (chattr's), others left out.
 struct Access {
   uid_t owner = 0;
   gid_t group = 0;
   mode_t mode = 0;  // with the setuid, setgid and sticky bits
   std::vector<std::pair<std::string, std::string>> attributes;
+  unsigned flags = 0;
 };
 
 namespace {
@@ -117,6 +121,41 @@ bool GiveAttributes(int descriptor, const Access& wanted) {
   return true;
 }
 
+// The inode flags that say how a file is to be kept or used, which users set. Left out are those
+// that a file system sets itself to say how it stores the file (extents, inline data, huge files,
+// attributes in an inode of their own, compressed clusters), those that only folders use
+// (hashed index, synchronous folder, top folder, inherited project, case), and those that come
+// from elsewhere and cannot be set here (encryption, from the folder's policy, and verity, on a
+// file that may not be written).
+constexpr unsigned kUsersFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL |
+                                 FS_IMMUTABLE_FL | FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                                 FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL |
+                                 FS_DAX_FL;
+
+// All of the file's flags; none where its file system keeps none.
+std::optional<unsigned> AllFlagsOf(int descriptor) {
+  int flags = 0;
+  if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) return static_cast<unsigned>(flags);
+  if (errno == ENOTTY || errno == ENOTSUP || errno == EINVAL) return 0U;
+  return std::nullopt;
+}
+
+std::optional<unsigned> FlagsOf(int descriptor) {
+  const std::optional<unsigned> flags = AllFlagsOf(descriptor);
+  if (!flags) return std::nullopt;
+  return *flags & kUsersFlags;
+}
+
+// Sets the users' flags wanted, keeping the file system's own as they are. Some file systems keep
+// a flag but not another, or set a flag only on an empty file: what the file has is what counts.
+bool GiveFlags(int descriptor, unsigned wanted) {
+  const std::optional<unsigned> flags = AllFlagsOf(descriptor);
+  if (!flags) return false;
+  if ((*flags & kUsersFlags) == wanted) return true;
+  int given = static_cast<int>((*flags & ~kUsersFlags) | wanted);
+  return ioctl(descriptor, FS_IOC_SETFLAGS, &given) == 0;
+}
+
 #else
 
 std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int /*descriptor*/) {
@@ -125,16 +164,22 @@ std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int
 
 bool GiveAttributes(int /*descriptor*/, const Access& /*wanted*/) { return true; }
 
+std::optional<unsigned> FlagsOf(int /*descriptor*/) { return 0U; }
+
+bool GiveFlags(int /*descriptor*/, unsigned /*wanted*/) { return true; }
+
 #endif
 
 std::shared_ptr<const Access> AccessOf(int descriptor, const struct stat& status) {
   std::optional<std::vector<std::pair<std::string, std::string>>> attributes =
       AttributesOf(descriptor);
-  if (!attributes) return nullptr;
+  const std::optional<unsigned> flags = FlagsOf(descriptor);
+  if (!attributes || !flags) return nullptr;
   return std::make_shared<const Access>(Access{.owner = status.st_uid,
                                                .group = status.st_gid,
                                                .mode = status.st_mode & kPermissions,
-                                               .attributes = std::move(*attributes)});
+                                               .attributes = std::move(*attributes),
+                                               .flags = *flags});
 }
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
@@ -215,7 +260,8 @@ std::optional<NativePath> SystemTemporaryFolder() {
 
 // Only a privileged process may give a file away, and others may give a file of their own only a
 // group of their own. The owner goes first, since giving it clears the setuid and setgid bits, and
-// the ACL before the mode, since the mode's group bits then set the ACL's mask. Some file systems
+// the ACL before the mode, since the mode's group bits then set the ACL's mask, and the flags last,
+// since a file made immutable or append-only takes no other change. Some file systems
 // take an owner, mode or attribute and keep something else, and the setgid bit goes where the
 // group is not the caller's: what the file has is what counts.
 bool GiveAccess(std::FILE* file, const Access& wanted) {
@@ -230,13 +276,14 @@ bool GiveAccess(std::FILE* file, const Access& wanted) {
     return false;
   }
   if (!GiveAttributes(descriptor, wanted) || fchmod(descriptor, wanted.mode) != 0 ||
-      fstat(descriptor, &made) != 0) {
+      !GiveFlags(descriptor, wanted.flags) || fstat(descriptor, &made) != 0) {
     return false;
   }
   const std::optional<std::vector<std::pair<std::string, std::string>>> attributes =
       AttributesOf(descriptor);
   return made.st_uid == wanted.owner && made.st_gid == wanted.group &&
-         (made.st_mode & kPermissions) == wanted.mode && attributes == wanted.attributes;
+         (made.st_mode & kPermissions) == wanted.mode && attributes == wanted.attributes &&
+         FlagsOf(descriptor) == wanted.flags;
 }
 
 // Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run; only

@@ -37,6 +37,8 @@
 #endif
 #ifdef __linux__
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -1064,6 +1066,81 @@ TEST(Replace, KeepsEverythingThatTheFileHadForAnyone) {
       EXPECT_EQ(fs::file_size(path), contents.newSize);
       EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
       EXPECT_EQ(NamesIn(folder).size(), after.st_nlink) << "no other file";
+    }
+  }
+}
+
+// The inode's flags of the file, or none where they cannot be read.
+std::optional<int> FlagsOf(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor == -1) return std::nullopt;
+  int flags = 0;
+  const bool read = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  close(descriptor);
+  return read ? std::optional(flags) : std::nullopt;
+}
+
+// Adds the flag to those of the file or folder, as root; false where its file system does not
+// keep it.
+bool Mark(const std::string& path, int flag) {
+  const std::optional<int> flags = FlagsOf(path);
+  if (!flags || flag == 0) return flags.has_value();
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int marked = *flags | flag;
+  const bool set = descriptor != -1 && ioctl(descriptor, FS_IOC_SETFLAGS, &marked) == 0;
+  if (descriptor != -1) close(descriptor);
+  return set && FlagsOf(path) == marked;
+}
+
+struct Flagging {
+  const char* what;
+  int folderFlag;  // that the folder's new files get
+  int fileFlag;
+  bool replaced;
+};
+
+const Flagging kFlaggings[] = {
+    {"the saver's file marked not to be backed up, as its owner may mark it", 0, FS_NODUMP_FL,
+     true},
+    {"the saver's unmarked file in a folder whose new files are marked", FS_NODUMP_FL, 0, true},
+    {"the saver's file whose data goes through the journal, as only root may ask", 0,
+     FS_JOURNAL_DATA_FL, false},
+};
+
+// A new file takes the place of the saver's own file only with the same flags as the file had.
+TEST(Replace, KeepsTheFlagsOfTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const Flagging& flagging : kFlaggings) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << flagging.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      if (!Mark(path, flagging.fileFlag) || !Mark(folder, flagging.folderFlag)) {
+        std::cerr << "Skipped, as this file system does not keep the flag: " << flagging.what
+                  << "\n";
+        break;
+      }
+      Share(folder, path,
+            {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, flagging.replaced},
+            *people);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines), TVX_NO_ERROR);
+      struct stat after = {};
+      ASSERT_EQ(stat(path.c_str(), &after), 0);
+      EXPECT_EQ(FlagsOf(path).value_or(-1) & (flagging.fileFlag | flagging.folderFlag),
+                flagging.fileFlag);
+      EXPECT_EQ(after.st_ino != before.st_ino, flagging.replaced);
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(after.st_mode, before.st_mode) << std::oct << after.st_mode;
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
     }
   }
 }
