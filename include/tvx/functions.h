@@ -152,8 +152,10 @@ TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag
 /// unknown kind or bad values.
 TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
 /// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
-/// each, which are stored as given. Returns 11 for a negative count, a missing array, an order
-/// below 1 or above the pole count, and knots that fall.
+/// each, the fourth the weight, which are stored as given. Returns 11, before it reads either
+/// array, for no poles, an order below 1 or above the pole count and a missing array; and then 11
+/// for knots that fall or leave no span (knot `order - 1` equal to knot `poleCount`, counting from
+/// 0) and for a weight that is not above 0.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    bool formFlag, unsigned int* tag);
 /// Creates a B-spline curve whose form flag is false.

@@ -10,6 +10,7 @@
 
 #include "annotation/gdt/gdt_test_support.h"
 #include "materials/material_test_support.h"
+#include "robustness/guarded_array.h"
 #include "support/pmi_objects.h"
 
 namespace Tessra {
@@ -972,7 +973,7 @@ const RefusedCase kRefusedCases[] = {
        unsigned int tag = 0;
        run.Call([&](double v) {
          const int order = static_cast<int>(v);
-         double knots[] = {0, 0, 0, 1, 1};
+         double knots[] = {0, 0, 1, 1, 1};
          double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
          return TVX_CreateBCurve(2, order, knots, poles, true, &tag);
        });
@@ -988,6 +989,65 @@ const RefusedCase kRefusedCases[] = {
          double knots[] = {0, 0, 1, v};
          double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
          return TVX_CreateBCurve(2, 2, knots, poles, &tag);
+       });
+     }},
+    {"b-curve order beyond its knots",
+     kV15,
+     kNx2412,
+     4,
+     {5, 1000, 1e8, 2147483647},
+     [](Filling& run) {
+       // Four poles, and the eight knots that order 4 takes: a higher order reads no further.
+       const double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
+       const GuardedArray guarded(knots);
+       double poles[] = {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 1, 3, 1, 0, 1};
+       run.Call([&](double v) {
+         const int order = static_cast<int>(v);
+         unsigned int tag = 0;
+         const TVX_ERROR shorter = TVX_CreateBCurve(4, order, guarded.data(), poles, &tag);
+         EXPECT_EQ(TVX_CreateBCurve(4, order, guarded.data(), poles, true, &tag), shorter);
+         return shorter;
+       });
+       EXPECT_FALSE(guarded.WasReadBeyond());
+     }},
+    {"b-curve weight",
+     kV15,
+     kNx2412,
+     0.5,
+     {0, -1, -5e-324},
+     [](Filling& run) {
+       double knots[] = {0, 0, 0.5, 1, 1};
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, v, 2, 0, 0, 1};  // the middle pole's
+         return TVX_CreateBCurve(3, 2, knots, poles, true, &tag);
+       });
+     }},
+    {"b-curve knots that leave no span",
+     kV15,
+     kNx2412,
+     0,
+     {1},
+     [](Filling& run) {
+       // Order 2 on three poles runs from the second knot to the fourth.
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, v, 1, 1, 2};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 1};
+         return TVX_CreateBCurve(3, 2, knots, poles, &tag);
+       });
+     }},
+    {"b-curve knots all equal",
+     kV15,
+     kNx2412,
+     1,
+     {0},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, v};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, 1, knots, poles, &tag);
        });
      }},
     {"datum plane corner",
@@ -1330,6 +1390,7 @@ const RefusedCase kRefusedCases[] = {
          return datum->Create();
        });
      }},
+
     {"dimension origin before NX 8",
      kNx5,
      kNx7,
