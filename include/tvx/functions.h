@@ -164,7 +164,8 @@ TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, doub
 /// Gives the tag of the matrix with these axes, which is created when the part has none. Returns 11
 /// unless the axes are perpendicular and not zero. Axes of any length give their directions.
 TVX_API TVX_ERROR TVX_CreateMatrix(TVX_Matrix matrix, unsigned int* tag);
-/// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag.
+/// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag, and for a product
+/// that is not finite, which leaves `product` as it was.
 TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int matrixTag,
                                             double* const product);
 
@@ -190,7 +191,7 @@ TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* 
 /// The tag that TVX_CSYS_AskWCS() gives for a new part leads back to the absolute system.
 TVX_API TVX_ERROR TVX_CSYS_SetWCS(unsigned int tag);
 /// Maps a point from TVX_WORK_COORDINATES to TVX_ABSOLUTE_COORDINATES. Returns 17 for any other
-/// pair.
+/// pair, and 11 for a mapped point that is not finite, which leaves `mapped` as it was.
 TVX_API TVX_ERROR TVX_CSYS_MapPoint(int from, double* const point, int to, double* const mapped);
 /// Gives the work coordinate system.
 TVX_API TVX_ERROR TVX_CSYS_AskWCS(unsigned int* tag);

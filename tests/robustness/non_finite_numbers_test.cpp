@@ -149,6 +149,33 @@ TVX_ERROR AddPmiLabel(TVX_ANNOTATION_LeaderParms_2 first, TVX_ANNOTATION_LeaderP
   return TVX_PMI_CreateLabel(SampleText(), 2, leaders, SampleOrigin(), matrix, tag, annotation);
 }
 
+// The two calls that hand back a point. A point that a call refuses stays as it was.
+TVX_ERROR MapPoint(std::array<double, 3> point) {
+  double mapped[] = {7, 8, 9};
+  const TVX_ERROR error =
+      TVX_CSYS_MapPoint(TVX_WORK_COORDINATES, point.data(), TVX_ABSOLUTE_COORDINATES, mapped);
+  if (error != TVX_NO_ERROR) {
+    EXPECT_THAT(mapped, testing::ElementsAre(7, 8, 9));
+  }
+  return error;
+}
+
+TVX_ERROR MultiplyVector(std::array<double, 3> vector, unsigned int matrix) {
+  double product[] = {7, 8, 9};
+  const TVX_ERROR error = TVX_MATRIX_VectorMultiply(vector.data(), matrix, product);
+  if (error != TVX_NO_ERROR) {
+    EXPECT_THAT(product, testing::ElementsAre(7, 8, 9));
+  }
+  return error;
+}
+
+// Its X and Y axes are (1, 1, 0) and (-1, 1, 0).
+unsigned int TurnedMatrix() {
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_CreateMatrix({{1, 1, 0}, {-1, 1, 0}}, &tag));
+  return tag;
+}
+
 // A note with a leader, which `set` may change before it is created.
 void WithPmiNote(
     Filling& run,
@@ -263,6 +290,13 @@ const Case kCases[] = {
      [](Filling& run) {
        unsigned int tag = 0;
        run.Call([&](double v) { return TVX_CreateMatrix({{1, 0, v}, {0, 1, 0}}, &tag); });
+     }},
+    {"point mapped to absolute coordinates", kV15, kNx2412, 2,
+     [](Filling& run) { run.Call([](double v) { return MapPoint({1, v, 3}); }); }},
+    {"vector multiplied by a matrix", kV15, kNx2412, 2,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) { return MultiplyVector({1, v, 3}, matrix); });
      }},
 
     // Coordinate systems and datums.
@@ -1063,6 +1097,27 @@ const RefusedCase kRefusedCases[] = {
              {{0, 0, 0}, {0, 0, 1}, {{-1e308, 5, 0}, {5, 5, 0}, {-1e308, -5, 0}, {v, -5, 0}}},
              &tag);
        });
+     }},
+    {"point mapped under a turned work coordinate system",
+     kV15,
+     kNx2412,
+     1e308,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       double origin[] = {0, 0, 0};
+       unsigned int csys = 0;
+       EXPECT_OK(TVX_CSYS_CreateCSys(origin, TurnedMatrix(), &csys));
+       EXPECT_OK(TVX_CSYS_SetWCS(csys));
+       run.Call([](double v) { return MapPoint({v, v, 0}); });
+     }},
+    {"vector multiplied by a turned matrix",
+     kV15,
+     kNx2412,
+     1e308,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = TurnedMatrix();
+       run.Call([&](double v) { return MultiplyVector({v, v, 0}, matrix); });
      }},
     {"mesh point",
      kNx1,

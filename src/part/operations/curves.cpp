@@ -174,7 +174,9 @@ TVX_ERROR ug_part::CreateMatrix(TVX_Matrix matrix, unsigned int* tag) {
 TVX_ERROR ug_part::VectorMultiply(const double* vector, unsigned int matrixTag, double* product) {
   const ug_Matrix* matrix = FindMatrixByTag(MainSegment(), matrixTag);
   if (matrix == nullptr || vector == nullptr || product == nullptr) return TVX_INVALID_DATA;
-  std::ranges::copy(MapToAxes(matrix->xAxis, matrix->yAxis, ToVec3(vector)), product);
+  const Vec3 result = MapToAxes(matrix->xAxis, matrix->yAxis, ToVec3(vector));
+  if (!IsFinite(result)) return TVX_INVALID_DATA;
+  std::ranges::copy(result, product);
   return TVX_NO_ERROR;
 }
 
