@@ -1446,6 +1446,47 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
 
+    // Angles that records keep in degrees, and the size of an arrowhead worked out from its angle.
+    {"PMI arrowhead angle",
+     kNx8,
+     kNx2412,
+     0.5,
+     {1e307, -1e307, 1.7e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       note.AddLeader();
+       run.Call([&](double v) {
+         EXPECT_OK(note.lineArrow->SetArrowheadAngle(v));
+         return note->Create();
+       });
+     }},
+    {"PMI label arrow angle",
+     kNx8,
+     kNx2412,
+     0.5,
+     {1e307, -1e307, 1.7e308, -1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 first = PmiLeader();
+         first.arrowAngle = v;
+         return AddPmiLabel(first, PmiLeader(), matrix);
+       });
+     }},
+    {"GD&T leader arrowhead angle",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e307, -1e307},
+     [](Filling& run) {
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       run.Call([&](double v) {
+         leader.arrow.arrowValue2 = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+
     {"dimension origin before NX 8",
      kNx5,
      kNx7,
@@ -1570,6 +1611,40 @@ TEST(RefusedNumbers, LongAndShortVectorsGiveTheDatumsOfShorterOnes) {
       EXPECT_EQ(scaled.result, TVX_NO_ERROR) << exponent;
       EXPECT_TRUE(scaled.bytes == plain.bytes) << exponent;
     }
+  }
+}
+
+// Arrowhead angles that no record keeps in degrees may be as large as any finite number: those of
+// leaders drawn as lines before NX 8, and of a terminator that is no arrowhead.
+TEST(RefusedNumbers, AnglesAreTakenWhereTheyAreNotConverted) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const int version : {kNx7, kNx2412}) {
+    SCOPED_TRACE(version);
+    TestPart part(version);
+    const Draft<TVX_PmiNote> dotted = DraftNote(part);
+    EXPECT_OK(dotted.AddLeader().SetLeaderType(version < kNx8 ? TVX_FILLED_ARROW : TVX_DOT));
+    EXPECT_OK(dotted.lineArrow->SetArrowheadAngle(kFar));
+    EXPECT_OK(dotted->Create());
+    part.Save();
+  }
+}
+
+// A Create that is refused changes nothing, so the object can be mended and created.
+TEST(RefusedNumbers, ARefusedCreateLeavesTheObjectAsItWas) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    const Draft<TVX_PmiNote> note = DraftNote(run.part);
+    note.AddLeader();
+    if (run.value) {
+      EXPECT_OK(note.lineArrow->SetArrowheadAngle(*run.value));
+      EXPECT_EQ(note->Create(), TVX_INVALID_DATA);
+    }
+    EXPECT_OK(note.lineArrow->SetArrowheadAngle(0.5));
+    note.Create();
+  };
+  for (const Format& format : {Format{kNx8}, Format{kNx2412, true}}) {
+    SCOPED_TRACE(format.version);
+    EXPECT_TRUE(Saved(format, 1e307, fill).bytes == Saved(format, std::nullopt, fill).bytes);
   }
 }
 

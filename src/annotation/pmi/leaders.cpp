@@ -1,5 +1,7 @@
 #include "annotation/pmi/leaders.h"
 
+#include <algorithm>
+
 #include "annotation/common/annotation_arc.h"
 #include "annotation/common/annotation_line.h"
 #include "annotation/common/associativity.h"
@@ -49,26 +51,39 @@ LeaderTarget TargetOf(const IAnnoationLeader& leader) {
 }
 
 // The leaders of a datum on a plain leader share the first one's stub and type.
+bool SharesStub(const IPmiDisplayInstance& display) {
+  return display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN;
+}
+
+const IAnnoationLeader& StubOf(const IPmiDisplayInstance& display, const IAnnoationLeader& leader) {
+  return SharesStub(display) ? *display.leaders.front() : leader;
+}
+
+LeaderStyle StyleOf(const IPmiDisplayInstance& display, int kindCode,
+                    const IAnnoationLeader& leader) {
+  const IAnnoatationLineArrowSettings& settings = display.lineArrow;
+  const IAnnoationLeader& stub = StubOf(display, leader);
+  return {.mode = display.leaderMode,
+          .type = stub.type,
+          .stubDirection = stub.stubDirection,
+          .stubLength = stub.stubLength,
+          .stubGap = settings.stubGap,
+          .stubAngle = display.lettering.textAngle,
+          .stubOption = kindCode == KindCode::kPmiFcf ? leader.secondIntegerOption : 1,
+          .secondLength = settings.secondLength,
+          .arrowheadAngle = settings.arrowheadAngle,
+          .arrowheadLength = settings.arrowheadLength,
+          .dotDiameter = settings.dotDiameter,
+          .firstLine = settings.firstLineAttributes,
+          .secondLine = settings.secondLineAttributes};
+}
+
 LeaderRecord RecordOf(const ug_AnnotationObject& annotation, const IAnnoationLeader& leader) {
   const IPmiDisplayInstance& display = *annotation.display;
-  const IAnnoatationLineArrowSettings& settings = display.lineArrow;
-  const bool shared = display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN;
-  const IAnnoationLeader& stub = shared ? *display.leaders.front() : leader;
-  const LeaderStyle style = {
-      .mode = display.leaderMode,
-      .type = stub.type,
-      .stubDirection = stub.stubDirection,
-      .stubLength = stub.stubLength,
-      .stubGap = settings.stubGap,
-      .stubAngle = display.lettering.textAngle,
-      .stubOption = annotation.kindCode == KindCode::kPmiFcf ? leader.secondIntegerOption : 1,
-      .secondLength = settings.secondLength,
-      .arrowheadAngle = settings.arrowheadAngle,
-      .arrowheadLength = settings.arrowheadLength,
-      .dotDiameter = settings.dotDiameter,
-      .firstLine = settings.firstLineAttributes,
-      .secondLine = settings.secondLineAttributes};
-  return {style, shared ? stub.thirdPoint : stub.startPoint, leader.vertices, TargetOf(leader)};
+  const IAnnoationLeader& stub = StubOf(display, leader);
+  return {StyleOf(display, annotation.kindCode, leader),
+          SharesStub(display) ? stub.thirdPoint : stub.startPoint, leader.vertices,
+          TargetOf(leader)};
 }
 
 // In x and y. A point that is at its goal stays there.
@@ -128,6 +143,13 @@ void DrawLeader(OmSegment& segment, ug_AnnotationObject& annotation, const IAnno
 }
 
 }  // namespace
+
+bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version) {
+  if (display.DrawsLeadersWithLines()) return true;
+  return std::ranges::all_of(display.leaders, [&](const auto& leader) {
+    return HasFiniteArrowheadDegrees(StyleOf(display, kindCode, *leader), version);
+  });
+}
 
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation) {
   const IPmiDisplayInstance& display = *annotation.display;

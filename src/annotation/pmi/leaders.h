@@ -4,8 +4,13 @@
 
 namespace Tessra {
 
+class IPmiDisplayInstance;
 class OmSegment;
 class ug_AnnotationObject;
+
+// Whether the arrowhead angle that the leaders of the display instance would keep in degrees is
+// finite once converted. `kindCode` is that of the annotation.
+bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version);
 
 // As objects of their own.
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation);

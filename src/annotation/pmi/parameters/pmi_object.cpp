@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotation/pmi/leaders.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -26,7 +27,9 @@ TVX_ERROR PmiObject::Commit() {
   if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
     return TVX_LEADER_NOT_ATTACHED;
   }
-  if (!FitsInFloats()) return TVX_INVALID_DATA;
+  if (!FitsInFloats() || !PmiArrowheadsHaveFiniteDegrees(*display, kind_, part.version)) {
+    return TVX_INVALID_DATA;
+  }
   return part.Change([&] {
     CommitPmiObject(part.MainSegment(), *this);
     return TVX_NO_ERROR;
