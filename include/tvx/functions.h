@@ -609,7 +609,8 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 /// feature may be shown many times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a
 /// tolerance feature or is that of a frame, 23 when something to draw is missing, 32 for wrong
 /// attachments, 11 when the origin before NX 8, the box around the first text or the extent of a
-/// text lies beyond the range of the 32-bit floats that keep them.
+/// text lies beyond the range of the 32-bit floats that keep them, and 11 when the size of the
+/// first arrowhead, its base `arrowValue4` over twice the tangent of half its angle, overflows.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,

@@ -1486,6 +1486,34 @@ const RefusedCase kRefusedCases[] = {
          return leader.Show(scene.frame);
        });
      }},
+    {"arrowhead of a dimension's display instance",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e-309, -1e-309},
+     [](Filling& run) {
+       // Its size is its base over twice the tangent of half its angle.
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arrows[0].arrowValue2 = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"arrowhead of a datum's display instance",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e-309},
+     [](Filling& run) {
+       GdtBody body;
+       const unsigned int datum = body.Datum();
+       Drawing drawing = body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arrows[0].arrowValue2 = v;
+         return drawing.Show(datum);
+       });
+     }},
 
     {"dimension origin before NX 8",
      kNx5,
