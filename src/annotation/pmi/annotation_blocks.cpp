@@ -53,9 +53,22 @@ Vec3 StubEnd(const IPmiDisplayInstance& display, const IAnnoationLeader& leader)
 
 // In the plane, from 0 to 2 pi; 0 when the points coincide.
 double DirectionFromTo(const Vec3& from, const Vec3& to) {
-  const double dx = to[0] - from[0];
-  const double dy = to[1] - from[1];
-  const double length = std::sqrt(dx * dx + dy * dy);
+  double dx = to[0] - from[0];
+  double dy = to[1] - from[1];
+  // Points far apart: the halves of their coordinates differ by a finite amount.
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    dx = to[0] / 2 - from[0] / 2;
+    dy = to[1] / 2 - from[1] / 2;
+  }
+  double length = std::sqrt(dx * dx + dy * dy);
+  if (std::isinf(length)) {
+    // The squares overflow. A power of two scales the differences exactly, and only their ratio
+    // matters.
+    const int exponent = std::ilogb(std::max(std::abs(dx), std::abs(dy)));
+    dx = std::scalbn(dx, -exponent);
+    dy = std::scalbn(dy, -exponent);
+    length = std::sqrt(dx * dx + dy * dy);
+  }
   if (length == 0) return 0;
 
   const double ux = dx / length;
