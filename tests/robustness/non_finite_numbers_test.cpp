@@ -1655,6 +1655,17 @@ TEST(RefusedNumbers, AnglesAreTakenWhereTheyAreNotConverted) {
     EXPECT_OK(dotted->Create());
     part.Save();
   }
+  // GD&T leaders keep it in their own record before NX 8 and in a plain leader from NX 8.
+  for (const int version : {kNx5, kNx12}) {
+    SCOPED_TRACE(version);
+    TestPart part(version);
+    GdtScene scene;
+    Leader dotted(scene.body.solid.faces.at(0));
+    dotted.arrow.arrowType = 4;  // a dot
+    dotted.arrow.arrowValue2 = kFar;
+    EXPECT_OK(dotted.Show(scene.frame));
+    part.Save();
+  }
 }
 
 // A Create that is refused changes nothing, so the object can be mended and created.
