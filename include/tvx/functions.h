@@ -626,7 +626,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feat
 /// Shows a feature's control frame, with a leader to a solid face or edge. NX 5 to NX 12, else 17.
 /// Returns 12 when the tag is not that of a feature with a frame, 23 without a terminator or for a
 /// negative count, 32 when the target is neither a face nor an edge, and 11 for a null origin or
-/// missing points, and for an arrowhead whose angle, kept in degrees, overflows once converted.
+/// missing points, for an arrowhead whose angle, kept in degrees, overflows once converted, and for
+/// a stub whose length, from the leader's `origin` to `stubEnd` in the plane of the work coordinate
+/// system, overflows.
 TVX_API TVX_ERROR TVX_GDT_CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms leader,
                                        double* const origin, unsigned int* tag);
 /// Creates a tolerance feature with limits and fits. Returns as TVX_GDT_CreateSizeTolerence().
@@ -653,7 +655,8 @@ TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* cons
 /// 8. As with the text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would
 /// refuse leaves the default: a vertex count below 1 or null vertices give a leader without
 /// vertices, and a leader mode other than 0 and 1 leaves mode 0. From NX 8 the leaders keep the
-/// arrowhead angle in degrees: one that overflows once converted gives 11.
+/// arrowhead angle in degrees: one that overflows once converted gives 11. Before NX 8 they keep
+/// their points in the plane of the matrix: one that overflows there gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                       TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
                                       unsigned int matrixTag, unsigned int& tag,

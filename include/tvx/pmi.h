@@ -196,7 +196,8 @@ struct TVX_AnnotationLeader {
 /// text's sizes as 32-bit floats: `Create` returns 11, and creates nothing, when one of them lies
 /// beyond about 3.4e38. From NX 8 (from NX 10 for a datum on leaders of mode 3 or 4) its leaders
 /// keep the angle of an arrowhead in degrees: `Create` also returns 11 when that overflows once
-/// converted.
+/// converted. Before that they keep their points in the plane: `Create` returns 11 when a point of
+/// a leader or of its stub, mapped into the plane or moved along the stub there, overflows.
 struct TVX_PmiDisplayInstance {
   /// The annotation's position. Returns 11 before NX 8 for one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;

@@ -1515,6 +1515,107 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
 
+    // Points that leaders drawn with lines keep in the annotation's plane, mapped there.
+    {"PMI leader end in a turned plane before NX 8",
+     kNx5,
+     kNx7,
+     9,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       // Its X axis runs along (1, 1, 0): the end lies beyond 1.7e308 once mapped.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.display->SetMatrix(TurnedMatrix()));
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       run.Call([&](double v) {
+         const double end[] = {v, v, 0};
+         EXPECT_OK(leader.SetEndPoint(end));
+         return note->Create();
+       });
+     }},
+    {"PMI label leader end in a turned plane before NX 8",
+     kNx5,
+     kNx7,
+     9,
+     {1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = TurnedMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 second = PmiLeader();
+         second.attachPoint[0] = v;
+         second.attachPoint[1] = v;
+         return AddPmiLabel(PmiLeader(), second, matrix);
+       });
+     }},
+    {"PMI stub reaching beyond a double before NX 8",
+     kNx5,
+     kNx7,
+     5,
+     {1e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       const double start[] = {1e308, 23, 31};
+       EXPECT_OK(leader.SetStartPoint(start));
+       EXPECT_OK(leader.SetStubDirection(TVX_STUB_RIGHT));
+       run.Call([&](double v) {
+         EXPECT_OK(leader.SetStubLength(v));
+         return note->Create();
+       });
+     }},
+    {"datum's third point in a turned plane before NX 10",
+     kNx5,
+     kNx8,
+     40,
+     {1.7e308},
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       const auto datum = DraftDatum(run.part);
+       EXPECT_OK(datum.display->SetMatrix(TurnedMatrix()));
+       EXPECT_OK(datum.display->SetLeaderMode(TVX_LEADER_DATUM_ON_PLAIN));
+       TVX_AnnotationLeader& leader = datum.AddLeader();
+       EXPECT_OK(leader.AttachToObject(box.faces[0], nullptr));
+       run.Call([&](double v) {
+         const double third[] = {v, v, 42};
+         EXPECT_OK(leader.SetThirdPoint(third));
+         return datum->Create();
+       });
+     }},
+    {"GD&T leader stub longer than a double",
+     kNx5,
+     kNx12,
+     6,
+     {-1e308},
+     [](Filling& run) {
+       // Its length is the difference of the origin and the stub's end along the X axis.
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       leader.parms.origin[0] = 1e308;
+       leader.parms.stubDirection = TVX_STUB_LEFT;
+       run.Call([&](double v) {
+         leader.parms.stubEnd[0] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+    {"GD&T leader stub in a turned work coordinate system",
+     kNx5,
+     kNx12,
+     6,
+     {1.7e308},
+     [](Filling& run) {
+       double origin[] = {0, 0, 0};
+       unsigned int csys = 0;
+       EXPECT_OK(TVX_CSYS_CreateCSys(origin, TurnedMatrix(), &csys));
+       EXPECT_OK(TVX_CSYS_SetWCS(csys));
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       leader.parms.stubDirection = TVX_STUB_LEFT;
+       run.Call([&](double v) {
+         leader.parms.stubEnd[0] = v;
+         leader.parms.stubEnd[1] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+
     {"dimension origin before NX 8",
      kNx5,
      kNx7,

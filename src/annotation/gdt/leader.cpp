@@ -217,6 +217,12 @@ bool GdtArrowheadHasFiniteDegrees(int version, const TVX_GDT_LeaderParms& parms)
   return !IsArrowhead(arrow.arrowType) || IsFinite(ArrowheadDegrees(arrow));
 }
 
+bool GdtStubHasFiniteLength(const ug_part& part, const TVX_GDT_LeaderParms& parms) {
+  // The leader of NX 5 and NX 7 keeps its length along the X axis.
+  const uint32_t direction = part.version >= kNx8 ? parms.stubDirection : uint32_t{TVX_STUB_LEFT};
+  return IsFinite(StubLength(parms, GetWcsMatrix(part), direction));
+}
+
 ug_TolInstance& CreateGdtLeader(OmSegment& segment, ug_TolFeature& feature,
                                 const TVX_GDT_LeaderParms& parms, const Vec3& origin) {
   ug_Matrix& matrix = GetWcsMatrix(segment.part);

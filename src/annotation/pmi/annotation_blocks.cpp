@@ -6,6 +6,7 @@
 #include "annotation/common/record_blocks.h"
 #include "annotation/pmi/parameters/display_instance.h"
 #include "structure/display/line_style.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -116,6 +117,22 @@ void WriteArrowBlocks(RecordWriter& out, const IPmiDisplayInstance& display) {
         out, {tip[0], tip[1], DirectionFromTo(tip, next), kTolerance, settings.arrowheadAngle,
               settings.dotDiameter, ArrowShape(leader->type), FillOf(leader->type)});
   }
+}
+
+bool ArrowBlocksAreFinite(const IPmiDisplayInstance& display) {
+  const IAnnoationLeader& first = *display.leaders.front();
+  if (display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN &&
+      !IsFinite(display.PlanePosition(first.fourthPoint))) {
+    return false;
+  }
+  if (display.leaderMode == TVX_LEADER_ALL_AROUND && !IsFinite(StubEnd(display, first))) {
+    return false;
+  }
+  return std::ranges::all_of(display.leaders, [&](const auto& leader) {
+    return IsFinite(display.PlanePosition(leader->endPoint)) &&
+           IsFinite(leader->vertices.empty() ? StubEnd(display, *leader)
+                                             : display.PlanePosition(leader->vertices.back()));
+  });
 }
 
 void WriteAllAroundBlock(RecordWriter& out, const IPmiDisplayInstance& display,

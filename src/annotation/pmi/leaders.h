@@ -12,6 +12,10 @@ class ug_AnnotationObject;
 // finite once converted. `kindCode` is that of the annotation.
 bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version);
 
+// Whether the points that the older form of leaders keeps in the annotation's plane, mapped there
+// from where the caller put them, are finite.
+bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display);
+
 // As objects of their own.
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation);
 

@@ -117,7 +117,7 @@ TVX_ERROR ug_part::CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms lea
     if (origin == nullptr) return TVX_INVALID_DATA;
     const ug_entity& target = *FindEntityByTag(leader.targetTag);
     if (!IsFinite(Triple(origin)) || !IsFinite(leader, target) ||
-        !GdtArrowheadHasFiniteDegrees(version, leader)) {
+        !GdtArrowheadHasFiniteDegrees(version, leader) || !GdtStubHasFiniteLength(*this, leader)) {
       return TVX_INVALID_DATA;
     }
 

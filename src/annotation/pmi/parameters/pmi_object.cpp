@@ -27,7 +27,8 @@ TVX_ERROR PmiObject::Commit() {
   if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
     return TVX_LEADER_NOT_ATTACHED;
   }
-  if (!FitsInFloats() || !PmiArrowheadsHaveFiniteDegrees(*display, kind_, part.version)) {
+  if (!FitsInFloats() || !PmiArrowheadsHaveFiniteDegrees(*display, kind_, part.version) ||
+      !PmiLeaderPositionsAreFinite(*display)) {
     return TVX_INVALID_DATA;
   }
   return part.Change([&] {
