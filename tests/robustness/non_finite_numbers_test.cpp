@@ -1616,6 +1616,49 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
 
+    {"dimension arrowhead tip in a turned plane",
+     kNx5,
+     kNx2412,
+     25,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_PARALLEL);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double tip[] = {v, v, 31};
+         EXPECT_OK(dimension.lines->SetSidePoint(1, tip));
+         return dimension->Create();
+       });
+     }},
+    {"dimension line in a turned plane",
+     kNx5,
+     kNx2412,
+     10,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_RADIUS);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double start[] = {v, v, 31};
+         const double tip[] = {0, 20, 31};
+         EXPECT_OK(dimension.lines->SetDimensionLine(0, start, tip));
+         return dimension->Create();
+       });
+     }},
+    {"angular dimension arc centre in a turned plane",
+     kNx5,
+     kNx2412,
+     14,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_ANGULAR);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double arc[] = {v, v, 31, 10, 2, kPi};
+         EXPECT_OK(dimension.lines->SetArcPoints(1, arc));
+         return dimension->Create();
+       });
+     }},
     {"dimension origin before NX 8",
      kNx5,
      kNx7,
