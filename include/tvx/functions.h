@@ -178,8 +178,10 @@ TVX_API TVX_ERROR TVX_CreateHyperbola(TVX_Hyperbola hyperbola, unsigned int* tag
 /// unknown kind or bad values.
 TVX_API TVX_ERROR TVX_CreateConic(TVX_Conic conic, unsigned int* tag);
 /// Creates a B-spline curve from `poleCount + order` knots and `poleCount` poles of four doubles
-/// each, which are stored as given. Returns 11 for a negative count, a missing array, an order
-/// below 1 or above the pole count, and knots that fall.
+/// each, the fourth the weight, which are stored as given. Returns 11, before it reads either
+/// array, for no poles, an order below 1 or above the pole count and a missing array; and then 11
+/// for knots that fall or leave no span (knot `order - 1` equal to knot `poleCount`, counting from
+/// 0) and for a weight that is not above 0.
 TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, double* poles,
                                    bool formFlag, unsigned int* tag);
 /// Creates a B-spline curve whose form flag is false.
@@ -188,7 +190,8 @@ TVX_API TVX_ERROR TVX_CreateBCurve(int poleCount, int order, double* knots, doub
 /// Gives the tag of the matrix with these axes, which is created when the part has none. Returns 11
 /// unless the axes are perpendicular and not zero. Axes of any length give their directions.
 TVX_API TVX_ERROR TVX_CreateMatrix(TVX_Matrix matrix, unsigned int* tag);
-/// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag.
+/// Expresses a vector in the axes of a matrix. Returns 11 for a bad matrix tag, and for a product
+/// that is not finite, which leaves `product` as it was.
 TVX_API TVX_ERROR TVX_MATRIX_VectorMultiply(double* const vector, unsigned int matrixTag,
                                             double* const product);
 
@@ -215,7 +218,7 @@ TVX_API TVX_ERROR TVX_CreateFixedDatumPlane_2(TVX_DPlane_2 plane, unsigned int* 
 /// The tag that TVX_CSYS_AskWCS() gives for a new part leads back to the absolute system.
 TVX_API TVX_ERROR TVX_CSYS_SetWCS(unsigned int tag);
 /// Maps a point from TVX_WORK_COORDINATES to TVX_ABSOLUTE_COORDINATES. Returns 17 for any other
-/// pair.
+/// pair, and 11 for a mapped point that is not finite, which leaves `mapped` as it was.
 TVX_API TVX_ERROR TVX_CSYS_MapPoint(int from, double* const point, int to, double* const mapped);
 /// Gives the work coordinate system.
 TVX_API TVX_ERROR TVX_CSYS_AskWCS(unsigned int* tag);
@@ -637,7 +640,8 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 /// feature may be shown many times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a
 /// tolerance feature or is that of a frame, 23 when something to draw is missing, 32 for wrong
 /// attachments, 11 when the origin before NX 8, the box around the first text or the extent of a
-/// text lies beyond the range of the 32-bit floats that keep them.
+/// text lies beyond the range of the 32-bit floats that keep them, and 11 when the size of the
+/// first arrowhead, its base `arrowValue4` over twice the tangent of half its angle, overflows.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,
@@ -653,7 +657,9 @@ TVX_API TVX_ERROR TVX_GDT_CreateFCF(TVX_GDT_FCF frame, TVX_GDT_FeatureParms feat
 /// Shows a feature's control frame, with a leader to a solid face or edge. NX 5 to NX 12, else 17.
 /// Returns 12 when the tag is not that of a feature with a frame, 23 without a terminator or for a
 /// negative count, 32 when the target is neither a face nor an edge, and 11 for a null origin or
-/// missing points.
+/// missing points, for an arrowhead whose angle, kept in degrees, overflows once converted, and for
+/// a stub whose length, from the leader's `origin` to `stubEnd` in the plane of the work coordinate
+/// system, overflows.
 TVX_API TVX_ERROR TVX_GDT_CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms leader,
                                        double* const origin, unsigned int* tag);
 /// Creates a tolerance feature with limits and fits. Returns as TVX_GDT_CreateSizeTolerence().
@@ -679,7 +685,9 @@ TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* cons
 /// As TVX_PMI_CreateNote(), with leaders. Returns 23 without one, 37 for more than eight before NX
 /// 8. As with the text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would
 /// refuse leaves the default: a vertex count below 1 or null vertices give a leader without
-/// vertices, and a leader mode other than 0 and 1 leaves mode 0.
+/// vertices, and a leader mode other than 0 and 1 leaves mode 0. From NX 8 the leaders keep the
+/// arrowhead angle in degrees: one that overflows once converted gives 11. Before NX 8 they keep
+/// their points in the plane of the matrix: one that overflows there gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                       TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
                                       unsigned int matrixTag, unsigned int& tag,

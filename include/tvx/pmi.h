@@ -138,7 +138,8 @@ struct TVX_AnnotationLineArrowPreferences {
   virtual TVX_ERROR SetFirstLineAttributes(const TVX_AnnotationLineAttributes* attributes) = 0;
   /// At first 3.5 mm or 0.125 in. Returns 11 unless it is above 0.
   virtual TVX_ERROR SetArrowheadLength(double length) = 0;
-  /// The angle that an arrowhead includes; at first 30 degrees.
+  /// The angle that an arrowhead includes, in radians; at first 30 degrees. Where the leaders keep
+  /// it in degrees, an angle that overflows once converted makes `Create` return 11.
   virtual TVX_ERROR SetArrowheadAngle(double angle) = 0;
   /// The size of a dot or a box; at first 1.5 mm or 0.04 in. Returns 11 unless it is above 0.
   virtual TVX_ERROR SetDotDiameter(double diameter) = 0;
@@ -193,7 +194,10 @@ struct TVX_AnnotationLeader {
 /// Where and how a PMI object is shown. It appears in the view that is the work view at `Create`.
 /// The object's record keeps the place of its origin in the plane, the box around its text and the
 /// text's sizes as 32-bit floats: `Create` returns 11, and creates nothing, when one of them lies
-/// beyond about 3.4e38.
+/// beyond about 3.4e38. From NX 8 (from NX 10 for a datum on leaders of mode 3 or 4) its leaders
+/// keep the angle of an arrowhead in degrees: `Create` also returns 11 when that overflows once
+/// converted. Before that they keep their points in the plane: `Create` returns 11 when a point of
+/// a leader or of its stub, mapped into the plane or moved along the stub there, overflows.
 struct TVX_PmiDisplayInstance {
   /// The annotation's position. Returns 11 before NX 8 for one beyond the range of a 32-bit float.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;

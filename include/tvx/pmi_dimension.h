@@ -120,7 +120,10 @@ struct TVX_PmiDimension {
   /// float. Create() returns 11, and creates nothing, when the box around the main text or the
   /// extent of a text lies beyond it.
   virtual TVX_ERROR SetOrigin(const double* point) = 0;
-  /// The plane; without it, that of the work view. Returns 24 unless the tag names a matrix.
+  /// The plane; without it, that of the work view. Returns 24 unless the tag names a matrix. The
+  /// dimension keeps its lines, the tips of its arrowheads, the centres of its arcs and the places
+  /// of its texts in this plane: Create() returns 11, and creates nothing, when one of them
+  /// overflows once mapped there.
   virtual TVX_ERROR SetMatrix(unsigned int tag) = 0;
   /// Places a text (TVX_DIMENSION_TEXT). Create() needs the main text's position.
   virtual TVX_ERROR SetTextPosition(int index, const double* point) = 0;

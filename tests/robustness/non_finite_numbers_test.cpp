@@ -10,6 +10,7 @@
 
 #include "annotation/gdt/gdt_test_support.h"
 #include "materials/material_test_support.h"
+#include "robustness/guarded_array.h"
 #include "support/pmi_objects.h"
 
 namespace Tessra {
@@ -148,6 +149,33 @@ TVX_ERROR AddPmiLabel(TVX_ANNOTATION_LeaderParms_2 first, TVX_ANNOTATION_LeaderP
   return TVX_PMI_CreateLabel(SampleText(), 2, leaders, SampleOrigin(), matrix, tag, annotation);
 }
 
+// The two calls that hand back a point. A point that a call refuses stays as it was.
+TVX_ERROR MapPoint(std::array<double, 3> point) {
+  double mapped[] = {7, 8, 9};
+  const TVX_ERROR error =
+      TVX_CSYS_MapPoint(TVX_WORK_COORDINATES, point.data(), TVX_ABSOLUTE_COORDINATES, mapped);
+  if (error != TVX_NO_ERROR) {
+    EXPECT_THAT(mapped, testing::ElementsAre(7, 8, 9));
+  }
+  return error;
+}
+
+TVX_ERROR MultiplyVector(std::array<double, 3> vector, unsigned int matrix) {
+  double product[] = {7, 8, 9};
+  const TVX_ERROR error = TVX_MATRIX_VectorMultiply(vector.data(), matrix, product);
+  if (error != TVX_NO_ERROR) {
+    EXPECT_THAT(product, testing::ElementsAre(7, 8, 9));
+  }
+  return error;
+}
+
+// Its X and Y axes are (1, 1, 0) and (-1, 1, 0).
+unsigned int TurnedMatrix() {
+  unsigned int tag = 0;
+  EXPECT_OK(TVX_CreateMatrix({{1, 1, 0}, {-1, 1, 0}}, &tag));
+  return tag;
+}
+
 // A note with a leader, which `set` may change before it is created.
 void WithPmiNote(
     Filling& run,
@@ -262,6 +290,13 @@ const Case kCases[] = {
      [](Filling& run) {
        unsigned int tag = 0;
        run.Call([&](double v) { return TVX_CreateMatrix({{1, 0, v}, {0, 1, 0}}, &tag); });
+     }},
+    {"point mapped to absolute coordinates", kV15, kNx2412, 2,
+     [](Filling& run) { run.Call([](double v) { return MapPoint({1, v, 3}); }); }},
+    {"vector multiplied by a matrix", kV15, kNx2412, 2,
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) { return MultiplyVector({1, v, 3}, matrix); });
      }},
 
     // Coordinate systems and datums.
@@ -972,7 +1007,7 @@ const RefusedCase kRefusedCases[] = {
        unsigned int tag = 0;
        run.Call([&](double v) {
          const int order = static_cast<int>(v);
-         double knots[] = {0, 0, 0, 1, 1};
+         double knots[] = {0, 0, 1, 1, 1};
          double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
          return TVX_CreateBCurve(2, order, knots, poles, true, &tag);
        });
@@ -990,6 +1025,65 @@ const RefusedCase kRefusedCases[] = {
          return TVX_CreateBCurve(2, 2, knots, poles, &tag);
        });
      }},
+    {"b-curve order beyond its knots",
+     kV15,
+     kNx2412,
+     4,
+     {5, 1000, 1e8, 2147483647},
+     [](Filling& run) {
+       // Four poles, and the eight knots that order 4 takes: a higher order reads no further.
+       const double knots[] = {0, 0, 0, 0, 1, 1, 1, 1};
+       const GuardedArray guarded(knots);
+       double poles[] = {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 1, 3, 1, 0, 1};
+       run.Call([&](double v) {
+         const int order = static_cast<int>(v);
+         unsigned int tag = 0;
+         const TVX_ERROR shorter = TVX_CreateBCurve(4, order, guarded.data(), poles, &tag);
+         EXPECT_EQ(TVX_CreateBCurve(4, order, guarded.data(), poles, true, &tag), shorter);
+         return shorter;
+       });
+       EXPECT_FALSE(guarded.WasReadBeyond());
+     }},
+    {"b-curve weight",
+     kV15,
+     kNx2412,
+     0.5,
+     {0, -1, -5e-324},
+     [](Filling& run) {
+       double knots[] = {0, 0, 0.5, 1, 1};
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, v, 2, 0, 0, 1};  // the middle pole's
+         return TVX_CreateBCurve(3, 2, knots, poles, true, &tag);
+       });
+     }},
+    {"b-curve knots that leave no span",
+     kV15,
+     kNx2412,
+     0,
+     {1},
+     [](Filling& run) {
+       // Order 2 on three poles runs from the second knot to the fourth.
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, v, 1, 1, 2};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 1};
+         return TVX_CreateBCurve(3, 2, knots, poles, &tag);
+       });
+     }},
+    {"b-curve knots all equal",
+     kV15,
+     kNx2412,
+     1,
+     {0},
+     [](Filling& run) {
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         double knots[] = {0, 0, v};
+         double poles[] = {0, 0, 0, 1, 1, 1, 0, 1};
+         return TVX_CreateBCurve(2, 1, knots, poles, &tag);
+       });
+     }},
     {"datum plane corner",
      kV15,
      kNx2412,
@@ -1003,6 +1097,27 @@ const RefusedCase kRefusedCases[] = {
              {{0, 0, 0}, {0, 0, 1}, {{-1e308, 5, 0}, {5, 5, 0}, {-1e308, -5, 0}, {v, -5, 0}}},
              &tag);
        });
+     }},
+    {"point mapped under a turned work coordinate system",
+     kV15,
+     kNx2412,
+     1e308,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       double origin[] = {0, 0, 0};
+       unsigned int csys = 0;
+       EXPECT_OK(TVX_CSYS_CreateCSys(origin, TurnedMatrix(), &csys));
+       EXPECT_OK(TVX_CSYS_SetWCS(csys));
+       run.Call([](double v) { return MapPoint({v, v, 0}); });
+     }},
+    {"vector multiplied by a turned matrix",
+     kV15,
+     kNx2412,
+     1e308,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = TurnedMatrix();
+       run.Call([&](double v) { return MultiplyVector({v, v, 0}, matrix); });
      }},
     {"mesh point",
      kNx1,
@@ -1330,6 +1445,220 @@ const RefusedCase kRefusedCases[] = {
          return datum->Create();
        });
      }},
+
+    // Angles that records keep in degrees, and the size of an arrowhead worked out from its angle.
+    {"PMI arrowhead angle",
+     kNx8,
+     kNx2412,
+     0.5,
+     {1e307, -1e307, 1.7e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       note.AddLeader();
+       run.Call([&](double v) {
+         EXPECT_OK(note.lineArrow->SetArrowheadAngle(v));
+         return note->Create();
+       });
+     }},
+    {"PMI label arrow angle",
+     kNx8,
+     kNx2412,
+     0.5,
+     {1e307, -1e307, 1.7e308, -1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = XyMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 first = PmiLeader();
+         first.arrowAngle = v;
+         return AddPmiLabel(first, PmiLeader(), matrix);
+       });
+     }},
+    {"GD&T leader arrowhead angle",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e307, -1e307},
+     [](Filling& run) {
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       run.Call([&](double v) {
+         leader.arrow.arrowValue2 = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+    {"arrowhead of a dimension's display instance",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e-309, -1e-309},
+     [](Filling& run) {
+       // Its size is its base over twice the tangent of half its angle.
+       GdtScene scene;
+       Drawing drawing = scene.body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arrows[0].arrowValue2 = v;
+         return drawing.Show(scene.size);
+       });
+     }},
+    {"arrowhead of a datum's display instance",
+     kNx5,
+     kNx12,
+     0.5,
+     {1e-309},
+     [](Filling& run) {
+       GdtBody body;
+       const unsigned int datum = body.Datum();
+       Drawing drawing = body.NewDrawing();
+       run.Call([&](double v) {
+         drawing.arrows[0].arrowValue2 = v;
+         return drawing.Show(datum);
+       });
+     }},
+
+    // Points that leaders drawn with lines keep in the annotation's plane, mapped there.
+    {"PMI leader end in a turned plane before NX 8",
+     kNx5,
+     kNx7,
+     9,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       // Its X axis runs along (1, 1, 0): the end lies beyond 1.7e308 once mapped.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.display->SetMatrix(TurnedMatrix()));
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       run.Call([&](double v) {
+         const double end[] = {v, v, 0};
+         EXPECT_OK(leader.SetEndPoint(end));
+         return note->Create();
+       });
+     }},
+    {"PMI label leader end in a turned plane before NX 8",
+     kNx5,
+     kNx7,
+     9,
+     {1.7e308},
+     [](Filling& run) {
+       const unsigned int matrix = TurnedMatrix();
+       run.Call([&](double v) {
+         TVX_ANNOTATION_LeaderParms_2 second = PmiLeader();
+         second.attachPoint[0] = v;
+         second.attachPoint[1] = v;
+         return AddPmiLabel(PmiLeader(), second, matrix);
+       });
+     }},
+    {"PMI stub reaching beyond a double before NX 8",
+     kNx5,
+     kNx7,
+     5,
+     {1e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       const double start[] = {1e308, 23, 31};
+       EXPECT_OK(leader.SetStartPoint(start));
+       EXPECT_OK(leader.SetStubDirection(TVX_STUB_RIGHT));
+       run.Call([&](double v) {
+         EXPECT_OK(leader.SetStubLength(v));
+         return note->Create();
+       });
+     }},
+    {"datum's third point in a turned plane before NX 10",
+     kNx5,
+     kNx8,
+     40,
+     {1.7e308},
+     [](Filling& run) {
+       const TestSolid box = AddSolid(Box());
+       const auto datum = DraftDatum(run.part);
+       EXPECT_OK(datum.display->SetMatrix(TurnedMatrix()));
+       EXPECT_OK(datum.display->SetLeaderMode(TVX_LEADER_DATUM_ON_PLAIN));
+       TVX_AnnotationLeader& leader = datum.AddLeader();
+       EXPECT_OK(leader.AttachToObject(box.faces[0], nullptr));
+       run.Call([&](double v) {
+         const double third[] = {v, v, 42};
+         EXPECT_OK(leader.SetThirdPoint(third));
+         return datum->Create();
+       });
+     }},
+    {"GD&T leader stub longer than a double",
+     kNx5,
+     kNx12,
+     6,
+     {-1e308},
+     [](Filling& run) {
+       // Its length is the difference of the origin and the stub's end along the X axis.
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       leader.parms.origin[0] = 1e308;
+       leader.parms.stubDirection = TVX_STUB_LEFT;
+       run.Call([&](double v) {
+         leader.parms.stubEnd[0] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+    {"GD&T leader stub in a turned work coordinate system",
+     kNx5,
+     kNx12,
+     6,
+     {1.7e308},
+     [](Filling& run) {
+       double origin[] = {0, 0, 0};
+       unsigned int csys = 0;
+       EXPECT_OK(TVX_CSYS_CreateCSys(origin, TurnedMatrix(), &csys));
+       EXPECT_OK(TVX_CSYS_SetWCS(csys));
+       GdtScene scene;
+       Leader leader(scene.body.solid.faces.at(0));
+       leader.parms.stubDirection = TVX_STUB_LEFT;
+       run.Call([&](double v) {
+         leader.parms.stubEnd[0] = v;
+         leader.parms.stubEnd[1] = v;
+         return leader.Show(scene.frame);
+       });
+     }},
+
+    {"dimension arrowhead tip in a turned plane",
+     kNx5,
+     kNx2412,
+     25,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_PARALLEL);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double tip[] = {v, v, 31};
+         EXPECT_OK(dimension.lines->SetSidePoint(1, tip));
+         return dimension->Create();
+       });
+     }},
+    {"dimension line in a turned plane",
+     kNx5,
+     kNx2412,
+     10,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_RADIUS);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double start[] = {v, v, 31};
+         const double tip[] = {0, 20, 31};
+         EXPECT_OK(dimension.lines->SetDimensionLine(0, start, tip));
+         return dimension->Create();
+       });
+     }},
+    {"angular dimension arc centre in a turned plane",
+     kNx5,
+     kNx2412,
+     14,
+     {1.7e308},
+     [](Filling& run) {
+       const DraftDimension dimension(run.part, TVX_DIMENSION_ANGULAR);
+       EXPECT_OK(dimension->SetMatrix(TurnedMatrix()));
+       run.Call([&](double v) {
+         const double arc[] = {v, v, 31, 10, 2, kPi};
+         EXPECT_OK(dimension.lines->SetArcPoints(1, arc));
+         return dimension->Create();
+       });
+     }},
     {"dimension origin before NX 8",
      kNx5,
      kNx7,
@@ -1454,6 +1783,51 @@ TEST(RefusedNumbers, LongAndShortVectorsGiveTheDatumsOfShorterOnes) {
       EXPECT_EQ(scaled.result, TVX_NO_ERROR) << exponent;
       EXPECT_TRUE(scaled.bytes == plain.bytes) << exponent;
     }
+  }
+}
+
+// Arrowhead angles that no record keeps in degrees may be as large as any finite number: those of
+// leaders drawn as lines before NX 8, and of a terminator that is no arrowhead.
+TEST(RefusedNumbers, AnglesAreTakenWhereTheyAreNotConverted) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const int version : {kNx7, kNx2412}) {
+    SCOPED_TRACE(version);
+    TestPart part(version);
+    const Draft<TVX_PmiNote> dotted = DraftNote(part);
+    EXPECT_OK(dotted.AddLeader().SetLeaderType(version < kNx8 ? TVX_FILLED_ARROW : TVX_DOT));
+    EXPECT_OK(dotted.lineArrow->SetArrowheadAngle(kFar));
+    EXPECT_OK(dotted->Create());
+    part.Save();
+  }
+  // GD&T leaders keep it in their own record before NX 8 and in a plain leader from NX 8.
+  for (const int version : {kNx5, kNx12}) {
+    SCOPED_TRACE(version);
+    TestPart part(version);
+    GdtScene scene;
+    Leader dotted(scene.body.solid.faces.at(0));
+    dotted.arrow.arrowType = 4;  // a dot
+    dotted.arrow.arrowValue2 = kFar;
+    EXPECT_OK(dotted.Show(scene.frame));
+    part.Save();
+  }
+}
+
+// A Create that is refused changes nothing, so the object can be mended and created.
+TEST(RefusedNumbers, ARefusedCreateLeavesTheObjectAsItWas) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    const Draft<TVX_PmiNote> note = DraftNote(run.part);
+    note.AddLeader();
+    if (run.value) {
+      EXPECT_OK(note.lineArrow->SetArrowheadAngle(*run.value));
+      EXPECT_EQ(note->Create(), TVX_INVALID_DATA);
+    }
+    EXPECT_OK(note.lineArrow->SetArrowheadAngle(0.5));
+    note.Create();
+  };
+  for (const Format& format : {Format{kNx8}, Format{kNx2412, true}}) {
+    SCOPED_TRACE(format.version);
+    EXPECT_TRUE(Saved(format, 1e307, fill).bytes == Saved(format, std::nullopt, fill).bytes);
   }
 }
 

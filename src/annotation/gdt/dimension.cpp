@@ -12,6 +12,7 @@
 #include "annotation/common/record_parts.h"
 #include "annotation/gdt/dimension_classes.h"
 #include "annotation/gdt/display_instance.h"
+#include "annotation/gdt/gdt_symbol.h"
 #include "annotation/gdt/tolerance.h"
 #include "annotation/gdt/tolerance_instance.h"
 #include "geometry/matrix.h"
@@ -170,12 +171,11 @@ void ug_TolFeatDim::WriteLineStyles(RecordWriter& out) const {
 
 void ug_TolFeatDim::WriteParameters(RecordWriter& out) const {
   const TVX_ANNOTATION_ArrowParms& arrow = arrows.front();
-  const double slope = std::tan(arrow.arrowValue2 / 2);
   const bool anyInGroupOne =
       std::ranges::any_of(arrows, [](const auto& each) { return each.arrowOption == 1; });
 
   out.Class("UGS::PBDIMR").F64(arrow.arrowValue3, 0.05, -0.05);
-  out.F64(slope != 0 ? arrow.arrowValue4 / (2 * slope) : 0.0508);
+  out.F64(ArrowSize(arrow));
   if (out.inch()) {
     out.F64(0.0625, 0, 0.2, 0, 0.1, -0.1, 0.002, 0.5235987755982986, 0.04, 0).U32(1, 4, 5);
     out.U32(2, 1, 2, 1, 16, 16, 3, 1, 1, 1, 1, 1, 4, 2, 5, 2, 1, 1);

@@ -58,7 +58,7 @@ bool FitsGdtRecords(const ug_part& part, const GdtDrawing& drawing, const Vec3& 
   };
   return (part.version >= kNx8 || IsFiniteAsFloat(origin)) &&
          IsFiniteAsFloat(GdtTextBox(drawing.texts.front())) &&
-         std::ranges::all_of(drawing.texts, fits);
+         std::ranges::all_of(drawing.texts, fits) && IsFinite(ArrowSize(drawing.arrows.front()));
 }
 
 std::array<double, 4> GdtTextBox(const TVX_ANNOTATION_TextParms& text) {

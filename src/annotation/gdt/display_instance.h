@@ -24,7 +24,7 @@ TVX_ERROR CheckDrawing(const ug_part& part, const ug_TolFeature& feature,
                        const GdtDrawing& drawing);
 // Whether what the records of a drawing that has passed its check keep as 32-bit floats lies
 // within their range: the origin before NX 8, the box around the first text and the extents of
-// the texts.
+// the texts; and whether the arrowhead's size, worked out from its angle, is finite.
 bool FitsGdtRecords(const ug_part& part, const GdtDrawing& drawing, const Vec3& origin);
 
 // The box around the first text of a datum or a dimension: left, bottom, right and top.

@@ -82,11 +82,6 @@ void WriteText(RecordWriter& out, const ug_AnnotationText& text) {
                        kFramedTextCode, NearestPaletteColor(out.part(), ToVec3(parms.color))});
 }
 
-double ArrowSize(const TVX_ANNOTATION_ArrowParms& arrow) {
-  const double divisor = 2 * std::tan(arrow.arrowValue2 / 2);
-  return divisor != 0 ? arrow.arrowValue4 / divisor : kDefaultArrowSize;
-}
-
 void AddLeader(OmSegment& segment, ug_AnnotGdtSymbol& symbol,
                const TVX_ANNOTATION_LeaderParms& leader) {
   for (const TVX_ANNOTATION_LeaderLine& line : LinesOf(leader)) {
@@ -105,6 +100,11 @@ void AddLeader(OmSegment& segment, ug_AnnotGdtSymbol& symbol,
 }
 
 }  // namespace
+
+double ArrowSize(const TVX_ANNOTATION_ArrowParms& arrow) {
+  const double divisor = 2 * std::tan(arrow.arrowValue2 / 2);
+  return divisor != 0 ? arrow.arrowValue4 / divisor : kDefaultArrowSize;
+}
 
 ug_AnnotGdtSymbol::ug_AnnotGdtSymbol() {
   objectType = ObjectType::kAnnotation;

@@ -52,6 +52,10 @@ class ug_AnnotGdtSymbol final : public ug_entity {
   double EdgeParameter(const ug_part& part) const;
 };
 
+// The arrowhead's size that the records of a drawing keep beside its leader: the width of the
+// arrow's base over twice the tangent of half its angle.
+double ArrowSize(const TVX_ANNOTATION_ArrowParms& arrow);
+
 // Untagged; NX 5 to NX 12. The drawing has passed its check, or has only texts.
 ug_AnnotGdtSymbol& CreateGdtSymbol(OmSegment& segment, const GdtDrawing& drawing,
                                    const Vec3& origin, ug_Matrix& matrix, ug_ViewBase& view);

@@ -15,6 +15,7 @@
 #include "geometry/solids/solid_body.h"
 #include "structure/display/palette.h"
 #include "structure/views/view.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -47,6 +48,11 @@ constexpr ClassDeclaration kTerminatorClasses[] = {
 // clang-format on
 
 bool IsArrowhead(int arrowType) { return arrowType < kCross || arrowType > kNoArrow; }
+
+// As the leader of NX 5 and NX 7 keeps it.
+double ArrowheadDegrees(const TVX_ANNOTATION_ArrowParms& arrow) {
+  return arrow.arrowValue2 * kDegreesPerRadian;
+}
 
 const ClassDeclaration& ClassOfArrow(int arrowType) {
   return kTerminatorClasses[IsArrowhead(arrowType) ? 0 : arrowType - kOpenArrow];
@@ -183,7 +189,7 @@ void ug_Leader::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
     out.F64(out.inch() ? 0.002 : 0.0508).U8(parms.styleByte).F64(terminator.arrowValue4);
   }
   if (IsArrowhead(arrowType)) {
-    out.F64(terminator.arrowValue2 * kDegreesPerRadian).U8(arrowType == kOpenArrow, 0, 0);
+    out.F64(ArrowheadDegrees(terminator)).U8(arrowType == kOpenArrow, 0, 0);
   }
 
   const double defaultLength = out.inch() ? 0.125 : 3.175;
@@ -199,6 +205,22 @@ TVX_ERROR CheckGdtLeader(const ug_part& part, const TVX_GDT_LeaderParms& parms) 
   }
   if (part.FindEntityByTag<SolidSubBody>(parms.targetTag) == nullptr) return TVX_CANNOT_ASSOCIATE;
   return parms.pointCount > 0 && parms.points == nullptr ? TVX_INVALID_DATA : TVX_NO_ERROR;
+}
+
+bool GdtArrowheadHasFiniteDegrees(int version, const TVX_GDT_LeaderParms& parms) {
+  const TVX_ANNOTATION_ArrowParms& arrow = *parms.terminators;
+  if (version >= kNx8) {
+    // As AttachPlainLeader() gives the plain leader its terminator.
+    const LeaderStyle style = {.type = LeaderTypeOf(arrow), .arrowheadAngle = arrow.arrowValue2};
+    return HasFiniteArrowheadDegrees(style, version);
+  }
+  return !IsArrowhead(arrow.arrowType) || IsFinite(ArrowheadDegrees(arrow));
+}
+
+bool GdtStubHasFiniteLength(const ug_part& part, const TVX_GDT_LeaderParms& parms) {
+  // The leader of NX 5 and NX 7 keeps its length along the X axis.
+  const uint32_t direction = part.version >= kNx8 ? parms.stubDirection : uint32_t{TVX_STUB_LEFT};
+  return IsFinite(StubLength(parms, GetWcsMatrix(part), direction));
 }
 
 ug_TolInstance& CreateGdtLeader(OmSegment& segment, ug_TolFeature& feature,

@@ -25,6 +25,14 @@ class ug_Leader final : public ug_entity {
 
 TVX_ERROR CheckGdtLeader(const ug_part& part, const TVX_GDT_LeaderParms& parms);
 
+// Whether the arrowhead angle that the leader keeps in degrees is finite once converted. The
+// parameters have passed their check.
+bool GdtArrowheadHasFiniteDegrees(int version, const TVX_GDT_LeaderParms& parms);
+
+// Whether the length of the stub, which the leader works out in the plane of the work coordinate
+// system from its origin and the stub's end, is finite. The parameters have passed their check.
+bool GdtStubHasFiniteLength(const ug_part& part, const TVX_GDT_LeaderParms& parms);
+
 // For the feature of a frame, and parameters that have passed their check.
 ug_TolInstance& CreateGdtLeader(OmSegment& segment, ug_TolFeature& feature,
                                 const TVX_GDT_LeaderParms& parms, const Vec3& origin);

@@ -6,6 +6,7 @@
 #include "annotation/common/record_blocks.h"
 #include "annotation/pmi/parameters/display_instance.h"
 #include "structure/display/line_style.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -53,9 +54,22 @@ Vec3 StubEnd(const IPmiDisplayInstance& display, const IAnnoationLeader& leader)
 
 // In the plane, from 0 to 2 pi; 0 when the points coincide.
 double DirectionFromTo(const Vec3& from, const Vec3& to) {
-  const double dx = to[0] - from[0];
-  const double dy = to[1] - from[1];
-  const double length = std::sqrt(dx * dx + dy * dy);
+  double dx = to[0] - from[0];
+  double dy = to[1] - from[1];
+  // Points far apart: the halves of their coordinates differ by a finite amount.
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    dx = to[0] / 2 - from[0] / 2;
+    dy = to[1] / 2 - from[1] / 2;
+  }
+  double length = std::sqrt(dx * dx + dy * dy);
+  if (std::isinf(length)) {
+    // The squares overflow. A power of two scales the differences exactly, and only their ratio
+    // matters.
+    const int exponent = std::ilogb(std::max(std::abs(dx), std::abs(dy)));
+    dx = std::scalbn(dx, -exponent);
+    dy = std::scalbn(dy, -exponent);
+    length = std::sqrt(dx * dx + dy * dy);
+  }
   if (length == 0) return 0;
 
   const double ux = dx / length;
@@ -103,6 +117,22 @@ void WriteArrowBlocks(RecordWriter& out, const IPmiDisplayInstance& display) {
         out, {tip[0], tip[1], DirectionFromTo(tip, next), kTolerance, settings.arrowheadAngle,
               settings.dotDiameter, ArrowShape(leader->type), FillOf(leader->type)});
   }
+}
+
+bool ArrowBlocksAreFinite(const IPmiDisplayInstance& display) {
+  const IAnnoationLeader& first = *display.leaders.front();
+  if (display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN &&
+      !IsFinite(display.PlanePosition(first.fourthPoint))) {
+    return false;
+  }
+  if (display.leaderMode == TVX_LEADER_ALL_AROUND && !IsFinite(StubEnd(display, first))) {
+    return false;
+  }
+  return std::ranges::all_of(display.leaders, [&](const auto& leader) {
+    return IsFinite(display.PlanePosition(leader->endPoint)) &&
+           IsFinite(leader->vertices.empty() ? StubEnd(display, *leader)
+                                             : display.PlanePosition(leader->vertices.back()));
+  });
 }
 
 void WriteAllAroundBlock(RecordWriter& out, const IPmiDisplayInstance& display,

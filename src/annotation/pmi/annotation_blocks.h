@@ -17,6 +17,9 @@ size_t CountArrowBlocks(const IPmiDisplayInstance& display);
 void WriteArrowBlocks(RecordWriter& out, const IPmiDisplayInstance& display);
 void WriteAllAroundBlock(RecordWriter& out, const IPmiDisplayInstance& display,
                          const ug_entity* arc);
+// Whether the points in the plane from which these blocks take their positions and directions are
+// finite.
+bool ArrowBlocksAreFinite(const IPmiDisplayInstance& display);
 
 // Each with the header of its area.
 void WriteNoteBlock(RecordWriter& out, const IPmiDisplayInstance& display, uint16_t color);

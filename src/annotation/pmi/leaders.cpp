@@ -1,15 +1,19 @@
 #include "annotation/pmi/leaders.h"
 
+#include <algorithm>
+
 #include "annotation/common/annotation_arc.h"
 #include "annotation/common/annotation_line.h"
 #include "annotation/common/associativity.h"
 #include "annotation/common/leaders/leader_builder.h"
 #include "annotation/gdt/subfeature.h"
+#include "annotation/pmi/annotation_blocks.h"
 #include "annotation/pmi/annotation_object.h"
 #include "annotation/pmi/parameters/display_instance.h"
 #include "geometry/point.h"
 #include "geometry/solids/solid_body.h"
 #include "om/segment.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -49,26 +53,39 @@ LeaderTarget TargetOf(const IAnnoationLeader& leader) {
 }
 
 // The leaders of a datum on a plain leader share the first one's stub and type.
+bool SharesStub(const IPmiDisplayInstance& display) {
+  return display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN;
+}
+
+const IAnnoationLeader& StubOf(const IPmiDisplayInstance& display, const IAnnoationLeader& leader) {
+  return SharesStub(display) ? *display.leaders.front() : leader;
+}
+
+LeaderStyle StyleOf(const IPmiDisplayInstance& display, int kindCode,
+                    const IAnnoationLeader& leader) {
+  const IAnnoatationLineArrowSettings& settings = display.lineArrow;
+  const IAnnoationLeader& stub = StubOf(display, leader);
+  return {.mode = display.leaderMode,
+          .type = stub.type,
+          .stubDirection = stub.stubDirection,
+          .stubLength = stub.stubLength,
+          .stubGap = settings.stubGap,
+          .stubAngle = display.lettering.textAngle,
+          .stubOption = kindCode == KindCode::kPmiFcf ? leader.secondIntegerOption : 1,
+          .secondLength = settings.secondLength,
+          .arrowheadAngle = settings.arrowheadAngle,
+          .arrowheadLength = settings.arrowheadLength,
+          .dotDiameter = settings.dotDiameter,
+          .firstLine = settings.firstLineAttributes,
+          .secondLine = settings.secondLineAttributes};
+}
+
 LeaderRecord RecordOf(const ug_AnnotationObject& annotation, const IAnnoationLeader& leader) {
   const IPmiDisplayInstance& display = *annotation.display;
-  const IAnnoatationLineArrowSettings& settings = display.lineArrow;
-  const bool shared = display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN;
-  const IAnnoationLeader& stub = shared ? *display.leaders.front() : leader;
-  const LeaderStyle style = {
-      .mode = display.leaderMode,
-      .type = stub.type,
-      .stubDirection = stub.stubDirection,
-      .stubLength = stub.stubLength,
-      .stubGap = settings.stubGap,
-      .stubAngle = display.lettering.textAngle,
-      .stubOption = annotation.kindCode == KindCode::kPmiFcf ? leader.secondIntegerOption : 1,
-      .secondLength = settings.secondLength,
-      .arrowheadAngle = settings.arrowheadAngle,
-      .arrowheadLength = settings.arrowheadLength,
-      .dotDiameter = settings.dotDiameter,
-      .firstLine = settings.firstLineAttributes,
-      .secondLine = settings.secondLineAttributes};
-  return {style, shared ? stub.thirdPoint : stub.startPoint, leader.vertices, TargetOf(leader)};
+  const IAnnoationLeader& stub = StubOf(display, leader);
+  return {StyleOf(display, annotation.kindCode, leader),
+          SharesStub(display) ? stub.thirdPoint : stub.startPoint, leader.vertices,
+          TargetOf(leader)};
 }
 
 // In x and y. A point that is at its goal stays there.
@@ -105,10 +122,15 @@ void AssociateLeaderEnd(OmSegment& segment, ug_AnnotationObject& annotation,
   }
 }
 
-// From the leader's end, through its vertices backwards, to the end of the stub.
-void DrawLeader(OmSegment& segment, ug_AnnotationObject& annotation, const IAnnoationLeader& leader,
-                const Vec3& stubEnd) {
-  const IPmiDisplayInstance& display = *annotation.display;
+// A leader's line in the plane, from its end, through its vertices backwards, to the end of the
+// stub; and the point where it ends.
+struct LeaderLine {
+  std::vector<Vec3> points;
+  Vec3 end;
+};
+
+LeaderLine LineOf(const IPmiDisplayInstance& display, const IAnnoationLeader& leader,
+                  const Vec3& stubEnd) {
   std::vector<Vec3> points = {display.PlanePosition(leader.endPoint)};
   for (auto vertex = leader.vertices.rbegin(); vertex != leader.vertices.rend(); ++vertex) {
     points.push_back(display.PlanePosition(*vertex));
@@ -122,12 +144,55 @@ void DrawLeader(OmSegment& segment, ug_AnnotationObject& annotation, const IAnno
   const Vec3 end = points[0];
   if (leader.type == TVX_CLEAR_ARROW) shorten(length);
   if (leader.type == kDoubleClearArrow) shorten(2 * length);
+  return {std::move(points), end};
+}
 
-  AddLine(segment, annotation, LineRole::kDimension1, points);
-  AssociateLeaderEnd(segment, annotation, TargetOf(leader), end);
+// The line from a datum on a plain leader's third point to its triangle.
+std::vector<Vec3> TriangleLineOf(const IPmiDisplayInstance& display) {
+  const IAnnoationLeader& first = *display.leaders.front();
+  Vec3 triangle = display.PlanePosition(first.fourthPoint);
+  triangle[1] += display.lineArrow.arrowheadLength;
+  return {display.PlanePosition(first.thirdPoint), triangle};
+}
+
+// The stub's ends.
+std::vector<Vec3> StubLineOf(const IPmiDisplayInstance& display) {
+  const IAnnoationLeader& first = *display.leaders.front();
+  const Vec3 start = display.PlanePosition(first.startPoint);
+  return {start, MoveAlongStub(start, first.stubDirection, first.stubLength)};
+}
+
+void DrawLeader(OmSegment& segment, ug_AnnotationObject& annotation, const IAnnoationLeader& leader,
+                const Vec3& stubEnd) {
+  const LeaderLine line = LineOf(*annotation.display, leader, stubEnd);
+  AddLine(segment, annotation, LineRole::kDimension1, line.points);
+  AssociateLeaderEnd(segment, annotation, TargetOf(leader), line.end);
 }
 
 }  // namespace
+
+bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version) {
+  if (display.DrawsLeadersWithLines()) return true;
+  return std::ranges::all_of(display.leaders, [&](const auto& leader) {
+    return HasFiniteArrowheadDegrees(StyleOf(display, kindCode, *leader), version);
+  });
+}
+
+bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display) {
+  if (!display.DrawsLeadersWithLines() || display.leaders.empty()) return true;
+  const auto finite = [](const std::vector<Vec3>& points) {
+    return std::ranges::all_of(points, [](const Vec3& point) { return IsFinite(point); });
+  };
+  if (display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN && !finite(TriangleLineOf(display))) {
+    return false;
+  }
+  const std::vector<Vec3> stub = StubLineOf(display);
+  return finite(stub) && ArrowBlocksAreFinite(display) &&
+         std::ranges::all_of(display.leaders, [&](const auto& leader) {
+           const LeaderLine line = LineOf(display, *leader, stub.back());
+           return finite(line.points) && IsFinite(line.end);
+         });
+}
 
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation) {
   const IPmiDisplayInstance& display = *annotation.display;
@@ -146,18 +211,14 @@ void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation) {
 
 void CreatePmiDraftingLeaders(OmSegment& segment, ug_AnnotationObject& annotation) {
   IPmiDisplayInstance& display = *annotation.display;
-  const IAnnoationLeader& first = *display.leaders.front();
 
   if (display.leaderMode == TVX_LEADER_DATUM_ON_PLAIN) {
-    Vec3 triangle = display.PlanePosition(first.fourthPoint);
-    triangle[1] += display.lineArrow.arrowheadLength;
-    AddLine(segment, annotation, LineRole::kDimension1,
-            {display.PlanePosition(first.thirdPoint), triangle});
+    AddLine(segment, annotation, LineRole::kDimension1, TriangleLineOf(display));
   }
 
-  const Vec3 start = display.PlanePosition(first.startPoint);
-  const Vec3 stubEnd = MoveAlongStub(start, first.stubDirection, first.stubLength);
-  AddLine(segment, annotation, LineRole::kStub, {start, stubEnd});
+  const std::vector<Vec3> stub = StubLineOf(display);
+  const Vec3 stubEnd = stub.back();
+  AddLine(segment, annotation, LineRole::kStub, stub);
   for (const auto& leader : display.leaders) DrawLeader(segment, annotation, *leader, stubEnd);
 
   if (display.leaderMode == TVX_LEADER_ALL_AROUND) {

@@ -4,8 +4,17 @@
 
 namespace Tessra {
 
+class IPmiDisplayInstance;
 class OmSegment;
 class ug_AnnotationObject;
+
+// Whether the arrowhead angle that the leaders of the display instance would keep in degrees is
+// finite once converted. `kindCode` is that of the annotation.
+bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version);
+
+// Whether the points that the older form of leaders keeps in the annotation's plane, mapped there
+// from where the caller put them, are finite.
+bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display);
 
 // As objects of their own.
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation);

@@ -131,20 +131,25 @@ TVX_ERROR ug_part::CreateConic(TVX_Conic conic, unsigned int* tag) {
 
 TVX_ERROR ug_part::CreateBCurve(int poleCount, int order, const double* knots, const double* poles,
                                 bool formFlag, unsigned int* tag) {
-  if (poleCount < 0 || order < 0) return TVX_INVALID_DATA;
+  // The counts say how far the arrays reach, so they are judged before either is read.
+  if (poleCount < 1 || order < 1 || order > poleCount) return TVX_INVALID_DATA;
+  if (knots == nullptr || poles == nullptr) return TVX_INVALID_DATA;
   const size_t knotCount = static_cast<size_t>(poleCount) + static_cast<size_t>(order);
   const size_t valueCount = static_cast<size_t>(poleCount) * ug_BCurve::kValuesPerPole;
-  if ((knotCount > 0 && knots == nullptr) || (valueCount > 0 && poles == nullptr)) {
+  const Numbers knotValues(knots, knotCount);
+  const Numbers poleValues(poles, valueCount);
+  if (!AllFinite(knotValues, poleValues)) return TVX_INVALID_DATA;
+  // A curve that no reader could evaluate: knots that fall or leave no span, and poles whose
+  // weight is not above 0.
+  if (!std::ranges::is_sorted(knotValues) || !(knotValues[order - 1] < knotValues[poleCount])) {
     return TVX_INVALID_DATA;
   }
-  if (!AllFinite(Numbers(knots, knotCount), Numbers(poles, valueCount))) return TVX_INVALID_DATA;
-  // A curve that no reader could evaluate.
-  if (order < 1 || order > poleCount || !std::ranges::is_sorted(Numbers(knots, knotCount))) {
-    return TVX_INVALID_DATA;
+  for (size_t weight = ug_BCurve::kValuesPerPole - 1; weight < valueCount;
+       weight += ug_BCurve::kValuesPerPole) {
+    if (!(poleValues[weight] > 0)) return TVX_INVALID_DATA;
   }
   return CreateObject(*this, tag, [&]() -> ug_entity& {
-    return Tessra::CreateBCurve(MainSegment(), order, {knots, knotCount}, {poles, valueCount},
-                                formFlag);
+    return Tessra::CreateBCurve(MainSegment(), order, knotValues, poleValues, formFlag);
   });
 }
 
@@ -169,7 +174,9 @@ TVX_ERROR ug_part::CreateMatrix(TVX_Matrix matrix, unsigned int* tag) {
 TVX_ERROR ug_part::VectorMultiply(const double* vector, unsigned int matrixTag, double* product) {
   const ug_Matrix* matrix = FindMatrixByTag(MainSegment(), matrixTag);
   if (matrix == nullptr || vector == nullptr || product == nullptr) return TVX_INVALID_DATA;
-  std::ranges::copy(MapToAxes(matrix->xAxis, matrix->yAxis, ToVec3(vector)), product);
+  const Vec3 result = MapToAxes(matrix->xAxis, matrix->yAxis, ToVec3(vector));
+  if (!IsFinite(result)) return TVX_INVALID_DATA;
+  std::ranges::copy(result, product);
   return TVX_NO_ERROR;
 }
 

@@ -87,7 +87,9 @@ TVX_ERROR ug_part::SetWCS(unsigned int tag) {
 TVX_ERROR ug_part::MapPoint(int from, const double* point, int to, double* mapped) {
   if (from != TVX_WORK_COORDINATES || to != TVX_ABSOLUTE_COORDINATES) return TVX_NOT_SUPPORTED;
   if (point == nullptr || mapped == nullptr) return TVX_INVALID_DATA;
-  std::ranges::copy(MapPointToAbsolute(*this, ToVec3(point)), mapped);
+  const Vec3 result = MapPointToAbsolute(*this, ToVec3(point));
+  if (!IsFinite(result)) return TVX_INVALID_DATA;
+  std::ranges::copy(result, mapped);
   return TVX_NO_ERROR;
 }
 

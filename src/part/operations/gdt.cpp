@@ -116,7 +116,10 @@ TVX_ERROR ug_part::CreateLeader(unsigned int featureTag, TVX_GDT_LeaderParms lea
     if (const TVX_ERROR error = CheckGdtLeader(*this, leader)) return error;
     if (origin == nullptr) return TVX_INVALID_DATA;
     const ug_entity& target = *FindEntityByTag(leader.targetTag);
-    if (!IsFinite(Triple(origin)) || !IsFinite(leader, target)) return TVX_INVALID_DATA;
+    if (!IsFinite(Triple(origin)) || !IsFinite(leader, target) ||
+        !GdtArrowheadHasFiniteDegrees(version, leader) || !GdtStubHasFiniteLength(*this, leader)) {
+      return TVX_INVALID_DATA;
+    }
 
     *tag = CreateGdtLeader(segment, *feature, leader, ToVec3(origin)).tag;
     return TVX_NO_ERROR;

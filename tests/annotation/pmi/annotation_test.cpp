@@ -228,6 +228,38 @@ TEST(PmiLabel, DrawsItsLeadersBeforeNx8) {
   EXPECT_EQ(block.words[20], 2u);
 }
 
+// However far apart its points lie, a leader drawn before NX 8 points its arrow from its tip
+// towards the vertex before it.
+TEST(PmiLabel, FarPointsGiveTheArrowItsDirection) {
+  struct Case {
+    double end[3];
+    double vertex[1][3];
+    double direction;
+  };
+  const double pi = std::acos(-1);
+  const Case cases[] = {
+      {{1e200, 23, 0}, {{0, 23, 0}}, pi},          // a square overflows
+      {{-1e200, -1e200, 0}, {{0, 0, 0}}, pi / 4},  // both squares do
+      {{-1.7e308, 3, 0}, {{1.7e308, 3, 0}}, 0},    // the difference overflows
+      {{1.7e308, 1e308, 0}, {{-1.7e308, -1e308, 0}}, std::atan2(-1, -1.7) + 2 * pi},
+  };
+  for (const int version : {kNx5, kNx7}) {
+    TestPart part(version);
+    for (const Case& each : cases) {
+      const auto label = DraftNote(part);
+      TVX_AnnotationLeader& leader = label.AddLeader();
+      EXPECT_OK(leader.SetEndPoint(each.end));
+      EXPECT_OK(leader.SetVertices(1, each.vertex));
+      label.Create();
+    }
+    const PartFile file = part.Save();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(AreasOf(file, "Label", i).Only("ARWBLK").doubles[2], cases[i].direction, 1e-12);
+    }
+  }
+}
+
 TEST(PmiLabel, TheFlatCallGivesTheSameAsTheObjects) {
   const auto save = [](bool flat) {
     TestPart part(kNx8);

@@ -154,5 +154,29 @@ TEST(PmiLeader, DatumModesHaveClassesAndEndsOfTheirOwn) {
   }
 }
 
+// On a plain leader, a datum's leaders share the first one's stub, which starts at that leader's
+// third point.
+TEST(PmiLeader, DatumOnPlainStubsStartAtTheFirstThirdPoint) {
+  for (const Format& format : Formats(kNx10)) {
+    TestPart part(format);
+    const TestSolid box = AddSolid(Box());
+    const auto datum = DraftDatum(part);
+    EXPECT_OK(datum.display->SetLeaderMode(TVX_LEADER_DATUM_ON_PLAIN));
+    const double thirds[2][3] = {{40, 41, 42}, {50, 51, 52}};
+    for (const int i : {0, 1}) {
+      TVX_AnnotationLeader& leader = datum.AddLeader();
+      EXPECT_OK(leader.SetThirdPoint(thirds[i]));
+      EXPECT_OK(leader.AttachToObject(i == 0 ? box.faces[0] : box.edges[0], nullptr));
+    }
+    datum.Create();
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    for (const size_t i : {1, 2}) {
+      EXPECT_TRUE(RecordContains(main.At("UGS::ASSOC_annotation_point", i),
+                                 Bytes(main).NoObject().NoObject().F64(40, 41, 42)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

@@ -5,6 +5,7 @@
 #include "geometry/record_pieces.h"
 #include "structure/display/line_style.h"
 #include "structure/display/palette.h"
+#include "util/finite.h"
 
 namespace Tessra {
 namespace {
@@ -17,19 +18,32 @@ std::array<bool, 4> ArrowheadFlags(int version, int type) {
           type == TVX_CLEAR_ARROW || type == 6, type >= 5 && type <= 8};
 }
 
+enum class TerminatorShape { kNone, kSymbol, kDot, kDatumArrow, kArrowhead };
+
+TerminatorShape ShapeOf(int version, int type) {
+  if (type == TVX_NO_TERMINATOR) return TerminatorShape::kNone;
+  if (type >= TVX_ORIGIN_SYMBOL && type <= TVX_INTEGRAL) return TerminatorShape::kSymbol;
+  if (type >= TVX_DOT && type <= TVX_FILLED_BOX) return TerminatorShape::kDot;
+  if (TerminatorClass(version, type) == LeaderClass::kDatumArrow) {
+    return TerminatorShape::kDatumArrow;
+  }
+  return TerminatorShape::kArrowhead;
+}
+
 void WriteTerminatorShape(RecordWriter& out, const LeaderStyle& style, int type) {
-  if (type == TVX_NO_TERMINATOR) return;
+  const TerminatorShape shape = ShapeOf(out.version(), type);
+  if (shape == TerminatorShape::kNone) return;
   out.F64(0);
-  if (type >= TVX_ORIGIN_SYMBOL && type <= TVX_INTEGRAL) {
+  if (shape == TerminatorShape::kSymbol) {
     out.U8(0).F64(style.arrowheadLength);
-  } else if (type >= TVX_DOT && type <= TVX_FILLED_BOX) {
+  } else if (shape == TerminatorShape::kDot) {
     out.U8(type == TVX_FILLED_DOT || type == TVX_FILLED_BOX).F64(style.dotDiameter);
-  } else if (TerminatorClass(out.version(), type) == LeaderClass::kDatumArrow) {
+  } else if (shape == TerminatorShape::kDatumArrow) {
     out.U8(type == TVX_FILLED_DATUM_TRIANGLE);
     out.F64(style.arrowheadLength, 60, out.inch() ? 0.5 : 14, 0).U8(0);
   } else {
     const auto flags = ArrowheadFlags(out.version(), type);
-    out.U8(flags[0]).F64(style.arrowheadLength, style.arrowheadAngle * kDegreesPerRadian);
+    out.U8(flags[0]).F64(style.arrowheadLength, ArrowheadDegrees(style));
     out.U8(flags[1], flags[2], flags[3]);
   }
 }
@@ -62,6 +76,11 @@ void WriteStub(RecordWriter& out, const LeaderStyle& style) {
 }
 
 }  // namespace
+
+bool HasFiniteArrowheadDegrees(const LeaderStyle& style, int version) {
+  return ShapeOf(version, style.type) != TerminatorShape::kArrowhead ||
+         IsFinite(ArrowheadDegrees(style));
+}
 
 void ug_LeaderPlain::Write(ug_part& part, OmSegment& segment, int /*ordinal*/) {
   RecordWriter out(part, segment);

@@ -34,6 +34,16 @@ struct LeaderStyle {
   LineAttributes secondLine{};  // the leader object's own
 };
 
+// The arrowhead's angle as the record keeps it, in degrees.
+inline double ArrowheadDegrees(const LeaderStyle& style) {
+  return style.arrowheadAngle * kDegreesPerRadian;
+}
+
+// Whether a leader of this style, where its terminator is an arrowhead, keeps a finite angle. The
+// stub's angle, which is kept in degrees too, is the text's, which the text's own record keeps as
+// a 32-bit float: that limit leaves its degrees finite.
+bool HasFiniteArrowheadDegrees(const LeaderStyle& style, int version);
+
 struct LeaderElement {
   std::string_view className;
   const ug_entity* start;  // associativities; the first element has no start

@@ -153,7 +153,7 @@ TVX_ERROR IPmiDimension::CheckComplete() {
 TVX_ERROR IPmiDimension::Create() {
   if (IsCreated()) return TVX_ALREADY_CREATED;
   if (const TVX_ERROR error = CheckComplete()) return error;
-  if (!FitsInFloats()) return TVX_INVALID_DATA;
+  if (!FitsInFloats() || !HasFinitePlanePositions()) return TVX_INVALID_DATA;
 
   lineArrow->DropHalfGivenSide();
   if (type == TVX_DIMENSION_PARALLEL && objects[1].edge == nullptr) {
@@ -186,6 +186,40 @@ bool IPmiDimension::FitsInFloats() {
          IsFiniteAsFloat(DimensionTextBox(textInPlane, main.width, lettering)) &&
          IsFiniteAsFloat(ExtentOfDimensionText(originInPlane, main.width, lettering.characterSize,
                                                lettering.GetTextHeight()));
+}
+
+bool IPmiDimension::HasFinitePlanePositions() {
+  const ug_Matrix& plane =
+      matrix != nullptr ? *matrix : MatrixOf(part_.MainSegment(), GetWorkView(part_));
+  const auto mapped = [&](const Vec3& point) {
+    return IsFinite(MapToAxes(plane.xAxis, plane.yAxis, point));
+  };
+  const auto lineMapped = [&](const std::optional<IDimensionLineArrowPreferences::Line>& line) {
+    return !line || (mapped(line->start) && mapped(line->end));
+  };
+  const auto& sides = lineArrow->sides;
+  const bool radial = IsRadialType(type);
+  // A radial dimension keeps its second side only with both its point and its line.
+  const size_t sideCount = !radial || (sides[1].point && sides[1].dimensionLine) ? 2 : 1;
+  size_t arrowCount = radial ? 0 : 2;
+  for (size_t i = 0; i < sideCount; ++i) {
+    const IDimensionLineArrowPreferences::Side& side = sides[i];
+    if (type == TVX_DIMENSION_ANGULAR) {
+      if (!lineMapped(side.extensionLine) || (side.arc && !mapped(side.arc->center))) return false;
+    } else if (!lineMapped(side.dimensionLine) || (!radial && !lineMapped(side.extensionLine))) {
+      return false;
+    }
+    if (radial && side.dimensionLine) ++arrowCount;
+  }
+  for (size_t i = 0; i < arrowCount; ++i) {
+    if (sides[i].point && !mapped(*sides[i].point)) return false;
+  }
+  // The main text's place is judged with its box.
+  for (const int text : {TVX_DIMENSION_TOLERANCE_TEXT, TVX_DIMENSION_RADIAL_TEXT}) {
+    const std::optional<Vec3>& position = GetText(text).position;
+    if (position && !mapped(*position)) return false;
+  }
+  return true;
 }
 
 Vec3 IPmiDimension::MapTextPosition(int index) {

@@ -76,6 +76,10 @@ class IPmiDimension final : public TVX_PmiDimension {
   // Whether what the records keep as 32-bit floats lies within their range: the origin before NX
   // 8, the box around the main text and the extents of the texts.
   bool FitsInFloats();
+  // Whether the points that the builder and the record map into the plane are finite there: the
+  // ends of the lines, the tips of the arrowheads, the centres of the arcs and the places of the
+  // texts other than the main one.
+  bool HasFinitePlanePositions();
 
   ug_part& part_;
   std::array<Text, 3> texts_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotation/pmi/leaders.h"
 #include "part/part.h"
 
 namespace Tessra {
@@ -26,7 +27,13 @@ TVX_ERROR PmiObject::Commit() {
   if (display->HasDatumLeaders() && std::ranges::any_of(display->leaders, isLoose)) {
     return TVX_LEADER_NOT_ATTACHED;
   }
-  if (!FitsInFloats()) return TVX_INVALID_DATA;
+  if (!FitsInFloats() || !PmiArrowheadsHaveFiniteDegrees(*display, kind_, part.version)) {
+    return TVX_INVALID_DATA;
+  }
+  // The leaders' points are worked out in lists, which may fail to get their memory.
+  const TVX_ERROR placed = part.Query(
+      [&] { return PmiLeaderPositionsAreFinite(*display) ? TVX_NO_ERROR : TVX_INVALID_DATA; });
+  if (placed != TVX_NO_ERROR) return placed;
   return part.Change([&] {
     CommitPmiObject(part.MainSegment(), *this);
     return TVX_NO_ERROR;
