@@ -1562,6 +1562,22 @@ const RefusedCase kRefusedCases[] = {
          return note->Create();
        });
      }},
+    {"PMI leader origin moved by the stub's gap from NX 8",
+     kNx8,
+     kNx2412,
+     5,
+     {1e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       const double start[] = {1.7e308, 23, 31};
+       EXPECT_OK(leader.SetStartPoint(start));
+       EXPECT_OK(leader.SetStubDirection(TVX_STUB_LEFT));
+       run.Call([&](double v) {
+         EXPECT_OK(note.lineArrow->SetStubGap(v));
+         return note->Create();
+       });
+     }},
     {"datum's third point in a turned plane before NX 10",
      kNx5,
      kNx8,
