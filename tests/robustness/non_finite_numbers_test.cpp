@@ -1562,6 +1562,36 @@ const RefusedCase kRefusedCases[] = {
          return note->Create();
        });
      }},
+    {"view centre along a turned view's axes",
+     kNx5,
+     kNx2412,
+     9,
+     {1.7e308, -1.7e308},
+     [](Filling& run) {
+       // Its X axis runs along (1, 1, 0): the centre lies beyond 1.7e308 along it.
+       unsigned int view = 0;
+       EXPECT_OK(TVX_CreateView({"Turned", TurnedMatrix()}, view));
+       run.Call([&](double v) {
+         const double extents[] = {100, -100, v, v, 0, -10, 10, -10, 10};
+         return run.part->SetViewExtents(view, extents);
+       });
+     }},
+    {"PMI leader origin moved by the stub's gap from NX 8",
+     kNx8,
+     kNx2412,
+     5,
+     {1e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       const double start[] = {1.7e308, 23, 31};
+       EXPECT_OK(leader.SetStartPoint(start));
+       EXPECT_OK(leader.SetStubDirection(TVX_STUB_LEFT));
+       run.Call([&](double v) {
+         EXPECT_OK(note.lineArrow->SetStubGap(v));
+         return note->Create();
+       });
+     }},
     {"datum's third point in a turned plane before NX 10",
      kNx5,
      kNx8,

@@ -80,11 +80,15 @@ LeaderStyle StyleOf(const IPmiDisplayInstance& display, int kindCode,
           .secondLine = settings.secondLineAttributes};
 }
 
+// Where the stub leaves the annotation.
+const Vec3& StartOf(const IPmiDisplayInstance& display, const IAnnoationLeader& leader) {
+  const IAnnoationLeader& stub = StubOf(display, leader);
+  return SharesStub(display) ? stub.thirdPoint : stub.startPoint;
+}
+
 LeaderRecord RecordOf(const ug_AnnotationObject& annotation, const IAnnoationLeader& leader) {
   const IPmiDisplayInstance& display = *annotation.display;
-  const IAnnoationLeader& stub = StubOf(display, leader);
-  return {StyleOf(display, annotation.kindCode, leader),
-          SharesStub(display) ? stub.thirdPoint : stub.startPoint, leader.vertices,
+  return {StyleOf(display, annotation.kindCode, leader), StartOf(display, leader), leader.vertices,
           TargetOf(leader)};
 }
 
@@ -178,8 +182,15 @@ bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kind
   });
 }
 
-bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display) {
-  if (!display.DrawsLeadersWithLines() || display.leaders.empty()) return true;
+bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display, int kindCode) {
+  if (!display.DrawsLeadersWithLines()) {
+    // As CreateLeader() places each leader's origin.
+    return std::ranges::all_of(display.leaders, [&](const auto& leader) {
+      const LeaderStyle style = StyleOf(display, kindCode, *leader);
+      return IsFinite(LeaderOrigin(style, StartOf(display, *leader), display.Plane()));
+    });
+  }
+  if (display.leaders.empty()) return true;
   const auto finite = [](const std::vector<Vec3>& points) {
     return std::ranges::all_of(points, [](const Vec3& point) { return IsFinite(point); });
   };

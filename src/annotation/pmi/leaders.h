@@ -13,8 +13,9 @@ class ug_AnnotationObject;
 bool PmiArrowheadsHaveFiniteDegrees(const IPmiDisplayInstance& display, int kindCode, int version);
 
 // Whether the points that the older form of leaders keeps in the annotation's plane, mapped there
-// from where the caller put them, are finite.
-bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display);
+// from where the caller put them, are finite; for the newer form, whether each leader's origin is.
+// `kindCode` is that of the annotation.
+bool PmiLeaderPositionsAreFinite(const IPmiDisplayInstance& display, int kindCode);
 
 // As objects of their own.
 void CreatePmiLeaders(OmSegment& segment, ug_AnnotationObject& annotation);

@@ -82,6 +82,8 @@ TVX_ERROR ug_part::SetViewExtents(unsigned int viewTag, const double* extents) {
   auto* view = FindEntityByTag<ug_ViewBase>(viewTag);
   if (view == nullptr) return TVX_NOT_A_VIEW;
   if (extents == nullptr || !IsFinite(NumbersAt(extents, 9))) return TVX_INVALID_DATA;
+  // The view keeps its centre along its own axes, where it may overflow.
+  if (!IsFinite(view->CenterAlongAxes(MainSegment(), ToVec3(extents + 2)))) return TVX_INVALID_DATA;
   return Change([&] {
     view->center = ToVec3(extents + 2);
     view->box = {extents[5], extents[6], extents[7], extents[8], extents[1], extents[0]};

@@ -24,9 +24,9 @@ struct ViewNames {
 
 }  // namespace
 
-Vec3 ug_ViewBase::CenterAlongAxes(const OmSegment& segment) const {
+Vec3 ug_ViewBase::CenterAlongAxes(const OmSegment& segment, const Vec3& at) const {
   const ug_Matrix& matrix = MatrixOf(segment, *this);
-  return MapToAxes(matrix.xAxis, matrix.yAxis, -center);
+  return MapToAxes(matrix.xAxis, matrix.yAxis, -at);
 }
 
 OmClassRecord& ViewClass(const OmSegment& segment) {

@@ -30,7 +30,9 @@ class ug_ViewBase final : public ug_entity {
   void Write(ug_part& part, OmSegment& segment, int ordinal) override;
 
   // Where the centre lies as seen from the view: negated, and along the view's own axes.
-  Vec3 CenterAlongAxes(const OmSegment& segment) const;
+  Vec3 CenterAlongAxes(const OmSegment& segment) const { return CenterAlongAxes(segment, center); }
+  // The same for another centre.
+  Vec3 CenterAlongAxes(const OmSegment& segment, const Vec3& at) const;
 
   void AddMember(ug_entity& annotation) { members.push_back(&annotation); }
   void IncrementUseCount() { ++useCount; }

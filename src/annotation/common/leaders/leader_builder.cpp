@@ -119,6 +119,11 @@ class LeaderBuilder {
 
 }  // namespace
 
+Vec3 LeaderOrigin(const LeaderStyle& style, const Vec3& start, const ug_Matrix& matrix) {
+  const double gap = style.stubDirection == TVX_STUB_LEFT ? style.stubGap : -style.stubGap;
+  return start + gap * matrix.xAxis;
+}
+
 ug_LeaderPlain& CreateLeader(OmSegment& segment, const LeaderRecord& record, ug_Matrix& matrix,
                              const ug_entity& owner) {
   const LeaderStyle& style = record.style;
@@ -131,8 +136,7 @@ ug_LeaderPlain& CreateLeader(OmSegment& segment, const LeaderRecord& record, ug_
 
   LeaderBuilder builder(segment, record, leader, owner);
   builder.AddChain();
-  const double gap = style.stubDirection == TVX_STUB_LEFT ? style.stubGap : -style.stubGap;
-  builder.AddOrigin(record.start + gap * matrix.xAxis);
+  builder.AddOrigin(LeaderOrigin(style, record.start, matrix));
 
   if (leaders.GetInstanceCount() == 1) DeclareLeaderSupportClasses(segment);
   if (segment.version < kNx10) builder.DeclareElementClasses();

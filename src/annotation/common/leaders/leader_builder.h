@@ -19,6 +19,9 @@ struct LeaderRecord {
   LeaderTarget end;
 };
 
+// Where the leader's origin lies: its start moved by the stub's gap along the matrix's X axis.
+Vec3 LeaderOrigin(const LeaderStyle& style, const Vec3& start, const ug_Matrix& matrix);
+
 // The owner is a PMI annotation or a tolerance instance; the leader of the latter is attached.
 ug_LeaderPlain& CreateLeader(OmSegment& segment, const LeaderRecord& record, ug_Matrix& matrix,
                              const ug_entity& owner);

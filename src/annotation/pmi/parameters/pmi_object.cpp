@@ -31,8 +31,9 @@ TVX_ERROR PmiObject::Commit() {
     return TVX_INVALID_DATA;
   }
   // The leaders' points are worked out in lists, which may fail to get their memory.
-  const TVX_ERROR placed = part.Query(
-      [&] { return PmiLeaderPositionsAreFinite(*display) ? TVX_NO_ERROR : TVX_INVALID_DATA; });
+  const TVX_ERROR placed = part.Query([&] {
+    return PmiLeaderPositionsAreFinite(*display, kind_) ? TVX_NO_ERROR : TVX_INVALID_DATA;
+  });
   if (placed != TVX_NO_ERROR) return placed;
   return part.Change([&] {
     CommitPmiObject(part.MainSegment(), *this);
