@@ -119,7 +119,8 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
 /// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid and
 /// sticky bits, on POSIX systems its access ACL and extended attributes, and on Linux the file
-/// flags that chattr sets; entries that the folder's default ACL gave the new file are taken away.
+/// flags that chattr sets, and on Windows its owner, DACL and attributes such as hidden; entries
+/// that the folder's default ACL gave the new file are taken away.
 /// Where the new file cannot take the old one's place unseen, the part is still built into a new
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
 /// file is then copied over the old one, which is cut to its new length and flushed. Only that copy

@@ -19,18 +19,27 @@
 
 namespace Tessra::os {
 
-// Who may use a file: its owner and its DACL. ReplaceFileW would merge the replaced file's DACL
-// onto the replacement, but a merge that fails is not told, so the new file is given the DACL
-// itself and it is confirmed. The owner cannot be given: a new file is owned by its maker, and only
-// a privileged process may give it another.
+// Who may use a file and how it is kept: its owner, its DACL and its attributes. ReplaceFileW would
+// merge the replaced file's DACL and attributes onto the replacement, but a merge that fails is not
+// told, so the new file is given them itself and they are confirmed. The owner cannot be given: a
+// new file is owned by its maker, and only a privileged process may give it another.
 struct Access {
   bool kept = false;           // the file system keeps security; FAT, for one, keeps none
   std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
   std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
   bool protected_ = false;     // takes nothing from the folder's inheritable entries
+  DWORD attributes = 0;        // those of kAttributesKept that the file has
 };
 
 namespace {
+
+// The attributes that a user gives a file and a new file must have too. The archive bit is left to
+// the system, which sets it on any file that changes; compression and encryption come from the
+// folder and are only compared.
+constexpr DWORD kAttributesGiven =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kAttributesKept =
+    kAttributesGiven | FILE_ATTRIBUTE_COMPRESSED | FILE_ATTRIBUTE_ENCRYPTED;
 
 // The owner and DACL of an open file; nothing where they cannot be read. The handle needs
 // READ_CONTROL, which GENERIC_READ and GENERIC_WRITE both include.
@@ -265,10 +274,9 @@ std::optional<Target> Examine(const NativePath& path) {
   if (GetFileType(writer.Get()) != FILE_TYPE_DISK) return Target{.kind = Target::Kind::kDevice};
   // Nor one that is marked read-only, where the system lets this process open it all the same.
   FILE_BASIC_INFO basic = {};
-  if (GetFileInformationByHandleEx(writer.Get(), FileBasicInfo, &basic, sizeof basic) != 0 &&
-      (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return std::nullopt;
-  }
+  const bool basicRead =
+      GetFileInformationByHandleEx(writer.Get(), FileBasicInfo, &basic, sizeof basic) != 0;
+  if (basicRead && (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return std::nullopt;
   // A file system that cannot count the names has none but this one.
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(writer.Get(), FileStandardInfo, &standard, sizeof standard) !=
@@ -278,9 +286,15 @@ std::optional<Target> Examine(const NativePath& path) {
   // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
   // read, the new file could not be confirmed to have the same, and the file is written over.
   const std::optional<bool> keepsSecurity = KeepsSecurity(writer.Get());
+  std::optional<Access> access;
   if (keepsSecurity && !*keepsSecurity) {
-    target.access = std::make_shared<const Access>();
-  } else if (std::optional<Access> access = SecurityOf(writer.Get())) {
+    access.emplace();
+  } else {
+    access = SecurityOf(writer.Get());
+  }
+  // Nor where its attributes cannot be read.
+  if (access && basicRead) {
+    access->attributes = basic.FileAttributes & kAttributesKept;
     target.access = std::make_shared<const Access>(std::move(*access));
   }
   return target;
@@ -317,13 +331,28 @@ std::optional<NativePath> SystemTemporaryFolder() {
   return folder;
 }
 
+// Gives the new file the attributes of kAttributesGiven that the old one has, and confirms that it
+// then has the same of kAttributesKept.
+bool GiveAttributes(HANDLE handle, DWORD wanted) {
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) return false;
+  if ((basic.FileAttributes & kAttributesKept) == wanted) return true;
+  // Times of 0 are left as they are.
+  FILE_BASIC_INFO given = {};
+  given.FileAttributes = (basic.FileAttributes & ~kAttributesGiven) | (wanted & kAttributesGiven);
+  if (SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given) == 0) return false;
+  return GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0 &&
+         (basic.FileAttributes & kAttributesKept) == wanted;
+}
+
 // The owner cannot be given, only compared: a file of another user's, or one that a process made
 // with other rights (an administrator's new files may be owned by the administrators' group), is
 // written over. The DACL is given and read back. A new file that does not end with the same gets
 // its own back, so that its maker can still remove it.
 bool GiveAccess(std::FILE* file, const Access& wanted) {
-  if (!wanted.kept) return true;
   const HANDLE handle = HandleOf(file);
+  if (!GiveAttributes(handle, wanted.attributes)) return false;
+  if (!wanted.kept) return true;
   const std::optional<Access> own = SecurityOf(handle);
   if (!own || own->owner != wanted.owner) return false;
   if (SameDacl(*own, wanted)) return true;
