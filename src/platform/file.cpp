@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
-#include <type_traits>
 #include <utility>
 
 #include "platform/file_system.h"
