@@ -62,23 +62,13 @@ void MillimeterDimensionIntegers(Bytes& bytes) {
   for (int value : kDimensionIntegers) bytes.U32(value);
 }
 
-// Four of them as in NX 1.
-std::array<int, 106> InchDimensionIntegerValues() {
+// Four of them as in NX 1, and three that say inches.
+void InchDimensionIntegers(Bytes& bytes) {
   std::array<int, 106> values = kDimensionIntegers;
   values[7] = 3;
   values[8] = 3;
   values[9] = 2;
   values[11] = 2;
-  return values;
-}
-
-void InchDimensionIntegers(Bytes& bytes) {
-  for (int value : InchDimensionIntegerValues()) bytes.U32(value);
-}
-
-// And from NX 12 three more.
-void Nx12InchDimensionIntegers(Bytes& bytes) {
-  std::array<int, 106> values = InchDimensionIntegerValues();
   values[13] = 3;
   values[14] = 1;
   values[19] = 1;
@@ -190,10 +180,8 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(3.0, 1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0).NoObject(); },
      [](Bytes& b) { b.F64(0.15, 1.0, 2.0, 2.0, 0.25, 30.0, 1.0, 0.5).NoObject(); }},
 
-    {kNx3, kNx10, kDimensions, "integers", true,
+    {kNx3, kNx12, kDimensions, "integers", true,
      MillimeterDimensionIntegers, InchDimensionIntegers},
-    {kNx12, kNx12, kDimensions, "integers", true,
-     MillimeterDimensionIntegers, Nx12InchDimensionIntegers},
     {kNx3, kNx12, kDimensions, "doubles", true,
      MillimeterDimensionDoubles, InchDimensionDoubles},
     {kNx1980, kNx2412, kDimensions, "doubles", false,
