@@ -284,6 +284,9 @@ const Record& RecordOf(const FileSegment& main, std::string_view name) {
 
 TEST(InchDefaults, AreInchesInAnInchPartAndMillimetersInAMillimeterPart) {
   for (const Format& format : FormatsInBothUnits()) {
+    SCOPED_TRACE(testing::Message()
+                 << "version " << format.version << (format.bigEndian ? ", big-endian" : "")
+                 << (format.inch ? ", inches" : ""));
     const PartFile file = TestPart(format).Save();
     const FileSegment& main = file.Main();
     FileSegment littleEndian;
