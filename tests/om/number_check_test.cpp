@@ -52,8 +52,8 @@ class Listener {
 };
 
 std::vector<size_t> Offsets(const std::vector<Heard>& heard) {
-  std::vector<size_t> offsets;
-  for (const Heard& each : heard) offsets.push_back(each.offset);
+  std::vector<size_t> offsets(heard.size());
+  std::ranges::transform(heard, offsets.begin(), &Heard::offset);
   return offsets;
 }
 
