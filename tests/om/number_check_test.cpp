@@ -92,6 +92,8 @@ Blob ReadFile(const std::string& path) {
 // Through the compound file, which is built in memory, and through the container, whose main
 // stream goes to the new file as it is made; in V15's plain file as well.
 TEST(NumberCheck, ASaveThatMeetsOneFailsAndKeepsTheFile) {
+  // Every test hears of one through the hook of the tests' support.
+  EXPECT_NE(RecordWriter::onNonFiniteNumber, nullptr);
   for (const Format& format :
        {Format{kV15}, Format{kNx5, true}, Format{kNx12}, Format{kNx2412, true}}) {
     SCOPED_TRACE(format.version);
