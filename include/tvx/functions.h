@@ -71,7 +71,9 @@ class TVX_API TVX {
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
   /// Saves and closes a part, after which the pointer must not be used. Returns 11 when it is not
   /// open. It is closed even when saving fails: with 8 when the file cannot be written, with 11
-  /// when memory ran out while it was built. TVX_CreateFile() says what the file holds after 8.
+  /// when memory ran out while it was built, and with 11 when a number that is not finite would
+  /// have been written, which no call should let through; the file then stays as it was.
+  /// TVX_CreateFile() says what the file holds after 8.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
   /// last save that failed, or 0.

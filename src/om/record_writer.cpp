@@ -15,11 +15,13 @@ RecordWriter& RecordWriter::U32s(std::span<const uint32_t> values) {
 }
 
 RecordWriter& RecordWriter::F32s(std::span<const float> values) {
+  for (size_t i = 0; i < values.size(); ++i) CheckFloat(values[i], i * sizeof(float));
   bytes_.AppendNumbers(values);
   return *this;
 }
 
 RecordWriter& RecordWriter::F64s(std::span<const double> values) {
+  for (size_t i = 0; i < values.size(); ++i) CheckDouble(values[i], i * sizeof(double));
   bytes_.AppendNumbers(values);
   return *this;
 }
@@ -30,6 +32,7 @@ RecordWriter& RecordWriter::Raw(ByteSpan bytes) {
 }
 
 RecordWriter& RecordWriter::RawF64(double value) {
+  CheckDouble(value);
   const auto bits = std::bit_cast<uint64_t>(value);
   for (int shift = 0; shift < 64; shift += 8) U8(bits >> shift);
   return *this;
@@ -38,6 +41,13 @@ RecordWriter& RecordWriter::RawF64(double value) {
 RecordWriter& RecordWriter::MissingClass(std::string_view name) {
   if (onMissingClass != nullptr) onMissingClass(name);
   return NoClass();
+}
+
+void RecordWriter::ReportNonFinite(size_t ahead) {
+  NumberCheck& check = part_.State<NumberCheck>();
+  const size_t offset = bytes_.Size() + ahead - check.recordStart;
+  if (onNonFiniteNumber != nullptr) onNonFiniteNumber(check.record, offset);
+  if (!check.fault) check.fault = {std::string(check.record), offset};
 }
 
 RecordWriter& RecordWriter::Class(const OmClassRecord* record) {

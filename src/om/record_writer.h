@@ -11,17 +11,25 @@
 //
 // A number is byte-swapped in a big-endian part; Raw bytes are not. Only such a part shows the
 // difference, so a field keeps the form that the format gives it.
+//
+// No reader can place NaN or an infinity, and the calls refuse what would become one. A floating
+// point number that is not finite all the same is reported by the writer, with the record and the
+// offset of its field in that record, and the save then fails instead of writing the file.
 
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -46,6 +54,26 @@ struct AreaHeader {
 
   int width;
   std::array<uint32_t, 4> values;
+};
+
+// The record that the writers are in, and the first number that was not finite: the part's save
+// fails when it holds one.
+struct NumberCheck {
+  struct Fault {
+    std::string record;  // the class of the record
+    size_t offset;       // of the field, from the record's first byte
+  };
+
+  // Outside any record, the class is empty and offsets count from the stream's first byte.
+  void Enter(std::string_view className, size_t start) {
+    record = className;
+    recordStart = start;
+  }
+  void Leave() { Enter({}, 0); }
+
+  std::string_view record;
+  size_t recordStart = 0;
+  std::optional<Fault> fault;
 };
 
 // The kinds of item that have one area class for a single item and another for several.
@@ -74,9 +102,13 @@ class RecordWriter {
   RecordWriter& U32(Integer auto... values) { return Numbers(static_cast<uint32_t>(values)...); }
   RecordWriter& U64(Integer auto... values) { return Numbers(static_cast<uint64_t>(values)...); }
   RecordWriter& F32(std::convertible_to<double> auto... values) {
-    return Numbers(std::bit_cast<uint32_t>(static_cast<float>(values))...);
+    size_t at = 0;
+    ((CheckFloat(static_cast<double>(values), at), at += sizeof(float)), ...);
+    return Numbers(std::bit_cast<uint32_t>(ToFloat(static_cast<double>(values)))...);
   }
   RecordWriter& F64(std::convertible_to<double> auto... values) {
+    size_t at = 0;
+    ((CheckDouble(static_cast<double>(values), at), at += sizeof(double)), ...);
     return Numbers(std::bit_cast<uint64_t>(static_cast<double>(values))...);
   }
   RecordWriter& Point(const Vec3& p) { return F64(p[0], p[1], p[2]); }
@@ -91,6 +123,8 @@ class RecordWriter {
   RecordWriter& Raw(std::initializer_list<uint8_t> bytes) { return Raw(ByteSpan(bytes)); }
   RecordWriter& Raw(std::string_view text) { return Raw(AsBytes(text)); }
   RecordWriter& RawF64(double value);  // little-endian
+  // For a field that may hold NaN or an infinity on purpose, which the check passes over.
+  RecordWriter& F64MayBeNonFinite(double value) { return Numbers(std::bit_cast<uint64_t>(value)); }
   // `count` zeros of type T: out.Zeros<uint32_t>(8).
   template <class T = uint8_t>
   RecordWriter& Zeros(size_t count) {
@@ -126,6 +160,32 @@ class RecordWriter {
 
   // Null, unless a test wants to hear of a class declaration that a builder forgot.
   static inline void (*onMissingClass)(std::string_view name) = nullptr;
+
+  // ---- The check of floating point numbers, which the other value writers share.
+
+  // Reports a value that is not finite, as a 64-bit or a 32-bit float, that is about to be
+  // written `ahead` bytes after the end of the record so far.
+  void CheckDouble(double value, size_t ahead = 0) {
+    if (!std::isfinite(value)) [[unlikely]] {
+      ReportNonFinite(ahead);
+    }
+  }
+  void CheckFloat(double value, size_t ahead = 0) {
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) [[unlikely]] {
+      ReportNonFinite(ahead);
+    }
+  }
+  // The float nearest the value, and an infinity beyond the range of floats, where a plain cast is
+  // undefined.
+  static float ToFloat(double value) {
+    if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN()
+                             : std::copysign(std::numeric_limits<float>::infinity(), value);
+  }
+
+  // Null, unless a test wants to hear of a number that is not finite, by the class of its record
+  // (empty outside a record) and the offset of its field there. The save fails either way.
+  static inline void (*onNonFiniteNumber)(std::string_view record, size_t offset) = nullptr;
 
   // ---- Objects, as u32 object numbers; kNoObject for none.
 
@@ -221,6 +281,7 @@ class RecordWriter {
     return record != nullptr ? U16(record->classIndex) : MissingClass(name);
   }
   RecordWriter& MissingClass(std::string_view name);
+  void ReportNonFinite(size_t ahead);
   RecordWriter& AreaClass(AreaItem item, bool one);
 
   // The numbers of one call go in together, with one check of the room that is left: a record is

@@ -104,6 +104,7 @@ void WriteObjects(RecordWriter& out, size_t instanceCount, size_t base) {
   RecordOffsets offsets(part, instanceCount);
   size_t written = 0;
   WriteTagList(out);
+  NumberCheck& check = part.State<NumberCheck>();
 
   const size_t classCount = segment.classes().size();
   for (size_t c = 0; c < classCount; ++c) {
@@ -117,10 +118,12 @@ void WriteObjects(RecordWriter& out, size_t instanceCount, size_t base) {
       const int i = InstanceInWriteOrder(order, count, k);
       ug_entity& entity = *record.instances()[i];
       offsets.Set(written++, Position(out) - base);
+      check.Enter(record.className, Position(out));
       entity.Write(part, segment, i + 1);
       if (renumbered) entity.runningNumber = record.instances()[0]->objectNumber + k;
     }
   }
+  check.Leave();
   if (segment.classes().size() != classCount) {
     ThrowBrokenInvariant("a class was declared after the class table was written");
   }

@@ -1,6 +1,7 @@
 // A save first completes the part's objects, then writes the streams into a new file. A main
 // stream that the container lets come first goes to that file as it is made; the others, and the
-// main stream of a compound file, are assembled in memory and written whole.
+// main stream of a compound file, are assembled in memory and written whole. A number that the
+// writers find not finite fails the save with TVX_INVALID_DATA, and the file stays as it was.
 
 #include "part/save.h"
 
@@ -13,6 +14,7 @@
 #include "geometry/features/datum_features.h"
 #include "geometry/solids/partition.h"
 #include "materials/defaults.h"
+#include "om/record_writer.h"
 #include "part/container.h"
 #include "part/embedded_data.h"
 #include "part/ext_ref_stream.h"
@@ -119,6 +121,8 @@ const std::string& SavedPath(ug_part& part) { return part.State<OutputPath>().pa
 
 TVX_ERROR Save(ug_part& part) {
   RunSavePasses(part);
+  NumberCheck& numbers = part.State<NumberCheck>();
+  numbers = {};
 
   const ug_session* session = GetSession();
   OutputFile file(SavedPath(part), OutputFile::Mode::kSave,
@@ -145,11 +149,15 @@ TVX_ERROR Save(ug_part& part) {
       throw;
     }
     const uint64_t mainSize = part.mainStream.FinishSpilling();
+    // The new file is left unfinished, and goes when `file` does.
+    if (numbers.fault) return TVX_INVALID_DATA;
     const ByteBuffer extReferences = BuildExtRefStream(part);
     streams.extReferences = extReferences.Bytes();
     written = CompleteContainer(part, streams, *mainStart, mainSize, file);
   } else {
     BuildMainStream(part);
+    // Before the file is touched.
+    if (numbers.fault) return TVX_INVALID_DATA;
     const ByteBuffer extReferences = BuildExtRefStream(part);
     streams.main = part.mainStream.Bytes();
     streams.extReferences = extReferences.Bytes();

@@ -949,6 +949,19 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
   }
 }
 
+// Sets a text origin of (v, v, v) on an object of a given width, in a plane whose X axis runs along
+// (1, 1, 0), and creates it: the origin lies beyond 1.7e308 along that axis.
+template <class Object>
+void WithTextOriginInTurnedPlane(Filling& run, const Draft<Object>& object) {
+  EXPECT_OK(object.display->SetMatrix(TurnedMatrix()));
+  EXPECT_OK(object.display->SetTextWidth(10));
+  run.Call([&](double v) {
+    const double origin[] = {v, v, v};
+    EXPECT_OK(object.display->SetTextOrigin(origin));
+    return object->Create();
+  });
+}
+
 // Finite numbers that the part would store as a value that overflows, converted to its units,
 // turned into the values of a curve or kept as a 32-bit float, and values that make no sound
 // object.
@@ -1739,6 +1752,82 @@ const RefusedCase kRefusedCases[] = {
          return dimension->Create();
        });
      }},
+
+    // Text origins, mapped into the annotation's plane.
+    {"note text origin in a turned plane",
+     kNx5,
+     kNx2412,
+     5,
+     {1.7e308, -1.7e308},
+     [](Filling& run) { WithTextOriginInTurnedPlane(run, DraftNote(run.part)); }},
+    {"all-around note text origin in a turned plane",
+     kNx5,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.display->SetLeaderMode(TVX_LEADER_ALL_AROUND));
+       note.AddLeader();
+       WithTextOriginInTurnedPlane(run, note);
+     }},
+    {"frame text origin in a turned plane",
+     kNx5,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) { WithTextOriginInTurnedPlane(run, DraftPositionFrame(run.part)); }},
+    {"datum symbol text origin in a turned plane",
+     kNx5,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) { WithTextOriginInTurnedPlane(run, DraftDatum(run.part)); }},
+    {"balloon text origin in a turned plane",
+     kNx2212,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) { WithTextOriginInTurnedPlane(run, DraftBalloon(run.part)); }},
+    {"text origin turned by the text's angle",
+     kNx8,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) {
+       // In a plane that is not turned, the angle turns it beyond 1.7e308 along Y.
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       EXPECT_OK(note.display->SetTextWidth(10));
+       EXPECT_OK(note.lettering->SetTextAngle(0.5));
+       run.Call([&](double v) {
+         const double textOrigin[] = {v, v, 31};
+         EXPECT_OK(note.display->SetTextOrigin(textOrigin));
+         return note->Create();
+       });
+     }},
+    {"note text origin in a turned work view",
+     kNx5,
+     kNx2412,
+     5,
+     {1.7e308},
+     [](Filling& run) {
+       unsigned int view = 0;
+       EXPECT_OK(TVX_CreateView({"Turned", TurnedMatrix()}, view));
+       EXPECT_OK(TVX_SetWorkView(view));
+       TVX_PmiNote* note = nullptr;
+       TVX_PmiDisplayInstance* display = nullptr;
+       const char* const lines[] = {"T"};
+       EXPECT_OK(Pmi(run.part).CreateNoteObject(note));
+       EXPECT_OK(note->SetText(1, lines));
+       EXPECT_OK(note->CreateDisplayInstance(display));
+       EXPECT_OK(display->SetOrigin(SampleOrigin()));
+       EXPECT_OK(display->SetTextWidth(10));
+       run.Call([&](double v) {
+         const double origin[] = {v, v, v};
+         EXPECT_OK(display->SetTextOrigin(origin));
+         return note->Create();
+       });
+     }},
 };
 
 TEST(RefusedNumbers, AreRefusedAndChangeNoByte) {
@@ -1858,6 +1947,57 @@ TEST(RefusedNumbers, ARefusedCreateLeavesTheObjectAsItWas) {
   for (const Format& format : {Format{kNx8}, Format{kNx2412, true}}) {
     SCOPED_TRACE(format.version);
     EXPECT_TRUE(Saved(format, 1e307, fill).bytes == Saved(format, std::nullopt, fill).bytes);
+  }
+}
+
+// Whether the bytes hold a double infinity, in either byte order.
+bool HoldsAnInfinity(const Blob& bytes) {
+  for (const uint64_t bits : {0x7FF0000000000000u, 0xFFF0000000000000u}) {
+    for (const bool reversed : {false, true}) {
+      std::array<uint8_t, 8> image{};
+      for (size_t i = 0; i < 8; ++i) image[reversed ? 7 - i : i] = (bits >> (8 * i)) & 0xFF;
+      if (Search(bytes, image) != bytes.end()) return true;
+    }
+  }
+  return false;
+}
+
+// A text origin of 1.7e308 in each coordinate, in a plane turned about two axes, gives 11 at Create
+// for each kind of annotation that has one, and the object can then be mended and created.
+TEST(RefusedNumbers, FarTextOriginsInATurnedPlaneAreRefused) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const auto fill = [](Filling& run) {
+    unsigned int matrix = 0;
+    EXPECT_OK(TVX_CreateMatrix({{0.7071, 0.7071, 0}, {-0.5774, 0.5774, 0.5774}}, &matrix));
+    const auto place = [&](const auto& object) {
+      EXPECT_OK(object.display->SetMatrix(matrix));
+      EXPECT_OK(object.display->SetTextWidth(10));
+      if (run.value) {
+        const double far[] = {*run.value, *run.value, *run.value};
+        EXPECT_OK(object.display->SetTextOrigin(far));
+        EXPECT_EQ(object->Create(), TVX_INVALID_DATA);
+      }
+      const double near[] = {1, 2, 3};
+      EXPECT_OK(object.display->SetTextOrigin(near));
+      EXPECT_OK(object->Create());
+    };
+    place(DraftNote(run.part));
+    const Draft<TVX_PmiNote> allAround = DraftNote(run.part);
+    EXPECT_OK(allAround.display->SetLeaderMode(TVX_LEADER_ALL_AROUND));
+    allAround.AddLeader();
+    place(allAround);
+    place(DraftPositionFrame(run.part));
+    place(DraftDatum(run.part));
+    if (run.format.version >= kNx2212) place(DraftBalloon(run.part));
+  };
+  for (const int version : {kNx5, kNx8, kNx12, kNx2412}) {
+    for (const bool bigEndian : {false, true}) {
+      const Format format{version, bigEndian};
+      SCOPED_TRACE(std::to_string(version) + (bigEndian ? " big-endian" : ""));
+      const Outcome refused = Saved(format, 1.7e308, fill);
+      EXPECT_FALSE(HoldsAnInfinity(refused.bytes));
+      EXPECT_TRUE(refused.bytes == Saved(format, std::nullopt, fill).bytes);
+    }
   }
 }
 

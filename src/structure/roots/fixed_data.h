@@ -86,10 +86,11 @@ class FieldWriter {
     return *this;
   }
   FieldWriter& F32(std::same_as<double> auto... values) {
-    return U32(std::bit_cast<uint32_t>(static_cast<float>(values))...);
+    ((out_.CheckFloat(values), U32(std::bit_cast<uint32_t>(RecordWriter::ToFloat(values)))), ...);
+    return *this;
   }
   FieldWriter& F64(std::same_as<double> auto... values) {
-    (out_.U64(Ordered(std::bit_cast<uint64_t>(values))), ...);
+    ((out_.CheckDouble(values), out_.U64(Ordered(std::bit_cast<uint64_t>(values)))), ...);
     return *this;
   }
   FieldWriter& I32s(std::span<const int32_t> values);

@@ -158,6 +158,11 @@ bool IPmiFcf::FitsInFloats() const {
       GdtTextBox({.position = {x, y, z}, .characterHeight = laidOut.characterSize}));
 }
 
+// The lettering is laid out for all the rows, and the frame's text placed as one line.
+Vec3 IPmiFcf::TextOrigin() const {
+  return display->TextOriginWith(display->LaidOut(frames.size()), 1);
+}
+
 void IPmiFcf::FillEmptyToleranceTexts() {
   for (IAnnotationFcfFrame& frame : frames) {
     if (frame.zoneShape == TVX_ZONE_PLAIN && frame.toleranceText.value_or("").empty()) {

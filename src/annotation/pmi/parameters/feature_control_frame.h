@@ -137,6 +137,7 @@ class IPmiFcf final : public PmiObjectOf<TVX_PmiFeatureControlFrame> {
     return CreatePmiFcf(segment, *this);
   }
   bool FitsInFloats() const override;
+  Vec3 TextOrigin() const override;
   // NX 5 cannot show a row whose tolerance cell is empty.
   void FillEmptyToleranceTexts();
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "annotation/pmi/leaders.h"
+#include "annotation/pmi/markup.h"
 #include "part/part.h"
+#include "util/finite.h"
 
 namespace Tessra {
 
@@ -30,9 +32,12 @@ TVX_ERROR PmiObject::Commit() {
   if (!FitsInFloats() || !PmiArrowheadsHaveFiniteDegrees(*display, kind_, part.version)) {
     return TVX_INVALID_DATA;
   }
-  // The leaders' points are worked out in lists, which may fail to get their memory.
+  // The leaders' points and a balloon's lines are worked out in lists, which may fail to get their
+  // memory. The text's origin is mapped into the plane, and may overflow there.
   const TVX_ERROR placed = part.Query([&] {
-    return PmiLeaderPositionsAreFinite(*display, kind_) ? TVX_NO_ERROR : TVX_INVALID_DATA;
+    return PmiLeaderPositionsAreFinite(*display, kind_) && IsFinite(TextOrigin())
+               ? TVX_NO_ERROR
+               : TVX_INVALID_DATA;
   });
   if (placed != TVX_NO_ERROR) return placed;
   return part.Change([&] {
@@ -54,6 +59,11 @@ TVX_ERROR IPmiNote::SetText(int lineCount, const char* const* newLines) {
 
 IPmiBalloon::IPmiBalloon(ug_part& owner, TVX_BALLOON_TYPE type)
     : PmiObjectOf(owner, KindCode::kPmiIdSymbol), symbolType(type), size(owner.inch ? 0.5 : 14.0) {}
+
+Vec3 IPmiBalloon::TextOrigin() const {
+  const size_t lineCount = ComposeBalloonLines(*this).size();
+  return display->TextOriginWith(display->LaidOut(std::nullopt), lineCount);
+}
 
 bool IPmiBalloon::IsDivided() const {
   return symbolType == TVX_BALLOON_DIVIDED_CIRCLE || symbolType == TVX_BALLOON_DIVIDED_SQUARE ||

@@ -21,6 +21,9 @@ class PmiObject {
   // Whether what the records of the annotation would keep as 32-bit floats lies within their
   // range. The object has a display instance.
   virtual bool FitsInFloats() const = 0;
+  // Where the annotation's text begins in its plane, as its creation works it out. The object has
+  // a display instance. May fail to get memory.
+  virtual Vec3 TextOrigin() const = 0;
 
   ug_part& part;
   unsigned int tag = 0;  // of its smart-model attribute
@@ -65,6 +68,9 @@ class IPmiNote final : public PmiObjectOf<TVX_PmiNote> {
   bool FitsInFloats() const override {
     return display->FitsInFloats(display->LaidOut(lines.size()));
   }
+  Vec3 TextOrigin() const override {
+    return display->TextOriginWith(display->LaidOut(lines.size()), lines.size());
+  }
 
   std::vector<std::string> lines;
 };
@@ -82,6 +88,7 @@ class IPmiDatumFeatureSymbol final : public PmiObjectOf<TVX_PmiDatumFeatureSymbo
     return CreatePmiDatumFeatureSymbol(segment, *this);
   }
   bool FitsInFloats() const override { return display->FitsInFloats(display->LaidOut(1)); }
+  Vec3 TextOrigin() const override { return display->TextOriginWith(display->LaidOut(1), 1); }
   std::string GetLabel() const { return label_.value_or("A"); }
 
  private:
@@ -108,6 +115,7 @@ class IPmiBalloon final : public PmiObjectOf<TVX_PmiBalloon> {
     return display->FitsInFloats(display->LaidOut(std::nullopt)) &&
            (symbolType != TVX_BALLOON_QUADRANT_CIRCLE || IsFiniteAsFloat(quadrantSize));
   }
+  Vec3 TextOrigin() const override;
   // By a line, into an upper and a lower half.
   bool IsDivided() const;
 
