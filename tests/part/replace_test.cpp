@@ -1386,8 +1386,9 @@ TEST(Replace, MemoryThatRunsOutAsALargeCompoundFileIsWrittenOverLeavesTheFile) {
 
 // A file that is written over is touched only once all of the new part is in a new file of its
 // own, in the caller's folder for temporary files or else the system's, so that a disk that fills
-// up on the way leaves it as it was. Where no new file can be made, the file holds what reached it
-// when the disk filled up. The save says so either way.
+// up on the way leaves it as it was. Where no new file can be made, the part, made in memory, is
+// longer than the process may write, which is known before its first byte: the file is left as it
+// was too. The save says so either way.
 TEST(Replace, AFileWrittenOverReportsAFullDisk) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1400,7 +1401,7 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
   };
   const Temporary temporaries[] = {{"in the system's folder", false, false, true},
                                    {"in the caller's folder", true, true, true},
-                                   {"in memory", false, true, false}};
+                                   {"in memory", false, true, true}};
   for (const int version : {kV15, kNx5, kNx12}) {
     for (const Temporary& temporary : temporaries) {
       SCOPED_TRACE(testing::Message() << "version " << version << ", " << temporary.where);
