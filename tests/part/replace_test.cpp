@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
-#include <chrono>
 #include <thread>
 
 #include <aclapi.h>
@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -193,6 +194,15 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
   }
 }
 
+// How many files this process has open, where the system tells; 0 elsewhere.
+size_t OpenFiles() {
+#ifdef __linux__
+  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+#else
+  return 0;
+#endif
+}
+
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
 // old one included, leaves the old file and nothing else; a save that goes on to the end replaces
 // it. So too where the file is written over, as one with a second name is.
@@ -217,6 +227,7 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
       };
       const uint64_t allocations = save(0).second;
       old = BytesOf(path);
+      const size_t open = OpenFiles();
       for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing allocation " << n);
         if (save(n).first == TVX_NO_ERROR) {
@@ -226,6 +237,7 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
           EXPECT_EQ(BytesOf(path), old);
         }
         EXPECT_EQ(NamesIn(folder.path()), names);
+        EXPECT_EQ(OpenFiles(), open) << "none is left open";
       }
     }
   }
@@ -356,6 +368,40 @@ Contents SaveOldOverNew(const std::string& path, int version) {
   contents.old = BytesOf(path);
   EXPECT_GT(contents.old.size(), contents.newSize);
   return contents;
+}
+
+// The names in the folder that a save which failed after the part was built keeps it under, beside
+// the file: the file's name, the library, the process and a number.
+std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  std::vector<std::string> kept;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) kept.push_back(file);
+  }
+  return kept;
+}
+
+// Where the copy over a file fails after its first byte, the finished new part is kept beside the
+// file under a name of its own, and the save fails.
+TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    fs::create_hard_link(path, folder.PathOf("b.prt"));
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.copyRoom = contents.newSize / 2;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(fs::file_size(folder.PathOf(kept[0])), contents.newSize);
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", kept[0], "b.prt"));
+  }
 }
 
 #ifdef _WIN32
@@ -562,6 +608,7 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
 struct Dacl {
   bool everyoneWrites = false;
   bool protected_ = false;
+  size_t entries = 0;
 };
 
 std::optional<Dacl> DaclOf(const std::string& path) {
@@ -576,6 +623,7 @@ std::optional<Dacl> DaclOf(const std::string& path) {
   DWORD revision = 0;
   GetSecurityDescriptorControl(descriptor, &control, &revision);
   found.protected_ = (control & SE_DACL_PROTECTED) != 0;
+  found.entries = dacl != nullptr ? dacl->AceCount : 0;
   std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
   DWORD size = everyone.size();
   CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
@@ -659,6 +707,51 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 
+// The new file that is to take a file's place, or to be copied over it, is shared with no other
+// program, and its DACL lets in its maker alone and takes nothing from its folder, while the part
+// is built in it.
+TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written over" : "replaced");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::string probe = folder.PathOf("probe");
+    std::ofstream(probe) << "probe";
+    const bool keepsProtection = LetEveryoneWrite(probe, true) && DaclOf(probe)->protected_;
+    fs::remove(probe);
+    if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    DWORD opening = ERROR_SUCCESS;
+    std::optional<Dacl> dacl;
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] {
+        const std::vector<std::string> made = KeptNewFilesIn(folder.path(), "a.prt");
+        ASSERT_EQ(made.size(), 1U);
+        const std::wstring name = fs::path(folder.PathOf(made[0])).wstring();
+        const HANDLE other = CreateFileW(name.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, 0, nullptr);
+        opening = other == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+        dacl = DaclOf(folder.PathOf(made[0]));
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    EXPECT_EQ(opening, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    ASSERT_TRUE(dacl);
+    EXPECT_FALSE(dacl->everyoneWrites);
+    if (keepsProtection) {
+      EXPECT_TRUE(dacl->protected_);
+      EXPECT_EQ(dacl->entries, 1U);
+    } else {
+      std::cout << "this file system does not keep the DACL given, protected\n";
+    }
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+}
 // A file that is made hidden, or kept out of the index, while its part is open stays so when a new
 // file takes its place. Creating a part over a hidden file is refused.
 TEST(Replace, KeepsTheAttributesOfTheFile) {
@@ -770,6 +863,22 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
   fs::permissions(folder.path(), fs::perms::owner_all);
   EXPECT_GT(ReadPart(path).bytes.size(), old.size());
   EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+  // The rename is flushed with all of its file system instead; where that fails too, the save
+  // says so, as for a folder that failed to flush, with the new part in place.
+  const size_t records = ReadPart(path).Main().records.size();
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(20), TVX_NO_ERROR);
+  fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec);
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    FileFaults faults;
+    faults.failFileSystemFlush = true;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(ReadPart(path).Main().records.size(), records + 10);
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 }
 
 // A link may name a file whose path is too long for a name beside it; the file is written over
@@ -853,8 +962,10 @@ constexpr int kCreationRefused = 101;
 
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
+// `arrange` sets the faults and hooks of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
-           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {}) {
+           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {},
+           const std::function<void(FileFaults&)>& arrange = {}) {
   const pid_t child = fork();
   if (child == 0) {
     const gid_t groups[] = {people.project};
@@ -871,6 +982,8 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
       std::signal(SIGXFSZ, SIG_IGN);
       if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(102);
     }
+    FileFaults faults;
+    if (arrange) arrange(faults);
     _exit(static_cast<int>(TVX_CloseAllFiles()));
   }
   int status = 0;
@@ -1285,7 +1398,10 @@ TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
       ASSERT_EQ(stat(path.c_str(), &before), 0);
 
       EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
-                       [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+                       [&] {
+                         EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR);
+                         setenv("TMPDIR", refusing.c_str(), 1);
+                       }),
                 TVX_NO_ERROR);
       struct stat after = {};
       ASSERT_EQ(stat(path.c_str(), &after), 0);
@@ -1296,6 +1412,43 @@ TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
       EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
       EXPECT_TRUE(fs::is_empty(refusing));
     }
+  }
+}
+
+// A folder for temporary files that the caller set and that takes no new file leaves the new file
+// to the system's folder, before the part is held in memory.
+TEST(Replace, MakesTheNewFileInTheSystemsFolderWhereTheCallersTakesNone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  constexpr int kNotMadeThere = 105;
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const Contents contents = SaveOldOverNew(path, version);
+    Share(folder, path, kSharings[0], *people);
+    const std::string refusing = RefusingFolderIn(scratch);
+    const std::string system = scratch.PathOf("system");
+    fs::create_directory(system);
+    fs::permissions(system, fs::perms::all);
+
+    EXPECT_EQ(SaveAs(
+                  *people, path, version, kNewLines, std::nullopt,
+                  [&] {
+                    TVX_SetTempFolder(const_cast<char*>(refusing.c_str()));
+                    setenv("TMPDIR", system.c_str(), 1);
+                  },
+                  [&](FileFaults& faults) {
+                    faults.afterExamining = [&] {
+                      if (KeptNewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
+                    };
+                  }),
+              TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_TRUE(fs::is_empty(system));
+    EXPECT_TRUE(fs::is_empty(refusing));
   }
 }
 
@@ -1428,6 +1581,264 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
     }
   }
 }
+
+#ifdef __linux__
+mode_t ModeOf(const std::string& path) {
+  struct stat status = {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// Where the name that was examined leads to another file by the time the part is written, as a
+// member of a group that may write the folder can make it, nothing is written into that file, and
+// no name is replaced: the save fails, the file examined keeps its bytes under its other name, and
+// the finished new part is kept beside it.
+TEST(Replace, WritesOnlyIntoTheFileThatItExamined) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Swap {
+    const char* what;
+    bool secondName;  // written over from a new file; else replaced by it
+    bool link;        // a symbolic link to the other file; else a second name of it
+    bool justBeforeTheReplace = false;  // else while the part is built
+  };
+  const Swap swaps[] = {
+      {"a link, over a file with a second name", true, true},
+      {"another file, over a file with a second name", true, false},
+      {"a link, over a file with one name", false, true},
+      {"another file, over a file with one name", false, false},
+      {"a link, just before the replace", false, true, true},
+      {"another file, just before the replace", false, false, true},
+  };
+  for (const Swap& swap : swaps) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << swap.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/t.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path,
+            {"", 02775, &People::project, &People::saver, &People::project, 0664, false,
+             swap.secondName},
+            *people);
+      // The saver's own private file, in a folder of their own.
+      const std::string own = scratch.PathOf("own");
+      const std::string secret = own + "/secret";
+      fs::create_directory(own);
+      std::ofstream(secret) << "private";
+      for (const std::string& made : {own, secret}) {
+        ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+      }
+      ASSERT_EQ(chmod(own.c_str(), 0700), 0);
+      ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+      const auto swapIn = [&, link = swap.link] {
+        const std::string swapped = folder + "/swapped";
+        if (link) {
+          fs::create_symlink(secret, swapped);
+        } else {
+          fs::create_hard_link(secret, swapped);
+        }
+        fs::rename(swapped, path);
+      };
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt, {},
+                       [&](FileFaults& faults) {
+                         if (swap.justBeforeTheReplace) {
+                           faults.beforeReplace = swapIn;
+                         } else {
+                           faults.afterExamining = swapIn;
+                         }
+                       }),
+                TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(secret), std::vector<uint8_t>({'p', 'r', 'i', 'v', 'a', 't', 'e'}));
+      EXPECT_EQ(ModeOf(secret), 0600);
+      EXPECT_EQ(fs::is_symlink(path), swap.link) << "the name stays as it was made";
+      if (swap.secondName) {
+        EXPECT_EQ(BytesOf(folder + "/b.prt"), contents.old);
+      }
+      const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
+      ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder));
+      EXPECT_EQ(ReadPart(folder + "/" + kept[0]).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
+// A change of the file's mode or ACL while the part is built stays, in every way of saving.
+TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Way {
+    const char* what;
+    bool secondName;
+    bool inMemory;
+  };
+  for (const Way& way : {Way{"replaced", false, false}, Way{"written over", true, false},
+                         Way{"written over from memory", false, true}}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << way.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path,
+            {"", way.inMemory ? 0555U : 0777U, nullptr, &People::saver, &People::saversGroup, 0644,
+             false, way.secondName},
+            *people);
+      const std::string refusing = RefusingFolderIn(scratch);
+      // The owner may read and write, a colleague nothing, and the rest nothing.
+      const std::string acl = Acl({{kOwner, 6},
+                                   {kUser, 0, people->colleague},
+                                   {kOwningGroup, 4},
+                                   {kMask, 4},
+                                   {kOthers, 0}});
+      const bool aclsHere =
+          setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+      ASSERT_EQ(chmod(path.c_str(), 0644), 0) << "which takes the ACL away again";
+      ASSERT_EQ(removexattr(path.c_str(), "system.posix_acl_access") == 0 || !aclsHere, true);
+
+      EXPECT_EQ(SaveAs(
+                    *people, path, version, kNewLines, std::nullopt,
+                    [&] {
+                      if (!way.inMemory) return;
+                      TVX_SetTempFolder(const_cast<char*>(refusing.c_str()));
+                      setenv("TMPDIR", refusing.c_str(), 1);
+                    },
+                    [&](FileFaults& faults) {
+                      faults.afterExamining = [&] {
+                        if (aclsHere) {
+                          setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(),
+                                   0);
+                        } else {
+                          chmod(path.c_str(), 0600);
+                        }
+                      };
+                    }),
+                TVX_NO_ERROR);
+      EXPECT_EQ(ModeOf(path), aclsHere ? 0640 : 0600);
+      if (aclsHere) {
+        const auto attributes = AttributesOf(path);
+        EXPECT_NE(std::ranges::find(attributes, std::pair<std::string, std::string>(
+                                                    "system.posix_acl_access", acl)),
+                  attributes.end());
+      }
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
+// Takes a read lease on the file in a process of its own as the saver, once asked, and gives it up
+// a second after another program's opening has broken it. False where no lease can be taken here.
+bool HoldALeaseUntilBroken(const std::string& path) {
+  std::array<int, 2> ends = {};
+  if (pipe(ends.data()) != 0) return false;
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(ends[0]);
+    std::signal(SIGIO, SIG_IGN);
+    const int descriptor = open(path.c_str(), O_RDONLY);
+    const char taken = descriptor != -1 && fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    if (write(ends[1], &taken, 1) != 1 || taken != 'y') _exit(1);
+    while (fcntl(descriptor, F_GETLEASE) != F_UNLCK) usleep(1000);
+    sleep(1);
+    fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    _exit(0);
+  }
+  close(ends[1]);
+  char taken = 'n';
+  const bool told = read(ends[0], &taken, 1) == 1;
+  close(ends[0]);
+  return holder > 0 && told && taken == 'y';
+}
+
+constexpr int kNoLease = 104;
+
+// A lease that another program holds on the file, as a file server does, is broken and waited for:
+// one taken before the save, and one taken while the part is built.
+TEST(Replace, WaitsForALeaseToBeGivenUp) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Lease {
+    const char* what;
+    bool secondName;
+    bool beforeTheSave;  // else while the part is built
+  };
+  const Lease leases[] = {{"before the save", false, true},
+                          {"while the part is built", false, false},
+                          {"before the save, on a file with a second name", true, true},
+                          {"while the part is built, on a file with a second name", true, false}};
+  for (const Lease& lease : leases) {
+    SCOPED_TRACE(lease.what);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    Share(folder, path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, lease.secondName},
+          *people);
+    const auto hold = [&] {
+      if (!HoldALeaseUntilBroken(path)) _exit(kNoLease);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const int result =
+        SaveAs(*people, path, kNx12, kNewLines, std::nullopt,
+               lease.beforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
+               [&](FileFaults& faults) {
+                 if (!lease.beforeTheSave) faults.afterExamining = hold;
+               });
+    if (result == kNoLease) GTEST_SKIP() << "no lease can be taken here";
+    EXPECT_EQ(result, TVX_NO_ERROR);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900))
+        << "waited for the lease";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+}
+
+// Before the first byte of the file is written over, room for all of the new part is taken: a disk
+// on which the new file fits beside the old one, but not the old one grown to the new length, fails
+// the save with the file as it was under both its names, and the new file removed.
+TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  // Lines that make the new part more than half of the disk, and the old one less than the rest.
+  struct Sizes {
+    int version;
+    int oldLines;
+    int newLines;
+  };
+  for (const auto [version, oldLines, newLines] :
+       {Sizes{kV15, 3'000, 6'500}, Sizes{kNx5, 2'300, 5'600}, Sizes{kNx12, 2'300, 5'000}}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string small = scratch.PathOf("small");
+    fs::create_directory(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &small, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string folder = small + "/parts";
+    fs::create_directory(folder);
+    const std::string path = folder + "/a.prt";
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(oldLines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const std::vector<uint8_t> old = BytesOf(path);
+    Share(folder, path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, true}, *people);
+
+    EXPECT_EQ(SaveAs(*people, path, version, newLines), TVX_FILE_ERROR);
+    EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
+    EXPECT_EQ(ReadPart(path).Main().records.size(),
+              ReadPart(folder + "/b.prt").Main().records.size());
+  }
+}
+#endif
 
 // Only a crash may leave the new file behind, under a name that tells whose it is.
 TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {
