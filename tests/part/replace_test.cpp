@@ -707,6 +707,48 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 
+// Where the name that was examined leads to another file by the time the part is written, here a
+// second name of another file put in its place, nothing is written into that file and no name is
+// replaced: the save fails, and the finished new part is kept beside the file.
+TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
+  for (const bool secondName : {false, true}) {
+    for (const bool justBeforeTheReplace : {false, true}) {
+      if (secondName && justBeforeTheReplace) continue;
+      SCOPED_TRACE(testing::Message() << (secondName ? "written over" : "replaced")
+                                      << (justBeforeTheReplace ? ", just before the replace" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("t.prt");
+      const Contents contents = SaveOldOverNew(path, kNx12);
+      if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const std::string other = folder.PathOf("other");
+      std::ofstream(other) << "other";
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        const auto swapIn = [&] {
+          fs::create_hard_link(other, folder.PathOf("swapped"));
+          fs::rename(folder.PathOf("swapped"), path);
+        };
+        if (justBeforeTheReplace) {
+          faults.beforeReplace = swapIn;
+        } else {
+          faults.afterExamining = swapIn;
+        }
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      }
+      EXPECT_EQ(BytesOf(other), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}));
+      EXPECT_EQ(BytesOf(path), BytesOf(other));
+      if (secondName) {
+        EXPECT_EQ(BytesOf(folder.PathOf("b.prt")), contents.old);
+      }
+      const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "t.prt");
+      ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+      EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
 // The new file that is to take a file's place, or to be copied over it, is shared with no other
 // program, and its DACL lets in its maker alone and takes nothing from its folder, while the part
 // is built in it.
@@ -1728,8 +1770,8 @@ TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
   }
 }
 
-// Takes a read lease on the file in a process of its own as the saver, once asked, and gives it up
-// a second after another program's opening has broken it. False where no lease can be taken here.
+// Takes a read lease on the file in a process of its own, and gives it up a second after another
+// program's opening has broken it. False where no lease can be taken here.
 bool HoldALeaseUntilBroken(const std::string& path) {
   std::array<int, 2> ends = {};
   if (pipe(ends.data()) != 0) return false;
@@ -1740,7 +1782,10 @@ bool HoldALeaseUntilBroken(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY);
     const char taken = descriptor != -1 && fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
     if (write(ends[1], &taken, 1) != 1 || taken != 'y') _exit(1);
-    while (fcntl(descriptor, F_GETLEASE) != F_UNLCK) usleep(1000);
+    // Not for ever, where nothing breaks it.
+    for (int waited = 0; fcntl(descriptor, F_GETLEASE) != F_UNLCK && waited < 10'000; ++waited) {
+      usleep(1000);
+    }
     sleep(1);
     fcntl(descriptor, F_SETLEASE, F_UNLCK);
     _exit(0);
