@@ -544,16 +544,34 @@ Status OpenKeepingBytes(const NativePath& path) {
   return _close(descriptor) == 0 ? Status() : FailedInTheCLibrary();
 }
 
+// Whether a symbolic link or a junction is in the file's place, asked of the name itself.
+bool IsLink(HANDLE handle) {
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  return GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
+         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
 // With the sharing that a writer gives, so that a file that another program holds locked is not
-// written. A symbolic link in the file's place is opened itself, not followed.
+// written. A symbolic link or a junction in the file's place is not followed: what is there is
+// asked first, without following it, and a link put there after that is told by the identity of
+// what was opened. Other reparse points, as those of files kept in the cloud, are opened as usual.
 Status OpenToWrite(const NativePath& path, File& file) {
-  file = File(reinterpret_cast<intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_WRITE | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr)));
+  {
+    const Handle named(
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!named.IsOpen()) return Failed();
+    if (IsLink(named.Get())) return {Failure::kNotSupported, ERROR_CANT_ACCESS_FILE};
+  }
+  file = File(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
   return file.IsOpen() ? Status() : Failed();
 }
 
-// A symbolic link or a junction that was opened itself is not the file that it leads to.
+// A folder is no file to write.
 Status Describe(intptr_t file, Examined& examined) {
   const auto handle = reinterpret_cast<HANDLE>(file);
   if (GetFileType(handle) != FILE_TYPE_DISK) {
@@ -561,16 +579,9 @@ Status Describe(intptr_t file, Examined& examined) {
     return {};
   }
   BY_HANDLE_FILE_INFORMATION information;
-  FILE_ATTRIBUTE_TAG_INFO tag = {};
-  if (GetFileInformationByHandle(handle, &information) == 0 ||
-      GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) == 0) {
-    return Failed();
-  }
-  const bool link =
-      (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-      (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-  if (link || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return {Failure::kNotSupported, 0};
+  if (GetFileInformationByHandle(handle, &information) == 0) return Failed();
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {Failure::kNotSupported, ERROR_DIRECTORY};
   }
   // A file system that cannot count the names has none but this one.
   examined = {.kind = Examined::Kind::kFile,
