@@ -150,8 +150,6 @@ Status Cut(std::FILE* file, uint64_t size);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to` on their way to the disk, where the system can.
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
-// Which file the stream writes.
-Status IdentityOf(std::FILE* file, Identity& identity);
 
 Status Remove(const NativePath& path);
 

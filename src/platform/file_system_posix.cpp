@@ -538,13 +538,6 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
   return {};
 }
 
-Status IdentityOf(std::FILE* file, Identity& identity) {
-  struct stat status = {};
-  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  identity = IdentityOfStatus(status);
-  return {};
-}
-
 Status Remove(const NativePath& path) { return ::unlink(path.c_str()) == 0 ? Status() : Failed(); }
 
 }  // namespace Tessra::os

@@ -745,15 +745,6 @@ Status Seek(std::FILE* file, uint64_t offset) {
 // Windows has no call that starts the write of a range early; Close flushes all of it.
 Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return {}; }
 
-Status IdentityOf(std::FILE* file, Identity& identity) {
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileInformationByHandle(reinterpret_cast<HANDLE>(NativeOf(file)), &information) == 0) {
-    return Failed();
-  }
-  identity = IdentityOfInformation(information);
-  return {};
-}
-
 Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
 }
