@@ -24,6 +24,17 @@ constexpr std::array<double, 70> kDimensionDoubles = {
     0.0, 0.1, -0.1, 0.0508, 0.5235987755982988, 1.016, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 3.175,
     1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 3.175, 1.0, 1.0, 1.0, 1.0, 0.0,
     0.0, 0.7853981633974477, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.5, -0.5, 0.0, 0.0};
+// Before NX 3, the same in both units, with the seven values that an inch part of NX 3 takes.
+constexpr std::array<int, 106> kV15DimensionIntegers = {
+    0, 2, 5, 1, 1, 1, 5, 3, 3, 2, 16, 2, 16, 3, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, 3, 1, 1, 1, 2, 1, 1,
+    1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 2, 1, 1, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1,
+    3, 2, 1, 3, 2, 1, 3, 2, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3,
+    1, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<int, 106> kNx1DimensionIntegers = {
+    0, 0, 5, 2, 1, 1, 5, 3, 3, 2, 16, 2, 16, 3, 1, 1, 1, 1, 1, 1, 1, 1, 4, 2, 3, 1, 1, 1, 2, 1, 1,
+    1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 2, 1, 1, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1,
+    3, 2, 1, 3, 2, 1, 3, 2, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3,
+    1, 10, 1, 0, 0, 0, 0, 1, 1, 0, 0};
 // The inch doubles of NX 1.
 constexpr std::array<double, 70> kNx1InchDimensionDoubles = {
     0.0, 0.005, -0.005, 0.0, 0.125, 1.25, 0.125, 0.0625, 0.0625, 0.125, 0.25, 1.0, 0.0, 0.0,
@@ -62,23 +73,13 @@ void MillimeterDimensionIntegers(Bytes& bytes) {
   for (int value : kDimensionIntegers) bytes.U32(value);
 }
 
-// Four of them as in NX 1.
-std::array<int, 106> InchDimensionIntegerValues() {
+// Four of them as in NX 1, and three that say inches.
+void InchDimensionIntegers(Bytes& bytes) {
   std::array<int, 106> values = kDimensionIntegers;
   values[7] = 3;
   values[8] = 3;
   values[9] = 2;
   values[11] = 2;
-  return values;
-}
-
-void InchDimensionIntegers(Bytes& bytes) {
-  for (int value : InchDimensionIntegerValues()) bytes.U32(value);
-}
-
-// And from NX 12 three more.
-void Nx12InchDimensionIntegers(Bytes& bytes) {
-  std::array<int, 106> values = InchDimensionIntegerValues();
   values[13] = 3;
   values[14] = 1;
   values[19] = 1;
@@ -190,10 +191,12 @@ const Field kFields[] = {
      [](Bytes& b) { b.F64(3.0, 1.0, 2.0, 2.0, 7.0, 30.0, 25.0, 12.0).NoObject(); },
      [](Bytes& b) { b.F64(0.15, 1.0, 2.0, 2.0, 0.25, 30.0, 1.0, 0.5).NoObject(); }},
 
-    {kNx3, kNx10, kDimensions, "integers", true,
+    {kV15, kV15, kDimensions, "integers", true,
+     Each(kV15DimensionIntegers), Each(kV15DimensionIntegers)},
+    {kNx1, kNx1, kDimensions, "integers", false,
+     Each(kNx1DimensionIntegers), Each(kNx1DimensionIntegers)},
+    {kNx3, kNx12, kDimensions, "integers", true,
      MillimeterDimensionIntegers, InchDimensionIntegers},
-    {kNx12, kNx12, kDimensions, "integers", true,
-     MillimeterDimensionIntegers, Nx12InchDimensionIntegers},
     {kNx3, kNx12, kDimensions, "doubles", true,
      MillimeterDimensionDoubles, InchDimensionDoubles},
     {kNx1980, kNx2412, kDimensions, "doubles", false,
@@ -265,8 +268,12 @@ const Field kFields[] = {
 };
 // clang-format on
 
-// The record of a class, by the name of its generation.
+// The record of a class, by the name of its generation. Before NX 3 the dimension preferences are
+// the tenth instance of the base parameters, and the ninth from NX 1.
 const Record& RecordOf(const FileSegment& main, std::string_view name) {
+  if (name == kDimensions && main.version < kNx3) {
+    return main.At("ES_base_parameter", main.version == kV15 ? 9 : 8);
+  }
   static const std::map<std::string_view, std::string_view> kOlderNames = {
       {kDimensions, "UGS::DIM_parameter"}, {kSolids, "UGS::SOLID_parameter"}};
   if (main.FindClass(name) == nullptr && kOlderNames.contains(name)) {
@@ -276,7 +283,10 @@ const Record& RecordOf(const FileSegment& main, std::string_view name) {
 }
 
 TEST(InchDefaults, AreInchesInAnInchPartAndMillimetersInAMillimeterPart) {
-  for (const Format& format : FormatsInBothUnits(kNx3)) {
+  for (const Format& format : FormatsInBothUnits()) {
+    SCOPED_TRACE(testing::Message()
+                 << "version " << format.version << (format.bigEndian ? ", big-endian" : "")
+                 << (format.inch ? ", inches" : ""));
     const PartFile file = TestPart(format).Save();
     const FileSegment& main = file.Main();
     FileSegment littleEndian;

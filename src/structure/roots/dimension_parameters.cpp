@@ -72,17 +72,11 @@ constexpr auto kTolcomIntegersNx1980 = Values<uint32_t, 130>({
     0, 5, 6, Times(103, 1), Times(13, 0), 2, 2, 1, 2, 0, 2, 1, 2, 2, 0, 0});
 // clang-format on
 
-// From NX 3 an inch part takes four of its integers from NX 1.
+// From NX 3 an inch part takes seven of its integers from NX 1: 3, 3, 2 and 2 where a millimetre
+// part has 1, 2, 3 and 4, and 3, 1 and 1 where it has 1, 3 and 2.
 constexpr auto kDimensionIntegersNx3Inch = [] {
   auto values = kDimensionIntegersNx3;
-  for (size_t i : {7, 8, 9, 11}) values.at(i) = kDimensionIntegersNx1.at(i);
-  return values;
-}();
-// From NX 12 an inch part also has 3, 1 and 1 where a millimetre part has 1, 3 and 2.
-constexpr auto kDimensionIntegersNx12Inch = [] {
-  auto values = kDimensionIntegersNx3Inch;
-  values.at(13) = 3;
-  for (size_t i : {14, 19}) values.at(i) = 1;
+  for (size_t i : {7, 8, 9, 11, 13, 14, 19}) values.at(i) = kDimensionIntegersNx1.at(i);
   return values;
 }();
 // From NX 3 an inch part has the inch values of NX 1, but 0.5 where NX 1 has 1.25: 12.7 mm as in
@@ -93,8 +87,8 @@ constexpr auto kDimensionDoublesNx3Inch = [] {
   return values;
 }();
 
-// From NX 1980 an inch part has its lengths in inches, the four integers that an inch part of NX 3
-// takes from NX 1, and the three that an inch part of NX 12 changes.
+// From NX 1980 an inch part has its lengths in inches, and the seven integers that an inch part of
+// NX 3 changes.
 constexpr auto kDimensionDoublesNx1980Inch = [] {
   auto values = kDimensionDoublesNx1980;
   for (size_t i : {0, 4, 8, 12, 20, 22, 35, 37}) values.at(i) = 0.125;  // 3.5 and 3.0 mm
@@ -131,7 +125,6 @@ std::span<const int32_t> DimensionIntegers(const RecordWriter& out) {
   switch (out.version()) {
     case kV15: return kDimensionIntegersV15;
     case kNx1: return kDimensionIntegersNx1;
-    case kNx12: return ByUnits(out, kDimensionIntegersNx3, kDimensionIntegersNx12Inch);
     default: return ByUnits(out, kDimensionIntegersNx3, kDimensionIntegersNx3Inch);
   }
 }
