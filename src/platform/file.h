@@ -218,7 +218,7 @@ class OutputFile {
 
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file) const;
-  bool StillNamesTheExamined() const;
+  bool StillNamesTheExamined(bool orNothing) const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
   bool PutInPlace();
   static bool FlushTheRename(const std::filesystem::path::string_type& folder,
@@ -239,7 +239,8 @@ class OutputFile {
   std::shared_ptr<const os::Protection> protection_;
   CreateStatus status_ = CreateStatus::kOk;
   uint64_t written_ = 0;
-  uint64_t writtenBack_ = 0;  // the bytes already sent on their way to the disk
+  uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
+  uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   bool writeFailed_ = false;
   bool begun_ = false;  // whether the file written over from memory has had its first byte
 };

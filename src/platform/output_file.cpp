@@ -160,6 +160,7 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
     return;
   }
 
+  longest_ = os::LargestFileAllowed();
   std::filesystem::path temporary;
   os::Status made =
       MakeFileIn(target_.parent_path(), target_.native(), examined_ != nullptr, temporary, file_);
@@ -205,12 +206,12 @@ bool OutputFile::OpenTheExamined(os::File& file) const {
          now.identity == *examined_;
 }
 
-// Whether the name leads to the file examined, or to nothing: a file removed meanwhile leaves the
-// name to the new file.
-bool OutputFile::StillNamesTheExamined() const {
+// Whether the name leads to the file examined, or, `orNothing`, to nothing: a file removed
+// meanwhile leaves the name to the new file.
+bool OutputFile::StillNamesTheExamined(bool orNothing) const {
   os::Identity now;
   const os::Status found = os::IdentityAt(target_.native(), now);
-  return found.Is(os::Failure::kNotFound) || (found.ok() && now == *examined_);
+  return (orNothing && found.Is(os::Failure::kNotFound)) || (found.ok() && now == *examined_);
 }
 
 // Room on the disk for the file to grow to `size`, taken before its first byte is written over,
@@ -232,6 +233,10 @@ void OutputFile::Expect(uint64_t size) {
 void OutputFile::Write(ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
   if (way_ == Way::kWriteOver && !begun_) Expect(0);
+  // A write past the process's limit would send it a signal that ends it.
+  if (way_ != Way::kAsOpened && bytes.size() > longest_ - std::min(longest_, written_)) {
+    writeFailed_ = true;
+  }
   if (writeFailed_) return;
   const FileFaults* faults = FileFaults::Active();
   const uint64_t room =
@@ -311,7 +316,7 @@ bool OutputFile::PutInPlace() {
   if (!flushed || !closed) return Discard();
 
   RunHook(&FileFaults::beforeReplace);
-  if (examined_ != nullptr && !StillNamesTheExamined()) return KeepTheNewFile();
+  if (examined_ != nullptr && !StillNamesTheExamined(true)) return KeepTheNewFile();
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = Faulty(&FileFaults::failReplace)
@@ -364,7 +369,9 @@ bool OutputFile::CopyOver() {
   // A new file that was closed for the replacing is opened again.
   if (!IsOpen() && !os::OpenStreamToRead(temporary_.native(), file_).ok()) return Discard();
   os::File over;
-  if (!OpenTheExamined(over)) return KeepTheNewFile();
+  // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
+  // nowhere, leaves the new part only in the new file.
+  if (!OpenTheExamined(over)) return StillNamesTheExamined(false) ? Discard() : KeepTheNewFile();
   std::shared_ptr<const os::Protection> protection;
   if (!os::ProtectionOf(over.native(), protection).ok()) protection = nullptr;
   os::Stream to;

@@ -1883,6 +1883,115 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
               ReadPart(folder + "/b.prt").Main().records.size());
   }
 }
+
+// A part longer than the process may write fails its save in every way, with the old part whole and
+// nothing left behind, and without the signal that a write past the limit sends, which would end
+// the process.
+TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
+  struct Way {
+    const char* what;
+    bool secondName;  // written over from a new file
+    bool inMemory;    // written over from memory
+  };
+  for (const Way& way : {Way{"replaced", false, false}, Way{"written over", true, false},
+                         Way{"written over from memory", false, true}}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << way.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = scratch.PathOf("parts");
+      const std::string temporary = scratch.PathOf("temporary");
+      fs::create_directory(folder);
+      fs::create_directory(temporary);
+      const std::string path = folder + "/a.prt";
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+      ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      const uintmax_t newSize = fs::file_size(path);
+      const std::vector<uint8_t> old = SaveEmptyPart(path, version);
+      ASSERT_LT(old.size(), newSize / 2);
+      std::vector<std::string> names = {"a.prt"};
+      if (way.secondName) {
+        fs::create_hard_link(path, folder + "/b.prt");
+        names.emplace_back("b.prt");
+      }
+      if (way.inMemory) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_exec);
+      }
+
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        setenv("TMPDIR", temporary.c_str(), 1);
+        if (Create(path, version) != TVX_NO_ERROR || AddLines(2000) != TVX_NO_ERROR) _exit(100);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = newSize / 2;
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(102);
+        [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+        _exit(static_cast<int>(TVX_CloseAllFiles()));
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, TVX_FILE_ERROR);
+      fs::permissions(folder, fs::perms::owner_all);
+      fs::permissions(temporary, fs::perms::owner_all);
+      EXPECT_EQ(BytesOf(path), old);
+      EXPECT_EQ(NamesIn(folder), names);
+      EXPECT_TRUE(fs::is_empty(temporary));
+    }
+  }
+}
+
+// A file made read-only while the part is built is not written over, and nothing of the save is
+// left, beside the file or in the folder for temporary files: the old part is all there.
+TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
+  struct Way {
+    const char* what;
+    bool secondName;    // the new file is made beside the file
+    bool lockedFolder;  // the new file is made in the folder for temporary files
+  };
+  for (const Way& way : {Way{"a file with a second name", true, false},
+                         Way{"a file in a folder that takes no new file", false, true}}) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder scratch;
+    const std::string folder = scratch.PathOf("parts");
+    const std::string temporary = scratch.PathOf("temporary");
+    fs::create_directory(folder);
+    fs::create_directory(temporary);
+    const std::string path = folder + "/a.prt";
+    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+    std::vector<std::string> names = {"a.prt"};
+    if (way.secondName) {
+      fs::create_hard_link(path, folder + "/b.prt");
+      names.emplace_back("b.prt");
+    }
+    const char* const usual = std::getenv("TMPDIR");
+    const std::string usualTemporary = usual != nullptr ? usual : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+    if (way.lockedFolder) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+      FileFaults faults;
+      faults.afterExamining = [&] { MakeReadOnly(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    if (usual != nullptr) {
+      setenv("TMPDIR", usualTemporary.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(NamesIn(folder), names);
+    EXPECT_TRUE(fs::is_empty(temporary)) << testing::PrintToString(NamesIn(temporary));
+  }
+}
 #endif
 
 // Only a crash may leave the new file behind, under a name that tells whose it is.
