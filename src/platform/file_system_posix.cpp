@@ -457,16 +457,22 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
 }
 
 // What the C library holds reaches the file first, so that a stream that is then written goes on
-// where it was.
+// where it was. A file system that runs out of room part way (ext4) keeps the blocks that it took
+// past the file's end, which cutting the file to its own length gives back.
 Status Reserve(std::FILE* file, uint64_t size) {
   if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
   if (size == 0) return {};
+  const int descriptor = DescriptorOf(file);
   int reserved = -1;
   do {
-    reserved = fallocate(DescriptorOf(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+    reserved = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
   } while (reserved != 0 && errno == EINTR);
-  return reserved == 0 ? Status() : Failed();
+  if (reserved == 0) return {};
+  const Status refused = Failed();
+  struct stat status = {};
+  if (fstat(descriptor, &status) == 0) ftruncate(descriptor, status.st_size);
+  return refused;
 #else
   (void)size;
   return {Failure::kNotSupported, 0};

@@ -1884,6 +1884,45 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
   }
 }
 
+// A disk on which the room for the new part cannot all be taken keeps none of it: the file that
+// the save leaves as it was holds no more of the disk than before. Some file systems keep what
+// they took of a request that failed.
+TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const ScratchFolder scratch;
+  const std::string image = scratch.PathOf("disk");
+  const std::string disk = scratch.PathOf("mounted");
+  fs::create_directory(disk);
+  std::ofstream(image).close();
+  fs::resize_file(image, 8 << 20);
+  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
+  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
+  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::string path = disk + "/a.prt";
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(10'000), TVX_NO_ERROR);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  fs::create_hard_link(path, disk + "/b.prt");
+  const std::vector<uint8_t> old = BytesOf(path);
+  struct stat before = {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+  // A new part that fits beside the old one, but not the old one grown to its length.
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(35'000), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(BytesOf(path), old);
+  // One block of the file system's own, which maps the file's, may stay.
+  EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
+}
+
 // A part longer than the process may write fails its save in every way, with the old part whole and
 // nothing left behind, and without the signal that a write past the limit sends, which would end
 // the process.
