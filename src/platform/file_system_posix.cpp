@@ -403,14 +403,8 @@ Status MayBeMoved(const NativePath& /*path*/) { return {}; }
 Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
   File file(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
   if (!file.IsOpen()) return Failed();
-  const FileFaults* faults = FileFaults::Active();
-  const Status made = faults != nullptr && faults->failStream
-                          ? Status(Failure::kOther, 0)
-                          : StreamOverDescriptor(static_cast<int>(file.Release()), "w+b", stream);
-  if (!made.ok()) {
-    file.Close();
-    ::unlink(path.c_str());
-  }
+  const Status made = StreamOverDescriptor(static_cast<int>(file.Release()), "w+b", stream);
+  if (!made.ok()) ::unlink(path.c_str());
   return made;
 }
 

@@ -49,6 +49,11 @@ uint64_t FreshBits() {
   return bits ^ (bits >> 29);
 }
 
+bool Faulty(bool FileFaults::*fault) {
+  const FileFaults* faults = FileFaults::Active();
+  return faults != nullptr && faults->*fault;
+}
+
 // A name that no other process or part uses, since the creation fails for a name that is taken.
 // The name is made before the file, so that no failure to allocate leaves the file behind.
 os::Status MakeFileIn(const std::filesystem::path& folder, const os::NativePath& target,
@@ -58,6 +63,12 @@ os::Status MakeFileIn(const std::filesystem::path& folder, const os::NativePath&
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::filesystem::path candidate = NameIn(folder, target, FreshBits());
     made = os::MakeFile(candidate.native(), private_, file);
+    if (made.ok() && Faulty(&FileFaults::failStream)) {
+      // As where the C library cannot make the stream over the new file, which then goes again.
+      file.reset();
+      os::Remove(candidate.native());
+      made = os::Status(os::Failure::kOther, 0);
+    }
     if (made.ok()) name = std::move(candidate);
     if (!made.Is(os::Failure::kNameTaken)) return made;
   }
@@ -95,11 +106,6 @@ bool CopyInto(std::FILE* from, std::FILE* to, uint64_t size, uint64_t room) {
     copied += piece;
   }
   return true;
-}
-
-bool Faulty(bool FileFaults::*fault) {
-  const FileFaults* faults = FileFaults::Active();
-  return faults != nullptr && faults->*fault;
 }
 
 void RunHook(std::function<void()> FileFaults::*hook) {
