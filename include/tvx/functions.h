@@ -126,7 +126,8 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
 /// file is then copied over the old one, which is cut to its new length and flushed. Room for the
 /// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
-/// longer than the process may write, fails the save with the old part whole. Only the copy can
+/// longer than the process may write, fails the save with the old part whole. A part longer than
+/// the process may write fails its save in every way, before the write that would pass the limit. Only the copy can
 /// tear the old part: a failure part way, on a failing device or in a crash, leaves some of the new
 /// bytes and some of the old. That is so in a folder that takes no new files (one that the saver
 /// may only read, or a sticky folder holding another user's file), for a file with other names
@@ -165,7 +166,8 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// (another file or a link was put in its place meanwhile, and is left untouched), keeps the new
 /// part in a file of its own: the part's file name followed by ".tvx-", the process's id, a number
 /// and ".tmp", in the part's folder or, where that takes no new file, in the folder of
-/// TVX_SetTempFolder() or the system's. No other failed save leaves such a file.
+/// TVX_SetTempFolder() or the system's; where the part's name is a link, the name and folder are
+/// those of the file that it leads to. No other failed save leaves such a file.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();

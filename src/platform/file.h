@@ -165,9 +165,11 @@ class OutputFile {
     // the name no longer leads to it, nothing is written into what it leads to, and the save fails
     // with the finished new file kept as above. The access given, or kept, is the file's at the
     // end, so that a change made while the part was built stays. A file that may not be written is
-    // neither replaced nor written over. Links are followed to the file that they name, also where
-    // it is gone. A device or pipe is written from front to back. A file that another program
-    // holds under a lease is waited for, as long as the system gives that program to give it up.
+    // neither replaced nor written over, and its new file is removed. A part longer than the
+    // process may write fails, in every way, before the write that would pass the limit. Links are
+    // followed to the file that they name, also where it is gone. A device or pipe is written from
+    // front to back. A file that another program holds under a lease is waited for, as long as the
+    // system gives that program to give it up.
     kSave,
   };
 
