@@ -119,7 +119,8 @@ Status StreamOver(File& file, Stream& stream);
 // since a write may clear some of it, such as a setgid bit.
 Status GiveProtection(std::FILE* file, const Protection& wanted);
 // After the file itself was written over and cut, gives back the mode bits that the writes cleared
-// where they can be given back, as the setuid and setgid bits of the saver's own file.
+// where they can be given back, as the setuid and setgid bits of the saver's own file (kDenied
+// for a file of another's).
 Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
@@ -148,7 +149,8 @@ Status FlushToDisk(std::FILE* file);
 // Cuts the file to `size` bytes, once what the C library holds has reached it.
 Status Cut(std::FILE* file, uint64_t size);
 Status Seek(std::FILE* file, uint64_t offset);
-// Starts the bytes from `from` to `to` on their way to the disk, where the system can.
+// Starts the bytes from `from` to `to`, once they have reached the file from the C library's
+// buffer, on their way to the disk (kNotSupported where the system has no such call).
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
 Status Remove(const NativePath& path);

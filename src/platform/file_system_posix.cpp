@@ -442,11 +442,11 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
 }
 
 // Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run; only
-// the owner can give them back.
+// the owner can give them back, and others are refused (EPERM).
 Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
   struct stat status = {};
   if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  if ((status.st_mode & kPermissions) == wanted.mode || status.st_uid != geteuid()) return {};
+  if ((status.st_mode & kPermissions) == wanted.mode) return {};
   return fchmod(DescriptorOf(file), wanted.mode) == 0 ? Status() : Failed();
 }
 
@@ -524,18 +524,17 @@ Status Seek(std::FILE* file, uint64_t offset) {
   return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 ? Status() : Failed();
 }
 
-// Asks the kernel to begin writing the range to the disk, without waiting for it. Where it cannot,
-// the flush at the end does all the work, so that is no failure of the write; but the bytes that
-// the C library held must reach the file first, and those that it could not write are lost.
+// Asks the kernel to begin writing the range to the disk, without waiting for it.
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
-  if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
-  sync_file_range(DescriptorOf(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
-                  SYNC_FILE_RANGE_WRITE);
+  return sync_file_range(DescriptorOf(file), static_cast<off_t>(from),
+                         static_cast<off_t>(to - from), SYNC_FILE_RANGE_WRITE) == 0
+             ? Status()
+             : Failed();
 #else
-  (void)from, (void)to;
+  (void)file, (void)from, (void)to;
+  return {Failure::kNotSupported, 0};
 #endif
-  return {};
 }
 
 Status Remove(const NativePath& path) { return ::unlink(path.c_str()) == 0 ? Status() : Failed(); }

@@ -256,7 +256,10 @@ void OutputFile::Write(ByteSpan bytes) {
   // copied from need not reach the disk.
   constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
   if (!writeFailed_ && way_ == Way::kReplace && written_ - writtenBack_ >= kWriteBackPiece) {
-    writeFailed_ = !os::StartWriteBack(file_.get(), writtenBack_, written_).ok();
+    // What the C library holds reaches the file first, and a failure there loses bytes. Where the
+    // system cannot start them on their way, the flush at the end does all the work.
+    writeFailed_ = std::fflush(file_.get()) != 0;
+    if (!writeFailed_) os::StartWriteBack(file_.get(), writtenBack_, written_);
     writtenBack_ = written_;
   }
 }
@@ -285,6 +288,7 @@ bool OutputFile::Close() {
 bool OutputFile::FinishWritingOver() {
   if (!begun_) Expect(0);
   const bool cut = !writeFailed_ && os::Cut(file_.get(), written_).ok();
+  // Another's file keeps the bits that the writes cleared, which only its owner can give back.
   if (cut && protection_ != nullptr) os::GiveBackClearedBits(file_.get(), *protection_);
   const bool flushed = cut && os::FlushToDisk(file_.get()).ok() && !Faulty(&FileFaults::failFlush);
   return os::CloseStream(file_) && flushed;
