@@ -236,6 +236,7 @@ class OutputFile {
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::unique_ptr<os::Identity> examined_;  // null where there was no file
+  os::Identity made_;                       // the new file's
   // Learnt from the file when the save began; where it is written over from memory, learnt again
   // just before its first byte.
   std::shared_ptr<const os::Protection> protection_;

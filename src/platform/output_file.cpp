@@ -189,11 +189,15 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
       return;
     }
   }
-  if (!made.ok()) {
+  os::Examined madeAs;
+  if (!made.ok() || !os::Describe(os::NativeOf(file_.get()), madeAs).ok()) {
+    file_.reset();
+    if (made.ok()) os::Remove(temporary.native());
     status_ = CreateStatus::kFailed;
     return;
   }
   temporary_ = std::move(temporary);
+  made_ = madeAs.identity;
   RunHook(&FileFaults::afterExamining);
 }
 
@@ -376,8 +380,17 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
 // leave the file torn, and the new file is then kept.
 bool OutputFile::CopyOver() {
   if (writeFailed_ || (IsOpen() && std::fflush(file_.get()) != 0)) return Discard();
-  // A new file that was closed for the replacing is opened again.
-  if (!IsOpen() && !os::OpenStreamToRead(temporary_.native(), file_).ok()) return Discard();
+  // A new file that was closed for the replacing is opened again, where its name still leads to
+  // it: another file in its place is neither copied nor removed.
+  if (!IsOpen()) {
+    os::Examined reopened;
+    if (!os::OpenStreamToRead(temporary_.native(), file_).ok()) return Discard();
+    if (!os::Describe(os::NativeOf(file_.get()), reopened).ok() || reopened.identity != made_) {
+      file_.reset();
+      temporary_.clear();
+      return false;
+    }
+  }
   os::File over;
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.

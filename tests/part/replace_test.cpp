@@ -1369,6 +1369,51 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
 }
 
 // A link is followed when the part is saved. One whose file went during the session is written
+// A new file that must be opened again to be copied over the file, since the system refused to put
+// it in the file's place, is copied only where its name still leads to it: another user who may
+// write the folder can put a link to what the saver alone may read in its place meanwhile.
+TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const ScratchFolder scratch;
+  const std::string folder = SharedFolderIn(scratch);
+  const std::string path = folder + "/a.prt";
+  const std::string mounted = scratch.PathOf("mounted.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  fs::copy_file(path, mounted);
+  std::ofstream(path) << "under the mount";
+  if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
+        *people);
+  // The saver's own private file, longer than the part.
+  const std::string own = scratch.PathOf("own");
+  const std::string secret = own + "/secret";
+  fs::create_directory(own);
+  std::ofstream(secret) << std::string(contents.old.size(), 's');
+  for (const std::string& made : {own, secret}) {
+    ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+  }
+  ASSERT_EQ(chmod(own.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+
+  EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
+                   [&](FileFaults& faults) {
+                     faults.beforeReplace = [&] {
+                       const std::vector<std::string> made = KeptNewFilesIn(folder, "a.prt");
+                       if (made.size() != 1) _exit(106);
+                       fs::create_symlink(secret, folder + "/swapped");
+                       fs::rename(folder + "/swapped", folder + "/" + made[0]);
+                     };
+                   }),
+            TVX_FILE_ERROR);
+  EXPECT_EQ(BytesOf(mounted), contents.old);
+}
+
 // through, as it was when the part was created: the link stays, and names the new part.
 TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
