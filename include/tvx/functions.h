@@ -127,21 +127,22 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// file is then copied over the old one, which is cut to its new length and flushed. Room for the
 /// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
 /// longer than the process may write, fails the save with the old part whole. A part longer than
-/// the process may write fails its save in every way, before the write that would pass the limit. Only the copy can
-/// tear the old part: a failure part way, on a failing device or in a crash, leaves some of the new
-/// bytes and some of the old. That is so in a folder that takes no new files (one that the saver
-/// may only read, or a sticky folder holding another user's file), for a file with other names
-/// (hard links), for a file whose owner, group, mode, ACL, attributes or flags a new file could not
-/// be given (another user's, or one of a group that the saver is not in), for one with a security
-/// label that a new file does not get, for a file that the system does not let a new one replace (a
-/// file mounted in place, as a container is given one), and on Windows for a file that another
-/// program holds open without letting it be moved. The folder of TVX_SetTempFolder() that takes no
-/// new file leaves it to the system's. Where no new file can be made anywhere, the file is written
-/// over once the whole part is made in memory, after the same room is taken. A link is followed to
-/// the file that it names when the part is saved; a link whose file is gone is written through, as
-/// at creation. A device or pipe is written from front to back. The file saved over is the one that
-/// the name led to when the save began, and who may use it is read from it at the end, so that a
-/// change made meanwhile stays. A file that another program holds under a lease is waited for.
+/// the process may write fails its save in every way, before the write that would pass the limit.
+/// Only the copy can tear the old part: a failure part way, on a failing device or in a crash,
+/// leaves some of the new bytes and some of the old. That is so in a folder that takes no new files
+/// (one that the saver may only read, or a sticky folder holding another user's file), for a file
+/// with other names (hard links), for a file whose owner, group, mode, ACL, attributes or flags a
+/// new file could not be given (another user's, or one of a group that the saver is not in), for
+/// one with a security label that a new file does not get, for a file that the system does not let
+/// a new one replace (a file mounted in place, as a container is given one), and on Windows for a
+/// file that another program holds open without letting it be moved. The folder of
+/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
+/// made anywhere, the file is written over once the whole part is made in memory, after the same
+/// room is taken. A link is followed to the file that it names when the part is saved; a link whose
+/// file is gone is written through, as at creation. A device or pipe is written from front to back.
+/// The file saved over is the one that the name led to when the save began, and who may use it is
+/// read from it at the end, so that a change made meanwhile stays. A file that another program
+/// holds under a lease is waited for.
 ///
 /// A save that returns 8 has left the old part, except where writing over tore it, and except
 /// where the new file was put in place but its folder, and on Linux its file system, could not be
