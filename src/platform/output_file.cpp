@@ -216,12 +216,13 @@ bool OutputFile::OpenTheExamined(os::File& file) const {
          now.identity == *examined_;
 }
 
-// Whether the name leads to the file examined, or, `orNothing`, to nothing: a file removed
-// meanwhile leaves the name to the new file.
+// Whether the name leads to the file examined, or to nothing where there was none; with
+// `orNothing`, also to nothing: a file removed meanwhile leaves the name to the new file.
 bool OutputFile::StillNamesTheExamined(bool orNothing) const {
   os::Identity now;
   const os::Status found = os::IdentityAt(target_.native(), now);
-  return (orNothing && found.Is(os::Failure::kNotFound)) || (found.ok() && now == *examined_);
+  if (found.Is(os::Failure::kNotFound)) return orNothing || examined_ == nullptr;
+  return found.ok() && examined_ != nullptr && now == *examined_;
 }
 
 // Room on the disk for the file to grow to `size`, taken before its first byte is written over,
@@ -330,7 +331,8 @@ bool OutputFile::PutInPlace() {
   if (!flushed || !closed) return Discard();
 
   RunHook(&FileFaults::beforeReplace);
-  if (examined_ != nullptr && !StillNamesTheExamined(true)) return KeepTheNewFile();
+  // Nor is a file that another program made where there was none meanwhile.
+  if (!StillNamesTheExamined(true)) return KeepTheNewFile();
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = Faulty(&FileFaults::failReplace)

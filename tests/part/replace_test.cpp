@@ -450,6 +450,29 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
 }
 #endif
 
+// Where the file was gone when the save began, a file that another program makes in its place
+// meanwhile is not replaced: the save fails, and the new part is kept beside it.
+TEST(Replace, LeavesAFileMadeWhereNoneWasWhileThePartIsBuilt) {
+  for (const int version : {kV15, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] { std::ofstream(path) << "theirs"; };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+  }
+}
+
 // What another program may do to the file just as the new file is to take its place: remove it, or,
 // on Windows, open it without letting it be moved, for longer than the save waits. The save goes
 // on, and the file holds the new part.
