@@ -164,11 +164,11 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 ///
 /// A save that returns 8 after the whole new part was made, because the copy over the old file
 /// failed part way or because the file's name no longer led to the file that the save began with
-/// (another file or a link was put in its place meanwhile, and is left untouched), keeps the new
-/// part in a file of its own: the part's file name followed by ".tvx-", the process's id, a number
-/// and ".tmp", in the part's folder or, where that takes no new file, in the folder of
-/// TVX_SetTempFolder() or the system's; where the part's name is a link, the name and folder are
-/// those of the file that it leads to. No other failed save leaves such a file.
+/// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
+/// left untouched), keeps the new part in a file of its own: the part's file name followed by
+/// ".tvx-", the process's id, a number and ".tmp", in the part's folder or, where that takes no new
+/// file, in the folder of TVX_SetTempFolder() or the system's; where the part's name is a link, the
+/// name and folder are those of the file that it leads to. No other failed save leaves such a file.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
