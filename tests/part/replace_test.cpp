@@ -795,33 +795,42 @@ TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
   }
 }
 // A file that is made hidden, or kept out of the index, while its part is open stays so when a new
-// file takes its place. Creating a part over a hidden file is refused.
+// file takes its place, also where that is done once the file was examined, while the part is
+// built. Creating a part over a hidden file is refused.
 TEST(Replace, KeepsTheAttributesOfTheFile) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
   const Contents contents = SaveOldOverNew(path, kNx12);
   const std::wstring name = fs::path(path).wstring();
   int kept = 0;
-  for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
-    SCOPED_TRACE(testing::Message() << "attribute " << given);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
-    if ((GetFileAttributesW(name.c_str()) & given) != given) {
-      std::cout << "this file system does not keep the attribute " << given << "\n";
-      ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
+      SCOPED_TRACE(testing::Message()
+                   << "attribute " << given << (whileBuilt ? ", while built" : ""));
+      ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
+      if ((GetFileAttributesW(name.c_str()) & given) != given) {
+        std::cout << "this file system does not keep the attribute " << given << "\n";
+        ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      FileFaults faults;
+      if (whileBuilt) {
+        ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+        faults.afterExamining = [&] { SetFileAttributesW(name.c_str(), given); };
+      }
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps none of the attributes given";
 }
