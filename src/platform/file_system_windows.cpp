@@ -431,6 +431,7 @@ Status LastFailure() {
     case ERROR_WRITE_PROTECT:
     case ERROR_NOT_SUPPORTED:
     case ERROR_INVALID_FUNCTION:
+    case ERROR_CALL_NOT_IMPLEMENTED:
     case ERROR_NOT_SAME_DEVICE:
     case ERROR_FILENAME_EXCED_RANGE: return {Failure::kNotSupported, static_cast<long>(error)};
     default: return {Failure::kOther, static_cast<long>(error)};

@@ -405,9 +405,9 @@ TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
 }
 
 #ifdef _WIN32
-// What keeps a new file from taking the old one's place unseen leaves the file to be written over:
-// a second name, and a program that holds the file open without letting it be moved. A full disk
-// then fails the save.
+// What keeps a new file from taking the old one's place unseen leaves the file to be written over,
+// which is cut or grown to the new part: a second name, and a program that holds the file open
+// without letting it be moved. A full disk then fails the save.
 TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
@@ -422,6 +422,13 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     EXPECT_EQ(fs::file_size(path), contents.newSize);
     EXPECT_EQ(BytesOf(second), BytesOf(path)) << "both names still name one file";
+    // Grown, where the new part is the larger, once room is taken for it.
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "grown";
+    EXPECT_GT(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(BytesOf(second), BytesOf(path));
+    EXPECT_GT(ReadPart(path).Main().records.size(), contents.newRecords);
     fs::remove(second);
 
     std::ofstream(path, std::ios::binary)
