@@ -537,9 +537,10 @@ class BriefHolder {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Hold(const fs::path& path) {
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
+  // With `sharing`, as a reader that lets others write, or one that does not.
+  void Hold(const fs::path& path, DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE) {
+    const HANDLE held =
+        CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
     held_ = held != INVALID_HANDLE_VALUE;
     thread_ = std::thread([held] {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -560,32 +561,41 @@ fs::path NewFileIn(const std::string& folder) {
   return {};
 }
 
-// A program that holds the file or the new one for a moment is waited for: the new file still
-// takes the file's place, rather than being copied over it, and a new file that is not to stay is
-// still removed. A file that went during the session is saved anew.
+// A program that holds the file or the new one for a moment is waited for, also one that lets no
+// one write the file as it is opened again at the end: the new file still takes the file's place,
+// rather than being copied over it, and a new file that is not to stay is still removed. A file
+// that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
-    const std::optional<FileStamp> before = StampOf(path);
-    ASSERT_TRUE(before);
 
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    {
-      BriefHolder holder;
-      FileFaults faults;
-      faults.beforeReplace = [&] { holder.Hold(path); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      EXPECT_TRUE(holder.Held());
+    // Just before the replace, or while the part is built by a reader that lets no one write.
+    for (const bool whileBuilt : {false, true}) {
+      SCOPED_TRACE(whileBuilt ? "while built" : "just before the replace");
+      const std::optional<FileStamp> held = StampOf(path);
+      ASSERT_TRUE(held);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        BriefHolder holder;
+        FileFaults faults;
+        if (whileBuilt) {
+          faults.afterExamining = [&] { holder.Hold(path, FILE_SHARE_READ); };
+        } else {
+          faults.beforeReplace = [&] { holder.Hold(path); };
+        }
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        EXPECT_TRUE(holder.Held());
+      }
+      const std::optional<FileStamp> after = StampOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_NE(after->file, held->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    const std::optional<FileStamp> after = StampOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_NE(after->file, before->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     const std::vector<uint8_t> saved = BytesOf(path);
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
