@@ -687,39 +687,52 @@ bool LetEveryoneWrite(const std::string& path, bool protected_) {
   return done;
 }
 
-// The new file is given the file's DACL and still takes its place.
+// The new file is given the file's DACL and still takes its place, also a DACL given to the file
+// once it was examined, while the part is built.
 TEST(Replace, KeepsWhoMayUseTheFile) {
   int kept = 0;
-  for (const bool protected_ : {false, true}) {
-    SCOPED_TRACE(protected_ ? "protected" : "inherits");
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const Contents contents = SaveOldOverNew(path, kNx12);
-    const std::optional<Dacl> before = DaclOf(path);
-    ASSERT_TRUE(before);
-    ASSERT_FALSE(before->everyoneWrites);
-    ASSERT_TRUE(LetEveryoneWrite(path, protected_));
-    const std::optional<Dacl> given = DaclOf(path);
-    ASSERT_TRUE(given);
-    if (!given->everyoneWrites || given->protected_ != protected_) {
-      std::cout << "this file system does not keep the DACL given, "
-                << (protected_ ? "protected" : "inheriting") << "\n";
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const bool protected_ : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (protected_ ? "protected" : "inherits")
+                                      << (whileBuilt ? ", while built" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      const Contents contents = SaveOldOverNew(path, kNx12);
+      const std::optional<Dacl> before = DaclOf(path);
+      ASSERT_TRUE(before);
+      ASSERT_FALSE(before->everyoneWrites);
+      // While the part is built, the entry is given to the file; asked first of another file
+      // whether the file system keeps it.
+      const std::string givenTo = whileBuilt ? folder.PathOf("probe") : path;
+      if (whileBuilt) std::ofstream(givenTo) << "probe";
+      ASSERT_TRUE(LetEveryoneWrite(givenTo, protected_));
+      const std::optional<Dacl> given = DaclOf(givenTo);
+      if (whileBuilt) fs::remove(givenTo);
+      ASSERT_TRUE(given);
+      if (!given->everyoneWrites || given->protected_ != protected_) {
+        std::cout << "this file system does not keep the DACL given, "
+                  << (protected_ ? "protected" : "inheriting") << "\n";
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    const std::optional<Dacl> after = DaclOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->everyoneWrites);
-    EXPECT_EQ(after->protected_, protected_);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        if (whileBuilt) faults.afterExamining = [&] { LetEveryoneWrite(path, protected_); };
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      }
+      const std::optional<Dacl> after = DaclOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_TRUE(after->everyoneWrites);
+      EXPECT_EQ(after->protected_, protected_);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
