@@ -136,6 +136,9 @@ class Handle {
   HANDLE value_;
 };
 
+// What a path names may be another program's pipe, whose server is not let act as the caller.
+constexpr DWORD kAsNobody = SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS;
+
 constexpr std::wstring_view kExtended = L"\\\\?\\";
 
 // The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
@@ -189,9 +192,10 @@ constexpr size_t kLongestReparseData = 16 * 1024;
 
 // Where the symbolic link at the path points; nothing where it is no such link.
 std::optional<NativePath> LinkTarget(const NativePath& path) {
-  const Handle link(CreateFileW(
-      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle link(
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING,
+                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr));
   if (!link.IsOpen()) return std::nullopt;
   std::string data(kLongestReparseData, '\0');
   DWORD size = 0;
@@ -254,9 +258,6 @@ std::optional<FileStamp> StampOfHandle(HANDLE handle, bool& folder) {
       .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
 }
 
-// What a path names may be another program's pipe, whose server is not let act as the caller.
-constexpr DWORD kAsNobody = SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS;
-
 // Asks for the attributes alone, which no sharing forbids, so that a file that another program
 // holds locked has a stamp.
 std::optional<FileStamp> StampOfPath(const NativePath& path) {
@@ -313,9 +314,32 @@ Status FailedInTheCLibrary() {
 
 HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native()); }
 
-Identity IdentityOfInformation(const BY_HANDLE_FILE_INFORMATION& information) {
-  return {.volume = information.dwVolumeSerialNumber,
-          .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
+// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
+// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
+std::optional<Identity> IdentityOfHandle(HANDLE handle) {
+  FILE_ID_INFO id = {};
+  if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
+    Identity identity{.volume = id.VolumeSerialNumber};
+    static_assert(sizeof id.FileId.Identifier == 2 * sizeof identity.file);
+    std::memcpy(&identity.file, id.FileId.Identifier, sizeof identity.file);
+    std::memcpy(&identity.fileHigh, id.FileId.Identifier + sizeof identity.file,
+                sizeof identity.fileHigh);
+    return identity;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
+  return Identity{.volume = information.dwVolumeSerialNumber,
+                  .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
+// The name itself, for its attributes alone, which no sharing forbids: a link in the file's place
+// is opened, not followed.
+HANDLE OpenTheName(const NativePath& path) {
+  return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody,
+                     nullptr);
 }
 
 Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& stream) {
@@ -332,13 +356,18 @@ Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& s
   return failed;
 }
 
-// A security descriptor whose DACL lets in the owner that this process gives its new files, and
-// no one else, and takes nothing from the folder.
+// A security descriptor whose DACL lets in the owner that this thread gives its new files, and no
+// one else, and takes nothing from the folder. A thread that acts as another user makes files that
+// user's, by its own token.
 class OwnerAlone {
  public:
   OwnerAlone() {
     HANDLE token = nullptr;
-    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0) return;
+    if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) == 0 &&
+        (GetLastError() != ERROR_NO_TOKEN ||
+         OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0)) {
+      return;
+    }
     DWORD size = 0;
     GetTokenInformation(token, TokenOwner, nullptr, 0, &size);
     owner_.resize(size);
@@ -393,6 +422,7 @@ Status LastFailure() {
     case ERROR_ACCESS_DENIED: return {Failure::kDenied, static_cast<long>(error)};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
     case kDiskQuotaExceeded: return {Failure::kNoRoom, static_cast<long>(error)};
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
@@ -401,6 +431,7 @@ Status LastFailure() {
     case ERROR_WRITE_PROTECT:
     case ERROR_NOT_SUPPORTED:
     case ERROR_INVALID_FUNCTION:
+    case ERROR_CALL_NOT_IMPLEMENTED:
     case ERROR_NOT_SAME_DEVICE:
     case ERROR_FILENAME_EXCED_RANGE: return {Failure::kNotSupported, static_cast<long>(error)};
     default: return {Failure::kOther, static_cast<long>(error)};
@@ -442,7 +473,7 @@ unsigned long ProcessId() { return GetCurrentProcessId(); }
 NativePath FollowLinks(const NativePath& path) {
   const Handle file(CreateFileW(path.c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr));
   if (file.IsOpen()) {
     if (GetFileType(file.Get()) == FILE_TYPE_DISK) {
       if (std::optional<NativePath> final = FinalPath(file.Get())) return *final;
@@ -473,12 +504,11 @@ Status StampAt(const NativePath& path, FileStamp& stamp) {
 // Asks for the attributes alone, which no sharing forbids, of the link itself where the name is
 // one.
 Status IdentityAt(const NativePath& path, Identity& identity) {
-  const Handle file(CreateFileW(
-      path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  BY_HANDLE_FILE_INFORMATION information;
-  if (!file.IsOpen() || GetFileInformationByHandle(file.Get(), &information) == 0) return Failed();
-  identity = IdentityOfInformation(information);
+  const Handle file(OpenTheName(path));
+  if (!file.IsOpen()) return Failed();
+  const std::optional<Identity> found = IdentityOfHandle(file.Get());
+  if (!found) return Failed();
+  identity = *found;
   return {};
 }
 
@@ -553,22 +583,35 @@ bool IsLink(HANDLE handle) {
 }
 
 // With the sharing that a writer gives, so that a file that another program holds locked is not
-// written. A symbolic link or a junction in the file's place is not followed: what is there is
-// asked first, without following it, and a link put there after that is told by the identity of
-// what was opened. Other reparse points, as those of files kept in the cloud, are opened as usual.
+// written. A symbolic link or a junction in the file's place is not followed: the name itself is
+// asked first, without following it, and what was then opened by the name must be the file that it
+// was, so that a link put there in between is not followed either. Other reparse points, as those
+// of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
+// has no identity to compare, and is closed before it is opened again.
 Status OpenToWrite(const NativePath& path, File& file) {
+  const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
+  std::optional<Identity> asked;
   {
-    const Handle named(
-        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const Handle named(OpenTheName(path));
     if (!named.IsOpen()) return Failed();
-    if (IsLink(named.Get())) return {Failure::kNotSupported, ERROR_CANT_ACCESS_FILE};
+    if (IsLink(named.Get())) return link;
+    if (GetFileType(named.Get()) == FILE_TYPE_DISK) {
+      asked = IdentityOfHandle(named.Get());
+      if (!asked) return Failed();
+    }
   }
-  file = File(reinterpret_cast<intptr_t>(
-      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
-  return file.IsOpen() ? Status() : Failed();
+  // FILE_READ_ATTRIBUTES, which GENERIC_WRITE leaves out, for what Describe and ProtectionOf ask.
+  File opened(reinterpret_cast<intptr_t>(CreateFileW(
+      path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  if (!opened.IsOpen()) return Failed();
+  if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
+    const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));
+    if (!reached) return Failed();
+    if (reached != asked) return link;
+  }
+  file = std::move(opened);
+  return {};
 }
 
 // A folder is no file to write.
@@ -583,9 +626,11 @@ Status Describe(intptr_t file, Examined& examined) {
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return {Failure::kNotSupported, ERROR_DIRECTORY};
   }
+  const std::optional<Identity> identity = IdentityOfHandle(handle);
+  if (!identity) return Failed();
   // A file system that cannot count the names has none but this one.
   examined = {.kind = Examined::Kind::kFile,
-              .identity = IdentityOfInformation(information),
+              .identity = *identity,
               .soleName = information.nNumberOfLinks <= 1,
               .readOnly = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
   return {};
@@ -619,7 +664,7 @@ intptr_t NativeOf(std::FILE* stream) { return _get_osfhandle(_fileno(stream)); }
 Status MayBeMoved(const NativePath& path) {
   const Handle file(CreateFileW(path.c_str(), DELETE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr));
   return file.IsOpen() ? Status() : Failed();
 }
 

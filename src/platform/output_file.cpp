@@ -207,11 +207,14 @@ OutputFile::~OutputFile() {
 }
 
 // Opens the file that was examined, by its name, as a writer, and confirms that the name still
-// leads to it.
+// leads to it. A program that holds the file for a moment without letting it be written, as a
+// reader may on Windows, is waited for as the replacing waits.
 bool OutputFile::OpenTheExamined(os::File& file) const {
   os::Examined now;
   return examined_ != nullptr &&
-         os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), file); }).ok() &&
+         os::RetryWhileHeld([&] {
+           return os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), file); });
+         }).ok() &&
          os::Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
          now.identity == *examined_;
 }

@@ -80,10 +80,11 @@ using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 inline bool CloseStream(Stream& stream) { return stream && std::fclose(stream.release()) == 0; }
 
 // Which file of which volume a file is: on POSIX systems its device and inode, on Windows the
-// volume's serial number and the file's ID.
+// volume's serial number and the file's ID, which on ReFS takes 128 bits.
 struct Identity {
   uint64_t volume = 0;
   uint64_t file = 0;
+  uint64_t fileHigh = 0;  // the upper half of a file ID of 128 bits
 
   bool operator==(const Identity&) const = default;
 };

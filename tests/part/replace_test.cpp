@@ -405,9 +405,9 @@ TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
 }
 
 #ifdef _WIN32
-// What keeps a new file from taking the old one's place unseen leaves the file to be written over:
-// a second name, and a program that holds the file open without letting it be moved. A full disk
-// then fails the save.
+// What keeps a new file from taking the old one's place unseen leaves the file to be written over,
+// which is cut or grown to the new part: a second name, and a program that holds the file open
+// without letting it be moved. A full disk then fails the save.
 TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
@@ -422,6 +422,13 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     EXPECT_EQ(fs::file_size(path), contents.newSize);
     EXPECT_EQ(BytesOf(second), BytesOf(path)) << "both names still name one file";
+    // Grown, where the new part is the larger, once room is taken for it.
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "grown";
+    EXPECT_GT(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(BytesOf(second), BytesOf(path));
+    EXPECT_GT(ReadPart(path).Main().records.size(), contents.newRecords);
     fs::remove(second);
 
     std::ofstream(path, std::ios::binary)
@@ -553,9 +560,10 @@ class BriefHolder {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Hold(const fs::path& path) {
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
+  // With `sharing`, as a reader that lets others write, or one that does not.
+  void Hold(const fs::path& path, DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE) {
+    const HANDLE held =
+        CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
     held_ = held != INVALID_HANDLE_VALUE;
     thread_ = std::thread([held] {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -576,32 +584,41 @@ fs::path NewFileIn(const std::string& folder) {
   return {};
 }
 
-// A program that holds the file or the new one for a moment is waited for: the new file still
-// takes the file's place, rather than being copied over it, and a new file that is not to stay is
-// still removed. A file that went during the session is saved anew.
+// A program that holds the file or the new one for a moment is waited for, also one that lets no
+// one write the file as it is opened again at the end: the new file still takes the file's place,
+// rather than being copied over it, and a new file that is not to stay is still removed. A file
+// that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
-    const std::optional<FileStamp> before = StampOf(path);
-    ASSERT_TRUE(before);
 
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    {
-      BriefHolder holder;
-      FileFaults faults;
-      faults.beforeReplace = [&] { holder.Hold(path); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      EXPECT_TRUE(holder.Held());
+    // Just before the replace, or while the part is built by a reader that lets no one write.
+    for (const bool whileBuilt : {false, true}) {
+      SCOPED_TRACE(whileBuilt ? "while built" : "just before the replace");
+      const std::optional<FileStamp> held = StampOf(path);
+      ASSERT_TRUE(held);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        BriefHolder holder;
+        FileFaults faults;
+        if (whileBuilt) {
+          faults.afterExamining = [&] { holder.Hold(path, FILE_SHARE_READ); };
+        } else {
+          faults.beforeReplace = [&] { holder.Hold(path); };
+        }
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        EXPECT_TRUE(holder.Held());
+      }
+      const std::optional<FileStamp> after = StampOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_NE(after->file, held->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    const std::optional<FileStamp> after = StampOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_NE(after->file, before->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     const std::vector<uint8_t> saved = BytesOf(path);
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
@@ -693,39 +710,52 @@ bool LetEveryoneWrite(const std::string& path, bool protected_) {
   return done;
 }
 
-// The new file is given the file's DACL and still takes its place.
+// The new file is given the file's DACL and still takes its place, also a DACL given to the file
+// once it was examined, while the part is built.
 TEST(Replace, KeepsWhoMayUseTheFile) {
   int kept = 0;
-  for (const bool protected_ : {false, true}) {
-    SCOPED_TRACE(protected_ ? "protected" : "inherits");
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const Contents contents = SaveOldOverNew(path, kNx12);
-    const std::optional<Dacl> before = DaclOf(path);
-    ASSERT_TRUE(before);
-    ASSERT_FALSE(before->everyoneWrites);
-    ASSERT_TRUE(LetEveryoneWrite(path, protected_));
-    const std::optional<Dacl> given = DaclOf(path);
-    ASSERT_TRUE(given);
-    if (!given->everyoneWrites || given->protected_ != protected_) {
-      std::cout << "this file system does not keep the DACL given, "
-                << (protected_ ? "protected" : "inheriting") << "\n";
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const bool protected_ : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (protected_ ? "protected" : "inherits")
+                                      << (whileBuilt ? ", while built" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      const Contents contents = SaveOldOverNew(path, kNx12);
+      const std::optional<Dacl> before = DaclOf(path);
+      ASSERT_TRUE(before);
+      ASSERT_FALSE(before->everyoneWrites);
+      // While the part is built, the entry is given to the file; asked first of another file
+      // whether the file system keeps it.
+      const std::string givenTo = whileBuilt ? folder.PathOf("probe") : path;
+      if (whileBuilt) std::ofstream(givenTo) << "probe";
+      ASSERT_TRUE(LetEveryoneWrite(givenTo, protected_));
+      const std::optional<Dacl> given = DaclOf(givenTo);
+      if (whileBuilt) fs::remove(givenTo);
+      ASSERT_TRUE(given);
+      if (!given->everyoneWrites || given->protected_ != protected_) {
+        std::cout << "this file system does not keep the DACL given, "
+                  << (protected_ ? "protected" : "inheriting") << "\n";
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    const std::optional<Dacl> after = DaclOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->everyoneWrites);
-    EXPECT_EQ(after->protected_, protected_);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        if (whileBuilt) faults.afterExamining = [&] { LetEveryoneWrite(path, protected_); };
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      }
+      const std::optional<Dacl> after = DaclOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_TRUE(after->everyoneWrites);
+      EXPECT_EQ(after->protected_, protected_);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
@@ -818,33 +848,42 @@ TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
   }
 }
 // A file that is made hidden, or kept out of the index, while its part is open stays so when a new
-// file takes its place. Creating a part over a hidden file is refused.
+// file takes its place, also where that is done once the file was examined, while the part is
+// built. Creating a part over a hidden file is refused.
 TEST(Replace, KeepsTheAttributesOfTheFile) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
   const Contents contents = SaveOldOverNew(path, kNx12);
   const std::wstring name = fs::path(path).wstring();
   int kept = 0;
-  for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
-    SCOPED_TRACE(testing::Message() << "attribute " << given);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
-    if ((GetFileAttributesW(name.c_str()) & given) != given) {
-      std::cout << "this file system does not keep the attribute " << given << "\n";
-      ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
+      SCOPED_TRACE(testing::Message()
+                   << "attribute " << given << (whileBuilt ? ", while built" : ""));
+      ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
+      if ((GetFileAttributesW(name.c_str()) & given) != given) {
+        std::cout << "this file system does not keep the attribute " << given << "\n";
+        ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      FileFaults faults;
+      if (whileBuilt) {
+        ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+        faults.afterExamining = [&] { SetFileAttributesW(name.c_str(), given); };
+      }
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps none of the attributes given";
 }
