@@ -223,6 +223,7 @@ class OutputFile {
   bool StillNamesTheExamined(bool orNothing) const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
   bool PutInPlace();
+  os::Status TakeThePlace() const;
   static bool FlushTheRename(const std::filesystem::path::string_type& folder,
                              const os::File& newFile);
   bool CopyOver();

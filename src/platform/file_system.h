@@ -132,7 +132,8 @@ uint64_t LargestFileAllowed();
 // Puts the new file in the target's place in one step; kNotFound where the target is not there,
 // also where the system moved it aside and failed to put the new file in its place.
 Status Replace(const NativePath& file, const NativePath& target);
-// Gives the new file the name of a target that is not there; on POSIX systems the same as Replace.
+// Gives the new file the name of a target that is not there; kNameTaken where another file took it
+// meanwhile, on the file systems that can tell.
 Status Move(const NativePath& file, const NativePath& target);
 // Flushes a rename in the folder to the disk; kNotSupported where the file system does that
 // itself, or cannot.

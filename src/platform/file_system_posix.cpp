@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -485,7 +486,15 @@ Status Replace(const NativePath& file, const NativePath& target) {
   return std::rename(file.c_str(), target.c_str()) == 0 ? Status() : Failed();
 }
 
-Status Move(const NativePath& file, const NativePath& target) { return Replace(file, target); }
+// A file that another program made at the name meanwhile stays, where the file system can tell
+// the rename so; others take the plain rename.
+Status Move(const NativePath& file, const NativePath& target) {
+#ifdef __linux__
+  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Failed();
+#endif
+  return Replace(file, target);
+}
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
 // not read cannot be opened to flush it. Nothing is allocated, since a rename that is done is

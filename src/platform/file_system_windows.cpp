@@ -683,14 +683,7 @@ Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
   const HANDLE handle = CreateFileW(path.c_str(), rights, private_ ? 0 : FILE_SHARE_READ, security,
                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return Failed();
-  const FileFaults* faults = FileFaults::Active();
-  Status made;
-  if (faults != nullptr && faults->failStream) {
-    CloseHandle(handle);
-    made = {Failure::kOther, 0};
-  } else {
-    made = StreamOverHandle(handle, _O_RDWR, L"w+b", stream);
-  }
+  const Status made = StreamOverHandle(handle, _O_RDWR, L"w+b", stream);
   if (!made.ok()) DeleteFileW(path.c_str());
   return made;
 }
@@ -734,7 +727,11 @@ Status Reserve(std::FILE* file, uint64_t size) {
   }
   if (GetLastError() == ERROR_INVALID_PARAMETER)
     return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-  return Failed();
+  const Status refused = Failed();
+  // What a refusal took is given back: the allocation of the file's own length.
+  allocation.AllocationSize = current;
+  SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  return refused;
 }
 
 // Windows sets no limit on the size of the files that a process writes.
@@ -754,11 +751,10 @@ Status Replace(const NativePath& file, const NativePath& target) {
   return Failed();
 }
 
+// A file that another program made at the name meanwhile stays.
 Status Move(const NativePath& file, const NativePath& target) {
-  return MoveFileExW(file.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0
-             ? Status()
-             : Failed();
+  return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0 ? Status()
+                                                                                : Failed();
 }
 
 // Windows keeps the names of a folder in its own journal; there is no call that flushes a folder.
@@ -788,7 +784,9 @@ Status Seek(std::FILE* file, uint64_t offset) {
 }
 
 // Windows has no call that starts the write of a range early; Close flushes all of it.
-Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return {}; }
+Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {
+  return {Failure::kNotSupported, 0};
+}
 
 Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();

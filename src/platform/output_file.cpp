@@ -340,19 +340,7 @@ bool OutputFile::PutInPlace() {
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = Faulty(&FileFaults::failReplace)
                                   ? os::Status(os::Failure::kOther, 0)
-                                  : os::RetryWhileHeld([&] {
-                                      if (examined_ == nullptr)
-                                        return os::Move(temporary_.native(), target_.native());
-                                      // Asked first, since a replace that fails may leave a file of
-                                      // its own behind.
-                                      const os::Status movable = os::MayBeMoved(target_.native());
-                                      if (movable.Is(os::Failure::kHeld)) return movable;
-                                      const os::Status done =
-                                          os::Replace(temporary_.native(), target_.native());
-                                      return done.Is(os::Failure::kNotFound)
-                                                 ? os::Move(temporary_.native(), target_.native())
-                                                 : done;
-                                    });
+                                  : os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok()) {
     // The new file has no name of its own left to remove.
     temporary_.clear();
@@ -365,9 +353,24 @@ bool OutputFile::PutInPlace() {
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
   if (stillThere && refused) return CopyOver();
-  // Where the old file is gone after all, the new one is what is left of the part, and it stays.
+  // Where the old file is gone after all, the new one is what is left of the part, and it stays;
+  // so it does beside a file that another program made where there was none.
   if (examined_ != nullptr && !stillThere) return KeepTheNewFile();
+  if (replaced.Is(os::Failure::kNameTaken)) return KeepTheNewFile();
   return Discard();
+}
+
+// One attempt to put the new file in the target's place, or to give it the name where there was
+// no file.
+os::Status OutputFile::TakeThePlace() const {
+  if (examined_ == nullptr) return os::Move(temporary_.native(), target_.native());
+  // Asked first, since a replace that fails may leave a file of its own behind.
+  const os::Status movable = os::MayBeMoved(target_.native());
+  if (movable.Is(os::Failure::kHeld)) return movable;
+  const os::Status replaced = os::Replace(temporary_.native(), target_.native());
+  // The system moved the file aside and could not put the new one in its place.
+  if (replaced.Is(os::Failure::kNotFound)) return os::Move(temporary_.native(), target_.native());
+  return replaced;
 }
 
 // The rename is on the disk only once its folder is. A folder that may be written but not read
