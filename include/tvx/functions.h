@@ -34,9 +34,10 @@ class TVX_API TVX {
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
   /// Names a folder for temporary files, for the rest of the session. A save writes its new file
-  /// beside the part's own; only where that folder takes no new file is the new file made here,
-  /// else in the system's folder for temporary files, and removed once it is copied over the part.
-  /// It may be left unset. Returns 4 for null, 6 when it does not exist.
+  /// beside the part's own; only where that folder takes no new file is the new file made here, or,
+  /// where this one is unset or takes none either, in the system's folder for temporary files, and
+  /// removed once it is copied over the part (see TVX_CloseFile() for a failed save, which may keep
+  /// it). It may be left unset. Returns 4 for null, 6 when it does not exist.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
@@ -125,23 +126,31 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// that the folder's default ACL gave the new file are taken away.
 /// Where the new file cannot take the old one's place unseen, the part is still built into a new
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
-/// file is then copied over the old one, which is cut to its new length and flushed. Only that copy
-/// can tear the old part: a failure there, on a full disk or in a crash, leaves some of the new
-/// bytes and some of the old. That is so in a folder that takes no new files (one that the saver
-/// may only read, or a sticky folder holding another user's file), for a file with other names
-/// (hard links), for a file whose owner, group, mode, ACL, attributes or flags a new file could not
-/// be given (another user's, or one of a group that the saver is not in), for one with a security
-/// label that a new file does not get, for a file that the system does not let a new one replace (a
-/// file mounted in place, as a container is given one), and on Windows for a file that another
-/// program holds open without letting it be moved. Where no new file can be made anywhere, the file
-/// is written over once the whole part is made in memory. A link is followed to the file that it
-/// names when the part is saved; a link whose file is gone is written through, as at creation. A
-/// device or pipe is written from front to back.
+/// file is then copied over the old one, which is cut to its new length and flushed. Room for the
+/// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
+/// longer than the process may write, fails the save with the old part whole. A part longer than
+/// the process may write fails its save in every way, before the write that would pass the limit.
+/// Only the copy can tear the old part: a failure part way, on a failing device or in a crash,
+/// leaves some of the new bytes and some of the old. That is so in a folder that takes no new files
+/// (one that the saver may only read, or a sticky folder holding another user's file), for a file
+/// with other names (hard links), for a file whose owner, group, mode, ACL, attributes or flags a
+/// new file could not be given (another user's, or one of a group that the saver is not in), for
+/// one with a security label that a new file does not get, for a file that the system does not let
+/// a new one replace (a file mounted in place, as a container is given one), and on Windows for a
+/// file that another program holds open without letting it be moved. The folder of
+/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
+/// made anywhere, the file is written over once the whole part is made in memory, after the same
+/// room is taken. A link is followed to the file that it names when the part is saved; a link whose
+/// file is gone is written through, as at creation. A device or pipe is written from front to back.
+/// The file saved over is the one that the name led to when the save began, and who may use it is
+/// read from it at the end, so that a change made meanwhile stays. A file that another program
+/// holds under a lease is waited for.
 ///
 /// A save that returns 8 has left the old part, except where writing over tore it, and except
-/// where the new file was put in place but its folder could not be flushed to the disk: the file
-/// then holds the whole new part, and the old one is gone, though after a crash of the system the
-/// folder may name the old file again.
+/// where the new file was put in place but its folder, and on Linux its file system, could not be
+/// flushed to the disk: the file then holds the whole new part, and the old one is gone, though
+/// after a crash of the system the folder may name the old file again. See TVX_CloseFile() for the
+/// new part that a failed save keeps.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -154,6 +163,14 @@ TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId
 TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// Saves and closes a part, as TVX::ClosePart() does. Returns 0 for a part that is closed already,
 /// 12 for an id that was never given.
+///
+/// A save that returns 8 after the whole new part was made, because the copy over the old file
+/// failed part way or because the file's name no longer led to the file that the save began with
+/// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
+/// left untouched), keeps the new part in a file of its own: the part's file name followed by
+/// ".tvx-", the process's id, a number and ".tmp", in the part's folder or, where that takes no new
+/// file, in the folder of TVX_SetTempFolder() or the system's; where the part's name is a link, the
+/// name and folder are those of the file that it leads to. No other failed save leaves such a file.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();

@@ -136,6 +136,7 @@ bool WriteSplmContainer(const ug_part& part, const PartStreams& streams, uint64_
   for (const uint32_t word : {mainOffset, 0u, 0xFFFFFFFFu, 0xFFFFFFFFu}) prefix.AppendU32(word);
 
   if (!mainInFile) {
+    file.Expect(offset);
     file.Write(prefix.Bytes());
     file.Write(directory.Bytes());
   }
@@ -167,6 +168,7 @@ bool WriteContainer(const ug_part& part, const PartStreams& streams, OutputFile&
     return WriteSplmContainer(part, streams, streams.main.size(), std::nullopt, file);
   }
   if (part.version >= kNx1) return WriteOleStorage(streams, file);
+  file.Expect(streams.main.size());
   file.Write(streams.main);
   return true;
 }

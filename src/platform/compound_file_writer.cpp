@@ -142,6 +142,12 @@ class Layout {
     const ByteBuffer header = Header();
     const ByteBuffer difat = Difat();
 
+    uint64_t size = header.Size() + fat_.Bytes().size() + difat.Size() + directory.Size() +
+                    miniFat_.Bytes().size() + SectorsFor(miniStream_.Size()) * kSectorSize;
+    for (const Entry& entry : entries_) {
+      if (entry.IsLarge()) size += SectorsFor(entry.bytes.size()) * kSectorSize;
+    }
+    file.Expect(size);
     file.Write(header.Bytes());
     file.Write(fat_.Bytes());
     file.Write(difat.Bytes());

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system_file.h"
 #include "util/byte_buffer.h"
 
 namespace Tessra {
@@ -107,11 +108,7 @@ class InputFile {
   bool ReadFailed() const { return readFailed_; }
 
  private:
-#ifdef _WIN32
-  void* handle_ = nullptr;  // a HANDLE
-#else
-  int descriptor_ = -1;
-#endif
+  os::File file_;
   bool open_ = false;
   bool readFailed_ = false;
   bool settled_ = false;
@@ -120,13 +117,16 @@ class InputFile {
 
 enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 
+// The reasons that the creation of a part tells apart.
+CreateStatus ToCreateStatus(const os::Status& status);
+
 // Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
 // opened for writing, which tells whether a later save may write it, in either way.
 CreateStatus CreateEmptyFile(std::string_view path);
 
 namespace os {
-struct Access;
-struct Target;
+struct Protection;
+struct Examined;
 }  // namespace os
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
@@ -141,8 +141,9 @@ class OutputFile {
     // access, flushes it to the disk and puts it in the file's place in one step: a reader finds
     // the old file or the new one, never a mixture, and after a failure before that step the file
     // is left as it was and the new file is removed. A failure to flush the folder after that step
-    // still fails the save, with the new file in place: after a crash the folder may then name the
-    // old file again.
+    // (where the folder cannot be opened to flush it, and on Linux its file system cannot be
+    // flushed instead) still fails the save, with the new file in place: after a crash the folder
+    // may then name the old file again.
     //
     // Taking the file's place unseen needs a folder that takes the new file, a file with no other
     // name (hard link), a new file that can be given all of the file's access (on POSIX systems its
@@ -150,12 +151,25 @@ class OutputFile {
     // attributes, and the same security labels), and a system that lets the file be replaced (not
     // a mount point, not held by another program that forbids it). Otherwise the finished new file
     // is copied over the file, which is then cut to its new length and flushed; the new file is
-    // made in `temporaryFolder` (else the system's) where the file's own folder takes none. Only
-    // that copy can tear the file: a failure part way, such as a full disk, leaves it holding some
-    // of the new bytes and some of the old. Where no new file can be made anywhere, the file itself
-    // is written over, which is then best begun only once all is made. A file that may not be
-    // written is neither replaced nor written over. Links are followed to the file that they name,
-    // also where it is gone. A device or pipe is written from front to back.
+    // made in `temporaryFolder`, else the system's, where the file's own folder takes none. Room
+    // for the new length is taken on the disk before the first byte is copied, and a disk without
+    // it, or a new length beyond the process's limit, fails the save with the file as it was. Where
+    // the copy fails after all, the file holds some of the new bytes and some of the old, and the
+    // finished new file is kept under its own name (the file's name, ".tvx-", the process's id, a
+    // number and ".tmp"), beside the file or in the folder where it was made. Where no new file can
+    // be made anywhere, the file itself is written over, which is then best begun only once all is
+    // made, and announced with Expect.
+    //
+    // The file that is saved over is the one that the path named when the save began. It is
+    // opened again at the end without following a link that its name was not, and compared; where
+    // the name no longer leads to it, nothing is written into what it leads to, and the save fails
+    // with the finished new file kept as above. The access given, or kept, is the file's at the
+    // end, so that a change made while the part was built stays. A file that may not be written is
+    // neither replaced nor written over, and its new file is removed. A part longer than the
+    // process may write fails, in every way, before the write that would pass the limit. Links are
+    // followed to the file that they name, also where it is gone. A device or pipe is written from
+    // front to back. A file that another program holds under a lease is waited for, as long as the
+    // system gives that program to give it up.
     kSave,
   };
 
@@ -169,6 +183,11 @@ class OutputFile {
   // How the creation went.
   CreateStatus status() const { return status_; }
   bool IsOpen() const { return file_ != nullptr; }
+
+  // Says, before the first byte, how many bytes the file will hold. A file that is written over
+  // where it is takes room for them on the disk first, and fails without a byte written where it
+  // cannot, or where the process may not write a file so long.
+  void Expect(uint64_t size);
 
   // A new file that is to take the file's place also starts on its way to the disk as it grows,
   // so that little is left for Close to wait for.
@@ -199,22 +218,35 @@ class OutputFile {
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
 
-  static Way ChooseWay(const os::Target& target);
-  bool Replace();
+  static Way ChooseWay(const os::Examined& examined, bool unseen);
+  bool OpenTheExamined(os::File& file) const;
+  bool StillNamesTheExamined(bool orNothing) const;
+  bool TakeRoomFor(std::FILE* file, uint64_t size) const;
+  bool PutInPlace();
+  os::Status TakeThePlace() const;
+  static bool FlushTheRename(const std::filesystem::path::string_type& folder,
+                             const os::File& newFile);
   bool CopyOver();
+  bool FinishWritingOver();
   bool Discard();
+  bool KeepTheNewFile();
 
-  std::unique_ptr<std::FILE, void (*)(std::FILE*)> file_;
+  os::Stream file_;
   Way way_ = Way::kAsOpened;
   // Set while a save is under way.
   std::filesystem::path target_;
   std::filesystem::path temporary_;
-  std::shared_ptr<const os::Access> access_;
-  bool targetExists_ = false;
+  std::unique_ptr<os::Identity> examined_;  // null where there was no file
+  os::Identity made_;                       // the new file's
+  // Learnt from the file when the save began; where it is written over from memory, learnt again
+  // just before its first byte.
+  std::shared_ptr<const os::Protection> protection_;
   CreateStatus status_ = CreateStatus::kOk;
   uint64_t written_ = 0;
-  uint64_t writtenBack_ = 0;  // the bytes already sent on their way to the disk
+  uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
+  uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   bool writeFailed_ = false;
+  bool begun_ = false;  // whether the file written over from memory has had its first byte
 };
 
 // For tests: while one of these lives, writing a file fails where it says, as a full disk or a
@@ -229,12 +261,17 @@ class FileFaults {
   // Null outside tests.
   static const FileFaults* Active() { return active_; }
 
-  uint64_t room = UINT64_MAX;    // the bytes of a file that fit on the disk
-  bool failFlush = false;        // at the end of a save, in every way
-  bool failStream = false;       // the stream over the new file of a save, once it is made
-  bool failReplace = false;      // the step that puts the new file in place
-  bool failFolderFlush = false;  // once that step is done, where the system flushes the folder
-  // Runs just before that step, as another program might.
+  uint64_t room = UINT64_MAX;        // the bytes of a file that fit on the disk
+  bool failFlush = false;            // at the end of a save, in every way
+  bool failStream = false;           // the stream over the new file of a save, once it is made
+  bool failReplace = false;          // the step that puts the new file in place
+  bool failFolderFlush = false;      // once that step is done, where the system flushes the folder
+  bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
+  uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file in a copy over it
+  bool failReserve = false;          // the room taken before the file is written over
+  // Runs once the file has been examined, while the part is built, as another program might.
+  std::function<void()> afterExamining;
+  // Runs just before the new file takes the file's place, as another program might.
   std::function<void()> beforeReplace;
 
  private:

@@ -1,108 +1,159 @@
-// The steps of which a save is made, as each system takes them. Which steps a save takes, and what
-// it does where one fails, is decided once for every system, in output_file.cpp; each system's
-// steps are in a file of their own (file_system_posix.cpp, file_system_windows.cpp).
+// The steps of which reading and writing files are made, as each system takes them. Each step does
+// one thing and answers with what the system said; which steps are taken, and every wait, retry and
+// fall-back where one fails, is decided once for every system, above them (file.cpp, waits.cpp,
+// output_file.cpp). Each system's steps are in a file of their own (file_system_posix.cpp,
+// file_system_windows.cpp), with all of the code that differs between the systems.
 
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/file.h"
+#include "platform/system_file.h"
 
 namespace Tessra::os {
 
 using NativePath = std::filesystem::path::string_type;
 
+// The failure that the system reported last, in this thread.
+Status LastFailure();
+
+// Names.
+
 // Nothing for a path that is not valid UTF-8.
 std::optional<NativePath> ToNative(std::string_view path);
-
-// Opened for writing from the front, cut to no bytes; null with the reason in `failure`.
-std::FILE* OpenFromFront(const NativePath& path, CreateStatus& failure);
-// Opened for reading from the front; null where it cannot be.
-std::FILE* OpenToRead(const NativePath& path);
-
-#ifdef _WIN32
-// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
-// long one may exceed.
-NativePath ExtendedPath(const NativePath& path);
-#endif
-
-// Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
-// access ACL and extended attributes, security labels among them, and on Linux its inode flags.
-// Each system defines its own.
-struct Access;
-
-struct Target {
-  enum class Kind {
-    kMissing,  // no file by that name
-    kFile,     // a file on a disk
-    kDevice,   // a device or a pipe, written from front to back where it is
-  };
-  Kind kind = Kind::kMissing;
-  bool soleName = true;  // no other name (hard link) would keep the old bytes
-  bool movable = true;   // no other program holds it open without letting it be moved
-  // Null where it could not all be learnt, so that a new file could not be given the same.
-  std::shared_ptr<const Access> access;
-};
+// What stands between the folders of a path, as the system writes it.
+char SystemSeparator();
+// Of two names that differ only in the case of letters, the keys are equal where the system takes
+// them for one name.
+std::string NameKey(std::string_view name);
+// Whether the path names a file or folder; with `readable`, one that may be read.
+Status Probe(const NativePath& path, bool readable);
+// Whether the path names a regular file, once links are followed.
+bool IsRegularFile(const NativePath& path);
+// The system's folder for temporary files; nothing where it has none.
+std::optional<NativePath> SystemTemporaryFolder();
+unsigned long ProcessId();
 
 // The file that a path names, once every link on the way is followed, also where that file is not
 // there: a new file then takes the name that the last link gives, as opening the path would.
 NativePath FollowLinks(const NativePath& path);
 
-// Asked as a writer asks, so that a file which may not be written is not. Nothing where it may not
-// be written or cannot be asked about.
-std::optional<Target> Examine(const NativePath& path);
+// Times. A file's times count units of the system, from an epoch of its own.
 
-enum class Made {
-  kMade,
-  kNameTaken,  // by another file
-  kRefused,    // the folder takes no new file
-  kFailed,     // for any other reason, such as a disk without room
+int64_t TimeUnitsPerSecond();
+// By the clock that the times of files are taken from.
+int64_t Now();
+// Nothing when the file is not there. Asks for no access that another program may deny.
+Status StampAt(const NativePath& path, FileStamp& stamp);
+// What the name leads to now, without following a link that it is: the link's own identity where
+// it is one.
+Status IdentityAt(const NativePath& path, Identity& identity);
+
+// Reading.
+
+// A regular file, opened for reading without waiting for the other end of a pipe; anything that is
+// not a regular file on a disk is closed again (kNotSupported) before anything is read from it.
+// Answers kWouldBlock, having asked the holder to give it up, where another program holds the file
+// under a lease; the caller decides whether to wait.
+Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
+// Reads at most `into.size()` bytes at `offset`; `done` is 0 at the end of the file.
+Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
+
+// Writing from the front.
+
+// Opened for writing from the front, cut to no bytes.
+Status OpenFromFront(const NativePath& path, Stream& stream);
+// Opened for reading from the front.
+Status OpenStreamToRead(const NativePath& path, Stream& stream);
+// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds.
+Status OpenKeepingBytes(const NativePath& path);
+
+// Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
+// access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
+// Windows its owner, DACL and attributes. Each system defines its own.
+struct Protection;
+
+// What a file to be saved over is.
+struct Examined {
+  enum class Kind {
+    kFile,    // a file on a disk
+    kDevice,  // a device or a pipe, written from front to back where it is
+  };
+  Kind kind = Kind::kFile;
+  Identity identity;
+  bool soleName = true;   // no other name (hard link) would keep the old bytes
+  bool readOnly = false;  // marked read-only, where the system lets its owner write it anyway
 };
+
+// The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be
+// written is not: with the sharing that writers give, and without following a link that the last
+// name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
+// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does.
+Status OpenToWrite(const NativePath& path, File& file);
+// Of an open file: a File's native(), or NativeOf a stream.
+Status Describe(intptr_t file, Examined& examined);
+// Null where it cannot all be learnt, so that a new file could not be given the same.
+Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
+intptr_t NativeOf(std::FILE* stream);
+// Whether another program holds the file open without letting it be moved (kHeld). Asked before
+// the file is opened here, since a writer's handle does not let it.
+Status MayBeMoved(const NativePath& path);
 
 // A new file, empty, open for reading and writing. One that is to replace a file, or to be copied
-// over it, is made `private`: only its maker can reach it until it is given the file's access.
-// Otherwise it has the access that any new file in its folder gets.
-Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream);
-
-// The system's folder for temporary files; nothing where it has none.
-std::optional<NativePath> SystemTemporaryFolder();
+// over it, is made `private_`: only its maker can reach it, and no other program may open it,
+// until it is given the file's access. Otherwise it has the access that any new file in its folder
+// gets.
+Status MakeFile(const NativePath& path, bool private_, Stream& stream);
+// A stream over a file that this process opened for writing, which it takes.
+Status StreamOver(File& file, Stream& stream);
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
-// gave it included. Only where it has all can it take the old file's place unseen. Called once the
-// last byte is written, since a write may clear some of it, such as a setgid bit.
-bool GiveAccess(std::FILE* file, const Access& wanted);
+// gave it included (kNotSupported where it cannot have all). Called once the last byte is written,
+// since a write may clear some of it, such as a setgid bit.
+Status GiveProtection(std::FILE* file, const Protection& wanted);
+// After the file itself was written over and cut, gives back the mode bits that the writes cleared
+// where they can be given back, as the setuid and setgid bits of the saver's own file (kDenied
+// for a file of another's).
+Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
 
-// After the file itself was written over and cut, gives back what that cleared where it can be
-// given, as the setgid bit of the saver's own file.
-void KeepAccess(std::FILE* file, const Access& wanted);
+// Reserves room on the disk for the file to grow to `size` bytes, without changing its length
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved.
+Status Reserve(std::FILE* file, uint64_t size);
+// The longest file that this process may write; UINT64_MAX where there is no limit.
+uint64_t LargestFileAllowed();
 
-enum class Replaced {
-  kDone,
-  kNotFlushed,  // in place, but the folder failed to flush: the old file may be back after a crash
-  kRefused,     // by a file that may be written: a mount point, another program that holds it
-  kFailed,      // the file is as it was
-};
-
-// Puts the new file in the target's place in one step, and flushes that to the disk.
-Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists);
-
-// The file itself, opened for writing over its bytes, with nothing cut; null where it cannot be.
-std::FILE* OpenForWritingOver(const NativePath& path);
+// Puts the new file in the target's place in one step; kNotFound where the target is not there,
+// also where the system moved it aside and failed to put the new file in its place.
+Status Replace(const NativePath& file, const NativePath& target);
+// Gives the new file the name of a target that is not there; kNameTaken where another file took it
+// meanwhile, on the file systems that can tell.
+Status Move(const NativePath& file, const NativePath& target);
+// Flushes a rename in the folder to the disk; kNotSupported where the file system does that
+// itself, or cannot.
+Status FlushFolder(const NativePath& folder);
+// Flushes all that was written on the file system that holds the file (kNotSupported where there is
+// no such call).
+Status FlushFileSystemOf(const File& file);
+// A second opening of the stream's file that stays open once the stream is closed; kNotSupported
+// where a file that is open cannot be renamed over another.
+Status Duplicate(std::FILE* stream, File& file);
 
 // Flushes what was written to the disk, from the C library's buffer and the system's.
-bool FlushToDisk(std::FILE* file);
+Status FlushToDisk(std::FILE* file);
 // Cuts the file to `size` bytes, once what the C library holds has reached it.
-bool Cut(std::FILE* file, uint64_t size);
-bool Seek(std::FILE* file, uint64_t offset);
-// Starts the bytes from `from` to `to` on their way to the disk, where the system can.
-bool StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
+Status Cut(std::FILE* file, uint64_t size);
+Status Seek(std::FILE* file, uint64_t offset);
+// Starts the bytes from `from` to `to`, once they have reached the file from the C library's
+// buffer, on their way to the disk (kNotSupported where the system has no such call).
+Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
-void Remove(const NativePath& path);
-unsigned long ProcessId();
+Status Remove(const NativePath& path);
 
 }  // namespace Tessra::os

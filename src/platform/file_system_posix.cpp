@@ -2,7 +2,10 @@
 
 #ifndef _WIN32
 
+#include <ctime>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -14,19 +17,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "util/utf8.h"
 
 namespace Tessra::os {
 
 // What a file's users may do with it. The extended attributes include the access ACL
 // (system.posix_acl_access) and the security labels (security.*), sorted by name. On Linux the
 // flags are those of the file's inode that users set and see (chattr's), others left out.
-struct Access {
+struct Protection {
   uid_t owner = 0;
   gid_t group = 0;
   mode_t mode = 0;  // with the setuid, setgid and sticky bits
@@ -38,21 +43,9 @@ namespace {
 
 constexpr mode_t kPermissions = 07777;
 
-// A descriptor that is closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int value) : value_(value) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (value_ != -1) ::close(value_);
-  }
+Status Failed() { return LastFailure(); }
 
-  int Get() const { return value_; }
-
- private:
-  int value_ = -1;
-};
+int DescriptorOf(std::FILE* stream) { return fileno(stream); }
 
 #ifdef __linux__
 
@@ -104,7 +97,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int
 
 // Makes the new file's attributes those wanted, labels aside: an access ACL that the folder's
 // default ACL gave it goes, as do others that the old file lacks.
-bool GiveAttributes(int descriptor, const Access& wanted) {
+bool GiveAttributes(int descriptor, const Protection& wanted) {
   const std::optional<std::vector<std::pair<std::string, std::string>>> made =
       AttributesOf(descriptor);
   if (!made) return false;
@@ -162,7 +155,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int
   return std::vector<std::pair<std::string, std::string>>();
 }
 
-bool GiveAttributes(int /*descriptor*/, const Access& /*wanted*/) { return true; }
+bool GiveAttributes(int /*descriptor*/, const Protection& /*wanted*/) { return true; }
 
 std::optional<unsigned> FlagsOf(int /*descriptor*/) { return 0U; }
 
@@ -170,31 +163,117 @@ bool GiveFlags(int /*descriptor*/, unsigned /*wanted*/) { return true; }
 
 #endif
 
-std::shared_ptr<const Access> AccessOf(int descriptor, const struct stat& status) {
+std::shared_ptr<const Protection> ProtectionOfOpen(int descriptor, const struct stat& status) {
   std::optional<std::vector<std::pair<std::string, std::string>>> attributes =
       AttributesOf(descriptor);
   const std::optional<unsigned> flags = FlagsOf(descriptor);
   if (!attributes || !flags) return nullptr;
-  return std::make_shared<const Access>(Access{.owner = status.st_uid,
-                                               .group = status.st_gid,
-                                               .mode = status.st_mode & kPermissions,
-                                               .attributes = std::move(*attributes),
-                                               .flags = *flags});
+  return std::make_shared<const Protection>(Protection{.owner = status.st_uid,
+                                                       .group = status.st_gid,
+                                                       .mode = status.st_mode & kPermissions,
+                                                       .attributes = std::move(*attributes),
+                                                       .flags = *flags});
 }
 
-// Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
-// not read cannot be opened to flush it; by then the new file stands in place, as it does without
-// the flush on most file systems.
-bool FlushFolder(const NativePath& folder) {
-  const int descriptor =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor == -1) return errno == EACCES;
-  const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
-  ::close(descriptor);
-  return flushed;
+// The times of files count nanoseconds.
+constexpr int64_t kTimeUnitsPerSecond = 1'000'000'000;
+
+int64_t TimeOf(const timespec& time) {
+  return int64_t{time.tv_sec} * kTimeUnitsPerSecond + time.tv_nsec;
+}
+
+FileStamp StampOfStatus(const struct stat& status) {
+  return {.size = static_cast<uint64_t>(status.st_size),
+          .modified = TimeOf(status.st_mtim),
+          .changed = TimeOf(status.st_ctim),
+          .volume = static_cast<uint64_t>(status.st_dev),
+          .file = static_cast<uint64_t>(status.st_ino)};
+}
+
+Identity IdentityOfStatus(const struct stat& status) {
+  return {.volume = static_cast<uint64_t>(status.st_dev),
+          .file = static_cast<uint64_t>(status.st_ino)};
+}
+
+int Open(const char* path, int flags, mode_t mode = 0) {
+  int descriptor = -1;
+  do {
+    descriptor = ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
+  } while (descriptor == -1 && errno == EINTR);
+  return descriptor;
+}
+
+int Open(const NativePath& path, int flags, mode_t mode = 0) {
+  return Open(path.c_str(), flags, mode);
+}
+
+Status StreamOverDescriptor(int descriptor, const char* mode, Stream& stream) {
+  File owner(descriptor);
+  stream.reset(fdopen(descriptor, mode));
+  if (!stream) return Failed();
+  owner.Release();
+  return {};
 }
 
 }  // namespace
+
+void File::Close() {
+  if (IsOpen()) ::close(static_cast<int>(Release()));
+}
+
+Status LastFailure() {
+  const int error = errno;
+  switch (error) {
+    case 0: return {Failure::kOther, 0};
+    case ENOENT:
+    case ENOTDIR: return {Failure::kNotFound, error};
+    case EEXIST: return {Failure::kNameTaken, error};
+    case EACCES:
+    case EPERM: return {Failure::kDenied, error};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return {Failure::kNoRoom, error};
+    case EWOULDBLOCK: return {Failure::kWouldBlock, error};
+    case ETXTBSY: return {Failure::kHeld, error};
+    case EROFS:
+    case ENAMETOOLONG:
+    case EXDEV:
+    case EBUSY:
+    case EINVAL:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+    case ENOSYS: return {Failure::kNotSupported, error};
+    default: return {Failure::kOther, error};
+  }
+}
+
+std::optional<NativePath> ToNative(std::string_view path) {
+  if (!Utf8ToWide(path)) return std::nullopt;
+  return SystemPath(path);
+}
+
+char SystemSeparator() { return '/'; }
+
+std::string NameKey(std::string_view name) { return std::string(name); }
+
+Status Probe(const NativePath& path, bool readable) {
+  return ::access(path.c_str(), readable ? R_OK : F_OK) == 0 ? Status() : Failed();
+}
+
+bool IsRegularFile(const NativePath& path) {
+  struct stat status = {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<NativePath> SystemTemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  if (folder == nullptr || *folder == '\0') folder = "/tmp";
+  return NativePath(folder);
+}
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
 // A link is followed as opening the path would follow it: the file that it names is replaced,
 // and the link stays. A link to a file that is gone names where the new file goes.
@@ -216,46 +295,122 @@ NativePath FollowLinks(const NativePath& path) {
   return followed;
 }
 
-// Asked the way a writer asks, since a rename needs only the folder's permission: a file made
-// read-only is not written. A pipe without a reader is refused rather than waited for.
-std::optional<Target> Examine(const NativePath& path) {
-  const Descriptor writer(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (writer.Get() == -1) {
-    if (errno == ENOENT) return Target{};
-    return std::nullopt;
-  }
-  struct stat status = {};
-  if (fstat(writer.Get(), &status) != 0) return std::nullopt;
-  if (!S_ISREG(status.st_mode)) return Target{.kind = Target::Kind::kDevice};
-  return Target{.kind = Target::Kind::kFile,
-                .soleName = status.st_nlink == 1,
-                .access = AccessOf(writer.Get(), status)};
+int64_t TimeUnitsPerSecond() { return kTimeUnitsPerSecond; }
+
+// The coarse clock on Linux, which may lag the precise clock by a tick, is the one that file
+// times are taken from.
+int64_t Now() {
+  timespec now = {};
+#ifdef CLOCK_REALTIME_COARSE
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+  clock_gettime(CLOCK_REALTIME, &now);
+#endif
+  return TimeOf(now);
 }
+
+Status StampAt(const NativePath& path, FileStamp& stamp) {
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0) return Failed();
+  stamp = StampOfStatus(status);
+  return {};
+}
+
+Status IdentityAt(const NativePath& path, Identity& identity) {
+  struct stat status = {};
+  if (lstat(path.c_str(), &status) != 0) return Failed();
+  identity = IdentityOfStatus(status);
+  return {};
+}
+
+// Opening does not wait for the other end of a pipe with O_NONBLOCK, which is cleared once the
+// file is known to be a regular one: reads of a file wait for the disk, whatever the flag says. An
+// opening that would wait for a lease fails with EWOULDBLOCK instead.
+Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
+  file = File(Open(path, O_RDONLY | O_NONBLOCK));
+  if (!file.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(file.native());
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return Failed();
+  if (!S_ISREG(status.st_mode)) {
+    file.Close();
+    return {Failure::kNotSupported, 0};
+  }
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
+  stamp = StampOfStatus(status);
+  return {};
+}
+
+Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
+  for (;;) {
+    const ssize_t read = ::pread(static_cast<int>(file.native()), into.data(), into.size(),
+                                 static_cast<off_t>(offset));
+    if (read >= 0) {
+      done = static_cast<size_t>(read);
+      return {};
+    }
+    if (errno != EINTR) return Failed();
+  }
+}
+
+Status OpenFromFront(const NativePath& path, Stream& stream) {
+  stream.reset(std::fopen(path.c_str(), "wbe"));
+  return stream ? Status() : Failed();
+}
+
+Status OpenStreamToRead(const NativePath& path, Stream& stream) {
+  stream.reset(std::fopen(path.c_str(), "rbe"));
+  return stream ? Status() : Failed();
+}
+
+Status OpenKeepingBytes(const NativePath& path) {
+  File file(Open(path, O_WRONLY | O_CREAT, 0666));
+  if (!file.IsOpen()) return Failed();
+  return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
+}
+
+// Without waiting for a pipe's reader, which changes nothing for a file on the disk; and without
+// following a link in the file's place, since the path is one that links were followed to.
+Status OpenToWrite(const NativePath& path, File& file) {
+  file = File(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+  return file.IsOpen() ? Status() : Failed();
+}
+
+Status Describe(intptr_t file, Examined& examined) {
+  struct stat status = {};
+  if (fstat(static_cast<int>(file), &status) != 0) return Failed();
+  examined = {.kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile : Examined::Kind::kDevice,
+              .identity = IdentityOfStatus(status),
+              .soleName = status.st_nlink == 1};
+  return {};
+}
+
+Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection) {
+  const int descriptor = static_cast<int>(file);
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return Failed();
+  protection = ProtectionOfOpen(descriptor, status);
+  return protection != nullptr ? Status() : Failed();
+}
+
+intptr_t NativeOf(std::FILE* stream) { return DescriptorOf(stream); }
+
+// POSIX systems let another program's open file be renamed over.
+Status MayBeMoved(const NativePath& /*path*/) { return {}; }
 
 // The mode of a file that is not private is cut by the process's umask, or set by the folder's
 // default ACL, as for any new file.
-Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                                private_ ? 0600 : 0666);
-  if (descriptor == -1) {
-    if (errno == EEXIST) return Made::kNameTaken;
-    // A name beside a path near the longest that the system takes is too long for it.
-    const bool refused =
-        errno == EACCES || errno == EPERM || errno == EROFS || errno == ENAMETOOLONG;
-    return refused ? Made::kRefused : Made::kFailed;
-  }
-  const FileFaults* faults = FileFaults::Active();
-  stream = faults != nullptr && faults->failStream ? nullptr : fdopen(descriptor, "w+b");
-  if (stream != nullptr) return Made::kMade;
-  ::close(descriptor);
-  ::unlink(path.c_str());
-  return Made::kFailed;
+Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
+  File file(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
+  if (!file.IsOpen()) return Failed();
+  const Status made = StreamOverDescriptor(static_cast<int>(file.Release()), "w+b", stream);
+  if (!made.ok()) ::unlink(path.c_str());
+  return made;
 }
 
-std::optional<NativePath> SystemTemporaryFolder() {
-  const char* folder = std::getenv("TMPDIR");
-  if (folder == nullptr || *folder == '\0') folder = "/tmp";
-  return NativePath(folder);
+Status StreamOver(File& file, Stream& stream) {
+  return StreamOverDescriptor(static_cast<int>(file.Release()), "wb", stream);
 }
 
 // Only a privileged process may give a file away, and others may give a file of their own only a
@@ -264,89 +419,134 @@ std::optional<NativePath> SystemTemporaryFolder() {
 // since a file made immutable or append-only takes no other change. Some file systems
 // take an owner, mode or attribute and keep something else, and the setgid bit goes where the
 // group is not the caller's: what the file has is what counts.
-bool GiveAccess(std::FILE* file, const Access& wanted) {
-  const int descriptor = fileno(file);
+Status GiveProtection(std::FILE* file, const Protection& wanted) {
+  const int descriptor = DescriptorOf(file);
   struct stat made = {};
-  if (fstat(descriptor, &made) != 0) return false;
+  if (fstat(descriptor, &made) != 0) return Failed();
   constexpr auto kSameOwner = static_cast<uid_t>(-1);
   constexpr auto kSameGroup = static_cast<gid_t>(-1);
   const uid_t owner = made.st_uid == wanted.owner ? kSameOwner : wanted.owner;
   const gid_t group = made.st_gid == wanted.group ? kSameGroup : wanted.group;
   if ((owner != kSameOwner || group != kSameGroup) && fchown(descriptor, owner, group) != 0) {
-    return false;
+    return Failed();
   }
   if (!GiveAttributes(descriptor, wanted) || fchmod(descriptor, wanted.mode) != 0 ||
       !GiveFlags(descriptor, wanted.flags) || fstat(descriptor, &made) != 0) {
-    return false;
+    return Failed();
   }
   const std::optional<std::vector<std::pair<std::string, std::string>>> attributes =
       AttributesOf(descriptor);
-  return made.st_uid == wanted.owner && made.st_gid == wanted.group &&
-         (made.st_mode & kPermissions) == wanted.mode && attributes == wanted.attributes &&
-         FlagsOf(descriptor) == wanted.flags;
+  const bool all = made.st_uid == wanted.owner && made.st_gid == wanted.group &&
+                   (made.st_mode & kPermissions) == wanted.mode &&
+                   attributes == wanted.attributes && FlagsOf(descriptor) == wanted.flags;
+  return all ? Status() : Status(Failure::kNotSupported, 0);
 }
 
 // Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run; only
-// the owner can give them back.
-void KeepAccess(std::FILE* file, const Access& wanted) {
+// the owner can give them back, and others are refused (EPERM).
+Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
   struct stat status = {};
-  if (fstat(fileno(file), &status) == 0 && (status.st_mode & kPermissions) != wanted.mode &&
-      status.st_uid == geteuid()) {
-    fchmod(fileno(file), wanted.mode);
-  }
+  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
+  if ((status.st_mode & kPermissions) == wanted.mode) return {};
+  return fchmod(DescriptorOf(file), wanted.mode) == 0 ? Status() : Failed();
 }
 
-// The rename is on the disk only once its folder is. The folder's name is found first, so that
-// nothing can fail between the rename and its flush. A mount point, a file on another file system,
-// and on some systems a file that may not be deleted refuse the rename though they may be written.
-Replaced Replace(const NativePath& file, const NativePath& target, bool /*targetExists*/) {
-  const NativePath folder = std::filesystem::path(target).parent_path().native();
-  if (std::rename(file.c_str(), target.c_str()) != 0) {
-    return errno == EBUSY || errno == EXDEV || errno == EPERM ? Replaced::kRefused
-                                                              : Replaced::kFailed;
-  }
-  const FileFaults* faults = FileFaults::Active();
-  const bool failed = faults != nullptr && faults->failFolderFlush;
-  return !failed && FlushFolder(folder) ? Replaced::kDone : Replaced::kNotFlushed;
-}
-
-// The descriptor is opened without waiting, which changes nothing for a file on the disk. Nothing
-// is cut until the stream is done.
-std::FILE* OpenForWritingOver(const NativePath& path) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor == -1) return nullptr;
-  std::FILE* file = fdopen(descriptor, "wb");
-  if (file == nullptr) ::close(descriptor);
-  return file;
-}
-
-bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
-
-bool Cut(std::FILE* file, uint64_t size) {
-  return std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
-}
-
-bool Seek(std::FILE* file, uint64_t offset) {
-  return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
-
-// Asks the kernel to begin writing the range to the disk, without waiting for it. Where it cannot,
-// the flush at the end does all the work, so that is no failure of the write; but the bytes that
-// the C library held must reach the file first, and those that it could not write are lost.
-bool StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+// What the C library holds reaches the file first, so that a stream that is then written goes on
+// where it was. A file system that runs out of room part way (ext4) keeps the blocks that it took
+// past the file's end, which cutting the file to its own length gives back.
+Status Reserve(std::FILE* file, uint64_t size) {
+  if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
-  if (std::fflush(file) != 0) return false;
-  sync_file_range(fileno(file), static_cast<off_t>(from), static_cast<off_t>(to - from),
-                  SYNC_FILE_RANGE_WRITE);
+  if (size == 0) return {};
+  const int descriptor = DescriptorOf(file);
+  int reserved = -1;
+  do {
+    reserved = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+  } while (reserved != 0 && errno == EINTR);
+  if (reserved == 0) return {};
+  const Status refused = Failed();
+  struct stat status = {};
+  if (fstat(descriptor, &status) == 0) ftruncate(descriptor, status.st_size);
+  return refused;
+#else
+  (void)size;
+  return {Failure::kNotSupported, 0};
+#endif
+}
+
+uint64_t LargestFileAllowed() {
+  rlimit limit = {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return UINT64_MAX;
+  return static_cast<uint64_t>(limit.rlim_cur);
+}
+
+// A mount point, a file on another file system, and on some systems a file that may not be
+// deleted refuse the rename though they may be written.
+Status Replace(const NativePath& file, const NativePath& target) {
+  return std::rename(file.c_str(), target.c_str()) == 0 ? Status() : Failed();
+}
+
+// A file that another program made at the name meanwhile stays, where the file system can tell
+// the rename so; others take the plain rename.
+Status Move(const NativePath& file, const NativePath& target) {
+#ifdef __linux__
+  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Failed();
+#endif
+  return Replace(file, target);
+}
+
+// Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
+// not read cannot be opened to flush it. Nothing is allocated, since a rename that is done is
+// flushed here.
+Status FlushFolder(const NativePath& folder) {
+  const File opened(Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (!opened.IsOpen()) return Failed();
+  return fsync(static_cast<int>(opened.native())) == 0 ? Status() : Failed();
+}
+
+Status FlushFileSystemOf(const File& file) {
+#ifdef __linux__
+  return syncfs(static_cast<int>(file.native())) == 0 ? Status() : Failed();
+#else
+  (void)file;
+  return {Failure::kNotSupported, 0};
+#endif
+}
+
+Status Duplicate(std::FILE* stream, File& file) {
+  file = File(fcntl(DescriptorOf(stream), F_DUPFD_CLOEXEC, 0));
+  return file.IsOpen() ? Status() : Failed();
+}
+
+Status FlushToDisk(std::FILE* file) {
+  return std::fflush(file) == 0 && fsync(DescriptorOf(file)) == 0 ? Status() : Failed();
+}
+
+Status Cut(std::FILE* file, uint64_t size) {
+  return std::fflush(file) == 0 && ftruncate(DescriptorOf(file), static_cast<off_t>(size)) == 0
+             ? Status()
+             : Failed();
+}
+
+Status Seek(std::FILE* file, uint64_t offset) {
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 ? Status() : Failed();
+}
+
+// Asks the kernel to begin writing the range to the disk, without waiting for it.
+Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+#ifdef __linux__
+  return sync_file_range(DescriptorOf(file), static_cast<off_t>(from),
+                         static_cast<off_t>(to - from), SYNC_FILE_RANGE_WRITE) == 0
+             ? Status()
+             : Failed();
 #else
   (void)file, (void)from, (void)to;
+  return {Failure::kNotSupported, 0};
 #endif
-  return true;
 }
 
-void Remove(const NativePath& path) { ::unlink(path.c_str()); }
-
-unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+Status Remove(const NativePath& path) { return ::unlink(path.c_str()) == 0 ? Status() : Failed(); }
 
 }  // namespace Tessra::os
 

@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 
+#include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +15,13 @@
 #include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
+#include <process.h>
+#include <share.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include "platform/file_system.h"
+#include "util/utf8.h"
 
 namespace Tessra::os {
 
@@ -23,7 +29,7 @@ namespace Tessra::os {
 // merge the replaced file's DACL and attributes onto the replacement, but a merge that fails is not
 // told, so the new file is given them itself and they are confirmed. The owner cannot be given: a
 // new file is owned by its maker, and only a privileged process may give it another.
-struct Access {
+struct Protection {
   bool kept = false;           // the file system keeps security; FAT, for one, keeps none
   std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
   std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
@@ -43,7 +49,7 @@ constexpr DWORD kAttributesKept =
 
 // The owner and DACL of an open file; nothing where they cannot be read. The handle needs
 // READ_CONTROL, which GENERIC_READ and GENERIC_WRITE both include.
-std::optional<Access> SecurityOf(HANDLE handle) {
+std::optional<Protection> SecurityOf(HANDLE handle) {
   PSID owner = nullptr;
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -52,7 +58,7 @@ std::optional<Access> SecurityOf(HANDLE handle) {
                       &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  Access access{.kept = true};
+  Protection access{.kept = true};
   SECURITY_DESCRIPTOR_CONTROL control = 0;
   DWORD revision = 0;
   bool read = GetSecurityDescriptorControl(descriptor, &control, &revision) != 0;
@@ -87,13 +93,13 @@ std::vector<uint8_t> EntriesOf(const std::vector<uint8_t>& dacl) {
   return entries;
 }
 
-bool SameDacl(const Access& one, const Access& other) {
+bool SameDacl(const Protection& one, const Protection& other) {
   return one.dacl.empty() == other.dacl.empty() && one.protected_ == other.protected_ &&
          EntriesOf(one.dacl) == EntriesOf(other.dacl);
 }
 
 // Sets the DACL of `from` on an open file, which needs WRITE_DAC, and whether it inherits.
-bool SetDacl(HANDLE handle, const Access& from) {
+bool SetDacl(HANDLE handle, const Protection& from) {
   std::vector<uint8_t> dacl = from.dacl;
   const SECURITY_INFORMATION what =
       DACL_SECURITY_INFORMATION | (from.protected_ ? PROTECTED_DACL_SECURITY_INFORMATION
@@ -113,8 +119,6 @@ std::optional<bool> KeepsSecurity(HANDLE handle) {
   return (flags & FILE_PERSISTENT_ACLS) != 0;
 }
 
-HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
-
 // A handle that is closed with its owner.
 class Handle {
  public:
@@ -132,7 +136,25 @@ class Handle {
   HANDLE value_;
 };
 
+// What a path names may be another program's pipe, whose server is not let act as the caller.
+constexpr DWORD kAsNobody = SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS;
+
 constexpr std::wstring_view kExtended = L"\\\\?\\";
+
+// The full path in the form that is not held to MAX_PATH, which the name of a new file beside a
+// long one may exceed.
+NativePath ExtendedPath(const NativePath& path) {
+  if (path.starts_with(kExtended)) return path;
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD size =
+      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (size == 0 || size >= full.size()) return path;
+  full.resize(size);
+  // A device such as NUL has a name of its own, which is not a share on a server.
+  if (full.starts_with(L"\\\\.\\")) return full;
+  if (full.starts_with(L"\\\\")) return std::wstring(kExtended) + L"UNC" + full.substr(1);
+  return std::wstring(kExtended) + full;
+}
 
 // The name of the file that an open handle reaches, in the extended form; nothing for a device.
 std::optional<NativePath> FinalPath(HANDLE handle) {
@@ -170,9 +192,10 @@ constexpr size_t kLongestReparseData = 16 * 1024;
 
 // Where the symbolic link at the path points; nothing where it is no such link.
 std::optional<NativePath> LinkTarget(const NativePath& path) {
-  const Handle link(CreateFileW(
-      path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Handle link(
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING,
+                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr));
   if (!link.IsOpen()) return std::nullopt;
   std::string data(kLongestReparseData, '\0');
   DWORD size = 0;
@@ -204,45 +227,253 @@ std::optional<NativePath> LinkTarget(const NativePath& path) {
   return target;
 }
 
-// Another program holds the file without letting it be moved. A file that is denied, as one made
-// read-only is, is not written over either.
-bool IsSharingViolation(DWORD error) {
-  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+uint64_t Join(DWORD high, DWORD low) { return uint64_t{high} << 32 | low; }
+
+// The times of files count 100 ns.
+constexpr int64_t kTimeUnitsPerSecond = 10'000'000;
+
+// By the clock that the times of files are taken from.
+int64_t NowInFileTime() {
+  FILETIME now = {};
+  GetSystemTimeAsFileTime(&now);
+  return static_cast<int64_t>(Join(now.dwHighDateTime, now.dwLowDateTime));
 }
 
-// Another program that opens a file for a moment, as a virus scanner or an indexer does, is waited
-// for a few times.
-constexpr int kAttempts = 5;
-constexpr DWORD kPause = 50;  // milliseconds
-
-// Whether no other program holds the file without letting it be moved.
-bool MayBeMoved(const NativePath& path) {
-  return Handle(CreateFileW(path.c_str(), DELETE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-      .IsOpen();
+// The change time is that of the basic information, which GetFileInformationByHandle leaves out.
+// Also tells whether the handle is a folder's.
+std::optional<FileStamp> StampOfHandle(HANDLE handle, bool& folder) {
+  BY_HANDLE_FILE_INFORMATION information;
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandle(handle, &information) == 0 ||
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
+    return std::nullopt;
+  }
+  folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  const FILETIME& modified = information.ftLastWriteTime;
+  return FileStamp{
+      .size = Join(information.nFileSizeHigh, information.nFileSizeLow),
+      .modified = static_cast<int64_t>(Join(modified.dwHighDateTime, modified.dwLowDateTime)),
+      .changed = basic.ChangeTime.QuadPart,
+      .volume = information.dwVolumeSerialNumber,
+      .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
 }
 
-std::FILE* StreamOver(HANDLE handle, int flags, const wchar_t* mode) {
+// Asks for the attributes alone, which no sharing forbids, so that a file that another program
+// holds locked has a stamp.
+std::optional<FileStamp> StampOfPath(const NativePath& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  bool folder = false;
+  const std::optional<FileStamp> stamp = StampOfHandle(handle, folder);
+  CloseHandle(handle);
+  return stamp;
+}
+
+// Windows takes names that differ only in the case of letters for one, as the invariant locale
+// maps them to upper case. The key is that name's UTF-16.
+std::string NameKeyOf(std::string_view name) {
+  const std::optional<std::u16string> wide = Utf8ToWide(name);
+  if (!wide || wide->empty() || wide->size() > INT_MAX / 2) return std::string(name);
+  const auto size = static_cast<int>(wide->size());
+  std::wstring upper(wide->size(), L'\0');
+  const int mapped =
+      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, reinterpret_cast<LPCWSTR>(wide->data()),
+                    size, upper.data(), size, nullptr, nullptr, 0);
+  if (mapped <= 0) return std::string(name);
+  return {reinterpret_cast<const char*>(upper.data()),
+          static_cast<size_t>(mapped) * sizeof(wchar_t)};
+}
+
+Status Failed() { return LastFailure(); }
+
+// Gives the new file the attributes of kAttributesGiven that the old one has, and confirms that it
+// then has the same of kAttributesKept.
+bool GiveAttributes(HANDLE handle, DWORD wanted) {
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) return false;
+  if ((basic.FileAttributes & kAttributesKept) == wanted) return true;
+  // Times of 0 are left as they are.
+  FILE_BASIC_INFO given = {};
+  given.FileAttributes = (basic.FileAttributes & ~kAttributesGiven) | (wanted & kAttributesGiven);
+  if (SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given) == 0) return false;
+  return GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0 &&
+         (basic.FileAttributes & kAttributesKept) == wanted;
+}
+
+// A failure of the C library, which keeps the system's own code where it has one.
+Status FailedInTheCLibrary() {
+  if (_doserrno != 0) {
+    SetLastError(static_cast<DWORD>(_doserrno));
+    return LastFailure();
+  }
+  return errno == EACCES ? Status(Failure::kDenied, ERROR_ACCESS_DENIED)
+                         : Status(Failure::kOther, 0);
+}
+
+HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native()); }
+
+// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
+// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
+// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
+std::optional<Identity> IdentityOfHandle(HANDLE handle) {
+  FILE_ID_INFO id = {};
+  if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
+    Identity identity{.volume = id.VolumeSerialNumber};
+    static_assert(sizeof id.FileId.Identifier == 2 * sizeof identity.file);
+    std::memcpy(&identity.file, id.FileId.Identifier, sizeof identity.file);
+    std::memcpy(&identity.fileHigh, id.FileId.Identifier + sizeof identity.file,
+                sizeof identity.fileHigh);
+    return identity;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
+  return Identity{.volume = information.dwVolumeSerialNumber,
+                  .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
+// The name itself, for its attributes alone, which no sharing forbids: a link in the file's place
+// is opened, not followed.
+HANDLE OpenTheName(const NativePath& path) {
+  return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody,
+                     nullptr);
+}
+
+Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& stream) {
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
   if (descriptor == -1) {
+    const Status failed = FailedInTheCLibrary();
     CloseHandle(handle);
-    return nullptr;
+    return failed;
   }
-  std::FILE* file = _wfdopen(descriptor, mode);
-  if (file == nullptr) _close(descriptor);
-  return file;
+  stream.reset(_wfdopen(descriptor, mode));
+  if (stream) return {};
+  const Status failed = FailedInTheCLibrary();
+  _close(descriptor);
+  return failed;
 }
 
+// A security descriptor whose DACL lets in the owner that this thread gives its new files, and no
+// one else, and takes nothing from the folder. A thread that acts as another user makes files that
+// user's, by its own token.
+class OwnerAlone {
+ public:
+  OwnerAlone() {
+    HANDLE token = nullptr;
+    if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) == 0 &&
+        (GetLastError() != ERROR_NO_TOKEN ||
+         OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0)) {
+      return;
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenOwner, nullptr, 0, &size);
+    owner_.resize(size);
+    const bool read =
+        size > 0 && GetTokenInformation(token, TokenOwner, owner_.data(), size, &size) != 0;
+    CloseHandle(token);
+    if (!read) return;
+    const PSID sid = reinterpret_cast<TOKEN_OWNER*>(owner_.data())->Owner;
+    acl_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid));
+    auto* acl = reinterpret_cast<ACL*>(acl_.data());
+    made_ = InitializeAcl(acl, static_cast<DWORD>(acl_.size()), ACL_REVISION) != 0 &&
+            AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) != 0 &&
+            InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) != 0 &&
+            SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) != 0 &&
+            SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED) != 0;
+  }
+  OwnerAlone(const OwnerAlone&) = delete;
+  OwnerAlone& operator=(const OwnerAlone&) = delete;
+
+  // Null where it could not be made.
+  SECURITY_ATTRIBUTES* Attributes() {
+    if (!made_) return nullptr;
+    attributes_ = {sizeof attributes_, &descriptor_, FALSE};
+    return &attributes_;
+  }
+
+ private:
+  std::vector<uint8_t> owner_;
+  std::vector<uint8_t> acl_;
+  SECURITY_DESCRIPTOR descriptor_ = {};
+  SECURITY_ATTRIBUTES attributes_ = {};
+  bool made_ = false;
+};
+
 }  // namespace
+
+// ERROR_DISK_QUOTA_EXCEEDED, which not every set of headers has.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+void File::Close() {
+  if (IsOpen()) CloseHandle(reinterpret_cast<HANDLE>(Release()));
+}
+
+Status LastFailure() {
+  const DWORD error = GetLastError();
+  switch (error) {
+    case ERROR_SUCCESS: return {Failure::kOther, 0};
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return {Failure::kNotFound, static_cast<long>(error)};
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return {Failure::kNameTaken, static_cast<long>(error)};
+    case ERROR_ACCESS_DENIED: return {Failure::kDenied, static_cast<long>(error)};
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_FILE_TOO_LARGE:
+    case kDiskQuotaExceeded: return {Failure::kNoRoom, static_cast<long>(error)};
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED: return {Failure::kHeld, static_cast<long>(error)};
+    case ERROR_WRITE_PROTECT:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+    case ERROR_NOT_SAME_DEVICE:
+    case ERROR_FILENAME_EXCED_RANGE: return {Failure::kNotSupported, static_cast<long>(error)};
+    default: return {Failure::kOther, static_cast<long>(error)};
+  }
+}
+
+std::optional<NativePath> ToNative(std::string_view path) {
+  const std::optional<std::u16string> wide = Utf8ToWide(SystemPath(path));
+  if (!wide) return std::nullopt;
+  return NativePath(wide->begin(), wide->end());
+}
+
+char SystemSeparator() { return '\\'; }
+
+std::string NameKey(std::string_view name) { return NameKeyOf(name); }
+
+Status Probe(const NativePath& path, bool readable) {
+  _doserrno = 0;
+  return _waccess(path.c_str(), readable ? 4 : 0) == 0 ? Status() : FailedInTheCLibrary();
+}
+
+bool IsRegularFile(const NativePath& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<NativePath> SystemTemporaryFolder() {
+  std::wstring folder(MAX_PATH + 1, L'\0');
+  const DWORD size = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+  if (size == 0 || size >= folder.size()) return std::nullopt;
+  folder.resize(size);
+  return folder;
+}
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
 
 // A link is followed, as opening the path would follow it, to the file that it names, and that
 // file is replaced. A link to a file that is gone names where the new file goes.
 NativePath FollowLinks(const NativePath& path) {
   const Handle file(CreateFileW(path.c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | kAsNobody, nullptr));
   if (file.IsOpen()) {
     if (GetFileType(file.Get()) == FILE_TYPE_DISK) {
       if (std::optional<NativePath> final = FinalPath(file.Get())) return *final;
@@ -259,179 +490,307 @@ NativePath FollowLinks(const NativePath& path) {
   return followed;
 }
 
-// Asked the way a writer asks: with the same sharing, so that a file that another program holds
-// locked, or one made read-only, is not written. Whether it may be moved aside is asked first,
-// before our own handle, which does not let it, is open.
-std::optional<Target> Examine(const NativePath& path) {
-  Target target{.kind = Target::Kind::kFile};
-  target.movable = MayBeMoved(path);
-  const Handle writer(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!writer.IsOpen()) {
-    if (GetLastError() == ERROR_FILE_NOT_FOUND) return Target{};
-    return std::nullopt;
+int64_t TimeUnitsPerSecond() { return kTimeUnitsPerSecond; }
+
+int64_t Now() { return NowInFileTime(); }
+
+Status StampAt(const NativePath& path, FileStamp& stamp) {
+  const std::optional<FileStamp> found = StampOfPath(path);
+  if (!found) return Failed();
+  stamp = *found;
+  return {};
+}
+
+// Asks for the attributes alone, which no sharing forbids, of the link itself where the name is
+// one.
+Status IdentityAt(const NativePath& path, Identity& identity) {
+  const Handle file(OpenTheName(path));
+  if (!file.IsOpen()) return Failed();
+  const std::optional<Identity> found = IdentityOfHandle(file.Get());
+  if (!found) return Failed();
+  identity = *found;
+  return {};
+}
+
+// CreateFileW opens a pipe at once, and itself waits while another program's oplock is broken.
+Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
+  file = File(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  if (!file.IsOpen()) return Failed();
+  bool folder = true;
+  const std::optional<FileStamp> found = GetFileType(HandleOf(file)) == FILE_TYPE_DISK
+                                             ? StampOfHandle(HandleOf(file), folder)
+                                             : std::nullopt;
+  if (!found || folder) {
+    file.Close();
+    return {Failure::kNotSupported, 0};
   }
-  if (GetFileType(writer.Get()) != FILE_TYPE_DISK) return Target{.kind = Target::Kind::kDevice};
-  // Nor one that is marked read-only, where the system lets this process open it all the same.
-  FILE_BASIC_INFO basic = {};
-  const bool basicRead =
-      GetFileInformationByHandleEx(writer.Get(), FileBasicInfo, &basic, sizeof basic) != 0;
-  if (basicRead && (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) return std::nullopt;
+  stamp = *found;
+  return {};
+}
+
+Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  constexpr size_t kLargestRead = size_t{1} << 30;
+  DWORD read = 0;
+  if (ReadFile(HandleOf(file), into.data(), static_cast<DWORD>(std::min(into.size(), kLargestRead)),
+               &read, &at) == 0) {
+    if (GetLastError() != ERROR_HANDLE_EOF) return Failed();
+    read = 0;
+  }
+  done = read;
+  return {};
+}
+
+Status OpenFromFront(const NativePath& path, Stream& stream) {
+  _doserrno = 0;
+  stream.reset(_wfsopen(path.c_str(), L"wbN", _SH_DENYNO));
+  return stream ? Status() : FailedInTheCLibrary();
+}
+
+Status OpenStreamToRead(const NativePath& path, Stream& stream) {
+  _doserrno = 0;
+  stream.reset(_wfsopen(path.c_str(), L"rbN", _SH_DENYNO));
+  return stream ? Status() : FailedInTheCLibrary();
+}
+
+// With the same sharing as OpenFromFront. That would make the file anew, which Windows refuses for
+// a hidden or system file that is there, and so does this.
+Status OpenKeepingBytes(const NativePath& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) {
+    return {Failure::kDenied, ERROR_ACCESS_DENIED};
+  }
+  _doserrno = 0;
+  int descriptor = -1;
+  if (_wsopen_s(&descriptor, path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0) {
+    return FailedInTheCLibrary();
+  }
+  return _close(descriptor) == 0 ? Status() : FailedInTheCLibrary();
+}
+
+// Whether a symbolic link or a junction is in the file's place, asked of the name itself.
+bool IsLink(HANDLE handle) {
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  return GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
+         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+// With the sharing that a writer gives, so that a file that another program holds locked is not
+// written. A symbolic link or a junction in the file's place is not followed: the name itself is
+// asked first, without following it, and what was then opened by the name must be the file that it
+// was, so that a link put there in between is not followed either. Other reparse points, as those
+// of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
+// has no identity to compare, and is closed before it is opened again.
+Status OpenToWrite(const NativePath& path, File& file) {
+  const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
+  std::optional<Identity> asked;
+  {
+    const Handle named(OpenTheName(path));
+    if (!named.IsOpen()) return Failed();
+    if (IsLink(named.Get())) return link;
+    if (GetFileType(named.Get()) == FILE_TYPE_DISK) {
+      asked = IdentityOfHandle(named.Get());
+      if (!asked) return Failed();
+    }
+  }
+  // FILE_READ_ATTRIBUTES, which GENERIC_WRITE leaves out, for what Describe and ProtectionOf ask.
+  File opened(reinterpret_cast<intptr_t>(CreateFileW(
+      path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  if (!opened.IsOpen()) return Failed();
+  if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
+    const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));
+    if (!reached) return Failed();
+    if (reached != asked) return link;
+  }
+  file = std::move(opened);
+  return {};
+}
+
+// A folder is no file to write.
+Status Describe(intptr_t file, Examined& examined) {
+  const auto handle = reinterpret_cast<HANDLE>(file);
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    examined = {.kind = Examined::Kind::kDevice};
+    return {};
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileInformationByHandle(handle, &information) == 0) return Failed();
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {Failure::kNotSupported, ERROR_DIRECTORY};
+  }
+  const std::optional<Identity> identity = IdentityOfHandle(handle);
+  if (!identity) return Failed();
   // A file system that cannot count the names has none but this one.
-  FILE_STANDARD_INFO standard = {};
-  if (GetFileInformationByHandleEx(writer.Get(), FileStandardInfo, &standard, sizeof standard) !=
-      0) {
-    target.soleName = standard.NumberOfLinks <= 1;
-  }
-  // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
-  // read, the new file could not be confirmed to have the same, and the file is written over.
-  const std::optional<bool> keepsSecurity = KeepsSecurity(writer.Get());
-  std::optional<Access> access;
-  if (keepsSecurity && !*keepsSecurity) {
-    access.emplace();
-  } else {
-    access = SecurityOf(writer.Get());
-  }
-  // Nor where its attributes cannot be read.
-  if (access && basicRead) {
-    access->attributes = basic.FileAttributes & kAttributesKept;
-    target.access = std::make_shared<const Access>(std::move(*access));
-  }
-  return target;
+  examined = {.kind = Examined::Kind::kFile,
+              .identity = *identity,
+              .soleName = information.nNumberOfLinks <= 1,
+              .readOnly = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+  return {};
 }
 
-// Shared for reading only, so that no other program may write it or move it while it is made. Its
-// DACL comes from its folder; one that is to replace a file may be given that file's.
-Made MakeFile(const NativePath& path, bool private_, std::FILE*& stream) {
-  const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
-  const HANDLE handle = CreateFileW(path.c_str(), rights, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return Made::kNameTaken;
-    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT ? Made::kRefused
-                                                                        : Made::kFailed;
-  }
-  const FileFaults* faults = FileFaults::Active();
-  if (faults != nullptr && faults->failStream) {
-    CloseHandle(handle);
-  } else {
-    stream = StreamOver(handle, _O_RDWR, L"w+b");
-  }
-  if (stream != nullptr) return Made::kMade;
-  Remove(path);
-  return Made::kFailed;
-}
-
-std::optional<NativePath> SystemTemporaryFolder() {
-  std::wstring folder(MAX_PATH + 1, L'\0');
-  const DWORD size = GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
-  if (size == 0 || size >= folder.size()) return std::nullopt;
-  folder.resize(size);
-  return folder;
-}
-
-// Gives the new file the attributes of kAttributesGiven that the old one has, and confirms that it
-// then has the same of kAttributesKept.
-bool GiveAttributes(HANDLE handle, DWORD wanted) {
+// A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
+// read, the new file could not be confirmed to have the same; nor where the attributes cannot be.
+Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection) {
+  const auto handle = reinterpret_cast<HANDLE>(file);
+  protection = nullptr;
   FILE_BASIC_INFO basic = {};
-  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) return false;
-  if ((basic.FileAttributes & kAttributesKept) == wanted) return true;
-  // Times of 0 are left as they are.
-  FILE_BASIC_INFO given = {};
-  given.FileAttributes = (basic.FileAttributes & ~kAttributesGiven) | (wanted & kAttributesGiven);
-  if (SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given) == 0) return false;
-  return GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) != 0 &&
-         (basic.FileAttributes & kAttributesKept) == wanted;
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
+    return Failed();
+  }
+  const std::optional<bool> keepsSecurity = KeepsSecurity(handle);
+  std::optional<Protection> found;
+  if (keepsSecurity && !*keepsSecurity) {
+    found.emplace();
+  } else {
+    found = SecurityOf(handle);
+  }
+  if (!found) return Failed();
+  found->attributes = basic.FileAttributes & kAttributesKept;
+  protection = std::make_shared<const Protection>(std::move(*found));
+  return {};
+}
+
+intptr_t NativeOf(std::FILE* stream) { return _get_osfhandle(_fileno(stream)); }
+
+// Whether no other program holds the file without letting it be moved.
+Status MayBeMoved(const NativePath& path) {
+  const Handle file(CreateFileW(path.c_str(), DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr));
+  return file.IsOpen() ? Status() : Failed();
+}
+
+// A private file is shared with no other program, and is made with a DACL that lets in its owner
+// alone and takes nothing from the folder, until GiveProtection gives it the file's. Another one
+// is shared for reading only, so that no other program may write it or move it while it is made,
+// and takes its DACL from its folder.
+Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
+  OwnerAlone ownerAlone;
+  SECURITY_ATTRIBUTES* security = nullptr;
+  if (private_) {
+    security = ownerAlone.Attributes();
+    if (security == nullptr) return Failed();
+  }
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
+  const HANDLE handle = CreateFileW(path.c_str(), rights, private_ ? 0 : FILE_SHARE_READ, security,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Failed();
+  const Status made = StreamOverHandle(handle, _O_RDWR, L"w+b", stream);
+  if (!made.ok()) DeleteFileW(path.c_str());
+  return made;
+}
+
+Status StreamOver(File& file, Stream& stream) {
+  return StreamOverHandle(reinterpret_cast<HANDLE>(file.Release()), _O_WRONLY, L"wb", stream);
 }
 
 // The owner cannot be given, only compared: a file of another user's, or one that a process made
 // with other rights (an administrator's new files may be owned by the administrators' group), is
 // written over. The DACL is given and read back. A new file that does not end with the same gets
 // its own back, so that its maker can still remove it.
-bool GiveAccess(std::FILE* file, const Access& wanted) {
-  const HANDLE handle = HandleOf(file);
-  if (!GiveAttributes(handle, wanted.attributes)) return false;
-  if (!wanted.kept) return true;
-  const std::optional<Access> own = SecurityOf(handle);
-  if (!own || own->owner != wanted.owner) return false;
-  if (SameDacl(*own, wanted)) return true;
-  if (!SetDacl(handle, wanted)) return false;
-  const std::optional<Access> given = SecurityOf(handle);
-  if (given && SameDacl(*given, wanted)) return true;
+Status GiveProtection(std::FILE* file, const Protection& wanted) {
+  const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
+  if (!GiveAttributes(handle, wanted.attributes)) return {Failure::kNotSupported, 0};
+  if (!wanted.kept) return {};
+  const std::optional<Protection> own = SecurityOf(handle);
+  if (!own || own->owner != wanted.owner) return {Failure::kNotSupported, 0};
+  if (SameDacl(*own, wanted)) return {};
+  if (!SetDacl(handle, wanted)) return {Failure::kNotSupported, 0};
+  const std::optional<Protection> given = SecurityOf(handle);
+  if (given && SameDacl(*given, wanted)) return {};
   SetDacl(handle, *own);
-  return false;
+  return {Failure::kNotSupported, 0};
 }
 
-void KeepAccess(std::FILE* /*file*/, const Access& /*wanted*/) {}
+// Writes clear nothing of a file's access on Windows.
+Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*wanted*/) { return {}; }
 
-// The replaced file keeps its attributes and permissions. A target that is gone takes the new file
-// under its name, and so does one that ReplaceFileW failed to replace after it had moved it away,
-// which without a backup it may have deleted. Another program that holds either file is waited for
-// a few times. A target that is gone by then cannot be written over: the step has failed rather
-// than been refused, so that the new file, all that is left of the part, is kept.
-Replaced Replace(const NativePath& file, const NativePath& target, bool targetExists) {
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) Sleep(kPause);
-    // Asked first, since a ReplaceFileW that fails may leave a file of its own behind.
-    if (targetExists && !MayBeMoved(target) && GetLastError() != ERROR_FILE_NOT_FOUND) continue;
-    DWORD error = ERROR_FILE_NOT_FOUND;
-    if (targetExists) {
-      if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                       nullptr, nullptr) != 0) {
-        return Replaced::kDone;
-      }
-      error = GetLastError();
-    }
-    const bool moveInstead = error == ERROR_FILE_NOT_FOUND ||
-                             error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-                             error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
-    if (moveInstead) {
-      if (MoveFileExW(file.c_str(), target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
-        return Replaced::kDone;
-      }
-      error = GetLastError();
-    }
-    if (!IsSharingViolation(error)) return Replaced::kFailed;
+// The allocation size, which a size below the file's own would cut the file to.
+Status Reserve(std::FILE* file, uint64_t size) {
+  if (std::fflush(file) != 0) return FailedInTheCLibrary();
+  const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
+  LARGE_INTEGER current = {};
+  if (GetFileSizeEx(handle, &current) == 0) return Failed();
+  if (size <= static_cast<uint64_t>(current.QuadPart)) return {};
+  FILE_ALLOCATION_INFO allocation = {};
+  allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
+    return {};
   }
-  const bool stillThere = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-  return targetExists && stillThere ? Replaced::kRefused : Replaced::kFailed;
+  if (GetLastError() == ERROR_INVALID_PARAMETER)
+    return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
+  const Status refused = Failed();
+  // What a refusal took is given back: the allocation of the file's own length.
+  allocation.AllocationSize = current;
+  SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  return refused;
 }
 
-// Nothing is cut or flushed until the stream is done.
-std::FILE* OpenForWritingOver(const NativePath& path) {
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return nullptr;
-  return StreamOver(handle, _O_WRONLY, L"wb");
+// Windows sets no limit on the size of the files that a process writes.
+uint64_t LargestFileAllowed() { return UINT64_MAX; }
+
+// The replaced file keeps its attributes and permissions. One that ReplaceFileW failed to replace
+// after it had moved it away, which without a backup it may have deleted, is taken for gone.
+Status Replace(const NativePath& file, const NativePath& target) {
+  if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                   nullptr) != 0) {
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    return {Failure::kNotFound, static_cast<long>(error)};
+  }
+  return Failed();
 }
 
-bool FlushToDisk(std::FILE* file) {
-  return std::fflush(file) == 0 && FlushFileBuffers(HandleOf(file)) != 0;
+// A file that another program made at the name meanwhile stays.
+Status Move(const NativePath& file, const NativePath& target) {
+  return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0 ? Status()
+                                                                                : Failed();
 }
 
-bool Cut(std::FILE* file, uint64_t size) {
-  return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0;
+// Windows keeps the names of a folder in its own journal; there is no call that flushes a folder.
+Status FlushFolder(const NativePath& /*folder*/) { return {Failure::kNotSupported, 0}; }
+
+Status FlushFileSystemOf(const File& /*file*/) { return {Failure::kNotSupported, 0}; }
+
+// A handle that stays open keeps the file from being replaced.
+Status Duplicate(std::FILE* /*stream*/, File& /*file*/) { return {Failure::kNotSupported, 0}; }
+
+Status FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return FailedInTheCLibrary();
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(NativeOf(file))) != 0 ? Status() : Failed();
 }
 
-bool Seek(std::FILE* file, uint64_t offset) {
-  return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
+Status Cut(std::FILE* file, uint64_t size) {
+  _doserrno = 0;
+  return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0
+             ? Status()
+             : FailedInTheCLibrary();
+}
+
+Status Seek(std::FILE* file, uint64_t offset) {
+  _doserrno = 0;
+  return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0 ? Status()
+                                                                      : FailedInTheCLibrary();
 }
 
 // Windows has no call that starts the write of a range early; Close flushes all of it.
-bool StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) { return true; }
-
-// A new file that another program opened once it was closed, as a virus scanner may, is waited for
-// a few times, so that it is not left behind.
-void Remove(const NativePath& path) {
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) Sleep(kPause);
-    if (DeleteFileW(path.c_str()) != 0 || !IsSharingViolation(GetLastError())) return;
-  }
+Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {
+  return {Failure::kNotSupported, 0};
 }
 
-unsigned long ProcessId() { return GetCurrentProcessId(); }
+Status Remove(const NativePath& path) {
+  return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
+}
 
 }  // namespace Tessra::os
 

@@ -11,11 +11,10 @@
 
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/waits.h"
 
 namespace Tessra {
 namespace {
-
-void CloseUnchecked(std::FILE* file) { std::fclose(file); }
 
 // The longest name of a file that the common file systems take: 255 bytes, or on Windows 255
 // UTF-16 units, of which a name has no more than it has bytes of UTF-8.
@@ -50,37 +49,55 @@ uint64_t FreshBits() {
   return bits ^ (bits >> 29);
 }
 
-// A name that no other process or part uses, since the creation fails for a name that is taken.
-// Nothing is allocated once the file is there, so that no failure leaves it behind.
-os::Made MakeFileIn(const std::filesystem::path& folder, const os::NativePath& target,
-                    bool private_, std::filesystem::path& name, std::FILE*& file) {
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::filesystem::path candidate = NameIn(folder, target, FreshBits());
-    const os::Made result = os::MakeFile(candidate.native(), private_, file);
-    if (result == os::Made::kMade) name = std::move(candidate);
-    if (result != os::Made::kNameTaken) return result;
-  }
-  return os::Made::kFailed;
+bool Faulty(bool FileFaults::*fault) {
+  const FileFaults* faults = FileFaults::Active();
+  return faults != nullptr && faults->*fault;
 }
 
-// The folder for a new file that cannot be made beside the target: the caller's, else the
-// system's.
-std::optional<std::filesystem::path> TemporaryFolder(std::string_view callers) {
-  if (!callers.empty()) {
-    if (std::optional<os::NativePath> native = os::ToNative(callers)) return *native;
+// A name that no other process or part uses, since the creation fails for a name that is taken.
+// The name is made before the file, so that no failure to allocate leaves the file behind.
+os::Status MakeFileIn(const std::filesystem::path& folder, const os::NativePath& target,
+                      bool private_, std::filesystem::path& name, os::Stream& file) {
+  constexpr int kAttempts = 100;
+  os::Status made;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::filesystem::path candidate = NameIn(folder, target, FreshBits());
+    made = os::MakeFile(candidate.native(), private_, file);
+    if (made.ok() && Faulty(&FileFaults::failStream)) {
+      // As where the C library cannot make the stream over the new file, which then goes again.
+      file.reset();
+      os::Remove(candidate.native());
+      made = os::Status(os::Failure::kOther, 0);
+    }
+    if (made.ok()) name = std::move(candidate);
+    if (!made.Is(os::Failure::kNameTaken)) return made;
   }
-  std::optional<os::NativePath> system = os::SystemTemporaryFolder();
-  if (!system) return std::nullopt;
-  return *system;
+  return made;
+}
+
+// Where the file's own folder takes no new file: the caller's folder for temporary files, else,
+// also where that takes none, the system's.
+os::Status MakeFileElsewhere(std::string_view callers, const os::NativePath& target,
+                             std::filesystem::path& name, os::Stream& file) {
+  os::Status made(os::Failure::kNotFound, 0);
+  if (!callers.empty()) {
+    if (const std::optional<os::NativePath> native = os::ToNative(callers)) {
+      made = MakeFileIn(*native, target, true, name, file);
+      if (made.ok()) return made;
+    }
+  }
+  if (const std::optional<os::NativePath> system = os::SystemTemporaryFolder()) {
+    made = MakeFileIn(*system, target, true, name, file);
+  }
+  return made;
 }
 
 // Copies the first `size` bytes of `from` to the front of `to`, through a small buffer, so that
-// the copy holds none of the file in memory. Only `room` bytes fit on the disk.
+// the copy holds none of the file in memory. Only `room` bytes reach the file.
 bool CopyInto(std::FILE* from, std::FILE* to, uint64_t size, uint64_t room) {
   constexpr size_t kPiece = size_t{1} << 18;
   const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
-  if (std::fflush(from) != 0 || !os::Seek(from, 0)) return false;
+  if (std::fflush(from) != 0 || !os::Seek(from, 0).ok()) return false;
   for (uint64_t copied = 0; copied < size;) {
     const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, size - copied));
     if (std::fread(buffer->data(), 1, piece, from) != piece) return false;
@@ -91,81 +108,150 @@ bool CopyInto(std::FILE* from, std::FILE* to, uint64_t size, uint64_t room) {
   return true;
 }
 
+void RunHook(std::function<void()> FileFaults::*hook) {
+  const FileFaults* faults = FileFaults::Active();
+  if (faults != nullptr && faults->*hook) (faults->*hook)();
+}
+
 }  // namespace
 
 // The way a save goes, from what the file is. A new file takes the file's place only where it can
 // do so unseen: where the file has no other name, no other program holds it, and its access could
 // all be learnt. Otherwise the new file is copied over the file at the end. Either way the part is
 // built into a new file, so that a failure while it is built never touches the file.
-OutputFile::Way OutputFile::ChooseWay(const os::Target& target) {
-  switch (target.kind) {
-    case os::Target::Kind::kDevice: return Way::kAsOpened;
-    case os::Target::Kind::kMissing: return Way::kReplace;
-    case os::Target::Kind::kFile: break;
-  }
-  const bool unseen = target.soleName && target.movable && target.access != nullptr;
-  return unseen ? Way::kReplace : Way::kCopyOver;
+OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen) {
+  if (examined.kind == os::Examined::Kind::kDevice) return Way::kAsOpened;
+  return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
 }
 
-OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder)
-    : file_(nullptr, CloseUnchecked) {
+OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) {
     status_ = CreateStatus::kFailed;
     return;
   }
   if (mode == Mode::kTruncate) {
-    file_.reset(os::OpenFromFront(*native, status_));
+    status_ = ToCreateStatus(os::OpenFromFront(*native, file_));
     return;
   }
 
-  const os::NativePath target = os::FollowLinks(*native);
-  const std::optional<os::Target> examined = os::Examine(target);
-  if (!examined) {
+  // Asked as a writer asks, so that a file which may not be written is not, though a rename needs
+  // only the folder's permission. Whether another program lets it be moved is asked before our own
+  // handle, which does not, is open.
+  target_ = os::FollowLinks(*native);
+  const bool movable = os::MayBeMoved(target_.native()).ok();
+  os::File examined;
+  const os::Status opened =
+      os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), examined); });
+  os::Examined what;
+  if (opened.ok()) {
+    if (!os::Describe(examined.native(), what).ok() || what.readOnly) {
+      status_ = CreateStatus::kFailed;
+      return;
+    }
+    if (what.kind == os::Examined::Kind::kDevice) {
+      examined.Close();
+      target_.clear();
+      status_ = ToCreateStatus(os::OpenFromFront(*native, file_));
+      return;
+    }
+    examined_ = std::make_unique<os::Identity>(what.identity);
+    if (!os::ProtectionOf(examined.native(), protection_).ok()) protection_ = nullptr;
+    examined.Close();
+    way_ = ChooseWay(what, movable && protection_ != nullptr);
+  } else if (opened.Is(os::Failure::kNotFound)) {
+    way_ = Way::kReplace;
+  } else {
     status_ = CreateStatus::kFailed;
     return;
   }
-  way_ = ChooseWay(*examined);
-  if (way_ == Way::kAsOpened) {
-    file_.reset(os::OpenFromFront(*native, status_));
-    return;
-  }
 
-  target_ = target;
-  targetExists_ = examined->kind != os::Target::Kind::kMissing;
-  access_ = examined->access;
+  longest_ = os::LargestFileAllowed();
   std::filesystem::path temporary;
-  std::FILE* file = nullptr;
-  os::Made made = MakeFileIn(target_.parent_path(), target, targetExists_, temporary, file);
-  // A folder that takes no new file leaves the file to be written over, from a new file in the
-  // folder for temporary files.
-  if (made == os::Made::kRefused && targetExists_) {
+  os::Status made =
+      MakeFileIn(target_.parent_path(), target_.native(), examined_ != nullptr, temporary, file_);
+  // A folder that takes no new file leaves the file to be written over, from a new file made
+  // elsewhere.
+  const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
+  if (refused && examined_ != nullptr) {
     way_ = Way::kCopyOver;
-    const std::optional<std::filesystem::path> folder = TemporaryFolder(temporaryFolder);
-    made = folder ? MakeFileIn(*folder, target, true, temporary, file) : os::Made::kFailed;
+    made = MakeFileElsewhere(temporaryFolder, target_.native(), temporary, file_);
     // Where no file can be made anywhere, the file itself is written over, once all is made.
-    if (made != os::Made::kMade) {
+    if (!made.ok()) {
       way_ = Way::kWriteOver;
-      file_.reset(os::OpenForWritingOver(target));
-      if (!IsOpen()) status_ = CreateStatus::kFailed;
+      os::File over;
+      if (!OpenTheExamined(over) || !os::StreamOver(over, file_).ok()) {
+        file_.reset();
+        status_ = CreateStatus::kFailed;
+        return;
+      }
+      RunHook(&FileFaults::afterExamining);
       return;
     }
   }
-  if (made != os::Made::kMade) {
+  os::Examined madeAs;
+  if (!made.ok() || !os::Describe(os::NativeOf(file_.get()), madeAs).ok()) {
+    file_.reset();
+    if (made.ok()) os::Remove(temporary.native());
     status_ = CreateStatus::kFailed;
     return;
   }
-  file_.reset(file);
   temporary_ = std::move(temporary);
+  made_ = madeAs.identity;
+  RunHook(&FileFaults::afterExamining);
 }
 
 OutputFile::~OutputFile() {
   file_.reset();
-  if (!temporary_.empty()) os::Remove(temporary_.native());
+  if (!temporary_.empty()) os::RetryWhileHeld([&] { return os::Remove(temporary_.native()); });
+}
+
+// Opens the file that was examined, by its name, as a writer, and confirms that the name still
+// leads to it. A program that holds the file for a moment without letting it be written, as a
+// reader may on Windows, is waited for as the replacing waits.
+bool OutputFile::OpenTheExamined(os::File& file) const {
+  os::Examined now;
+  return examined_ != nullptr &&
+         os::RetryWhileHeld([&] {
+           return os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), file); });
+         }).ok() &&
+         os::Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
+         now.identity == *examined_;
+}
+
+// Whether the name leads to the file examined, or to nothing where there was none; with
+// `orNothing`, also to nothing: a file removed meanwhile leaves the name to the new file.
+bool OutputFile::StillNamesTheExamined(bool orNothing) const {
+  os::Identity now;
+  const os::Status found = os::IdentityAt(target_.native(), now);
+  if (found.Is(os::Failure::kNotFound)) return orNothing || examined_ == nullptr;
+  return found.ok() && examined_ != nullptr && now == *examined_;
+}
+
+// Room on the disk for the file to grow to `size`, taken before its first byte is written over,
+// within the process's limit. A file system that cannot reserve room goes on without.
+bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
+  if (size > os::LargestFileAllowed() || Faulty(&FileFaults::failReserve)) return false;
+  const os::Status reserved = os::Reserve(file, size);
+  return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
+}
+
+void OutputFile::Expect(uint64_t size) {
+  if (way_ != Way::kWriteOver || begun_ || !IsOpen() || writeFailed_) return;
+  begun_ = true;
+  // The access to give back is the file's just before the writes clear some of it.
+  if (!os::ProtectionOf(os::NativeOf(file_.get()), protection_).ok()) protection_ = nullptr;
+  writeFailed_ = !TakeRoomFor(file_.get(), size);
 }
 
 void OutputFile::Write(ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  if (way_ == Way::kWriteOver && !begun_) Expect(0);
+  // A write past the process's limit would send it a signal that ends it.
+  if (way_ != Way::kAsOpened && bytes.size() > longest_ - std::min(longest_, written_)) {
+    writeFailed_ = true;
+  }
+  if (writeFailed_) return;
   const FileFaults* faults = FileFaults::Active();
   const uint64_t room =
       faults != nullptr ? faults->room - std::min(faults->room, written_) : UINT64_MAX;
@@ -178,7 +264,10 @@ void OutputFile::Write(ByteSpan bytes) {
   // copied from need not reach the disk.
   constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
   if (!writeFailed_ && way_ == Way::kReplace && written_ - writtenBack_ >= kWriteBackPiece) {
-    writeFailed_ = !os::StartWriteBack(file_.get(), writtenBack_, written_);
+    // What the C library holds reaches the file first, and a failure there loses bytes. Where the
+    // system cannot start them on their way, the flush at the end does all the work.
+    writeFailed_ = std::fflush(file_.get()) != 0;
+    if (!writeFailed_) os::StartWriteBack(file_.get(), writtenBack_, written_);
     writtenBack_ = written_;
   }
 }
@@ -186,87 +275,161 @@ void OutputFile::Write(ByteSpan bytes) {
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
-                 !os::Seek(file_.get(), offset) ||
+                 !os::Seek(file_.get(), offset).ok() ||
                  std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
-                 !os::Seek(file_.get(), written_);
+                 !os::Seek(file_.get(), written_).ok();
 }
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
-  const FileFaults* faults = FileFaults::Active();
-  const bool failFlush = faults != nullptr && faults->failFlush;
   switch (way_) {
-    case Way::kAsOpened: return std::fclose(file_.release()) == 0 && !writeFailed_;
-    case Way::kWriteOver: {
-      const bool cut = !writeFailed_ && os::Cut(file_.get(), written_);
-      if (cut && access_ != nullptr) os::KeepAccess(file_.get(), *access_);
-      const bool flushed = cut && os::FlushToDisk(file_.get()) && !failFlush;
-      return std::fclose(file_.release()) == 0 && flushed;
-    }
-    case Way::kReplace: return Replace();
+    case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;
+    case Way::kWriteOver: return FinishWritingOver();
+    case Way::kReplace: return PutInPlace();
     case Way::kCopyOver: break;
   }
   return CopyOver();
 }
 
-// The new file is given the file's access once all of it is written, then flushed and put in the
-// file's place. Where it cannot be given all, or the system refuses the replacing of a file that
-// may be written, the new file is copied over the file.
-bool OutputFile::Replace() {
-  const FileFaults* faults = FileFaults::Active();
+// The file written over from memory is cut to its new length, given back what the writes cleared,
+// and flushed.
+bool OutputFile::FinishWritingOver() {
+  if (!begun_) Expect(0);
+  const bool cut = !writeFailed_ && os::Cut(file_.get(), written_).ok();
+  // Another's file keeps the bits that the writes cleared, which only its owner can give back.
+  if (cut && protection_ != nullptr) os::GiveBackClearedBits(file_.get(), *protection_);
+  const bool flushed = cut && os::FlushToDisk(file_.get()).ok() && !Faulty(&FileFaults::failFlush);
+  return os::CloseStream(file_) && flushed;
+}
+
+// The new file is given the file's access as it is now, once all of it is written, then flushed
+// and put in the file's place. Where it cannot be given all, or the system refuses the replacing
+// of a file that may be written, the new file is copied over the file. Where the name no longer
+// leads to the file examined, the new file is kept and nothing is replaced.
+bool OutputFile::PutInPlace() {
   if (writeFailed_ || std::fflush(file_.get()) != 0) return Discard();
-  if (targetExists_ && (access_ == nullptr || !os::GiveAccess(file_.get(), *access_))) {
-    return CopyOver();
+  if (examined_ != nullptr) {
+    os::File now;
+    if (OpenTheExamined(now)) {
+      if (!os::ProtectionOf(now.native(), protection_).ok()) protection_ = nullptr;
+    } else {
+      os::Identity named;
+      const os::Status found = os::IdentityAt(target_.native(), named);
+      // The file, which may no longer be written.
+      if (found.ok() && named == *examined_) return Discard();
+      // Another file or a link, or what cannot be told. A file removed meanwhile leaves the name
+      // to the new file, which is given the access that the file had when the save began.
+      if (!found.Is(os::Failure::kNotFound)) return KeepTheNewFile();
+    }
+    now.Close();
+    if (protection_ == nullptr || !os::GiveProtection(file_.get(), *protection_).ok()) {
+      return CopyOver();
+    }
   }
-  const bool flushed = os::FlushToDisk(file_.get()) && (faults == nullptr || !faults->failFlush);
-  const bool closed = std::fclose(file_.release()) == 0;
+  const bool flushed = os::FlushToDisk(file_.get()).ok() && !Faulty(&FileFaults::failFlush);
+  // Kept open, where the system lets it, to flush its file system if its folder cannot be.
+  os::File forFlush;
+  os::Duplicate(file_.get(), forFlush);
+  const bool closed = os::CloseStream(file_);
   if (!flushed || !closed) return Discard();
-  if (faults != nullptr && faults->beforeReplace) faults->beforeReplace();
-  const os::Replaced replaced =
-      faults != nullptr && faults->failReplace
-          ? os::Replaced::kFailed
-          : os::Replace(temporary_.native(), target_.native(), targetExists_);
-  switch (replaced) {
-    case os::Replaced::kDone:
-    case os::Replaced::kNotFlushed:
-      // The new file has no name of its own left to remove.
-      temporary_.clear();
-      return replaced == os::Replaced::kDone;
-    case os::Replaced::kRefused: return CopyOver();
-    case os::Replaced::kFailed: break;
-  }
-  // Where the old file is gone after all, the new one is what is left of the part, and it stays.
-  std::error_code error;
-  if (targetExists_ && !std::filesystem::exists(target_, error) && !error) {
+
+  RunHook(&FileFaults::beforeReplace);
+  // Nor is a file that another program made where there was none meanwhile.
+  if (!StillNamesTheExamined(true)) return KeepTheNewFile();
+  // Found first, so that nothing can fail between the rename and its flush.
+  const os::NativePath folder = target_.parent_path().native();
+  const os::Status replaced = Faulty(&FileFaults::failReplace)
+                                  ? os::Status(os::Failure::kOther, 0)
+                                  : os::RetryWhileHeld([&] { return TakeThePlace(); });
+  if (replaced.ok()) {
+    // The new file has no name of its own left to remove.
     temporary_.clear();
-    return false;
+    return FlushTheRename(folder, forFlush);
   }
+  forFlush.Close();
+  // A system that refuses to replace a file that may be written, or another program that holds
+  // it for longer than is waited, leaves the file to be written over.
+  const bool stillThere = examined_ != nullptr && os::Probe(target_.native(), false).ok();
+  const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
+                       replaced.Is(os::Failure::kNotSupported);
+  if (stillThere && refused) return CopyOver();
+  // Where the old file is gone after all, the new one is what is left of the part, and it stays;
+  // so it does beside a file that another program made where there was none.
+  if (examined_ != nullptr && !stillThere) return KeepTheNewFile();
+  if (replaced.Is(os::Failure::kNameTaken)) return KeepTheNewFile();
   return Discard();
 }
 
-// The finished new file is copied over the file, which is then cut to its length and flushed. The
-// copy is the only step that can leave the file torn.
+// One attempt to put the new file in the target's place, or to give it the name where there was
+// no file.
+os::Status OutputFile::TakeThePlace() const {
+  if (examined_ == nullptr) return os::Move(temporary_.native(), target_.native());
+  // Asked first, since a replace that fails may leave a file of its own behind.
+  const os::Status movable = os::MayBeMoved(target_.native());
+  if (movable.Is(os::Failure::kHeld)) return movable;
+  const os::Status replaced = os::Replace(temporary_.native(), target_.native());
+  // The system moved the file aside and could not put the new one in its place.
+  if (replaced.Is(os::Failure::kNotFound)) return os::Move(temporary_.native(), target_.native());
+  return replaced;
+}
+
+// The rename is on the disk only once its folder is. A folder that may be written but not read
+// cannot be opened to flush it; then the whole file system is flushed, where the system can.
+bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& newFile) {
+  if (Faulty(&FileFaults::failFolderFlush)) return false;
+  const os::Status flushed = os::FlushFolder(folder);
+  if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
+  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
+         !Faulty(&FileFaults::failFileSystemFlush) && os::FlushFileSystemOf(newFile).ok();
+}
+
+// The finished new file is copied over the file examined, once room for it is taken, and the file
+// is then cut to its length, given back what the writes cleared and flushed. Only the copy can
+// leave the file torn, and the new file is then kept.
 bool OutputFile::CopyOver() {
-  const FileFaults* faults = FileFaults::Active();
   if (writeFailed_ || (IsOpen() && std::fflush(file_.get()) != 0)) return Discard();
-  // A new file that was closed for the replacing is opened again.
-  if (!IsOpen()) file_.reset(os::OpenToRead(temporary_.native()));
-  if (!IsOpen()) return Discard();
-  std::FILE* to = os::OpenForWritingOver(target_.native());
-  if (to == nullptr) return Discard();
-  const uint64_t room = faults != nullptr ? faults->room : UINT64_MAX;
-  const bool cut = CopyInto(file_.get(), to, written_, room) && os::Cut(to, written_);
-  if (cut && access_ != nullptr) os::KeepAccess(to, *access_);
-  const bool flushed = cut && os::FlushToDisk(to) && (faults == nullptr || !faults->failFlush);
-  const bool closed = std::fclose(to) == 0;
+  // A new file that was closed for the replacing is opened again, where its name still leads to
+  // it: another file in its place is neither copied nor removed.
+  if (!IsOpen()) {
+    os::Examined reopened;
+    if (!os::OpenStreamToRead(temporary_.native(), file_).ok()) return Discard();
+    if (!os::Describe(os::NativeOf(file_.get()), reopened).ok() || reopened.identity != made_) {
+      file_.reset();
+      temporary_.clear();
+      return false;
+    }
+  }
+  os::File over;
+  // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
+  // nowhere, leaves the new part only in the new file.
+  if (!OpenTheExamined(over)) return StillNamesTheExamined(false) ? Discard() : KeepTheNewFile();
+  std::shared_ptr<const os::Protection> protection;
+  if (!os::ProtectionOf(over.native(), protection).ok()) protection = nullptr;
+  os::Stream to;
+  if (!os::StreamOver(over, to).ok() || !TakeRoomFor(to.get(), written_)) return Discard();
+  const FileFaults* faults = FileFaults::Active();
+  const uint64_t room = faults != nullptr ? std::min(faults->room, faults->copyRoom) : UINT64_MAX;
+  const bool cut =
+      CopyInto(file_.get(), to.get(), written_, room) && os::Cut(to.get(), written_).ok();
+  if (cut && protection != nullptr) os::GiveBackClearedBits(to.get(), *protection);
+  const bool flushed = cut && os::FlushToDisk(to.get()).ok() && !Faulty(&FileFaults::failFlush);
+  const bool closed = os::CloseStream(to);
+  if (!flushed || !closed) return KeepTheNewFile();
   Discard();
-  return flushed && closed;
+  return true;
 }
 
 // Closes and removes the new file.
 bool OutputFile::Discard() {
   file_.reset();
-  if (!temporary_.empty()) os::Remove(temporary_.native());
+  if (!temporary_.empty()) os::RetryWhileHeld([&] { return os::Remove(temporary_.native()); });
+  temporary_.clear();
+  return false;
+}
+
+// Fails the save, keeping the finished new file, which may be all that is left of the part.
+bool OutputFile::KeepTheNewFile() {
+  file_.reset();
   temporary_.clear();
   return false;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
-#include <chrono>
 #include <thread>
 
 #include <aclapi.h>
@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -193,6 +194,15 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
   }
 }
 
+// How many files this process has open, where the system tells; 0 elsewhere.
+size_t OpenFiles() {
+#ifdef __linux__
+  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+#else
+  return 0;
+#endif
+}
+
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
 // old one included, leaves the old file and nothing else; a save that goes on to the end replaces
 // it. So too where the file is written over, as one with a second name is.
@@ -217,6 +227,7 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
       };
       const uint64_t allocations = save(0).second;
       old = BytesOf(path);
+      const size_t open = OpenFiles();
       for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing allocation " << n);
         if (save(n).first == TVX_NO_ERROR) {
@@ -226,6 +237,7 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
           EXPECT_EQ(BytesOf(path), old);
         }
         EXPECT_EQ(NamesIn(folder.path()), names);
+        EXPECT_EQ(OpenFiles(), open) << "none is left open";
       }
     }
   }
@@ -358,10 +370,44 @@ Contents SaveOldOverNew(const std::string& path, int version) {
   return contents;
 }
 
+// The names in the folder that a save which failed after the part was built keeps it under, beside
+// the file: the file's name, the library, the process and a number.
+std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  std::vector<std::string> kept;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) kept.push_back(file);
+  }
+  return kept;
+}
+
+// Where the copy over a file fails after its first byte, the finished new part is kept beside the
+// file under a name of its own, and the save fails.
+TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    fs::create_hard_link(path, folder.PathOf("b.prt"));
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.copyRoom = contents.newSize / 2;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(fs::file_size(folder.PathOf(kept[0])), contents.newSize);
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", kept[0], "b.prt"));
+  }
+}
+
 #ifdef _WIN32
-// What keeps a new file from taking the old one's place unseen leaves the file to be written over:
-// a second name, and a program that holds the file open without letting it be moved. A full disk
-// then fails the save.
+// What keeps a new file from taking the old one's place unseen leaves the file to be written over,
+// which is cut or grown to the new part: a second name, and a program that holds the file open
+// without letting it be moved. A full disk then fails the save.
 TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
@@ -376,6 +422,13 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     EXPECT_EQ(fs::file_size(path), contents.newSize);
     EXPECT_EQ(BytesOf(second), BytesOf(path)) << "both names still name one file";
+    // Grown, where the new part is the larger, once room is taken for it.
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR) << "grown";
+    EXPECT_GT(fs::file_size(path), contents.newSize);
+    EXPECT_EQ(BytesOf(second), BytesOf(path));
+    EXPECT_GT(ReadPart(path).Main().records.size(), contents.newRecords);
     fs::remove(second);
 
     std::ofstream(path, std::ios::binary)
@@ -403,6 +456,29 @@ TEST(Replace, WritesOverAFileThatCannotBeReplacedUnseen) {
   }
 }
 #endif
+
+// Where the file was gone when the save began, a file that another program makes in its place
+// meanwhile is not replaced: the save fails, and the new part is kept beside it.
+TEST(Replace, LeavesAFileMadeWhereNoneWasWhileThePartIsBuilt) {
+  for (const int version : {kV15, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, version);
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] { std::ofstream(path) << "theirs"; };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+  }
+}
 
 // What another program may do to the file just as the new file is to take its place: remove it, or,
 // on Windows, open it without letting it be moved, for longer than the save waits. The save goes
@@ -484,9 +560,10 @@ class BriefHolder {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Hold(const fs::path& path) {
-    const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
+  // With `sharing`, as a reader that lets others write, or one that does not.
+  void Hold(const fs::path& path, DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE) {
+    const HANDLE held =
+        CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
     held_ = held != INVALID_HANDLE_VALUE;
     thread_ = std::thread([held] {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -507,32 +584,41 @@ fs::path NewFileIn(const std::string& folder) {
   return {};
 }
 
-// A program that holds the file or the new one for a moment is waited for: the new file still
-// takes the file's place, rather than being copied over it, and a new file that is not to stay is
-// still removed. A file that went during the session is saved anew.
+// A program that holds the file or the new one for a moment is waited for, also one that lets no
+// one write the file as it is opened again at the end: the new file still takes the file's place,
+// rather than being copied over it, and a new file that is not to stay is still removed. A file
+// that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
-    const std::optional<FileStamp> before = StampOf(path);
-    ASSERT_TRUE(before);
 
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    {
-      BriefHolder holder;
-      FileFaults faults;
-      faults.beforeReplace = [&] { holder.Hold(path); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      EXPECT_TRUE(holder.Held());
+    // Just before the replace, or while the part is built by a reader that lets no one write.
+    for (const bool whileBuilt : {false, true}) {
+      SCOPED_TRACE(whileBuilt ? "while built" : "just before the replace");
+      const std::optional<FileStamp> held = StampOf(path);
+      ASSERT_TRUE(held);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        BriefHolder holder;
+        FileFaults faults;
+        if (whileBuilt) {
+          faults.afterExamining = [&] { holder.Hold(path, FILE_SHARE_READ); };
+        } else {
+          faults.beforeReplace = [&] { holder.Hold(path); };
+        }
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        EXPECT_TRUE(holder.Held());
+      }
+      const std::optional<FileStamp> after = StampOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_NE(after->file, held->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    const std::optional<FileStamp> after = StampOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_NE(after->file, before->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     const std::vector<uint8_t> saved = BytesOf(path);
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
@@ -562,6 +648,7 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
 struct Dacl {
   bool everyoneWrites = false;
   bool protected_ = false;
+  size_t entries = 0;
 };
 
 std::optional<Dacl> DaclOf(const std::string& path) {
@@ -576,6 +663,7 @@ std::optional<Dacl> DaclOf(const std::string& path) {
   DWORD revision = 0;
   GetSecurityDescriptorControl(descriptor, &control, &revision);
   found.protected_ = (control & SE_DACL_PROTECTED) != 0;
+  found.entries = dacl != nullptr ? dacl->AceCount : 0;
   std::array<uint8_t, SECURITY_MAX_SID_SIZE> everyone{};
   DWORD size = everyone.size();
   CreateWellKnownSid(WinWorldSid, nullptr, everyone.data(), &size);
@@ -622,71 +710,180 @@ bool LetEveryoneWrite(const std::string& path, bool protected_) {
   return done;
 }
 
-// The new file is given the file's DACL and still takes its place.
+// The new file is given the file's DACL and still takes its place, also a DACL given to the file
+// once it was examined, while the part is built.
 TEST(Replace, KeepsWhoMayUseTheFile) {
   int kept = 0;
-  for (const bool protected_ : {false, true}) {
-    SCOPED_TRACE(protected_ ? "protected" : "inherits");
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const Contents contents = SaveOldOverNew(path, kNx12);
-    const std::optional<Dacl> before = DaclOf(path);
-    ASSERT_TRUE(before);
-    ASSERT_FALSE(before->everyoneWrites);
-    ASSERT_TRUE(LetEveryoneWrite(path, protected_));
-    const std::optional<Dacl> given = DaclOf(path);
-    ASSERT_TRUE(given);
-    if (!given->everyoneWrites || given->protected_ != protected_) {
-      std::cout << "this file system does not keep the DACL given, "
-                << (protected_ ? "protected" : "inheriting") << "\n";
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const bool protected_ : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (protected_ ? "protected" : "inherits")
+                                      << (whileBuilt ? ", while built" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      const Contents contents = SaveOldOverNew(path, kNx12);
+      const std::optional<Dacl> before = DaclOf(path);
+      ASSERT_TRUE(before);
+      ASSERT_FALSE(before->everyoneWrites);
+      // While the part is built, the entry is given to the file; asked first of another file
+      // whether the file system keeps it.
+      const std::string givenTo = whileBuilt ? folder.PathOf("probe") : path;
+      if (whileBuilt) std::ofstream(givenTo) << "probe";
+      ASSERT_TRUE(LetEveryoneWrite(givenTo, protected_));
+      const std::optional<Dacl> given = DaclOf(givenTo);
+      if (whileBuilt) fs::remove(givenTo);
+      ASSERT_TRUE(given);
+      if (!given->everyoneWrites || given->protected_ != protected_) {
+        std::cout << "this file system does not keep the DACL given, "
+                  << (protected_ ? "protected" : "inheriting") << "\n";
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    const std::optional<Dacl> after = DaclOf(path);
-    ASSERT_TRUE(after);
-    EXPECT_TRUE(after->everyoneWrites);
-    EXPECT_EQ(after->protected_, protected_);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        if (whileBuilt) faults.afterExamining = [&] { LetEveryoneWrite(path, protected_); };
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      }
+      const std::optional<Dacl> after = DaclOf(path);
+      ASSERT_TRUE(after);
+      EXPECT_TRUE(after->everyoneWrites);
+      EXPECT_EQ(after->protected_, protected_);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 
+// Where the name that was examined leads to another file by the time the part is written, here a
+// second name of another file put in its place, nothing is written into that file and no name is
+// replaced: the save fails, and the finished new part is kept beside the file.
+TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
+  for (const bool secondName : {false, true}) {
+    for (const bool justBeforeTheReplace : {false, true}) {
+      if (secondName && justBeforeTheReplace) continue;
+      SCOPED_TRACE(testing::Message() << (secondName ? "written over" : "replaced")
+                                      << (justBeforeTheReplace ? ", just before the replace" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("t.prt");
+      const Contents contents = SaveOldOverNew(path, kNx12);
+      if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const std::string other = folder.PathOf("other");
+      std::ofstream(other) << "other";
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        const auto swapIn = [&] {
+          fs::create_hard_link(other, folder.PathOf("swapped"));
+          fs::rename(folder.PathOf("swapped"), path);
+        };
+        if (justBeforeTheReplace) {
+          faults.beforeReplace = swapIn;
+        } else {
+          faults.afterExamining = swapIn;
+        }
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      }
+      EXPECT_EQ(BytesOf(other), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}));
+      EXPECT_EQ(BytesOf(path), BytesOf(other));
+      if (secondName) {
+        EXPECT_EQ(BytesOf(folder.PathOf("b.prt")), contents.old);
+      }
+      const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "t.prt");
+      ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+      EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
+// The new file that is to take a file's place, or to be copied over it, is shared with no other
+// program, and its DACL lets in its maker alone and takes nothing from its folder, while the part
+// is built in it.
+TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written over" : "replaced");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::string probe = folder.PathOf("probe");
+    std::ofstream(probe) << "probe";
+    const bool keepsProtection = LetEveryoneWrite(probe, true) && DaclOf(probe)->protected_;
+    fs::remove(probe);
+    if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    DWORD opening = ERROR_SUCCESS;
+    std::optional<Dacl> dacl;
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] {
+        const std::vector<std::string> made = KeptNewFilesIn(folder.path(), "a.prt");
+        ASSERT_EQ(made.size(), 1U);
+        const std::wstring name = fs::path(folder.PathOf(made[0])).wstring();
+        const HANDLE other = CreateFileW(name.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, 0, nullptr);
+        opening = other == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+        dacl = DaclOf(folder.PathOf(made[0]));
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    EXPECT_EQ(opening, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    ASSERT_TRUE(dacl);
+    EXPECT_FALSE(dacl->everyoneWrites);
+    if (keepsProtection) {
+      EXPECT_TRUE(dacl->protected_);
+      EXPECT_EQ(dacl->entries, 1U);
+    } else {
+      std::cout << "this file system does not keep the DACL given, protected\n";
+    }
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+}
 // A file that is made hidden, or kept out of the index, while its part is open stays so when a new
-// file takes its place. Creating a part over a hidden file is refused.
+// file takes its place, also where that is done once the file was examined, while the part is
+// built. Creating a part over a hidden file is refused.
 TEST(Replace, KeepsTheAttributesOfTheFile) {
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
   const Contents contents = SaveOldOverNew(path, kNx12);
   const std::wstring name = fs::path(path).wstring();
   int kept = 0;
-  for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
-    SCOPED_TRACE(testing::Message() << "attribute " << given);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
-    if ((GetFileAttributesW(name.c_str()) & given) != given) {
-      std::cout << "this file system does not keep the attribute " << given << "\n";
-      ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-      continue;
-    }
-    ++kept;
-    const std::optional<FileStamp> stamp = StampOf(path);
-    ASSERT_TRUE(stamp);
+  for (const bool whileBuilt : {false, true}) {
+    for (const DWORD given : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED}) {
+      SCOPED_TRACE(testing::Message()
+                   << "attribute " << given << (whileBuilt ? ", while built" : ""));
+      ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      ASSERT_NE(SetFileAttributesW(name.c_str(), given), 0);
+      if ((GetFileAttributesW(name.c_str()) & given) != given) {
+        std::cout << "this file system does not keep the attribute " << given << "\n";
+        ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+        continue;
+      }
+      ++kept;
+      const std::optional<FileStamp> stamp = StampOf(path);
+      ASSERT_TRUE(stamp);
 
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
-    EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+      FileFaults faults;
+      if (whileBuilt) {
+        ASSERT_NE(SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL), 0);
+        faults.afterExamining = [&] { SetFileAttributesW(name.c_str(), given); };
+      }
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      EXPECT_EQ(GetFileAttributesW(name.c_str()) & given, given);
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced, not written over";
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps none of the attributes given";
 }
@@ -769,6 +966,22 @@ TEST(Replace, SavesInAFolderThatCannotBeRead) {
   }
   fs::permissions(folder.path(), fs::perms::owner_all);
   EXPECT_GT(ReadPart(path).bytes.size(), old.size());
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+
+  // The rename is flushed with all of its file system instead; where that fails too, the save
+  // says so, as for a folder that failed to flush, with the new part in place.
+  const size_t records = ReadPart(path).Main().records.size();
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(20), TVX_NO_ERROR);
+  fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::owner_exec);
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    FileFaults faults;
+    faults.failFileSystemFlush = true;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(ReadPart(path).Main().records.size(), records + 10);
   EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 }
 
@@ -853,8 +1066,10 @@ constexpr int kCreationRefused = 101;
 
 // Saves over the file at the path in a child process that runs as the saver, none of whose ids
 // is root's, and gives the result of the save.
+// `arrange` sets the faults and hooks of the save.
 int SaveAs(const People& people, const std::string& path, int version, int lines,
-           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {}) {
+           std::optional<rlim_t> room = std::nullopt, const std::function<void()>& meanwhile = {},
+           const std::function<void(FileFaults&)>& arrange = {}) {
   const pid_t child = fork();
   if (child == 0) {
     const gid_t groups[] = {people.project};
@@ -871,6 +1086,8 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
       std::signal(SIGXFSZ, SIG_IGN);
       if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(102);
     }
+    FileFaults faults;
+    if (arrange) arrange(faults);
     _exit(static_cast<int>(TVX_CloseAllFiles()));
   }
   int status = 0;
@@ -1214,6 +1431,51 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
 }
 
 // A link is followed when the part is saved. One whose file went during the session is written
+// A new file that must be opened again to be copied over the file, since the system refused to put
+// it in the file's place, is copied only where its name still leads to it: another user who may
+// write the folder can put a link to what the saver alone may read in its place meanwhile.
+TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const ScratchFolder scratch;
+  const std::string folder = SharedFolderIn(scratch);
+  const std::string path = folder + "/a.prt";
+  const std::string mounted = scratch.PathOf("mounted.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  fs::copy_file(path, mounted);
+  std::ofstream(path) << "under the mount";
+  if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
+        *people);
+  // The saver's own private file, longer than the part.
+  const std::string own = scratch.PathOf("own");
+  const std::string secret = own + "/secret";
+  fs::create_directory(own);
+  std::ofstream(secret) << std::string(contents.old.size(), 's');
+  for (const std::string& made : {own, secret}) {
+    ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+  }
+  ASSERT_EQ(chmod(own.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+
+  EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
+                   [&](FileFaults& faults) {
+                     faults.beforeReplace = [&] {
+                       const std::vector<std::string> made = KeptNewFilesIn(folder, "a.prt");
+                       if (made.size() != 1) _exit(106);
+                       fs::create_symlink(secret, folder + "/swapped");
+                       fs::rename(folder + "/swapped", folder + "/" + made[0]);
+                     };
+                   }),
+            TVX_FILE_ERROR);
+  EXPECT_EQ(BytesOf(mounted), contents.old);
+}
+
 // through, as it was when the part was created: the link stays, and names the new part.
 TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
@@ -1285,7 +1547,10 @@ TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
       ASSERT_EQ(stat(path.c_str(), &before), 0);
 
       EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt,
-                       [&] { EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR); }),
+                       [&] {
+                         EXPECT_EQ(TVX_SetTempFolder(refusing.data()), TVX_NO_ERROR);
+                         setenv("TMPDIR", refusing.c_str(), 1);
+                       }),
                 TVX_NO_ERROR);
       struct stat after = {};
       ASSERT_EQ(stat(path.c_str(), &after), 0);
@@ -1296,6 +1561,43 @@ TEST(Replace, WritesOverFromMemoryWhereNoNewFileCanBeMade) {
       EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
       EXPECT_TRUE(fs::is_empty(refusing));
     }
+  }
+}
+
+// A folder for temporary files that the caller set and that takes no new file leaves the new file
+// to the system's folder, before the part is held in memory.
+TEST(Replace, MakesTheNewFileInTheSystemsFolderWhereTheCallersTakesNone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  constexpr int kNotMadeThere = 105;
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const Contents contents = SaveOldOverNew(path, version);
+    Share(folder, path, kSharings[0], *people);
+    const std::string refusing = RefusingFolderIn(scratch);
+    const std::string system = scratch.PathOf("system");
+    fs::create_directory(system);
+    fs::permissions(system, fs::perms::all);
+
+    EXPECT_EQ(SaveAs(
+                  *people, path, version, kNewLines, std::nullopt,
+                  [&] {
+                    TVX_SetTempFolder(const_cast<char*>(refusing.c_str()));
+                    setenv("TMPDIR", system.c_str(), 1);
+                  },
+                  [&](FileFaults& faults) {
+                    faults.afterExamining = [&] {
+                      if (KeptNewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
+                    };
+                  }),
+              TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_TRUE(fs::is_empty(system));
+    EXPECT_TRUE(fs::is_empty(refusing));
   }
 }
 
@@ -1386,8 +1688,9 @@ TEST(Replace, MemoryThatRunsOutAsALargeCompoundFileIsWrittenOverLeavesTheFile) {
 
 // A file that is written over is touched only once all of the new part is in a new file of its
 // own, in the caller's folder for temporary files or else the system's, so that a disk that fills
-// up on the way leaves it as it was. Where no new file can be made, the file holds what reached it
-// when the disk filled up. The save says so either way.
+// up on the way leaves it as it was. Where no new file can be made, the part, made in memory, is
+// longer than the process may write, which is known before its first byte: the file is left as it
+// was too. The save says so either way.
 TEST(Replace, AFileWrittenOverReportsAFullDisk) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1400,7 +1703,7 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
   };
   const Temporary temporaries[] = {{"in the system's folder", false, false, true},
                                    {"in the caller's folder", true, true, true},
-                                   {"in memory", false, true, false}};
+                                   {"in memory", false, true, true}};
   for (const int version : {kV15, kNx5, kNx12}) {
     for (const Temporary& temporary : temporaries) {
       SCOPED_TRACE(testing::Message() << "version " << version << ", " << temporary.where);
@@ -1427,6 +1730,415 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
     }
   }
 }
+
+#ifdef __linux__
+mode_t ModeOf(const std::string& path) {
+  struct stat status = {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+// Where the name that was examined leads to another file by the time the part is written, as a
+// member of a group that may write the folder can make it, nothing is written into that file, and
+// no name is replaced: the save fails, the file examined keeps its bytes under its other name, and
+// the finished new part is kept beside it.
+TEST(Replace, WritesOnlyIntoTheFileThatItExamined) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Swap {
+    const char* what;
+    bool secondName;  // written over from a new file; else replaced by it
+    bool link;        // a symbolic link to the other file; else a second name of it
+    bool justBeforeTheReplace = false;  // else while the part is built
+  };
+  const Swap swaps[] = {
+      {"a link, over a file with a second name", true, true},
+      {"another file, over a file with a second name", true, false},
+      {"a link, over a file with one name", false, true},
+      {"another file, over a file with one name", false, false},
+      {"a link, just before the replace", false, true, true},
+      {"another file, just before the replace", false, false, true},
+  };
+  for (const Swap& swap : swaps) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << swap.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/t.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path,
+            {"", 02775, &People::project, &People::saver, &People::project, 0664, false,
+             swap.secondName},
+            *people);
+      // The saver's own private file, in a folder of their own.
+      const std::string own = scratch.PathOf("own");
+      const std::string secret = own + "/secret";
+      fs::create_directory(own);
+      std::ofstream(secret) << "private";
+      for (const std::string& made : {own, secret}) {
+        ASSERT_EQ(chown(made.c_str(), people->saver, people->saversGroup), 0);
+      }
+      ASSERT_EQ(chmod(own.c_str(), 0700), 0);
+      ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+      const auto swapIn = [&, link = swap.link] {
+        const std::string swapped = folder + "/swapped";
+        if (link) {
+          fs::create_symlink(secret, swapped);
+        } else {
+          fs::create_hard_link(secret, swapped);
+        }
+        fs::rename(swapped, path);
+      };
+
+      EXPECT_EQ(SaveAs(*people, path, version, kNewLines, std::nullopt, {},
+                       [&](FileFaults& faults) {
+                         if (swap.justBeforeTheReplace) {
+                           faults.beforeReplace = swapIn;
+                         } else {
+                           faults.afterExamining = swapIn;
+                         }
+                       }),
+                TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(secret), std::vector<uint8_t>({'p', 'r', 'i', 'v', 'a', 't', 'e'}));
+      EXPECT_EQ(ModeOf(secret), 0600);
+      EXPECT_EQ(fs::is_symlink(path), swap.link) << "the name stays as it was made";
+      if (swap.secondName) {
+        EXPECT_EQ(BytesOf(folder + "/b.prt"), contents.old);
+      }
+      const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
+      ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder));
+      EXPECT_EQ(ReadPart(folder + "/" + kept[0]).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
+// A change of the file's mode or ACL while the part is built stays, in every way of saving.
+TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Way {
+    const char* what;
+    bool secondName;
+    bool inMemory;
+  };
+  for (const Way& way : {Way{"replaced", false, false}, Way{"written over", true, false},
+                         Way{"written over from memory", false, true}}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << way.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = SharedFolderIn(scratch);
+      const std::string path = folder + "/a.prt";
+      const Contents contents = SaveOldOverNew(path, version);
+      Share(folder, path,
+            {"", way.inMemory ? 0555U : 0777U, nullptr, &People::saver, &People::saversGroup, 0644,
+             false, way.secondName},
+            *people);
+      const std::string refusing = RefusingFolderIn(scratch);
+      // The owner may read and write, a colleague nothing, and the rest nothing.
+      const std::string acl = Acl({{kOwner, 6},
+                                   {kUser, 0, people->colleague},
+                                   {kOwningGroup, 4},
+                                   {kMask, 4},
+                                   {kOthers, 0}});
+      const bool aclsHere =
+          setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+      ASSERT_EQ(chmod(path.c_str(), 0644), 0) << "which takes the ACL away again";
+      ASSERT_EQ(removexattr(path.c_str(), "system.posix_acl_access") == 0 || !aclsHere, true);
+
+      EXPECT_EQ(SaveAs(
+                    *people, path, version, kNewLines, std::nullopt,
+                    [&] {
+                      if (!way.inMemory) return;
+                      TVX_SetTempFolder(const_cast<char*>(refusing.c_str()));
+                      setenv("TMPDIR", refusing.c_str(), 1);
+                    },
+                    [&](FileFaults& faults) {
+                      faults.afterExamining = [&] {
+                        if (aclsHere) {
+                          setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(),
+                                   0);
+                        } else {
+                          chmod(path.c_str(), 0600);
+                        }
+                      };
+                    }),
+                TVX_NO_ERROR);
+      EXPECT_EQ(ModeOf(path), aclsHere ? 0640 : 0600);
+      if (aclsHere) {
+        const auto attributes = AttributesOf(path);
+        EXPECT_NE(std::ranges::find(attributes, std::pair<std::string, std::string>(
+                                                    "system.posix_acl_access", acl)),
+                  attributes.end());
+      }
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    }
+  }
+}
+
+// Takes a read lease on the file in a process of its own, and gives it up a second after another
+// program's opening has broken it. False where no lease can be taken here.
+bool HoldALeaseUntilBroken(const std::string& path) {
+  std::array<int, 2> ends = {};
+  if (pipe(ends.data()) != 0) return false;
+  const pid_t holder = fork();
+  if (holder == 0) {
+    close(ends[0]);
+    std::signal(SIGIO, SIG_IGN);
+    const int descriptor = open(path.c_str(), O_RDONLY);
+    const char taken = descriptor != -1 && fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    if (write(ends[1], &taken, 1) != 1 || taken != 'y') _exit(1);
+    // Not for ever, where nothing breaks it.
+    for (int waited = 0; fcntl(descriptor, F_GETLEASE) != F_UNLCK && waited < 10'000; ++waited) {
+      usleep(1000);
+    }
+    sleep(1);
+    fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    _exit(0);
+  }
+  close(ends[1]);
+  char taken = 'n';
+  const bool told = read(ends[0], &taken, 1) == 1;
+  close(ends[0]);
+  return holder > 0 && told && taken == 'y';
+}
+
+constexpr int kNoLease = 104;
+
+// A lease that another program holds on the file, as a file server does, is broken and waited for:
+// one taken before the save, and one taken while the part is built.
+TEST(Replace, WaitsForALeaseToBeGivenUp) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Lease {
+    const char* what;
+    bool secondName;
+    bool beforeTheSave;  // else while the part is built
+  };
+  const Lease leases[] = {{"before the save", false, true},
+                          {"while the part is built", false, false},
+                          {"before the save, on a file with a second name", true, true},
+                          {"while the part is built, on a file with a second name", true, false}};
+  for (const Lease& lease : leases) {
+    SCOPED_TRACE(lease.what);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/a.prt";
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    Share(folder, path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, lease.secondName},
+          *people);
+    const auto hold = [&] {
+      if (!HoldALeaseUntilBroken(path)) _exit(kNoLease);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const int result =
+        SaveAs(*people, path, kNx12, kNewLines, std::nullopt,
+               lease.beforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
+               [&](FileFaults& faults) {
+                 if (!lease.beforeTheSave) faults.afterExamining = hold;
+               });
+    if (result == kNoLease) GTEST_SKIP() << "no lease can be taken here";
+    EXPECT_EQ(result, TVX_NO_ERROR);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900))
+        << "waited for the lease";
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+}
+
+// Before the first byte of the file is written over, room for all of the new part is taken: a disk
+// on which the new file fits beside the old one, but not the old one grown to the new length, fails
+// the save with the file as it was under both its names, and the new file removed.
+TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  // Lines that make the new part more than half of the disk, and the old one less than the rest.
+  struct Sizes {
+    int version;
+    int oldLines;
+    int newLines;
+  };
+  for (const auto [version, oldLines, newLines] :
+       {Sizes{kV15, 3'000, 6'500}, Sizes{kNx5, 2'300, 5'600}, Sizes{kNx12, 2'300, 5'000}}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    const ScratchFolder scratch;
+    const std::string small = scratch.PathOf("small");
+    fs::create_directory(small);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &small, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string folder = small + "/parts";
+    fs::create_directory(folder);
+    const std::string path = folder + "/a.prt";
+    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(oldLines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const std::vector<uint8_t> old = BytesOf(path);
+    Share(folder, path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, true}, *people);
+
+    EXPECT_EQ(SaveAs(*people, path, version, newLines), TVX_FILE_ERROR);
+    EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
+    EXPECT_EQ(ReadPart(path).Main().records.size(),
+              ReadPart(folder + "/b.prt").Main().records.size());
+  }
+}
+
+// A disk on which the room for the new part cannot all be taken keeps none of it: the file that
+// the save leaves as it was holds no more of the disk than before. Some file systems keep what
+// they took of a request that failed.
+TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const ScratchFolder scratch;
+  const std::string image = scratch.PathOf("disk");
+  const std::string disk = scratch.PathOf("mounted");
+  fs::create_directory(disk);
+  std::ofstream(image).close();
+  fs::resize_file(image, 8 << 20);
+  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
+  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
+  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::string path = disk + "/a.prt";
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(10'000), TVX_NO_ERROR);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  fs::create_hard_link(path, disk + "/b.prt");
+  const std::vector<uint8_t> old = BytesOf(path);
+  struct stat before = {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+
+  // A new part that fits beside the old one, but not the old one grown to its length.
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(35'000), TVX_NO_ERROR);
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(BytesOf(path), old);
+  // One block of the file system's own, which maps the file's, may stay.
+  EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
+}
+
+// A part longer than the process may write fails its save in every way, with the old part whole and
+// nothing left behind, and without the signal that a write past the limit sends, which would end
+// the process.
+TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
+  struct Way {
+    const char* what;
+    bool secondName;  // written over from a new file
+    bool inMemory;    // written over from memory
+  };
+  for (const Way& way : {Way{"replaced", false, false}, Way{"written over", true, false},
+                         Way{"written over from memory", false, true}}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message() << way.what << ", version " << version);
+      const ScratchFolder scratch;
+      const std::string folder = scratch.PathOf("parts");
+      const std::string temporary = scratch.PathOf("temporary");
+      fs::create_directory(folder);
+      fs::create_directory(temporary);
+      const std::string path = folder + "/a.prt";
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+      ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      const uintmax_t newSize = fs::file_size(path);
+      const std::vector<uint8_t> old = SaveEmptyPart(path, version);
+      ASSERT_LT(old.size(), newSize / 2);
+      std::vector<std::string> names = {"a.prt"};
+      if (way.secondName) {
+        fs::create_hard_link(path, folder + "/b.prt");
+        names.emplace_back("b.prt");
+      }
+      if (way.inMemory) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_exec);
+      }
+
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        setenv("TMPDIR", temporary.c_str(), 1);
+        if (Create(path, version) != TVX_NO_ERROR || AddLines(2000) != TVX_NO_ERROR) _exit(100);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = newSize / 2;
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(102);
+        [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+        _exit(static_cast<int>(TVX_CloseAllFiles()));
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, TVX_FILE_ERROR);
+      fs::permissions(folder, fs::perms::owner_all);
+      fs::permissions(temporary, fs::perms::owner_all);
+      EXPECT_EQ(BytesOf(path), old);
+      EXPECT_EQ(NamesIn(folder), names);
+      EXPECT_TRUE(fs::is_empty(temporary));
+    }
+  }
+}
+
+// A file made read-only while the part is built is not written over, and nothing of the save is
+// left, beside the file or in the folder for temporary files: the old part is all there.
+TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
+  struct Way {
+    const char* what;
+    bool secondName;    // the new file is made beside the file
+    bool lockedFolder;  // the new file is made in the folder for temporary files
+  };
+  for (const Way& way : {Way{"a file with a second name", true, false},
+                         Way{"a file in a folder that takes no new file", false, true}}) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder scratch;
+    const std::string folder = scratch.PathOf("parts");
+    const std::string temporary = scratch.PathOf("temporary");
+    fs::create_directory(folder);
+    fs::create_directory(temporary);
+    const std::string path = folder + "/a.prt";
+    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+    std::vector<std::string> names = {"a.prt"};
+    if (way.secondName) {
+      fs::create_hard_link(path, folder + "/b.prt");
+      names.emplace_back("b.prt");
+    }
+    const char* const usual = std::getenv("TMPDIR");
+    const std::string usualTemporary = usual != nullptr ? usual : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+    if (way.lockedFolder) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+      FileFaults faults;
+      faults.afterExamining = [&] { MakeReadOnly(path); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    if (usual != nullptr) {
+      setenv("TMPDIR", usualTemporary.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(NamesIn(folder), names);
+    EXPECT_TRUE(fs::is_empty(temporary)) << testing::PrintToString(NamesIn(temporary));
+  }
+}
+#endif
 
 // Only a crash may leave the new file behind, under a name that tells whose it is.
 TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/file_system.h"
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
@@ -54,6 +55,27 @@ TEST(File, TellsFailuresApart) {
   ASSERT_EQ(CreateEmptyFile(sparse), CreateStatus::kOk);
   std::filesystem::resize_file(sparse, uint64_t{1} << 31);
   EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
+}
+
+// A new file given the name of a file that was not there leaves one that another program made
+// there just before: a save that finds the name taken keeps its part beside it.
+TEST(File, AMoveLeavesAFileThatTookTheNameMeanwhile) {
+  const ScratchFolder folder;
+  const std::string made = folder.PathOf("new");
+  const std::string target = folder.PathOf("target");
+  for (const auto& [name, bytes] : {std::pair(made, "new"), std::pair(target, "theirs")}) {
+    OutputFile file(name);
+    file.Write(AsBytes(bytes));
+    ASSERT_TRUE(file.Close());
+  }
+  const os::Status moved = os::Move(*os::ToNative(made), *os::ToNative(target));
+  EXPECT_TRUE(moved.Is(os::Failure::kNameTaken)) << static_cast<int>(moved.failure());
+  EXPECT_THAT(ReadWholeFile(target).bytes, testing::ElementsAre('t', 'h', 'e', 'i', 'r', 's'));
+  EXPECT_THAT(ReadWholeFile(made).bytes, testing::ElementsAre('n', 'e', 'w'));
+
+  ASSERT_TRUE(std::filesystem::remove(target));
+  EXPECT_TRUE(os::Move(*os::ToNative(made), *os::ToNative(target)).ok());
+  EXPECT_THAT(ReadWholeFile(target).bytes, testing::ElementsAre('n', 'e', 'w'));
 }
 
 // A read that fails is remembered, so that what was learnt from the file is not kept for it.

@@ -1,0 +1,22 @@
+// How long reading and saving wait for other programs that hold a file, decided once for every
+// system.
+
+#pragma once
+
+#include <functional>
+
+#include "platform/system_file.h"
+
+namespace Tessra::os {
+
+// Opens as `open` does, and where another program holds the file under a lease (a file server,
+// say), which the opening has asked it to give up, opens again every 10 ms until it has, or until
+// the system would have taken the lease back itself. Any other answer is given at once, so that a
+// pipe is never waited for.
+Status OpenWaitingForLease(const std::function<Status()>& open);
+
+// Takes the step again, a few times 50 ms apart, while another program holds the file open
+// without sharing it, as a virus scanner or an indexer does for a moment.
+Status RetryWhileHeld(const std::function<Status()>& step);
+
+}  // namespace Tessra::os
