@@ -1430,7 +1430,6 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
   }
 }
 
-// A link is followed when the part is saved. One whose file went during the session is written
 // A new file that must be opened again to be copied over the file, since the system refused to put
 // it in the file's place, is copied only where its name still leads to it: another user who may
 // write the folder can put a link to what the saver alone may read in its place meanwhile.
@@ -1476,6 +1475,7 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   EXPECT_EQ(BytesOf(mounted), contents.old);
 }
 
+// A link is followed when the part is saved. One whose file went during the session is written
 // through, as it was when the part was created: the link stays, and names the new part.
 TEST(Replace, WritesThroughALinkWhoseFileIsGone) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
