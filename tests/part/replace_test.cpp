@@ -1394,6 +1394,31 @@ TEST(Replace, KeepsTheFlagsOfTheFile) {
   }
 }
 
+// A copy of the file at `path`, kept at `copy` and mounted over `path` until this goes; the file
+// under the mount holds other bytes.
+class MountedCopy {
+ public:
+  MountedCopy(const std::string& path, const std::string& copy) : path_(path) {
+    fs::copy_file(path, copy);
+    std::ofstream(path) << "under the mount";
+    done_ = mount(copy.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (!done_) failure_ = std::strerror(errno);
+  }
+  MountedCopy(const MountedCopy&) = delete;
+  MountedCopy& operator=(const MountedCopy&) = delete;
+  ~MountedCopy() {
+    if (done_) umount2(path_.c_str(), MNT_DETACH);
+  }
+
+  bool done() const { return done_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  std::string path_;
+  bool done_ = false;
+  std::string failure_;
+};
+
 // A file mounted over the part's name, as a container is given a single file, cannot be renamed
 // over; it is written over from the finished new file.
 TEST(Replace, WritesOverAFileMountedInPlace) {
@@ -1407,13 +1432,8 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
     const std::string path = folder + "/a.prt";
     const std::string mounted = scratch.PathOf("mounted.prt");
     const Contents contents = SaveOldOverNew(path, version);
-    fs::copy_file(path, mounted);
-    std::ofstream(path) << "under the mount";
-    if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
-    }
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-        &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const MountedCopy mount(path, mounted);
+    if (!mount.done()) GTEST_SKIP() << "mounting is refused here: " << mount.failure();
     Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
           *people);
     struct stat before = {};
@@ -1442,13 +1462,8 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   const std::string path = folder + "/a.prt";
   const std::string mounted = scratch.PathOf("mounted.prt");
   const Contents contents = SaveOldOverNew(path, kNx12);
-  fs::copy_file(path, mounted);
-  std::ofstream(path) << "under the mount";
-  if (mount(mounted.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-    GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
-  }
-  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-      &path, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const MountedCopy mount(path, mounted);
+  if (!mount.done()) GTEST_SKIP() << "mounting is refused here: " << mount.failure();
   Share(folder, path, {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false},
         *people);
   // The saver's own private file, longer than the part.
