@@ -106,13 +106,14 @@ intptr_t NativeOf(std::FILE* stream);
 // the file is opened here, since a writer's handle does not let it.
 Status MayBeMoved(const NativePath& path);
 
-// A new file, empty, open for reading and writing. One that is to replace a file, or to be copied
-// over it, is made `private_`: only its maker can reach it, and no other program may open it,
-// until it is given the file's access. Otherwise it has the access that any new file in its folder
-// gets.
-Status MakeFile(const NativePath& path, bool private_, Stream& stream);
-// A stream over a file that this process opened for writing, which it takes.
-Status StreamOver(File& file, Stream& stream);
+// A new file, empty, open for reading and writing, made only where the name is free. One that is
+// to replace a file, or to be copied over it, is made `private_`: only its maker can reach it, and
+// no other program may open it, until it is given the file's access. Otherwise it has the access
+// that any new file in its folder gets.
+Status MakeFile(const NativePath& path, bool private_, File& file);
+// A stream over a file that this process opened for writing, which it takes, also where that
+// fails; with `reading`, over one that it opened for reading too, which it may also read.
+Status StreamOver(File& file, Stream& stream, bool reading = false);
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
 // gave it included (kNotSupported where it cannot have all). Called once the last byte is written,

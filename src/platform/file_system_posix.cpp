@@ -401,16 +401,13 @@ Status MayBeMoved(const NativePath& /*path*/) { return {}; }
 
 // The mode of a file that is not private is cut by the process's umask, or set by the folder's
 // default ACL, as for any new file.
-Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
-  File file(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
-  if (!file.IsOpen()) return Failed();
-  const Status made = StreamOverDescriptor(static_cast<int>(file.Release()), "w+b", stream);
-  if (!made.ok()) ::unlink(path.c_str());
-  return made;
+Status MakeFile(const NativePath& path, bool private_, File& file) {
+  file = File(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
+  return file.IsOpen() ? Status() : Failed();
 }
 
-Status StreamOver(File& file, Stream& stream) {
-  return StreamOverDescriptor(static_cast<int>(file.Release()), "wb", stream);
+Status StreamOver(File& file, Stream& stream, bool reading) {
+  return StreamOverDescriptor(static_cast<int>(file.Release()), reading ? "w+b" : "wb", stream);
 }
 
 // Only a privileged process may give a file away, and others may give a file of their own only a

@@ -62,7 +62,12 @@ os::Status MakeFileIn(const std::filesystem::path& folder, const os::NativePath&
   os::Status made;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::filesystem::path candidate = NameIn(folder, target, FreshBits());
-    made = os::MakeFile(candidate.native(), private_, file);
+    os::File madeFile;
+    made = os::MakeFile(candidate.native(), private_, madeFile);
+    if (made.ok()) {
+      made = os::StreamOver(madeFile, file, true);
+      if (!made.ok()) os::Remove(candidate.native());
+    }
     if (made.ok() && Faulty(&FileFaults::failStream)) {
       // As where the C library cannot make the stream over the new file, which then goes again.
       file.reset();
