@@ -410,6 +410,27 @@ Status StreamOver(File& file, Stream& stream, bool reading) {
   return StreamOverDescriptor(static_cast<int>(file.Release()), reading ? "w+b" : "wb", stream);
 }
 
+// A descriptor of the file itself, which may not be read or written through (O_PATH), where the
+// system has one; the descriptor that was open otherwise.
+Status Hold(const NativePath& path, File& file) {
+#ifdef O_PATH
+  File held(Open(path, O_PATH | O_NOFOLLOW));
+  if (!held.IsOpen()) return Failed();
+  struct stat opened = {};
+  struct stat named = {};
+  if (fstat(static_cast<int>(file.native()), &opened) != 0 ||
+      fstat(static_cast<int>(held.native()), &named) != 0) {
+    return Failed();
+  }
+  if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return {Failure::kOther, 0};
+  file = std::move(held);
+#else
+  (void)path;
+  (void)file;
+#endif
+  return {};
+}
+
 // Only a privileged process may give a file away, and others may give a file of their own only a
 // group of their own. The owner goes first, since giving it clears the setuid and setgid bits, and
 // the ACL before the mode, since the mode's group bits then set the ACL's mask, and the flags last,

@@ -691,6 +691,14 @@ Status StreamOver(File& file, Stream& stream, bool reading) {
                           reading ? L"w+b" : L"wb", stream);
 }
 
+// Nothing is held: any handle that stays open keeps another program from renaming a file over the
+// name. NTFS gives no file the identity that another had, as its file ID counts how often its
+// record was used.
+Status Hold(const NativePath& /*path*/, File& file) {
+  file.Close();
+  return {};
+}
+
 // The owner cannot be given, only compared: a file of another user's, or one that a process made
 // with other rights (an administrator's new files may be owned by the administrators' group), is
 // written over. The DACL is given and read back. A new file that does not end with the same gets
