@@ -401,16 +401,34 @@ Status MayBeMoved(const NativePath& /*path*/) { return {}; }
 
 // The mode of a file that is not private is cut by the process's umask, or set by the folder's
 // default ACL, as for any new file.
-Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
-  File file(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
-  if (!file.IsOpen()) return Failed();
-  const Status made = StreamOverDescriptor(static_cast<int>(file.Release()), "w+b", stream);
-  if (!made.ok()) ::unlink(path.c_str());
-  return made;
+Status MakeFile(const NativePath& path, bool private_, File& file) {
+  file = File(Open(path, O_RDWR | O_CREAT | O_EXCL, private_ ? 0600 : 0666));
+  return file.IsOpen() ? Status() : Failed();
 }
 
-Status StreamOver(File& file, Stream& stream) {
-  return StreamOverDescriptor(static_cast<int>(file.Release()), "wb", stream);
+Status StreamOver(File& file, Stream& stream, bool reading) {
+  return StreamOverDescriptor(static_cast<int>(file.Release()), reading ? "w+b" : "wb", stream);
+}
+
+// A descriptor of the file itself, which may not be read or written through (O_PATH), where the
+// system has one; the descriptor that was open otherwise.
+Status Hold(const NativePath& path, File& file) {
+#ifdef O_PATH
+  File held(Open(path, O_PATH | O_NOFOLLOW));
+  if (!held.IsOpen()) return Failed();
+  struct stat opened = {};
+  struct stat named = {};
+  if (fstat(static_cast<int>(file.native()), &opened) != 0 ||
+      fstat(static_cast<int>(held.native()), &named) != 0) {
+    return Failed();
+  }
+  if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return {Failure::kOther, 0};
+  file = std::move(held);
+#else
+  (void)path;
+  (void)file;
+#endif
+  return {};
 }
 
 // Only a privileged process may give a file away, and others may give a file of their own only a

@@ -672,7 +672,7 @@ Status MayBeMoved(const NativePath& path) {
 // alone and takes nothing from the folder, until GiveProtection gives it the file's. Another one
 // is shared for reading only, so that no other program may write it or move it while it is made,
 // and takes its DACL from its folder.
-Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
+Status MakeFile(const NativePath& path, bool private_, File& file) {
   OwnerAlone ownerAlone;
   SECURITY_ATTRIBUTES* security = nullptr;
   if (private_) {
@@ -680,16 +680,23 @@ Status MakeFile(const NativePath& path, bool private_, Stream& stream) {
     if (security == nullptr) return Failed();
   }
   const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
-  const HANDLE handle = CreateFileW(path.c_str(), rights, private_ ? 0 : FILE_SHARE_READ, security,
-                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Failed();
-  const Status made = StreamOverHandle(handle, _O_RDWR, L"w+b", stream);
-  if (!made.ok()) DeleteFileW(path.c_str());
-  return made;
+  file = File(reinterpret_cast<intptr_t>(CreateFileW(path.c_str(), rights,
+                                                     private_ ? 0 : FILE_SHARE_READ, security,
+                                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  return file.IsOpen() ? Status() : Failed();
 }
 
-Status StreamOver(File& file, Stream& stream) {
-  return StreamOverHandle(reinterpret_cast<HANDLE>(file.Release()), _O_WRONLY, L"wb", stream);
+Status StreamOver(File& file, Stream& stream, bool reading) {
+  return StreamOverHandle(reinterpret_cast<HANDLE>(file.Release()), reading ? _O_RDWR : _O_WRONLY,
+                          reading ? L"w+b" : L"wb", stream);
+}
+
+// Nothing is held: any handle that stays open keeps another program from renaming a file over the
+// name. NTFS gives no file the identity that another had, as its file ID counts how often its
+// record was used.
+Status Hold(const NativePath& /*path*/, File& file) {
+  file.Close();
+  return {};
 }
 
 // The owner cannot be given, only compared: a file of another user's, or one that a process made

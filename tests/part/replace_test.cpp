@@ -16,6 +16,7 @@
 #include "part/save.h"
 #include "platform/file.h"
 #include "robustness/failing_allocation.h"
+#include "support/file_faults.h"
 #include "support/test_part.h"
 
 #ifdef _WIN32
