@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
 #include "../materials/material_test_support.h"
 #include "../structure/display_helpers.h"
+#include "units/conversion_tables.h"
 
 namespace Tessra {
 namespace {
@@ -200,6 +206,9 @@ TEST(PropertyUnit, KeepsTheGivenValueAsTextAndConvertsItsNumber) {
       {kNx7, kMm, TVX_ISOTROPIC, 1, 53, 2, "1", 1, 2},
       {kNx7, kInch, TVX_ORTHOTROPIC, 1, 21, 3, "1", 0.12489385727762, 3},
       {kNx10, kInch, TVX_ISOTROPIC, 1, 21, 3, "1", 0.12489385727762, 3},
+      // The twelfth unit, the last that either table converts.
+      {kNx10, kMm, TVX_ISOTROPIC, 1, 12, 12, "1", 3.3863881578934, 12},
+      {kNx10, kInch, TVX_ISOTROPIC, 1, 20, 12, "1", 3.1723039748515, 12},
       // Units that the library lacks.
       {kNx8, kMm, TVX_ISOTROPIC, 2, 3, 9, "2000", 2000, 1},
       {kNx8, kMm, TVX_ISOTROPIC, 2, 76, 2, "2000", 2000, kNoUnit},
@@ -226,6 +235,37 @@ TEST(PropertyUnit, KeepsTheGivenValueAsTextAndConvertsItsNumber) {
     c.version < kNx12 ? expected.U32(c.measure).U16(c.storedUnit).U8(0)
                       : expected.Object(kProxies).U16(c.storedUnit);
     EXPECT_TRUE(RecordEndsWith(unit, expected));
+  }
+}
+
+// Both tables take a unit to the base unit of its measure, so a factor of the millimetre table
+// over its partner in the inch table is the same for every unit of the measure: the inch base unit
+// in millimetre base units. Where lengths, times and angles alone make up the units, that is a
+// power of 25.4, the zeroth where there is no length. Some factors are rounded to six digits.
+TEST(PartUnitFactors, KeepTheRatioOfTheBaseUnitsInEveryUnitOfAMeasure) {
+  const std::map<int, int> lengthPowers = {
+      {0, 1},  {1, 2},   {2, 3},   {6, 0},  {7, 0},   {8, 1},  {9, 1},  {24, 0},  {25, 0},
+      {36, 3}, {38, 0},  {39, -1}, {40, 4}, {46, 2},  {47, 2}, {57, 2}, {66, -3}, {67, 6},
+      {73, 0}, {78, -2}, {80, 1},  {81, 0}, {82, -1}, {86, 0}, {87, 0}};
+  const std::pair<ConversionTable, ConversionTable> tables[] = {
+      {PartUnitConversionTable(false), PartUnitConversionTable(true)},
+      {PartUnitConversionTable27To31(false), PartUnitConversionTable27To31(true)}};
+  for (const auto& [millimetres, inches] : tables) {
+    for (const ConversionRow& row : millimetres) {
+      const auto partner = std::ranges::find(inches, row.measure, &ConversionRow::measure);
+      if (partner == inches.end()) continue;
+      std::optional<double> ratio;
+      if (lengthPowers.contains(row.measure)) ratio = std::pow(25.4, lengthPowers.at(row.measure));
+      for (size_t unit = 0; unit < row.factors.size(); ++unit) {
+        // No factor leaves the value as it is.
+        const double given = row.factors[unit] == 0 ? 1 : row.factors[unit];
+        const double other = partner->factors[unit] == 0 ? 1 : partner->factors[unit];
+        if (given == 1 && other == 1) continue;  // a unit that neither table converts
+        if (!ratio) ratio = given / other;
+        EXPECT_NEAR(given / other / *ratio, 1, 1e-5)
+            << "measure " << row.measure << ", unit " << unit + 1;
+      }
+    }
   }
 }
 
