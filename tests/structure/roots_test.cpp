@@ -109,6 +109,22 @@ TEST(Preferences, ReachTheirRecord) {
   }
 }
 
+TEST(Preferences, OfAnnotationsToRetainHoldTheirFourIntegers) {
+  for (const Format& format : Formats()) {
+    const int version = format.version;
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    // V15 writes them little-endian in either byte order.
+    FileSegment littleEndian;
+    littleEndian.version = version;
+    Bytes expected(version == kV15 ? littleEndian : main);
+    expected.U32(1, version < kNx3 ? 10 : 125, version == kV15 ? 0 : 2, 0);
+    const Record& record =
+        version < kNx3 ? main.At("ES_base_parameter", 6) : main.At("UGS::ANNOT_retain_parameter");
+    EXPECT_TRUE(RecordContains(record, expected)) << version << (format.bigEndian ? " big" : "");
+  }
+}
+
 TEST(Preferences, GridOptionsReachTheModelingGrid) {
   TestPart part(kNx10);
   EXPECT_EQ(TVX_GridSetOptions(1, 3, 1), TVX_INVALID_DATA);
