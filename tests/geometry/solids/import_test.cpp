@@ -1,4 +1,3 @@
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -280,9 +279,8 @@ TEST(Density, IsTheBodysOwnElseTheDefaultUntilItIsSet) {
   EXPECT_THAT(TextOf(file, 7), HasSubstr("DENSITY 7833.41\n"));
   EXPECT_THAT(TextOf(file, 8), HasSubstr("DENSITY 2500 KG/CU M \n"));
   const auto brefs = file.Cm().All("UGS::BREF");
-  // A pound is 0.45359237 kg and an inch 0.0254 m; NX's factor differs in its seventh digit.
-  const double poundsPerCubicInch = 0.45359237 / std::pow(0.0254, 3);
-  EXPECT_NEAR(brefs[0].ReadLast(30).F64(), 0.283 * poundsPerCubicInch, 0.283 * 0.01);
+  // The reference keeps the density as the partition does, in kilograms per cubic metre.
+  EXPECT_EQ(brefs[0].ReadLast(30).F64(), 0.283 * 27679.899962366);
   EXPECT_TRUE(RecordContains(brefs[1], Bytes(file.Cm()).F64(2500)));
 }
 
