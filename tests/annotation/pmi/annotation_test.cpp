@@ -380,12 +380,24 @@ TEST(PmiDatum, DrawnLeadersStayClearOfTheirTrianglesAndArrowheads) {
     TVX_AnnotationLeader& second = datum.AddLeader();
     EXPECT_OK(second.SetLeaderType(TVX_CLEAR_ARROW));
     EXPECT_OK(second.AttachToObject(box.edges[1], nullptr));
+    // Through two vertices: the line runs back from the last to the first.
+    const double end[] = {30, 0, 0}, vertices[][3] = {{20, 10, 0}, {30, 10, 0}};
+    TVX_AnnotationLeader& bent = datum.AddLeader();
+    EXPECT_OK(bent.SetEndPoint(end));
+    EXPECT_OK(bent.SetVertices(2, vertices));
+    EXPECT_OK(bent.SetLeaderType(TVX_CLEAR_ARROW));
+    EXPECT_OK(bent.AttachToObject(box.edges[2], nullptr));
     datum.Create();
+
+    const auto free = DraftDatum(part);
+    EXPECT_OK(free.lineArrow->SetArrowheadLength(7));
+    EXPECT_OK(free.AddLeader().SetLeaderType(TVX_CLEAR_ARROW));
+    free.Create();
 
     const PartFile file = part.Save();
     const FileSegment& main = file.Main();
-    const auto drawn = [&](double x1, double y1, double x2, double y2) {
-      const Bytes line = Bytes(main).U8(1).U32(4).F64(x1, y1, x2, y2);
+    const auto drawn = [&](auto... xy) {
+      const Bytes line = Bytes(main).U8(1).U32(sizeof...(xy)).F64(xy...);
       return std::ranges::any_of(
           main.All("UGS::ANN_LINE_dimension_line1"),
           [&](const Record& record) { return RecordContains(record, line); });
@@ -396,6 +408,17 @@ TEST(PmiDatum, DrawnLeadersStayClearOfTheirTrianglesAndArrowheads) {
     EXPECT_TRUE(drawn(9, 17, 9, 23));
     EXPECT_TRUE(drawn(9, 10, 9, 23));
     EXPECT_TRUE(drawn(9, 0, 9, 23));
+    EXPECT_TRUE(drawn(30, 7, 30, 10, 30, 10, 20, 10, 20, 10, 9, 23));
+
+    // NX 5 keeps where a free leader ends, before its arrowhead shortens it.
+    constexpr uint32_t kEndPositions = 0x0C080280;
+    std::vector<std::vector<double>> ends;
+    for (const size_t i : {0, 1, 2}) {
+      const AnnotationAreas areas = AreasOf(file, "Datum", i);
+      if (areas.doubles.contains(kEndPositions)) ends.push_back(areas.doubles.at(kEndPositions));
+    }
+    using Ends = std::vector<std::vector<double>>;
+    EXPECT_EQ(ends, version == kNx5 ? Ends({{9, 3}}) : Ends());
   }
 }
 
