@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -265,6 +266,96 @@ TEST(PartUnitFactors, KeepTheRatioOfTheBaseUnitsInEveryUnitOfAMeasure) {
         EXPECT_NEAR(given / other / *ratio, 1, 1e-5)
             << "measure " << row.measure << ", unit " << unit + 1;
       }
+    }
+  }
+}
+
+// Where the ratios above would let a digit or a base unit go astray: the base unit of every
+// measure, and whole rows of lengths, pressures and temperatures and of the table that NX 7 and
+// NX 8 use instead. A unit without a factor keeps its value: a factor of 1 here.
+TEST(PartUnitFactors, AreThoseOfTheTablesInTheRowsThatRatiosCannotCheck) {
+  constexpr bool kMm = false, kInch = true;
+  // The base units, ten measures a line.
+  // clang-format off
+  const std::array<int, 88> millimetreBases = {
+      2, 2, 2, 1, 2, 1, 1, 2, 2, 2,
+      1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+      1, 1, 1, 1, 3, 3, 1, 1, 1, 1,
+      2, 1, 1, 1, 1, 1, 2, 1, 1, 2,
+      3, 3, 3, 3, 4, 2, 2, 2, 2, 2,
+      2, 1, 2, 10, 2, 3, 5, 5, 1, 1,
+      1, 1, 1, 1, 1, 1, 3, 3, 1, 2,
+      2, 2, 1, 1, 1, 1, 3, 8, 3, 1,
+      2, 3, 1, 1, 1, 2, 1, 1};
+  const std::array<int, 88> inchBases = {
+      3, 3, 3, 5, 5, 4, 1, 2, 3, 3,
+      3, 4, 4, 4, 4, 2, 4, 4, 2, 11,
+      11, 11, 2, 7, 3, 3, 1, 4, 4, 3,
+      4, 7, 7, 10, 7, 4, 4, 2, 1, 3,
+      1, 2, 2, 2, 1, 3, 3, 3, 3, 5,
+      5, 1, 3, 11, 3, 4, 6, 3, 6, 6,
+      2, 2, 2, 3, 4, 3, 5, 1, 4, 5,
+      5, 5, 8, 1, 8, 5, 5, 10, 5, 4,
+      3, 3, 2, 2, 4, 5, 1, 1};
+  // clang-format on
+  for (const bool inch : {kMm, kInch}) {
+    const ConversionTable table = PartUnitConversionTable(inch);
+    const std::array<int, 88>& bases = inch ? inchBases : millimetreBases;
+    ASSERT_EQ(table.size(), bases.size());
+    for (size_t i = 0; i < bases.size(); ++i) {
+      EXPECT_EQ(table[i].measure, static_cast<int>(i));
+      EXPECT_EQ(table[i].baseUnit, bases[i]) << "measure " << i << (inch ? " in inches" : "");
+    }
+  }
+
+  struct Row {
+    bool inch;
+    bool nx7;  // of the table for NX 7 and NX 8
+    int measure, base;
+    std::array<double, 12> factors, offsets{};
+  };
+  // clang-format off
+  const Row rows[] = {
+      {kMm, false, 0, 2, {1000.0, 1, 25.4, 304.8, 10.0, 1e6, 1609344.0, 0.001, 1e-6, 1e-7, 1, 1}},
+      {kInch, false, 0, 3, {39.370078740157, 0.03937007874016, 1, 12.0, 0.39370078740157,
+                            39370.078740157, 63360.0, 3.937007874e-5, 3.937008e-8, 3.93701e-9, 1, 1}},
+      {kMm, false, 12, 1, {1, 1000.0, 0.001, 6.8947572931684, 0.04788025898034, 100.0, 101.325, 10.0,
+                           0.00980665, 0.133322368421, 0.24908891, 3.3863881578934}},
+      {kInch, false, 12, 4, {0.14503773773021, 145.03773773021, 0.00014503773773, 1,
+                             0.00694444444444, 14.503773773021, 14.695948775513, 1.4503773773021,
+                             0.00142233433071, 0.01933677470462, 0.03612729200008,
+                             0.49115407749723}},
+      {kMm, false, 18, 1, {1, 0.55555555555556, 1, 0.55555555555556, 1, 1, 1, 1, 1, 1, 1, 1},
+                          {0, -17.777777777778, -273.15, -273.15}},
+      {kInch, false, 18, 2, {1.8, 1, 1.8, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {32.0, 0, -459.67, -459.67}},
+      {kMm, true, 53, 2, {1000.0, 1, 25.4, 304.8, 1e9, 1e6, 10.0, 304800.0, 3.048e8, 1e-6,
+                          2.8698146573015, 1}},
+      {kInch, true, 21, 4, {1.33747e-8, 0.01337470012167, 1.337470012e-5, 1, 2.314812849e-5,
+                            1.337470012e-5, 0.00027777754186, 1.337470012e-5, 0.00133747001217,
+                            0.08333333329735, 0.00010708869637, 1.33747527e-5}},
+      {kInch, true, 23, 4, {2.3901e-10, 0.00023900573614, 0.23900573613767, 1, 0.00259007758843,
+                            0.00010716062094, 2.7755449e-7, 2.3885e-10, 1, 1, 1, 1}},
+      {kInch, true, 53, 3, {39.370078740157, 0.03937007874016, 1, 12.0, 39370078.740157,
+                            39370.078740157, 0.39370078740157, 12000.0, 1.2e7, 3.937008e-8,
+                            0.11298482902762, 1}},
+      {kInch, true, 58, 4, {4.2992e-10, 0.00042992261393, 0.42992261392949, 1, 1.8, 2.7736887e-7,
+                            0.00259007918096, 0.00010708895529, 1, 1, 1, 1}}};
+  // clang-format on
+  EXPECT_EQ(PartUnitConversionTable27To31(kMm).size(), 1u);
+  EXPECT_EQ(PartUnitConversionTable27To31(kInch).size(), 4u);
+  for (const Row& expected : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << "measure " << expected.measure << (expected.inch ? " in inches" : "")
+                 << (expected.nx7 ? " in NX 7" : ""));
+    const ConversionTable table = expected.nx7 ? PartUnitConversionTable27To31(expected.inch)
+                                               : PartUnitConversionTable(expected.inch);
+    const auto row = std::ranges::find(table, expected.measure, &ConversionRow::measure);
+    ASSERT_NE(row, table.end());
+    EXPECT_EQ(row->baseUnit, expected.base);
+    for (size_t unit = 0; unit < expected.factors.size(); ++unit) {
+      EXPECT_EQ(row->factors[unit] == 0 ? 1 : row->factors[unit], expected.factors[unit])
+          << "unit " << unit + 1;
+      EXPECT_EQ(row->offsets[unit], expected.offsets[unit]) << "unit " << unit + 1;
     }
   }
 }
