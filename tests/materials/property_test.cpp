@@ -62,7 +62,6 @@ TEST(MaterialProperty, KeepsEvenAScalarInAnExpressionInNx7) {
   const unsigned int material = AddMaterial();
   ASSERT_EQ(AddReal(material, "RefTemp", 20.5), TVX_NO_ERROR);
   ASSERT_EQ(AddInteger(material, "HardeningRule", 2), TVX_NO_ERROR);
-  AddMaterial(TVX_FLUID);
   const PartFile file = part.Save();
   const FileSegment& main = file.Main();
   const SavedTable table(main);
@@ -82,18 +81,28 @@ TEST(MaterialProperty, KeepsEvenAScalarInAnExpressionInNx7) {
   EXPECT_TRUE(is("Category", "UGS::SFEM_text_value", Bytes(main).NoClass().Text(3, "").U8(1)));
   EXPECT_TRUE(is("MassDensity", "UGS::CaeFem::ScalarFieldValue",
                  Bytes(main).NoClass().Object(kBridges).U8(1)));
+}
 
-  // Every default that the save adds is a scalar field.
-  const SavedTable fluid(main, 1);
-  const std::pair<const SavedTable&, const char*> defaults[] = {
-      {table, "StructuralDamping"}, {table, "YoungsModulus"},     {table, "SpecificHeat"},
-      {fluid, "MassDensity"},       {fluid, "StructuralDamping"}, {fluid, "BulkModulus"},
-      {fluid, "SpecificHeat"}};
-  for (const auto& [saved, name] : defaults) {
-    EXPECT_TRUE(RecordStartsWith(
-        saved.records.at(name),
-        Bytes(main).Text(3, name).Class("UGS::CaeFem::ScalarFieldValue").NoClass()))
-        << name;
+// Every default that the save adds is a scalar field.
+TEST(MaterialProperty, AddedByTheSaveAreScalarFields) {
+  const std::pair<int, const char*> fields[] = {{kNx7, "UGS::CaeFem::ScalarFieldValue"},
+                                                {kNx8, "UGS::Part::PropTable::ScalarFieldValue"}};
+  for (const auto& [version, valueClass] : fields) {
+    TestPart part(version);
+    AddMaterial();
+    AddMaterial(TVX_FLUID);
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    const SavedTable isotropic(main), fluid(main, 1);
+    const std::pair<const SavedTable&, const char*> defaults[] = {
+        {isotropic, "MassDensity"},  {isotropic, "StructuralDamping"}, {isotropic, "YoungsModulus"},
+        {isotropic, "SpecificHeat"}, {fluid, "MassDensity"},           {fluid, "StructuralDamping"},
+        {fluid, "BulkModulus"},      {fluid, "SpecificHeat"}};
+    for (const auto& [saved, name] : defaults) {
+      EXPECT_TRUE(RecordStartsWith(saved.records.at(name),
+                                   Bytes(main).Text(3, name).Class(valueClass).NoClass()))
+          << version << " " << name;
+    }
   }
 }
 
