@@ -2,10 +2,13 @@
 // the part is then saved as if the call had not been made. So is a finite number that overflows
 // where the part would keep it, and a value that makes no sound object.
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "annotation/gdt/gdt_test_support.h"
@@ -95,6 +98,32 @@ void WithChild(Filling& run,
   TestPart child(run.format, "child.prt");
   run.Call([&](double value) { return add(*run.part.get(), child.path(), value); });
 }
+
+struct Placed {
+  std::array<double, 3> origin{};
+  std::array<double, 6> xyAxes{1, 0, 0, 0, 1, 0};
+};
+
+TVX_ERROR AddPlaced(TVX_PART& parent, const char* path, const Placed& placed) {
+  unsigned int tag = 0;
+  return parent.AddPartToAssembly(path, nullptr, nullptr, placed.origin.data(),
+                                  placed.xyAxes.data(), 1, tag, false);
+}
+
+// Parts each added to the next where `inner` places them, from the innermost, and the outermost of
+// them added to the run's part where `outer` places it.
+void WithSubAssembly(Filling& run, const std::vector<Placed>& inner, Placed (*outer)(double)) {
+  std::vector<std::unique_ptr<TestPart>> parts;
+  for (size_t i = 0; i <= inner.size(); ++i) {
+    parts.push_back(std::make_unique<TestPart>(run.format, "level" + std::to_string(i) + ".prt"));
+  }
+  for (size_t i = 0; i < inner.size(); ++i) {
+    EXPECT_OK(AddPlaced(*parts[i + 1]->get(), parts[i]->path(), inner[i]));
+  }
+  run.Call([&](double v) { return AddPlaced(*run.part.get(), parts.back()->path(), outer(v)); });
+}
+
+Placed AtX(double x) { return {.origin = {x, 0, 0}}; }
 
 TVX_ERROR AddCamera(const TVX_CAMERA& camera) {
   unsigned int view = 0;
@@ -1230,6 +1259,32 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
 
+    // Components of a sub-assembly, which the assembly keeps where its placement takes them.
+    {"origin of a sub-assembly's component",
+     kV15,
+     kNx2412,
+     5e307,
+     {1e308, kFar},
+     [](Filling& run) { WithSubAssembly(run, {AtX(1e308)}, AtX); }},
+    {"axes of a sub-assembly's component",
+     kV15,
+     kNx2412,
+     1e50,
+     {1e100},
+     [](Filling& run) {
+       WithSubAssembly(run, {{.xyAxes = {1e100, 0, 0, 0, 1e100, 0}}}, [](double v) {
+         return Placed{.xyAxes = {v, 0, 0, 0, v, 0}};
+       });
+     }},
+    {"origin of a component two levels down",
+     kV15,
+     kNx2412,
+     5e307,
+     {1e308},
+     [](Filling& run) {
+       WithSubAssembly(run, {AtX(1e308), {}}, AtX);
+     }},
+
     // Names, which are shown 2 % off their place unless they stand at their origin.
     {"name beside a b-curve's first pole",
      kV15,
@@ -1320,6 +1375,28 @@ const RefusedCase kRefusedCases[] = {
        unsigned int tag = 0;
        run.Call([&](double v) {
          arrow.position[1] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"drafting label stub too long to square",
+     kNx1,
+     kNx2412,
+     1e200,
+     {1.7e308},
+     [](Filling& run) {
+       // The stub's ends lie about 8e307 apart, too far to square, and for the refused value
+       // further apart than any double.
+       TVX_ANNOTATION_Segment segments[] = {{{0, 20, 3}, {-8e307, 20, 0}},
+                                            {{-8e307, 20, 0}, {50, 60, 0}}};
+       TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       leader.lineCount = 2;
+       leader.lines = lines;
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         segments[0].start[0] = v;
          return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
                                            &tag);
        });
@@ -1997,6 +2074,37 @@ TEST(RefusedNumbers, FarTextOriginsInATurnedPlaneAreRefused) {
       const Outcome refused = Saved(format, 1.7e308, fill);
       EXPECT_FALSE(HoldsAnInfinity(refused.bytes));
       EXPECT_TRUE(refused.bytes == Saved(format, std::nullopt, fill).bytes);
+    }
+  }
+}
+
+// A part's components are copied into its parent's tree when the part is added there, not later:
+// the add that makes a copy overflow is refused, and a component that the part gains later changes
+// no parent.
+TEST(RefusedNumbers, NestedPlacementsAreRefusedByTheAddThatOverflowsThem) {
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const Placed placements[] = {AtX(1e308), {.xyAxes = {1e100, 0, 0, 0, 1e100, 0}}};
+  for (const int version : {kV15, kNx5, kNx12, kNx2412}) {
+    for (const bool bigEndian : {false, true}) {
+      const Format format{version, bigEndian};
+      SCOPED_TRACE(std::to_string(version) + (bigEndian ? " big-endian" : ""));
+      for (const Placed& placed : placements) {
+        for (const bool childFirst : {true, false}) {
+          SCOPED_TRACE(childFirst ? "child added first" : "child added last");
+          TestPart grandchild(format, "g.prt"), child(format, "c.prt"), parent(format, "p.prt");
+          if (childFirst) {
+            EXPECT_OK(AddPlaced(*child.get(), grandchild.path(), placed));
+            EXPECT_EQ(AddPlaced(*parent.get(), child.path(), placed), TVX_INVALID_DATA);
+          } else {
+            EXPECT_OK(AddPlaced(*parent.get(), child.path(), placed));
+            EXPECT_OK(AddPlaced(*child.get(), grandchild.path(), placed));
+          }
+          unsigned int root = 0;
+          EXPECT_EQ(parent->AskWorkComponent(root), childFirst ? TVX_INVALID_DATA : TVX_NO_ERROR);
+          child.Save();
+          parent.Save();
+        }
+      }
     }
   }
 }

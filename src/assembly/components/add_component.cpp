@@ -13,6 +13,7 @@
 #include "part/reader/stored_parts.h"
 #include "platform/file.h"
 #include "session/session.h"
+#include "util/finite.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -84,13 +85,27 @@ bool LeadsBackToParent(ug_session& session, const ug_part& parent, std::string_v
   return false;
 }
 
+// Whether each component of an open part, and each of theirs, still has a finite place once the
+// part is placed: the parent keeps them all, each where the part's placement takes it.
+bool PlacesEveryComponent(const ug_part& part, const Placement& placement) {
+  const OmClassRecord* tree = FindOccurrenceClass(part.OccSegment());
+  if (tree == nullptr) return true;
+  return std::ranges::all_of(tree->instances(), [&](const auto& entity) {
+    const auto& occurrence = Require<ug_OccPartOccurance>(entity);
+    if (occurrence.IsRoot()) return true;
+    const auto [origin, axes] = placement.Apply(occurrence.placement);
+    return AllFinite(origin, axes[0], axes[1], axes[2]);
+  });
+}
+
 TVX_ERROR TakeOpenPart(ug_session& session, const ug_part& parent, ug_part& child,
-                       Component& component) {
+                       const Placement& placement, Component& component) {
   // A change that failed half way may have left the child's tree half built.
   if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
   if (&child == &parent || SameFileName(child.baseName, parent.baseName) ||
-      LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child))) {
+      LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child)) ||
+      !PlacesEveryComponent(child, placement)) {
     return TVX_INVALID_DATA;
   }
   component.openPart = &child;
@@ -130,8 +145,9 @@ TVX_ERROR ResolveComponentPart(ug_session& session, ug_part& parent,
   const std::string baseName = BaseNameOfPath(component.path);
   ug_part* child = session.FindComponentPart(baseName);
   if (child == nullptr && !request.loadFromDisk) return TVX_COMPONENT_NOT_OPEN;
-  if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(session, parent, *child, component)
-                                               : ReadFromDisk(session, parent, component)) {
+  if (const TVX_ERROR error =
+          child != nullptr ? TakeOpenPart(session, parent, *child, request.placement, component)
+                           : ReadFromDisk(session, parent, component)) {
     return error;
   }
   component.path =
