@@ -965,8 +965,10 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       {{0.1, 0.2, 0.3, 0.3, 0.6, 0.9}, TVX_INVALID_DATA},  // parallel but for rounding
       {{1, 0, 0, 1, 4e-5, 0}, TVX_INVALID_DATA},
       {{1, 0, 0, 1, 1e-3, 0}, TVX_NO_ERROR},
-      {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},  // X x Y overflows
-      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},              // neither unit nor perpendicular
+      {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},     // X x Y overflows
+      {{1e200, 0, 0, 0, 1e-100, 0}, TVX_NO_ERROR},        // X too long to square, perpendicular
+      {{1e100, 0, 0, 1e100, 1e55, 0}, TVX_INVALID_DATA},  // nearly parallel, Z too long to square
+      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},                 // neither unit nor perpendicular
   };
   for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
     const Blob without = Saved(format, std::nullopt, adding({})).bytes;
