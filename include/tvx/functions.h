@@ -8,8 +8,8 @@
 ///
 /// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
 /// colour that is matched to the palette may be any number. So does a finite number that would
-/// overflow where it is stored: converted to other units, turned into the values of a curve, or
-/// kept as a 32-bit float.
+/// overflow where it is stored: converted to other units, turned into the values of a curve, kept
+/// as a 32-bit float, or carried with a sub-assembly to where the assembly places it.
 
 #pragma once
 
