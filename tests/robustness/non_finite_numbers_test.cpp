@@ -2080,30 +2080,63 @@ TEST(RefusedNumbers, FarTextOriginsInATurnedPlaneAreRefused) {
   }
 }
 
-// A part's components are copied into its parent's tree when the part is added there, not later:
-// the add that makes a copy overflow is refused, and a component that the part gains later changes
-// no parent.
+// A part's components are copied into its parent's tree when the part is added there, not later,
+// and only those that the parent's generation copies: the add that makes a copy overflow is
+// refused, and a component that is not copied, or that the part gains later, changes no parent.
 TEST(RefusedNumbers, NestedPlacementsAreRefusedByTheAddThatOverflowsThem) {
+  struct Case {
+    int inner;   // the version of the parts below the parent, each added to the next
+    int outer;   // the parent's
+    int levels;  // how many parts lie below the parent
+    bool copied;
+  };
+  const Case cases[] = {
+      {kV15, kV15, 1, true},
+      {kNx5, kNx5, 1, true},
+      {kNx12, kNx12, 1, true},
+      {kNx2412, kNx2412, 1, true},
+      // Before NX 10 every occurrence but the root is copied.
+      {kV15, kNx5, 1, true},
+      // From NX 10 the tree below the root, to its foot; the root of V15 knows no children.
+      {kNx5, kNx2412, 2, true},
+      {kV15, kNx10, 1, false},
+      {kV15, kNx2412, 1, false},
+      {kV15, kNx12, 2, false},
+  };
   const std::shared_ptr<Workspace> workspace = Workspace::Get();
   const Placed placements[] = {AtX(1e308), {.xyAxes = {1e100, 0, 0, 0, 1e100, 0}}};
-  for (const int version : {kV15, kNx5, kNx12, kNx2412}) {
+  for (const Case& c : cases) {
     for (const bool bigEndian : {false, true}) {
-      const Format format{version, bigEndian};
-      SCOPED_TRACE(std::to_string(version) + (bigEndian ? " big-endian" : ""));
+      SCOPED_TRACE(std::to_string(c.inner) + " below " + std::to_string(c.outer) + ", " +
+                   std::to_string(c.levels) + " levels" + (bigEndian ? ", big-endian" : ""));
       for (const Placed& placed : placements) {
         for (const bool childFirst : {true, false}) {
           SCOPED_TRACE(childFirst ? "child added first" : "child added last");
-          TestPart grandchild(format, "g.prt"), child(format, "c.prt"), parent(format, "p.prt");
+          // parts[0] is the innermost, and the far placement that of the innermost add.
+          std::vector<std::unique_ptr<TestPart>> parts;
+          for (int i = 0; i <= c.levels; ++i) {
+            parts.push_back(std::make_unique<TestPart>(Format{c.inner, bigEndian},
+                                                       "level" + std::to_string(i) + ".prt"));
+          }
+          TestPart parent(Format{c.outer, bigEndian}, "p.prt");
+          const auto addInner = [&] {
+            for (int i = 0; i < c.levels; ++i) {
+              EXPECT_OK(
+                  AddPlaced(*parts[i + 1]->get(), parts[i]->path(), i == 0 ? placed : Placed{}));
+            }
+          };
           if (childFirst) {
-            EXPECT_OK(AddPlaced(*child.get(), grandchild.path(), placed));
-            EXPECT_EQ(AddPlaced(*parent.get(), child.path(), placed), TVX_INVALID_DATA);
+            addInner();
+            EXPECT_EQ(AddPlaced(*parent.get(), parts.back()->path(), placed),
+                      c.copied ? TVX_INVALID_DATA : TVX_NO_ERROR);
           } else {
-            EXPECT_OK(AddPlaced(*parent.get(), child.path(), placed));
-            EXPECT_OK(AddPlaced(*child.get(), grandchild.path(), placed));
+            EXPECT_OK(AddPlaced(*parent.get(), parts.back()->path(), placed));
+            addInner();
           }
           unsigned int root = 0;
-          EXPECT_EQ(parent->AskWorkComponent(root), childFirst ? TVX_INVALID_DATA : TVX_NO_ERROR);
-          child.Save();
+          EXPECT_EQ(parent->AskWorkComponent(root),
+                    childFirst && c.copied ? TVX_INVALID_DATA : TVX_NO_ERROR);
+          for (const auto& part : parts) part->Save();
           parent.Save();
         }
       }

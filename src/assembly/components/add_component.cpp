@@ -85,15 +85,11 @@ bool LeadsBackToParent(ug_session& session, const ug_part& parent, std::string_v
   return false;
 }
 
-// Whether each component of an open part, and each of theirs, still has a finite place once the
-// part is placed: the parent keeps them all, each where the part's placement takes it.
-bool PlacesEveryComponent(const ug_part& part, const Placement& placement) {
-  const OmClassRecord* tree = FindOccurrenceClass(part.OccSegment());
-  if (tree == nullptr) return true;
-  return std::ranges::all_of(tree->instances(), [&](const auto& entity) {
-    const auto& occurrence = Require<ug_OccPartOccurance>(entity);
-    if (occurrence.IsRoot()) return true;
-    const auto [origin, axes] = placement.Apply(occurrence.placement);
+// Whether each occurrence that the parent copies from an open part still has a finite place once
+// the part is placed: each copy lies where the part's placement takes its source.
+bool PlacesEveryCopy(const ug_part& parent, const ug_part& part, const Placement& placement) {
+  return std::ranges::all_of(CopiedOccurrences(part, parent.version), [&](const auto* source) {
+    const auto [origin, axes] = placement.Apply(source->placement);
     return AllFinite(origin, axes[0], axes[1], axes[2]);
   });
 }
@@ -105,7 +101,7 @@ TVX_ERROR TakeOpenPart(ug_session& session, const ug_part& parent, ug_part& chil
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
   if (&child == &parent || SameFileName(child.baseName, parent.baseName) ||
       LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child)) ||
-      !PlacesEveryComponent(child, placement)) {
+      !PlacesEveryCopy(parent, child, placement)) {
     return TVX_INVALID_DATA;
   }
   component.openPart = &child;
