@@ -1403,6 +1403,27 @@ const RefusedCase kRefusedCases[] = {
                                            &tag);
        });
      }},
+    {"drafting label stub of the first of two leaders",
+     kNx1,
+     kNx2412,
+     1e200,
+     {1.7e308},
+     [](Filling& run) {
+       // Only the first leader is drawn, so its stub is the one that the label keeps.
+       TVX_ANNOTATION_Segment segments[] = {{{0, 20, 3}, {-8e307, 20, 0}},
+                                            {{-8e307, 20, 0}, {50, 60, 0}}};
+       TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+       TVX_ANNOTATION_LeaderParms leaders[] = {SampleLeader(), SampleLeader()};
+       leaders[0].lineCount = 2;
+       leaders[0].lines = lines;
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         segments[0].start[0] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 2, leaders, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
     {"display instance origin",
      kNx5,
      kNx12,
