@@ -47,6 +47,16 @@ Status Failed() { return LastFailure(); }
 
 int DescriptorOf(std::FILE* stream) { return fileno(stream); }
 
+// Takes the call again where a signal interrupted it before it did anything.
+template <class Call>
+int Retrying(const Call& call) {
+  int result = -1;
+  do {
+    result = call();
+  } while (result == -1 && errno == EINTR);
+  return result;
+}
+
 #ifdef __linux__
 
 // Labels that the system gives each new file itself; they cannot be given, only compared.
@@ -370,11 +380,21 @@ Status OpenKeepingBytes(const NativePath& path) {
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 
-// Without waiting for a pipe's reader, which changes nothing for a file on the disk; and without
-// following a link in the file's place, since the path is one that links were followed to.
+// Without waiting for a pipe's reader, and without following a link in the file's place, since
+// the path is one that links were followed to. A file on the disk is then written as any other:
+// O_NONBLOCK goes once it is known to be one.
 Status OpenToWrite(const NativePath& path, File& file) {
-  file = File(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
-  return file.IsOpen() ? Status() : Failed();
+  File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!opened.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(opened.native());
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return Failed();
+  if (S_ISREG(status.st_mode)) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
+  }
+  file = std::move(opened);
+  return {};
 }
 
 Status Describe(intptr_t file, Examined& examined) {
@@ -427,10 +447,12 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
   constexpr auto kSameGroup = static_cast<gid_t>(-1);
   const uid_t owner = made.st_uid == wanted.owner ? kSameOwner : wanted.owner;
   const gid_t group = made.st_gid == wanted.group ? kSameGroup : wanted.group;
-  if ((owner != kSameOwner || group != kSameGroup) && fchown(descriptor, owner, group) != 0) {
+  if ((owner != kSameOwner || group != kSameGroup) &&
+      Retrying([&] { return fchown(descriptor, owner, group); }) != 0) {
     return Failed();
   }
-  if (!GiveAttributes(descriptor, wanted) || fchmod(descriptor, wanted.mode) != 0 ||
+  if (!GiveAttributes(descriptor, wanted) ||
+      Retrying([&] { return fchmod(descriptor, wanted.mode); }) != 0 ||
       !GiveFlags(descriptor, wanted.flags) || fstat(descriptor, &made) != 0) {
     return Failed();
   }
@@ -448,7 +470,8 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
   struct stat status = {};
   if (fstat(DescriptorOf(file), &status) != 0) return Failed();
   if ((status.st_mode & kPermissions) == wanted.mode) return {};
-  return fchmod(DescriptorOf(file), wanted.mode) == 0 ? Status() : Failed();
+  return Retrying([&] { return fchmod(DescriptorOf(file), wanted.mode); }) == 0 ? Status()
+                                                                                : Failed();
 }
 
 // What the C library holds reaches the file first, so that a stream that is then written goes on
@@ -483,17 +506,42 @@ uint64_t LargestFileAllowed() {
 // A mount point, a file on another file system, and on some systems a file that may not be
 // deleted refuse the rename though they may be written.
 Status Replace(const NativePath& file, const NativePath& target) {
-  return std::rename(file.c_str(), target.c_str()) == 0 ? Status() : Failed();
+  return Retrying([&] { return std::rename(file.c_str(), target.c_str()); }) == 0 ? Status()
+                                                                                  : Failed();
+}
+
+// A second name that replaces nothing, then the first name gone, where the file system takes hard
+// links; the plain rename where it takes none.
+static Status MoveByLink(const NativePath& file, const NativePath& target) {
+  if (Retrying([&] { return ::link(file.c_str(), target.c_str()); }) != 0) {
+    switch (errno) {
+      case EPERM:
+      case ENOSYS:
+      case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+      case EOPNOTSUPP:
+#endif
+        return Replace(file, target);
+      default: return Failed();
+    }
+  }
+  // The part is in place under its name; a first name that stays is only a name too many.
+  Remove(file);
+  return {};
 }
 
 // A file that another program made at the name meanwhile stays, where the file system can tell
-// the rename so; others take the plain rename.
+// the rename so, or takes hard links; others take the plain rename.
 Status Move(const NativePath& file, const NativePath& target) {
 #ifdef __linux__
-  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (Retrying([&] {
+        return renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+      }) == 0) {
+    return {};
+  }
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Failed();
 #endif
-  return Replace(file, target);
+  return MoveByLink(file, target);
 }
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
@@ -502,12 +550,14 @@ Status Move(const NativePath& file, const NativePath& target) {
 Status FlushFolder(const NativePath& folder) {
   const File opened(Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (!opened.IsOpen()) return Failed();
-  return fsync(static_cast<int>(opened.native())) == 0 ? Status() : Failed();
+  return Retrying([&] { return fsync(static_cast<int>(opened.native())); }) == 0 ? Status()
+                                                                                 : Failed();
 }
 
 Status FlushFileSystemOf(const File& file) {
 #ifdef __linux__
-  return syncfs(static_cast<int>(file.native())) == 0 ? Status() : Failed();
+  return Retrying([&] { return syncfs(static_cast<int>(file.native())); }) == 0 ? Status()
+                                                                                : Failed();
 #else
   (void)file;
   return {Failure::kNotSupported, 0};
@@ -520,11 +570,15 @@ Status Duplicate(std::FILE* stream, File& file) {
 }
 
 Status FlushToDisk(std::FILE* file) {
-  return std::fflush(file) == 0 && fsync(DescriptorOf(file)) == 0 ? Status() : Failed();
+  return std::fflush(file) == 0 && Retrying([&] { return fsync(DescriptorOf(file)); }) == 0
+             ? Status()
+             : Failed();
 }
 
 Status Cut(std::FILE* file, uint64_t size) {
-  return std::fflush(file) == 0 && ftruncate(DescriptorOf(file), static_cast<off_t>(size)) == 0
+  return std::fflush(file) == 0 && Retrying([&] {
+                                     return ftruncate(DescriptorOf(file), static_cast<off_t>(size));
+                                   }) == 0
              ? Status()
              : Failed();
 }
@@ -546,7 +600,9 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
 #endif
 }
 
-Status Remove(const NativePath& path) { return ::unlink(path.c_str()) == 0 ? Status() : Failed(); }
+Status Remove(const NativePath& path) {
+  return Retrying([&] { return ::unlink(path.c_str()); }) == 0 ? Status() : Failed();
+}
 
 }  // namespace Tessra::os
 

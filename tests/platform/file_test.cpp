@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,9 @@
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #endif
@@ -152,6 +156,21 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
     EXPECT_FALSE(file.Close());
   }
 }
+
+#ifndef _WIN32
+// The file that is written over is written as any file, once it is known to be one: opened
+// without waiting for a pipe's reader, it does not stay so.
+TEST(File, WritesOverAFileWithoutTheFlagThatOpenedItWithoutWaiting) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  std::ofstream(path) << "old";
+  os::File file;
+  ASSERT_TRUE(os::OpenToWrite(*os::ToNative(path), file).ok());
+  const int flags = fcntl(static_cast<int>(file.native()), F_GETFL);
+  ASSERT_NE(flags, -1);
+  EXPECT_EQ(flags & O_NONBLOCK, 0);
+}
+#endif
 
 #ifdef __linux__
 // A few bytes fail only when they are flushed; a large block fails at once and leaves nothing to
