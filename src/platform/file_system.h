@@ -124,7 +124,8 @@ Status GiveProtection(std::FILE* file, const Protection& wanted);
 Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
-// (kNotSupported where the file system cannot). A refusal leaves no room reserved.
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
+// time and mode as they were.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <linux/fs.h>
@@ -15,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -474,22 +476,67 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
                                                                                 : Failed();
 }
 
+namespace {
+
+#ifdef __linux__
+
+// Whether the file system plainly has too little room left for the file to grow to `size`: less
+// free than the growth, counting the blocks that only a privileged process may take.
+bool PlainlyTooLittleRoom(int descriptor, const struct stat& status, uint64_t size) {
+  struct statvfs room = {};
+  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0) return false;
+  const uint64_t held = static_cast<uint64_t>(status.st_blocks) * 512;
+  const uint64_t free = static_cast<uint64_t>(room.f_bfree) * room.f_frsize;
+  return size > held && size - held > free;
+}
+
+// After a refused reservation: a file system that kept the blocks it took past the file's end (as
+// ext4 does) is made to give them back by cutting the file to its own length, and the time and
+// the setuid and setgid bits that the request or the cut took are given back where this process
+// may, so that the file is left as it was. Some file systems take nothing, and keep nothing.
+void GiveBackAfterRefusal(int descriptor, const struct stat& before) {
+  struct stat now = {};
+  if (fstat(descriptor, &now) != 0) return;
+  if (now.st_blocks > before.st_blocks) {
+    Retrying([&] { return ftruncate(descriptor, now.st_size); });
+    if (fstat(descriptor, &now) != 0) return;
+  }
+  if (now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+      now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
+    const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                           before.st_mtim};
+    futimens(descriptor, times.data());
+  }
+  constexpr mode_t kCleared = S_ISUID | S_ISGID;
+  const mode_t mode = now.st_mode & kPermissions;
+  const mode_t wanted = before.st_mode & kPermissions;
+  if (mode != wanted && (mode | (wanted & kCleared)) == wanted) {
+    Retrying([&] { return fchmod(descriptor, wanted); });
+  }
+}
+
+#endif
+
+}  // namespace
+
 // What the C library holds reaches the file first, so that a stream that is then written goes on
-// where it was. A file system that runs out of room part way (ext4) keeps the blocks that it took
-// past the file's end, which cutting the file to its own length gives back.
+// where it was. Asking for more room than the file system has free may change the file even
+// though it is refused, so such a request is not made; one that fails all the same is undone.
 Status Reserve(std::FILE* file, uint64_t size) {
   if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
   if (size == 0) return {};
   const int descriptor = DescriptorOf(file);
-  int reserved = -1;
-  do {
-    reserved = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
-  } while (reserved != 0 && errno == EINTR);
-  if (reserved == 0) return {};
+  struct stat before = {};
+  if (fstat(descriptor, &before) != 0) return Failed();
+  if (PlainlyTooLittleRoom(descriptor, before, size)) return {Failure::kNoRoom, ENOSPC};
+  if (Retrying([&] {
+        return fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+      }) == 0) {
+    return {};
+  }
   const Status refused = Failed();
-  struct stat status = {};
-  if (fstat(descriptor, &status) == 0) ftruncate(descriptor, status.st_size);
+  GiveBackAfterRefusal(descriptor, before);
   return refused;
 #else
   (void)size;

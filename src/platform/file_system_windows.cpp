@@ -713,13 +713,29 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
 // Writes clear nothing of a file's access on Windows.
 Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*wanted*/) { return {}; }
 
-// The allocation size, which a size below the file's own would cut the file to.
+// The allocation size, which a size below the file's own would cut the file to. Where the volume
+// plainly has too little room free, nothing is asked; a request that is refused is undone, its
+// time of writing included, where it moved.
 Status Reserve(std::FILE* file, uint64_t size) {
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
-  LARGE_INTEGER current = {};
-  if (GetFileSizeEx(handle, &current) == 0) return Failed();
+  FILE_STANDARD_INFO standard = {};
+  FILE_BASIC_INFO before = {};
+  if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0 ||
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &before, sizeof before) == 0) {
+    return Failed();
+  }
+  const LARGE_INTEGER current = standard.EndOfFile;
   if (size <= static_cast<uint64_t>(current.QuadPart)) return {};
+  const auto held = static_cast<uint64_t>(standard.AllocationSize.QuadPart);
+  if (const std::optional<NativePath> final = FinalPath(handle)) {
+    ULARGE_INTEGER free = {};
+    const NativePath folder = std::filesystem::path(*final).parent_path().native() + L'\\';
+    if (GetDiskFreeSpaceExW(folder.c_str(), nullptr, nullptr, &free) != 0 && size > held &&
+        size - held > free.QuadPart) {
+      return {Failure::kNoRoom, ERROR_DISK_FULL};
+    }
+  }
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
@@ -731,6 +747,14 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // What a refusal took is given back: the allocation of the file's own length.
   allocation.AllocationSize = current;
   SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  FILE_BASIC_INFO now = {};
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
+      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart) {
+    // Times of 0 are left as they are, and attributes of 0 too.
+    FILE_BASIC_INFO given = {};
+    given.LastWriteTime = before.LastWriteTime;
+    SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
+  }
   return refused;
 }
 

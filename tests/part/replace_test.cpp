@@ -15,6 +15,7 @@
 
 #include "part/save.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 #include "robustness/failing_allocation.h"
 #include "support/test_part.h"
 
@@ -33,6 +34,7 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -1963,9 +1965,29 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
   }
 }
 
+// Gives the file a time of writing long past, so that any change shows, and its status then.
+struct stat LongAgo(const std::string& path) {
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0},
+                                         timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0}};
+  EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+  struct stat status = {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0);
+  return status;
+}
+
+// The file's time of writing and mode, setuid and setgid bits included, are as they were.
+void ExpectAsBefore(const std::string& path, const struct stat& before) {
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
 // Before the first byte of the file is written over, room for all of the new part is taken: a disk
 // on which the new file fits beside the old one, but not the old one grown to the new length, fails
-// the save with the file as it was under both its names, and the new file removed.
+// the save with the file as it was under both its names, its time and mode included, and the new
+// file removed.
 TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1995,9 +2017,11 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const std::vector<uint8_t> old = BytesOf(path);
     Share(folder, path,
-          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, true}, *people);
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 04755, false, true}, *people);
+    const struct stat before = LongAgo(path);
 
     EXPECT_EQ(SaveAs(*people, path, version, newLines), TVX_FILE_ERROR);
+    ExpectAsBefore(path, before);
     EXPECT_EQ(BytesOf(path), old);
     EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
@@ -2030,8 +2054,7 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
   fs::create_hard_link(path, disk + "/b.prt");
   const std::vector<uint8_t> old = BytesOf(path);
-  struct stat before = {};
-  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const struct stat before = LongAgo(path);
 
   // A new part that fits beside the old one, but not the old one grown to its length.
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
@@ -2039,10 +2062,64 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
   struct stat after = {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
+  ExpectAsBefore(path, before);
   EXPECT_EQ(BytesOf(path), old);
   // One block of the file system's own, which maps the file's, may stay.
   EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
+}
+
+// A request for room that the file system refuses though it seemed to have it, as ext4 refuses the
+// last of its blocks, which it takes part of and then keeps, and changes the file's time and mode
+// for: the file is left as it was, by its owner, who may give back its time and bits.
+TEST(Replace, ARefusedReservationLeavesTheFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const ScratchFolder scratch;
+  const std::string image = scratch.PathOf("disk");
+  const std::string disk = scratch.PathOf("mounted");
+  fs::create_directory(disk);
+  std::ofstream(image).close();
+  fs::resize_file(image, 8 << 20);
+  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
+  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
+  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::string path = disk + "/a.prt";
+  std::ofstream(path, std::ios::binary) << std::string(3'000'000, 'o');
+  ASSERT_EQ(chown(path.c_str(), people->saver, people->saversGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 04755), 0);
+  const struct stat before = LongAgo(path);
+  struct statvfs room = {};
+  ASSERT_EQ(statvfs(disk.c_str(), &room), 0);
+  // All that is free, which leaves none for the file system's own map of the blocks.
+  const uint64_t all = static_cast<uint64_t>(before.st_blocks) * 512 + room.f_bfree * room.f_frsize;
+
+  for (const uint64_t size : {all, 2 * all}) {
+    SCOPED_TRACE(testing::Message() << size << " bytes");
+    const pid_t child = fork();
+    if (child == 0) {
+      const gid_t groups[] = {people->saversGroup};
+      if (setgroups(1, groups) != 0 || setgid(people->saversGroup) != 0 ||
+          setuid(people->saver) != 0) {
+        _exit(100);
+      }
+      os::Stream file(std::fopen(path.c_str(), "r+b"));
+      if (!file) _exit(101);
+      _exit(os::Reserve(file.get(), size).Is(os::Failure::kNoRoom) ? 0 : 102);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ExpectAsBefore(path, before);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  }
 }
 
 // A part longer than the process may write fails its save in every way, with the old part whole and
