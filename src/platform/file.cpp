@@ -107,7 +107,7 @@ bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
 CreateStatus CreateEmptyFile(std::string_view path) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) return CreateStatus::kFailed;
-  return ToCreateStatus(os::OpenKeepingBytes(*native));
+  return ToCreateStatus(os::OpenWaitingForLease([&] { return os::OpenKeepingBytes(*native); }));
 }
 
 CreateStatus ToCreateStatus(const os::Status& status) {

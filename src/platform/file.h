@@ -121,7 +121,8 @@ enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
 CreateStatus ToCreateStatus(const os::Status& status);
 
 // Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
-// opened for writing, which tells whether a later save may write it, in either way.
+// opened for writing, which tells whether a later save may write it, in either way. A pipe is
+// refused at once.
 CreateStatus CreateEmptyFile(std::string_view path);
 
 namespace os {

@@ -72,7 +72,9 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
 Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
-// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds.
+// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds. A
+// pipe is refused (kNotSupported), without waiting for a reader, and with one. Answers kWouldBlock
+// as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,

@@ -376,9 +376,14 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
   return stream ? Status() : Failed();
 }
 
+// Without waiting for a pipe's reader. A pipe is no file to save a part into, whether or not a
+// reader holds it: it is refused at once. A device such as /dev/null is taken.
 Status OpenKeepingBytes(const NativePath& path) {
-  File file(Open(path, O_WRONLY | O_CREAT, 0666));
+  File file(Open(path, O_WRONLY | O_CREAT | O_NONBLOCK, 0666));
   if (!file.IsOpen()) return Failed();
+  struct stat status = {};
+  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
+  if (S_ISFIFO(status.st_mode)) return {Failure::kNotSupported, 0};
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 

@@ -558,7 +558,8 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 }
 
 // With the same sharing as OpenFromFront. That would make the file anew, which Windows refuses for
-// a hidden or system file that is there, and so does this.
+// a hidden or system file that is there, and so does this. A pipe is no file to save a part into:
+// a server's pipe is refused once opened, which does not wait.
 Status OpenKeepingBytes(const NativePath& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
@@ -571,7 +572,11 @@ Status OpenKeepingBytes(const NativePath& path) {
                 _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0) {
     return FailedInTheCLibrary();
   }
-  return _close(descriptor) == 0 ? Status() : FailedInTheCLibrary();
+  const bool pipe =
+      GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) == FILE_TYPE_PIPE;
+  _doserrno = 0;
+  if (_close(descriptor) != 0) return FailedInTheCLibrary();
+  return pipe ? Status(Failure::kNotSupported, ERROR_BAD_PIPE) : Status();
 }
 
 // Whether a symbolic link or a junction is in the file's place, asked of the name itself.

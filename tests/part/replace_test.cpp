@@ -1924,7 +1924,7 @@ bool HoldALeaseUntilBroken(const std::string& path) {
 constexpr int kNoLease = 104;
 
 // A lease that another program holds on the file, as a file server does, is broken and waited for:
-// one taken before the save, and one taken while the part is built.
+// one taken before the part is created, one before the save, and one while the part is built.
 TEST(Replace, WaitsForALeaseToBeGivenUp) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1933,8 +1933,10 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
     const char* what;
     bool secondName;
     bool beforeTheSave;  // else while the part is built
+    bool beforeTheCreation = false;
   };
-  const Lease leases[] = {{"before the save", false, true},
+  const Lease leases[] = {{"before the creation", false, true, true},
+                          {"before the save", false, true},
                           {"while the part is built", false, false},
                           {"before the save, on a file with a second name", true, true},
                           {"while the part is built, on a file with a second name", true, false}};
@@ -1951,9 +1953,13 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
       if (!HoldALeaseUntilBroken(path)) _exit(kNoLease);
     };
     const auto start = std::chrono::steady_clock::now();
+    if (lease.beforeTheCreation && !HoldALeaseUntilBroken(path)) {
+      GTEST_SKIP() << "no lease can be taken here";
+    }
+    const bool thenBeforeTheSave = lease.beforeTheSave && !lease.beforeTheCreation;
     const int result =
         SaveAs(*people, path, kNx12, kNewLines, std::nullopt,
-               lease.beforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
+               thenBeforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
                [&](FileFaults& faults) {
                  if (!lease.beforeTheSave) faults.afterExamining = hold;
                });
@@ -2271,6 +2277,35 @@ TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {
     }
   }
 }
+#endif
+
+#ifndef _WIN32
+// A pipe at the part's name is no file to save a part into: creation refuses it at once, with a
+// reader and without, and never waits for one.
+TEST(Replace, CreationRefusesAPipeAtOnce) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  for (const bool reader : {false, true}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message()
+                   << (reader ? "with" : "without") << " a reader, version " << version);
+      const pid_t child = fork();
+      if (child == 0) {
+        alarm(10);
+        if (reader && open(path.c_str(), O_RDONLY | O_NONBLOCK) == -1) _exit(100);
+        _exit(static_cast<int>(Create(path, version)));
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WEXITSTATUS(status), TVX_FILE_ERROR);
+    }
+  }
+  EXPECT_EQ(Create("/dev/null", kNx12), TVX_NO_ERROR) << "a device is taken";
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+}
+
 #endif
 
 // The new file beside a name of the longest length still fits in a folder.
