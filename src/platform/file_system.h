@@ -159,4 +159,8 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
 Status Remove(const NativePath& path);
 
+// The file in which the system keeps how many seconds it gives a program that holds a file under a
+// lease to give it up; nothing where it keeps none.
+std::optional<NativePath> LeaseBreakSetting();
+
 }  // namespace Tessra::os

@@ -656,6 +656,14 @@ Status Remove(const NativePath& path) {
   return Retrying([&] { return ::unlink(path.c_str()); }) == 0 ? Status() : Failed();
 }
 
+std::optional<NativePath> LeaseBreakSetting() {
+#ifdef __linux__
+  return NativePath("/proc/sys/fs/lease-break-time");
+#else
+  return std::nullopt;
+#endif
+}
+
 }  // namespace Tessra::os
 
 #endif

@@ -821,6 +821,9 @@ Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
 }
 
+// Windows has no such setting: it waits for an oplock to be broken within the opening itself.
+std::optional<NativePath> LeaseBreakSetting() { return std::nullopt; }
+
 }  // namespace Tessra::os
 
 #endif

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/file_system.h"
+#include "platform/waits.h"
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
@@ -155,6 +156,29 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
     file.Overwrite(mode == OutputFile::Mode::kTruncate ? 0 : 2, AsBytes("XY"));
     EXPECT_FALSE(file.Close());
   }
+}
+
+// A lease is waited for as long as the system's setting says, read when the wait begins; where
+// there is none, or it cannot be read, as long as Linux gives by default.
+TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
+  const ScratchFolder folder;
+  struct Setting {
+    const char* holds;  // null for no file
+    int seconds;
+  };
+  for (const auto& [holds, seconds] :
+       {Setting{"60\n", 60}, Setting{"0\n", 0}, Setting{"7", 7}, Setting{"", 45},
+        Setting{"-1\n", 45}, Setting{"soon\n", 45}, Setting{nullptr, 45}}) {
+    SCOPED_TRACE(holds != nullptr ? holds : "no file");
+    const std::string setting = folder.PathOf("lease-break-time");
+    std::filesystem::remove(setting);
+    if (holds != nullptr) std::ofstream(setting) << holds;
+    EXPECT_EQ(os::LeaseBreakTime(setting), std::chrono::seconds(seconds));
+  }
+  EXPECT_EQ(os::LeaseBreakTime(std::nullopt), std::chrono::seconds(45));
+#ifdef __linux__
+  EXPECT_EQ(os::LeaseBreakSetting(), "/proc/sys/fs/lease-break-time");
+#endif
 }
 
 #ifndef _WIN32
