@@ -343,6 +343,7 @@ HANDLE OpenTheName(const NativePath& path) {
 }
 
 Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& stream) {
+  _doserrno = 0;
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
   if (descriptor == -1) {
     const Status failed = FailedInTheCLibrary();
@@ -419,7 +420,9 @@ Status LastFailure() {
     case ERROR_PATH_NOT_FOUND: return {Failure::kNotFound, static_cast<long>(error)};
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return {Failure::kNameTaken, static_cast<long>(error)};
-    case ERROR_ACCESS_DENIED: return {Failure::kDenied, static_cast<long>(error)};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD: return {Failure::kDenied, static_cast<long>(error)};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_FILE_TOO_LARGE:
@@ -722,6 +725,7 @@ Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*wanted*/) { 
 // plainly has too little room free, nothing is asked; a request that is refused is undone, its
 // time of writing included, where it moved.
 Status Reserve(std::FILE* file, uint64_t size) {
+  _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
   FILE_STANDARD_INFO standard = {};
@@ -795,6 +799,7 @@ Status FlushFileSystemOf(const File& /*file*/) { return {Failure::kNotSupported,
 Status Duplicate(std::FILE* /*stream*/, File& /*file*/) { return {Failure::kNotSupported, 0}; }
 
 Status FlushToDisk(std::FILE* file) {
+  _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   return FlushFileBuffers(reinterpret_cast<HANDLE>(NativeOf(file))) != 0 ? Status() : Failed();
 }

@@ -14,7 +14,9 @@
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #endif
 #ifdef __linux__
@@ -181,7 +183,17 @@ TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
 #endif
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// What a share or the system's privileges refuse is a refusal, after which a save takes another
+// way, as after any denied access.
+TEST(File, TakesRefusalsOfSharesAndOfPrivilegesForDenied) {
+  for (const DWORD error : {DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_NETWORK_ACCESS_DENIED},
+                            DWORD{ERROR_PRIVILEGE_NOT_HELD}}) {
+    SetLastError(error);
+    EXPECT_TRUE(os::LastFailure().Is(os::Failure::kDenied)) << error;
+  }
+}
+#else
 // The file that is written over is written as any file, once it is known to be one: opened
 // without waiting for a pipe's reader, it does not stay so.
 TEST(File, WritesOverAFileWithoutTheFlagThatOpenedItWithoutWaiting) {
