@@ -110,11 +110,18 @@ CreateStatus CreateEmptyFile(std::string_view path) {
   return ToCreateStatus(os::OpenWaitingForLease([&] { return os::OpenKeepingBytes(*native); }));
 }
 
+CreateStatus CreateNewFile(std::string_view path, os::Identity& made) {
+  const std::optional<os::NativePath> native = os::ToNative(path);
+  if (!native) return CreateStatus::kFailed;
+  return ToCreateStatus(os::MakeNew(os::FollowLinks(*native), made));
+}
+
 CreateStatus ToCreateStatus(const os::Status& status) {
   switch (status.failure()) {
     case os::Failure::kNone: return CreateStatus::kOk;
     case os::Failure::kDenied: return CreateStatus::kPermissionDenied;
     case os::Failure::kHeld: return CreateStatus::kSharingViolation;
+    case os::Failure::kNameTaken: return CreateStatus::kExists;
     default: return CreateStatus::kFailed;
   }
 }

@@ -76,6 +76,9 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream);
 // pipe is refused (kNotSupported), without waiting for a reader, and with one. Answers kWouldBlock
 // as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
+// Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
+// link included. `made` is the identity of the file made.
+Status MakeNew(const NativePath& path, Identity& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on

@@ -387,6 +387,15 @@ Status OpenKeepingBytes(const NativePath& path) {
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 
+Status MakeNew(const NativePath& path, Identity& made) {
+  File file(Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666));
+  if (!file.IsOpen()) return Failed();
+  struct stat status = {};
+  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
+  made = IdentityOfStatus(status);
+  return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
+}
+
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
 // the path is one that links were followed to. A file on the disk is then written as any other:
 // O_NONBLOCK goes once it is known to be one.

@@ -582,6 +582,18 @@ Status OpenKeepingBytes(const NativePath& path) {
   return pipe ? Status(Failure::kNotSupported, ERROR_BAD_PIPE) : Status();
 }
 
+// As OpenKeepingBytes shares it.
+Status MakeNew(const NativePath& path, Identity& made) {
+  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsOpen()) return Failed();
+  const std::optional<Identity> identity = IdentityOfHandle(file.Get());
+  if (!identity) return Failed();
+  made = *identity;
+  return {};
+}
+
 // Whether a symbolic link or a junction is in the file's place, asked of the name itself.
 bool IsLink(HANDLE handle) {
   FILE_ATTRIBUTE_TAG_INFO tag = {};

@@ -124,7 +124,8 @@ OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen)
   return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
 }
 
-OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder) {
+OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
+                       const os::Identity* created) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) {
     status_ = CreateStatus::kFailed;
@@ -144,8 +145,20 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
   const os::Status opened =
       os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), examined); });
   os::Examined what;
-  if (opened.ok()) {
-    if (!os::Describe(examined.native(), what).ok() || what.readOnly) {
+  const bool describes = opened.ok() && os::Describe(examined.native(), what).ok();
+  // Another program's file, put where the part's own was made, also one that may not be written:
+  // the new file is to stay beside it.
+  os::Identity named;
+  const bool foreign =
+      created != nullptr &&
+      (describes ? what.identity != *created
+                 : !opened.Is(os::Failure::kNotFound) &&
+                       os::IdentityAt(target_.native(), named).ok() && named != *created);
+  if (foreign) {
+    examined.Close();
+    way_ = Way::kReplace;
+  } else if (opened.ok()) {
+    if (!describes || what.readOnly) {
       status_ = CreateStatus::kFailed;
       return;
     }

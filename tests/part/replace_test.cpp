@@ -2306,7 +2306,111 @@ TEST(Replace, CreationRefusesAPipeAtOnce) {
   EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
 }
 
+// How many of `count` programs that create the part at the path at once, none of them to
+// overwrite a file, made it and saved it; the others must be told that the file exists. `become`
+// sets who each program runs as.
+int CreatorsThatSaved(const std::string& path, int count,
+                      const std::function<bool(int)>& become = {}) {
+  std::array<int, 2> go = {};
+  EXPECT_EQ(pipe(go.data()), 0);
+  std::vector<pid_t> creators;
+  for (int creator = 0; creator < count; ++creator) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(go[1]);
+      if (become && !become(creator)) _exit(100);
+      char ready = 0;
+      if (read(go[0], &ready, 1) != 0) _exit(101);
+      const TVX_ERROR created = Create(path, kNx12, false);
+      if (created != TVX_NO_ERROR) _exit(static_cast<int>(created));
+      if (AddLines(creator + 1) != TVX_NO_ERROR) _exit(102);
+      _exit(TVX_CloseAllFiles() == TVX_NO_ERROR ? 0 : 103);
+    }
+    creators.push_back(child);
+  }
+  close(go[0]);
+  close(go[1]);  // and they all go
+  int saved = 0;
+  for (const pid_t creator : creators) {
+    int status = 0;
+    waitpid(creator, &status, 0);
+    const int result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result == 0) {
+      ++saved;
+    } else {
+      EXPECT_EQ(result, TVX_FILE_EXISTS);
+    }
+  }
+  return saved;
+}
+
+// Of several programs that create one new name at once, none of them to overwrite a file, one makes
+// it and saves its part there; the others are told that the file exists. Also as two users who
+// share a folder.
+TEST(Replace, OneOfThoseThatCreateANewFileAtOnceMakesIt) {
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  fs::create_directory(folder);
+  const std::string path = folder + "/a.prt";
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(CreatorsThatSaved(path, 8), 1) << "attempt " << attempt;
+    EXPECT_GT(ReadPart(path).Main().records.size(), 0U);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+    fs::remove(path);
+  }
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' folders";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const std::string shared = SharedFolderIn(scratch);
+  ASSERT_EQ(chown(shared.c_str(), 0, people->project), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 02775), 0);
+  const std::string sharedPath = shared + "/a.prt";
+  const auto asEither = [&](int creator) {
+    const gid_t groups[] = {people->project};
+    const uid_t user = creator % 2 == 0 ? people->saver : people->colleague;
+    const gid_t own = creator % 2 == 0 ? people->saversGroup : people->colleague;
+    return setgroups(1, groups) == 0 && setgid(own) == 0 && setuid(user) == 0;
+  };
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(CreatorsThatSaved(sharedPath, 2, asEither), 1) << "attempt " << attempt;
+    EXPECT_GT(ReadPart(sharedPath).Main().records.size(), 0U);
+    EXPECT_THAT(NamesIn(shared), ElementsAre("a.prt"));
+    fs::remove(sharedPath);
+  }
+}
 #endif
+
+// A part created to overwrite nothing is saved only into the file that its creation made: another
+// program's file put in its place is left as it is, and the finished part kept beside it. Where
+// the file made is simply gone, the save makes it again.
+TEST(Replace, SavesOnlyIntoTheFileThatItsCreationMade) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    ASSERT_EQ(Create(path, version, false), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    // Made before ours goes, so that it cannot be given our file's number.
+    std::ofstream(folder.PathOf("theirs"), std::ios::binary) << "theirs";
+    fs::rename(folder.PathOf("theirs"), path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).version, version);
+    fs::remove(folder.PathOf(kept[0]));
+    fs::remove(path);
+
+    ASSERT_EQ(Create(path, version, false), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(path).version, version);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    fs::remove(path);
+  }
+}
 
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {
