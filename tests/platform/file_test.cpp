@@ -184,6 +184,16 @@ TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
 }
 
 #ifdef _WIN32
+// A pipe is no file to save a part into: creating a part's file there is refused at once.
+TEST(File, CreationRefusesAPipe) {
+  const std::string name = "\\\\.\\pipe\\tessra-" + std::to_string(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(std::filesystem::path(name).c_str(), PIPE_ACCESS_INBOUND,
+                                         PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateEmptyFile(name), CreateStatus::kFailed);
+  CloseHandle(server);
+}
+
 // What a share or the system's privileges refuse is a refusal, after which a save takes another
 // way, as after any denied access.
 TEST(File, TakesRefusalsOfSharesAndOfPrivilegesForDenied) {
