@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/system_file.h"
@@ -115,19 +113,30 @@ class InputFile {
   FileStamp stamp_;
 };
 
-enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
+enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kExists, kFailed };
 
 // The reasons that the creation of a part tells apart.
 CreateStatus ToCreateStatus(const os::Status& status);
 
 // Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
-// opened for writing, which tells whether a later save may write it, in either way.
+// opened for writing, which tells whether a later save may write it, in either way. A pipe is
+// refused at once.
 CreateStatus CreateEmptyFile(std::string_view path);
+// Creates the file, empty, only where nothing has its name (kExists otherwise), so that of several
+// programs that create one name at once, one does; a link to a file that is gone makes that file.
+// `made` is the identity of the file made, for the save to know it by.
+CreateStatus CreateNewFile(std::string_view path, os::Identity& made);
 
 namespace os {
 struct Protection;
 struct Examined;
+class Steps;
+using NativePath = std::filesystem::path::string_type;
 }  // namespace os
+
+// The owners of what a save holds open, in output_file.cpp.
+class ExaminedFile;
+class NewFile;
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
 // writer need not check each block.
@@ -173,8 +182,11 @@ class OutputFile {
     kSave,
   };
 
+  // `created`, where given, is the file that the part's creation made at the path: another file
+  // found there instead is left as it is, and the save fails with the finished new file kept
+  // beside it, as beside a file made where there was none.
   explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
-                      std::string_view temporaryFolder = {});
+                      std::string_view temporaryFolder = {}, const os::Identity* created = nullptr);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Without a successful Close, a file being saved stays as it was.
@@ -182,7 +194,7 @@ class OutputFile {
 
   // How the creation went.
   CreateStatus status() const { return status_; }
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return stream_ != nullptr; }
 
   // Says, before the first byte, how many bytes the file will hold. A file that is written over
   // where it is takes room for them on the disk first, and fails without a byte written where it
@@ -217,27 +229,34 @@ class OutputFile {
     kCopyOver,   // a new file, copied over the file at the end
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
+  struct Reexamined;
 
+  CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
+                     const os::Identity* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file) const;
   bool StillNamesTheExamined(bool orNothing) const;
+  Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
   bool PutInPlace();
   os::Status TakeThePlace() const;
-  static bool FlushTheRename(const std::filesystem::path::string_type& folder,
-                             const os::File& newFile);
-  bool CopyOver();
+  bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
+  bool CopyOver(Reexamined* given = nullptr);
+  bool CopyInto(std::FILE* to) const;
   bool FinishWritingOver();
   bool Discard();
   bool KeepTheNewFile();
 
-  os::Stream file_;
+  // Taken once, when the file is opened.
+  os::Steps& steps_;
+  // What is written: the file as it was opened, the new file of a save, or the file written over.
+  std::FILE* stream_ = nullptr;
+  os::Stream file_;  // where the file itself is written
   Way way_ = Way::kAsOpened;
   // Set while a save is under way.
   std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  std::unique_ptr<os::Identity> examined_;  // null where there was no file
-  os::Identity made_;                       // the new file's
+  std::unique_ptr<ExaminedFile> examined_;  // null where there was no file
+  std::unique_ptr<NewFile> new_;            // null where the file itself is written
   // Learnt from the file when the save began; where it is written over from memory, learnt again
   // just before its first byte.
   std::shared_ptr<const os::Protection> protection_;
@@ -247,36 +266,6 @@ class OutputFile {
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   bool writeFailed_ = false;
   bool begun_ = false;  // whether the file written over from memory has had its first byte
-};
-
-// For tests: while one of these lives, writing a file fails where it says, as a full disk or a
-// failing device would make it. The innermost of nested objects counts.
-class FileFaults {
- public:
-  FileFaults() : outer_(std::exchange(active_, this)) {}
-  FileFaults(const FileFaults&) = delete;
-  FileFaults& operator=(const FileFaults&) = delete;
-  ~FileFaults() { active_ = outer_; }
-
-  // Null outside tests.
-  static const FileFaults* Active() { return active_; }
-
-  uint64_t room = UINT64_MAX;        // the bytes of a file that fit on the disk
-  bool failFlush = false;            // at the end of a save, in every way
-  bool failStream = false;           // the stream over the new file of a save, once it is made
-  bool failReplace = false;          // the step that puts the new file in place
-  bool failFolderFlush = false;      // once that step is done, where the system flushes the folder
-  bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
-  uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file in a copy over it
-  bool failReserve = false;          // the room taken before the file is written over
-  // Runs once the file has been examined, while the part is built, as another program might.
-  std::function<void()> afterExamining;
-  // Runs just before the new file takes the file's place, as another program might.
-  std::function<void()> beforeReplace;
-
- private:
-  static inline FileFaults* active_ = nullptr;
-  FileFaults* outer_;
 };
 
 }  // namespace Tessra

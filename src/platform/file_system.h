@@ -72,8 +72,13 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
 Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
-// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds.
+// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds. A
+// pipe is refused (kNotSupported), without waiting for a reader, and with one. Answers kWouldBlock
+// as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
+// Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
+// link included. `made` is the identity of the file made.
+Status MakeNew(const NativePath& path, Identity& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
@@ -106,13 +111,19 @@ intptr_t NativeOf(std::FILE* stream);
 // the file is opened here, since a writer's handle does not let it.
 Status MayBeMoved(const NativePath& path);
 
-// A new file, empty, open for reading and writing. One that is to replace a file, or to be copied
-// over it, is made `private_`: only its maker can reach it, and no other program may open it,
-// until it is given the file's access. Otherwise it has the access that any new file in its folder
-// gets.
-Status MakeFile(const NativePath& path, bool private_, Stream& stream);
-// A stream over a file that this process opened for writing, which it takes.
-Status StreamOver(File& file, Stream& stream);
+// A new file, empty, open for reading and writing, made only where the name is free. One that is
+// to replace a file, or to be copied over it, is made `private_`: only its maker can reach it, and
+// no other program may open it, until it is given the file's access. Otherwise it has the access
+// that any new file in its folder gets.
+Status MakeFile(const NativePath& path, bool private_, File& file);
+// A stream over a file that this process opened for writing, which it takes, also where that
+// fails; with `reading`, over one that it opened for reading too, which it may also read.
+Status StreamOver(File& file, Stream& stream, bool reading = false);
+// Trades the file that was opened at the path for a hold on it that asks for no access: its
+// identity is given to no other file until the hold is closed, while every other program may open
+// it, move it and remove it as before. On Windows, where no other file takes an identity that may
+// be in use, nothing is held, and `file` is closed.
+Status Hold(const NativePath& path, File& file);
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
 // gave it included (kNotSupported where it cannot have all). Called once the last byte is written,
@@ -124,7 +135,8 @@ Status GiveProtection(std::FILE* file, const Protection& wanted);
 Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
-// (kNotSupported where the file system cannot). A refusal leaves no room reserved.
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
+// time and mode as they were.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
@@ -155,5 +167,65 @@ Status Seek(std::FILE* file, uint64_t offset);
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
 Status Remove(const NativePath& path);
+
+// Writes all of `bytes` through the C library's buffer; `done` says how many went, which is fewer
+// only where the write failed.
+Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);
+// Reads all of `into`, or as many as there are; fewer only at the end or where the read failed.
+Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done);
+
+// The steps that a save takes, as one object, so that a program can stand in for some of them and
+// pass the rest on: a test that fails a step as a full disk would, or acts at it as another program
+// might. The system's own steps by default; a save asks which to take once, when it begins, and
+// takes those until it ends.
+class Steps {
+ public:
+  Steps() = default;
+  Steps(const Steps&) = delete;
+  Steps& operator=(const Steps&) = delete;
+  virtual ~Steps() = default;
+
+  // The system's own.
+  static Steps& System();
+  // Those that saves begun from now on take.
+  static Steps& InUse();
+  // Null for the system's own. The steps must outlive every save that takes them.
+  static void Use(Steps* steps);
+
+  virtual Status Probe(const NativePath& path, bool readable);
+  virtual Status IdentityAt(const NativePath& path, Identity& identity);
+  virtual std::optional<NativePath> SystemTemporaryFolder();
+  virtual Status OpenFromFront(const NativePath& path, Stream& stream);
+  virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
+  virtual Status OpenToWrite(const NativePath& path, File& file);
+  virtual Status Hold(const NativePath& path, File& file);
+  virtual Status Describe(intptr_t file, Examined& examined);
+  virtual Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
+  virtual Status MayBeMoved(const NativePath& path);
+  virtual Status MakeFile(const NativePath& path, bool private_, File& file);
+  virtual Status StreamOver(File& file, Stream& stream, bool reading);
+  virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
+  virtual Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
+  virtual Status Reserve(std::FILE* file, uint64_t size);
+  virtual uint64_t LargestFileAllowed();
+  virtual Status Replace(const NativePath& file, const NativePath& target);
+  virtual Status Move(const NativePath& file, const NativePath& target);
+  virtual Status FlushFolder(const NativePath& folder);
+  virtual Status FlushFileSystemOf(const File& file);
+  virtual Status Duplicate(std::FILE* stream, File& file);
+  virtual Status FlushToDisk(std::FILE* file);
+  virtual Status Cut(std::FILE* file, uint64_t size);
+  virtual Status Seek(std::FILE* file, uint64_t offset);
+  virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
+  virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);
+  virtual Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done);
+  // Whether all that was written reached the file.
+  virtual bool CloseStream(Stream& stream);
+  virtual Status Remove(const NativePath& path);
+};
+
+// The file in which the system keeps how many seconds it gives a program that holds a file under a
+// lease to give it up; nothing where it keeps none.
+std::optional<NativePath> LeaseBreakSetting();
 
 }  // namespace Tessra::os

@@ -49,71 +49,143 @@ uint64_t FreshBits() {
   return bits ^ (bits >> 29);
 }
 
-bool Faulty(bool FileFaults::*fault) {
-  const FileFaults* faults = FileFaults::Active();
-  return faults != nullptr && faults->*fault;
-}
-
-// A name that no other process or part uses, since the creation fails for a name that is taken.
-// The name is made before the file, so that no failure to allocate leaves the file behind.
-os::Status MakeFileIn(const std::filesystem::path& folder, const os::NativePath& target,
-                      bool private_, std::filesystem::path& name, os::Stream& file) {
-  constexpr int kAttempts = 100;
-  os::Status made;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::filesystem::path candidate = NameIn(folder, target, FreshBits());
-    made = os::MakeFile(candidate.native(), private_, file);
-    if (made.ok() && Faulty(&FileFaults::failStream)) {
-      // As where the C library cannot make the stream over the new file, which then goes again.
-      file.reset();
-      os::Remove(candidate.native());
-      made = os::Status(os::Failure::kOther, 0);
-    }
-    if (made.ok()) name = std::move(candidate);
-    if (!made.Is(os::Failure::kNameTaken)) return made;
-  }
-  return made;
-}
-
-// Where the file's own folder takes no new file: the caller's folder for temporary files, else,
-// also where that takes none, the system's.
-os::Status MakeFileElsewhere(std::string_view callers, const os::NativePath& target,
-                             std::filesystem::path& name, os::Stream& file) {
-  os::Status made(os::Failure::kNotFound, 0);
-  if (!callers.empty()) {
-    if (const std::optional<os::NativePath> native = os::ToNative(callers)) {
-      made = MakeFileIn(*native, target, true, name, file);
-      if (made.ok()) return made;
-    }
-  }
-  if (const std::optional<os::NativePath> system = os::SystemTemporaryFolder()) {
-    made = MakeFileIn(*system, target, true, name, file);
-  }
-  return made;
-}
-
-// Copies the first `size` bytes of `from` to the front of `to`, through a small buffer, so that
-// the copy holds none of the file in memory. Only `room` bytes reach the file.
-bool CopyInto(std::FILE* from, std::FILE* to, uint64_t size, uint64_t room) {
-  constexpr size_t kPiece = size_t{1} << 18;
-  const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
-  if (std::fflush(from) != 0 || !os::Seek(from, 0).ok()) return false;
-  for (uint64_t copied = 0; copied < size;) {
-    const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, size - copied));
-    if (std::fread(buffer->data(), 1, piece, from) != piece) return false;
-    const auto fits = static_cast<size_t>(std::min<uint64_t>(piece, room - std::min(room, copied)));
-    if (std::fwrite(buffer->data(), 1, fits, to) != piece) return false;
-    copied += piece;
-  }
-  return true;
-}
-
-void RunHook(std::function<void()> FileFaults::*hook) {
-  const FileFaults* faults = FileFaults::Active();
-  if (faults != nullptr && faults->*hook) (faults->*hook)();
-}
-
 }  // namespace
+
+// The file that a save examined when it began. Once it is known to be a file to save over, it is
+// held without asking for any access until the save ends, so that its identity is given to no other
+// file meanwhile: what the name leads to later is compared against it.
+class ExaminedFile {
+ public:
+  explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
+
+  // As a writer opens it, so that a file which may not be written is not, and waiting for another
+  // program that holds it under a lease.
+  os::Status Open(const os::NativePath& path) {
+    return os::OpenWaitingForLease([&] { return steps_.OpenToWrite(path, file_); });
+  }
+  os::Status Describe() { return steps_.Describe(file_.native(), what_); }
+  os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
+
+  const os::Examined& what() const { return what_; }
+  const os::Identity& identity() const { return what_.identity; }
+  // The writer's, until it is held.
+  const os::File& file() const { return file_; }
+
+ private:
+  os::Steps& steps_;
+  os::File file_;
+  os::Examined what_;
+};
+
+// The new file of a save, open from its making to the save's end under a name of its own. It is
+// removed when it goes, here and nowhere else, unless the save keeps it, or it took the file's
+// place and has no name of its own left.
+class NewFile {
+ public:
+  explicit NewFile(os::Steps& steps) : steps_(steps) {}
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile() { Discard(); }
+
+  // Under a name that no other process or part uses, since the making fails for a name that is
+  // taken. The name is made before the file, so that no failure to allocate leaves the file behind.
+  os::Status MakeIn(const std::filesystem::path& folder, const os::NativePath& target,
+                    bool private_) {
+    constexpr int kAttempts = 100;
+    os::Status made;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      std::filesystem::path candidate = NameIn(folder, target, FreshBits());
+      os::File file;
+      made = steps_.MakeFile(candidate.native(), private_, file);
+      if (made.Is(os::Failure::kNameTaken)) continue;
+      if (!made.ok()) return made;
+      path_ = std::move(candidate);
+      made = steps_.StreamOver(file, stream_, true);
+      os::Examined as;
+      if (made.ok()) made = steps_.Describe(os::NativeOf(stream_.get()), as);
+      if (!made.ok()) {
+        Discard();
+        return made;
+      }
+      identity_ = as.identity;
+      return made;
+    }
+    return made;
+  }
+
+  // Where the file's own folder takes no new file: the caller's folder for temporary files, else,
+  // also where that takes none, the system's.
+  os::Status MakeElsewhere(std::string_view callers, const os::NativePath& target) {
+    os::Status made(os::Failure::kNotFound, 0);
+    if (!callers.empty()) {
+      if (const std::optional<os::NativePath> native = os::ToNative(callers)) {
+        made = MakeIn(*native, target, true);
+        if (made.ok()) return made;
+      }
+    }
+    if (const std::optional<os::NativePath> system = steps_.SystemTemporaryFolder()) {
+      made = MakeIn(*system, target, true);
+    }
+    return made;
+  }
+
+  // Null once it is closed.
+  std::FILE* stream() const { return stream_.get(); }
+  const std::filesystem::path& path() const { return path_; }
+
+  // Whether all that was written reached the file.
+  bool CloseStream() { return steps_.CloseStream(stream_); }
+  // Opened again by its name, to be read, where the name still leads to it. A name that leads
+  // elsewhere is left to what it leads to.
+  bool Reopen() {
+    os::Examined reopened;
+    if (!steps_.OpenStreamToRead(path_.native(), stream_).ok()) {
+      Discard();
+      return false;
+    }
+    if (!steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() ||
+        reopened.identity != identity_) {
+      stream_.reset();
+      path_.clear();
+      return false;
+    }
+    return true;
+  }
+
+  // Stays under its own name.
+  void Keep() {
+    stream_.reset();
+    path_.clear();
+  }
+  // Has the file's name now, and none of its own.
+  void TookThePlace() { path_.clear(); }
+
+ private:
+  void Discard() {
+    stream_.reset();
+    if (!path_.empty()) os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); });
+    path_.clear();
+  }
+
+  os::Steps& steps_;
+  os::Stream stream_;
+  std::filesystem::path path_;  // empty where there is nothing to remove
+  os::Identity identity_;
+};
+
+// What the name of the file leads to at the end of a save, against what the save examined.
+struct OutputFile::Reexamined {
+  enum class Name {
+    kTheFile,    // the file examined
+    kNothing,    // nothing: the file was removed
+    kElsewhere,  // another file or a link, or what cannot be told
+  };
+  Name name = Name::kElsewhere;
+  // Open where the name leads to the file and it may still be written.
+  os::File writer;
+  // Of the file, where the writer is open; null where it cannot all be learnt.
+  std::shared_ptr<const os::Protection> protection;
+};
 
 // The way a save goes, from what the file is. A new file takes the file's place only where it can
 // do so unseen: where the file has no other name, no other program holds it, and its access could
@@ -124,86 +196,91 @@ OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen)
   return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
 }
 
-OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder) {
+OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
+                       const os::Identity* created)
+    : steps_(os::Steps::InUse()) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) {
     status_ = CreateStatus::kFailed;
-    return;
+  } else if (mode == Mode::kTruncate) {
+    status_ = ToCreateStatus(steps_.OpenFromFront(*native, file_));
+    stream_ = file_.get();
+  } else {
+    status_ = Begin(*native, temporaryFolder, created);
   }
-  if (mode == Mode::kTruncate) {
-    status_ = ToCreateStatus(os::OpenFromFront(*native, file_));
-    return;
-  }
+}
 
-  // Asked as a writer asks, so that a file which may not be written is not, though a rename needs
-  // only the folder's permission. Whether another program lets it be moved is asked before our own
-  // handle, which does not, is open.
-  target_ = os::FollowLinks(*native);
-  const bool movable = os::MayBeMoved(target_.native()).ok();
-  os::File examined;
-  const os::Status opened =
-      os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), examined); });
-  os::Examined what;
-  if (opened.ok()) {
-    if (!os::Describe(examined.native(), what).ok() || what.readOnly) {
-      status_ = CreateStatus::kFailed;
-      return;
-    }
-    if (what.kind == os::Examined::Kind::kDevice) {
-      examined.Close();
+OutputFile::~OutputFile() = default;
+
+// The file is examined as a writer asks, so that a file which may not be written is not, though a
+// rename needs only the folder's permission; whether another program lets it be moved is asked
+// before our own handle, which does not, is open. The part is then built into a new file, or where
+// none can be made anywhere, into the file itself once all is made.
+CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
+                               const os::Identity* created) {
+  target_ = os::FollowLinks(path);
+  const bool movable = steps_.MayBeMoved(target_.native()).ok();
+  auto examined = std::make_unique<ExaminedFile>(steps_);
+  const os::Status opened = examined->Open(target_.native());
+  const bool describes = opened.ok() && examined->Describe().ok();
+  // Another program's file, put where the part's own was made, also one that may not be written:
+  // the new file is to stay beside it.
+  os::Identity named;
+  const bool foreign =
+      created != nullptr &&
+      (describes ? examined->identity() != *created
+                 : !opened.Is(os::Failure::kNotFound) &&
+                       steps_.IdentityAt(target_.native(), named).ok() && named != *created);
+  if (foreign) {
+    examined.reset();
+    way_ = Way::kReplace;
+  } else if (opened.ok()) {
+    if (!describes || examined->what().readOnly) return CreateStatus::kFailed;
+    if (examined->what().kind == os::Examined::Kind::kDevice) {
+      examined.reset();
       target_.clear();
-      status_ = ToCreateStatus(os::OpenFromFront(*native, file_));
-      return;
+      const CreateStatus status = ToCreateStatus(steps_.OpenFromFront(path, file_));
+      stream_ = file_.get();
+      return status;
     }
-    examined_ = std::make_unique<os::Identity>(what.identity);
-    if (!os::ProtectionOf(examined.native(), protection_).ok()) protection_ = nullptr;
-    examined.Close();
-    way_ = ChooseWay(what, movable && protection_ != nullptr);
+    if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
+    if (!examined->Hold(target_.native()).ok()) return CreateStatus::kFailed;
+    way_ = ChooseWay(examined->what(), movable && protection_ != nullptr);
+    examined_ = std::move(examined);
   } else if (opened.Is(os::Failure::kNotFound)) {
     way_ = Way::kReplace;
   } else {
-    status_ = CreateStatus::kFailed;
-    return;
+    return CreateStatus::kFailed;
   }
 
-  longest_ = os::LargestFileAllowed();
-  std::filesystem::path temporary;
-  os::Status made =
-      MakeFileIn(target_.parent_path(), target_.native(), examined_ != nullptr, temporary, file_);
+  longest_ = steps_.LargestFileAllowed();
+  new_ = std::make_unique<NewFile>(steps_);
+  os::Status made = new_->MakeIn(target_.parent_path(), target_.native(), examined_ != nullptr);
   // A folder that takes no new file leaves the file to be written over, from a new file made
   // elsewhere.
   const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
   if (refused && examined_ != nullptr) {
     way_ = Way::kCopyOver;
-    made = MakeFileElsewhere(temporaryFolder, target_.native(), temporary, file_);
+    made = new_->MakeElsewhere(temporaryFolder, target_.native());
     // Where no file can be made anywhere, the file itself is written over, once all is made.
     if (!made.ok()) {
       way_ = Way::kWriteOver;
+      new_.reset();
       os::File over;
-      if (!OpenTheExamined(over) || !os::StreamOver(over, file_).ok()) {
+      if (!OpenTheExamined(over) || !steps_.StreamOver(over, file_, false).ok()) {
         file_.reset();
-        status_ = CreateStatus::kFailed;
-        return;
+        return CreateStatus::kFailed;
       }
-      RunHook(&FileFaults::afterExamining);
-      return;
+      stream_ = file_.get();
+      return CreateStatus::kOk;
     }
   }
-  os::Examined madeAs;
-  if (!made.ok() || !os::Describe(os::NativeOf(file_.get()), madeAs).ok()) {
-    file_.reset();
-    if (made.ok()) os::Remove(temporary.native());
-    status_ = CreateStatus::kFailed;
-    return;
+  if (!made.ok()) {
+    new_.reset();
+    return CreateStatus::kFailed;
   }
-  temporary_ = std::move(temporary);
-  made_ = madeAs.identity;
-  RunHook(&FileFaults::afterExamining);
-}
-
-OutputFile::~OutputFile() {
-  file_.reset();
-  if (!temporary_.empty()) os::RetryWhileHeld([&] { return os::Remove(temporary_.native()); });
+  stream_ = new_->stream();
+  return CreateStatus::kOk;
 }
 
 // Opens the file that was examined, by its name, as a writer, and confirms that the name still
@@ -211,28 +288,48 @@ OutputFile::~OutputFile() {
 // reader may on Windows, is waited for as the replacing waits.
 bool OutputFile::OpenTheExamined(os::File& file) const {
   os::Examined now;
-  return examined_ != nullptr &&
-         os::RetryWhileHeld([&] {
-           return os::OpenWaitingForLease([&] { return os::OpenToWrite(target_.native(), file); });
-         }).ok() &&
-         os::Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
-         now.identity == *examined_;
+  return examined_ != nullptr && os::RetryWhileHeld([&] {
+                                   return os::OpenWaitingForLease(
+                                       [&] { return steps_.OpenToWrite(target_.native(), file); });
+                                 }).ok() &&
+         steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
+         now.identity == examined_->identity();
 }
 
 // Whether the name leads to the file examined, or to nothing where there was none; with
 // `orNothing`, also to nothing: a file removed meanwhile leaves the name to the new file.
 bool OutputFile::StillNamesTheExamined(bool orNothing) const {
   os::Identity now;
-  const os::Status found = os::IdentityAt(target_.native(), now);
+  const os::Status found = steps_.IdentityAt(target_.native(), now);
   if (found.Is(os::Failure::kNotFound)) return orNothing || examined_ == nullptr;
-  return found.ok() && examined_ != nullptr && now == *examined_;
+  return found.ok() && examined_ != nullptr && now == examined_->identity();
+}
+
+// Once, at the end: what the name leads to, whether the file may still be written, and its access
+// as it is now.
+OutputFile::Reexamined OutputFile::Reexamine() const {
+  Reexamined now;
+  if (OpenTheExamined(now.writer)) {
+    now.name = Reexamined::Name::kTheFile;
+    if (!steps_.ProtectionOf(now.writer.native(), now.protection).ok()) now.protection = nullptr;
+    return now;
+  }
+  now.writer.Close();
+  os::Identity named;
+  const os::Status found = steps_.IdentityAt(target_.native(), named);
+  if (found.ok() && named == examined_->identity()) {
+    now.name = Reexamined::Name::kTheFile;
+  } else if (found.Is(os::Failure::kNotFound)) {
+    now.name = Reexamined::Name::kNothing;
+  }
+  return now;
 }
 
 // Room on the disk for the file to grow to `size`, taken before its first byte is written over,
 // within the process's limit. A file system that cannot reserve room goes on without.
 bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
-  if (size > os::LargestFileAllowed() || Faulty(&FileFaults::failReserve)) return false;
-  const os::Status reserved = os::Reserve(file, size);
+  if (size > steps_.LargestFileAllowed()) return false;
+  const os::Status reserved = steps_.Reserve(file, size);
   return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
 }
 
@@ -240,8 +337,8 @@ void OutputFile::Expect(uint64_t size) {
   if (way_ != Way::kWriteOver || begun_ || !IsOpen() || writeFailed_) return;
   begun_ = true;
   // The access to give back is the file's just before the writes clear some of it.
-  if (!os::ProtectionOf(os::NativeOf(file_.get()), protection_).ok()) protection_ = nullptr;
-  writeFailed_ = !TakeRoomFor(file_.get(), size);
+  if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
+  writeFailed_ = !TakeRoomFor(stream_, size);
 }
 
 void OutputFile::Write(ByteSpan bytes) {
@@ -252,11 +349,8 @@ void OutputFile::Write(ByteSpan bytes) {
     writeFailed_ = true;
   }
   if (writeFailed_) return;
-  const FileFaults* faults = FileFaults::Active();
-  const uint64_t room =
-      faults != nullptr ? faults->room - std::min(faults->room, written_) : UINT64_MAX;
-  const size_t size = static_cast<size_t>(std::min<uint64_t>(bytes.size(), room));
-  const size_t done = size > 0 ? std::fwrite(bytes.data(), 1, size, file_.get()) : 0;
+  size_t done = 0;
+  steps_.WriteTo(stream_, bytes, done);
   written_ += done;
   writeFailed_ = done != bytes.size();
 
@@ -266,39 +360,43 @@ void OutputFile::Write(ByteSpan bytes) {
   if (!writeFailed_ && way_ == Way::kReplace && written_ - writtenBack_ >= kWriteBackPiece) {
     // What the C library holds reaches the file first, and a failure there loses bytes. Where the
     // system cannot start them on their way, the flush at the end does all the work.
-    writeFailed_ = std::fflush(file_.get()) != 0;
-    if (!writeFailed_) os::StartWriteBack(file_.get(), writtenBack_, written_);
+    writeFailed_ = std::fflush(stream_) != 0;
+    if (!writeFailed_) steps_.StartWriteBack(stream_, writtenBack_, written_);
     writtenBack_ = written_;
   }
 }
 
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  size_t done = 0;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
-                 !os::Seek(file_.get(), offset).ok() ||
-                 std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
-                 !os::Seek(file_.get(), written_).ok();
+                 !steps_.Seek(stream_, offset).ok() || !steps_.WriteTo(stream_, bytes, done).ok() ||
+                 done != bytes.size() || !steps_.Seek(stream_, written_).ok();
 }
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
-  switch (way_) {
-    case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;
-    case Way::kWriteOver: return FinishWritingOver();
-    case Way::kReplace: return PutInPlace();
-    case Way::kCopyOver: break;
-  }
-  return CopyOver();
+  const bool closed = [&] {
+    switch (way_) {
+      case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;
+      case Way::kWriteOver: return FinishWritingOver();
+      case Way::kReplace: return PutInPlace();
+      case Way::kCopyOver: break;
+    }
+    return CopyOver();
+  }();
+  stream_ = nullptr;
+  return closed;
 }
 
 // The file written over from memory is cut to its new length, given back what the writes cleared,
 // and flushed.
 bool OutputFile::FinishWritingOver() {
   if (!begun_) Expect(0);
-  const bool cut = !writeFailed_ && os::Cut(file_.get(), written_).ok();
+  const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.
-  if (cut && protection_ != nullptr) os::GiveBackClearedBits(file_.get(), *protection_);
-  const bool flushed = cut && os::FlushToDisk(file_.get()).ok() && !Faulty(&FileFaults::failFlush);
+  if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
+  const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
   return os::CloseStream(file_) && flushed;
 }
 
@@ -307,49 +405,45 @@ bool OutputFile::FinishWritingOver() {
 // of a file that may be written, the new file is copied over the file. Where the name no longer
 // leads to the file examined, the new file is kept and nothing is replaced.
 bool OutputFile::PutInPlace() {
-  if (writeFailed_ || std::fflush(file_.get()) != 0) return Discard();
+  std::FILE* const stream = new_->stream();
+  if (writeFailed_ || std::fflush(stream) != 0) return Discard();
   if (examined_ != nullptr) {
-    os::File now;
-    if (OpenTheExamined(now)) {
-      if (!os::ProtectionOf(now.native(), protection_).ok()) protection_ = nullptr;
-    } else {
-      os::Identity named;
-      const os::Status found = os::IdentityAt(target_.native(), named);
-      // The file, which may no longer be written.
-      if (found.ok() && named == *examined_) return Discard();
-      // Another file or a link, or what cannot be told. A file removed meanwhile leaves the name
-      // to the new file, which is given the access that the file had when the save began.
-      if (!found.Is(os::Failure::kNotFound)) return KeepTheNewFile();
+    Reexamined now = Reexamine();
+    switch (now.name) {
+      case Reexamined::Name::kTheFile:
+        // The file, which may no longer be written.
+        if (!now.writer.IsOpen()) return Discard();
+        protection_ = now.protection;
+        break;
+      // A file removed meanwhile leaves the name to the new file, which is given the access that
+      // the file had when the save began.
+      case Reexamined::Name::kNothing: break;
+      case Reexamined::Name::kElsewhere: return KeepTheNewFile();
     }
-    now.Close();
-    if (protection_ == nullptr || !os::GiveProtection(file_.get(), *protection_).ok()) {
-      return CopyOver();
+    if (protection_ == nullptr || !steps_.GiveProtection(stream, *protection_).ok()) {
+      return CopyOver(&now);
     }
   }
-  const bool flushed = os::FlushToDisk(file_.get()).ok() && !Faulty(&FileFaults::failFlush);
+  const bool flushed = steps_.FlushToDisk(stream).ok();
   // Kept open, where the system lets it, to flush its file system if its folder cannot be.
   os::File forFlush;
-  os::Duplicate(file_.get(), forFlush);
-  const bool closed = os::CloseStream(file_);
+  steps_.Duplicate(stream, forFlush);
+  const bool closed = new_->CloseStream();
   if (!flushed || !closed) return Discard();
 
-  RunHook(&FileFaults::beforeReplace);
   // Nor is a file that another program made where there was none meanwhile.
   if (!StillNamesTheExamined(true)) return KeepTheNewFile();
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
-  const os::Status replaced = Faulty(&FileFaults::failReplace)
-                                  ? os::Status(os::Failure::kOther, 0)
-                                  : os::RetryWhileHeld([&] { return TakeThePlace(); });
+  const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok()) {
-    // The new file has no name of its own left to remove.
-    temporary_.clear();
+    new_->TookThePlace();
     return FlushTheRename(folder, forFlush);
   }
   forFlush.Close();
   // A system that refuses to replace a file that may be written, or another program that holds
   // it for longer than is waited, leaves the file to be written over.
-  const bool stillThere = examined_ != nullptr && os::Probe(target_.native(), false).ok();
+  const bool stillThere = examined_ != nullptr && steps_.Probe(target_.native(), false).ok();
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
   if (stillThere && refused) return CopyOver();
@@ -363,74 +457,87 @@ bool OutputFile::PutInPlace() {
 // One attempt to put the new file in the target's place, or to give it the name where there was
 // no file.
 os::Status OutputFile::TakeThePlace() const {
-  if (examined_ == nullptr) return os::Move(temporary_.native(), target_.native());
+  const os::NativePath& made = new_->path().native();
+  if (examined_ == nullptr) return steps_.Move(made, target_.native());
   // Asked first, since a replace that fails may leave a file of its own behind.
-  const os::Status movable = os::MayBeMoved(target_.native());
+  const os::Status movable = steps_.MayBeMoved(target_.native());
   if (movable.Is(os::Failure::kHeld)) return movable;
-  const os::Status replaced = os::Replace(temporary_.native(), target_.native());
+  const os::Status replaced = steps_.Replace(made, target_.native());
   // The system moved the file aside and could not put the new one in its place.
-  if (replaced.Is(os::Failure::kNotFound)) return os::Move(temporary_.native(), target_.native());
+  if (replaced.Is(os::Failure::kNotFound)) return steps_.Move(made, target_.native());
   return replaced;
 }
 
 // The rename is on the disk only once its folder is. A folder that may be written but not read
 // cannot be opened to flush it; then the whole file system is flushed, where the system can.
-bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& newFile) {
-  if (Faulty(&FileFaults::failFolderFlush)) return false;
-  const os::Status flushed = os::FlushFolder(folder);
+bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& newFile) const {
+  const os::Status flushed = steps_.FlushFolder(folder);
   if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
   return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
-         !Faulty(&FileFaults::failFileSystemFlush) && os::FlushFileSystemOf(newFile).ok();
+         steps_.FlushFileSystemOf(newFile).ok();
 }
 
 // The finished new file is copied over the file examined, once room for it is taken, and the file
 // is then cut to its length, given back what the writes cleared and flushed. Only the copy can
-// leave the file torn, and the new file is then kept.
-bool OutputFile::CopyOver() {
-  if (writeFailed_ || (IsOpen() && std::fflush(file_.get()) != 0)) return Discard();
+// leave the file torn, and the new file is then kept. What the name leads to is looked at again
+// unless `given`.
+bool OutputFile::CopyOver(Reexamined* given) {
+  if (writeFailed_ || (new_->stream() != nullptr && std::fflush(new_->stream()) != 0)) {
+    return Discard();
+  }
   // A new file that was closed for the replacing is opened again, where its name still leads to
   // it: another file in its place is neither copied nor removed.
-  if (!IsOpen()) {
-    os::Examined reopened;
-    if (!os::OpenStreamToRead(temporary_.native(), file_).ok()) return Discard();
-    if (!os::Describe(os::NativeOf(file_.get()), reopened).ok() || reopened.identity != made_) {
-      file_.reset();
-      temporary_.clear();
-      return false;
-    }
-  }
-  os::File over;
+  if (new_->stream() == nullptr && !new_->Reopen()) return false;
+  Reexamined looked;
+  if (given == nullptr) looked = Reexamine();
+  Reexamined& now = given != nullptr ? *given : looked;
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
-  if (!OpenTheExamined(over)) return StillNamesTheExamined(false) ? Discard() : KeepTheNewFile();
-  std::shared_ptr<const os::Protection> protection;
-  if (!os::ProtectionOf(over.native(), protection).ok()) protection = nullptr;
+  if (!now.writer.IsOpen()) {
+    return now.name == Reexamined::Name::kTheFile ? Discard() : KeepTheNewFile();
+  }
   os::Stream to;
-  if (!os::StreamOver(over, to).ok() || !TakeRoomFor(to.get(), written_)) return Discard();
-  const FileFaults* faults = FileFaults::Active();
-  const uint64_t room = faults != nullptr ? std::min(faults->room, faults->copyRoom) : UINT64_MAX;
-  const bool cut =
-      CopyInto(file_.get(), to.get(), written_, room) && os::Cut(to.get(), written_).ok();
-  if (cut && protection != nullptr) os::GiveBackClearedBits(to.get(), *protection);
-  const bool flushed = cut && os::FlushToDisk(to.get()).ok() && !Faulty(&FileFaults::failFlush);
+  if (!steps_.StreamOver(now.writer, to, false).ok() || !TakeRoomFor(to.get(), written_)) {
+    return Discard();
+  }
+  const bool cut = CopyInto(to.get()) && steps_.Cut(to.get(), written_).ok();
+  if (cut && now.protection != nullptr) steps_.GiveBackClearedBits(to.get(), *now.protection);
+  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok();
   const bool closed = os::CloseStream(to);
   if (!flushed || !closed) return KeepTheNewFile();
   Discard();
   return true;
 }
 
+// Copies the new file's bytes to the front of `to`, through a small buffer, so that the copy holds
+// none of the file in memory.
+bool OutputFile::CopyInto(std::FILE* to) const {
+  constexpr size_t kPiece = size_t{1} << 18;
+  const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
+  std::FILE* const from = new_->stream();
+  if (std::fflush(from) != 0 || !steps_.Seek(from, 0).ok()) return false;
+  for (uint64_t copied = 0; copied < written_;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, written_ - copied));
+    size_t done = 0;
+    steps_.ReadFrom(from, std::span(buffer->data(), piece), done);
+    if (done != piece) return false;
+    steps_.WriteTo(to, std::span(buffer->data(), piece), done);
+    if (done != piece) return false;
+    copied += piece;
+  }
+  return true;
+}
+
 // Closes and removes the new file.
 bool OutputFile::Discard() {
-  file_.reset();
-  if (!temporary_.empty()) os::RetryWhileHeld([&] { return os::Remove(temporary_.native()); });
-  temporary_.clear();
+  new_.reset();
   return false;
 }
 
 // Fails the save, keeping the finished new file, which may be all that is left of the part.
 bool OutputFile::KeepTheNewFile() {
-  file_.reset();
-  temporary_.clear();
+  new_->Keep();
+  new_.reset();
   return false;
 }
 

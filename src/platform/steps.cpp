@@ -1,0 +1,94 @@
+// The system's own steps, as a save takes them.
+
+#include <atomic>
+
+#include "platform/file_system.h"
+
+namespace Tessra::os {
+namespace {
+
+std::atomic<Steps*> inUse = nullptr;
+
+}  // namespace
+
+Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) {
+  done = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
+  return done == bytes.size() ? Status() : LastFailure();
+}
+
+Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
+  done = into.empty() ? 0 : std::fread(into.data(), 1, into.size(), file);
+  return done == into.size() || std::feof(file) != 0 ? Status() : LastFailure();
+}
+
+Steps& Steps::System() {
+  static Steps system;
+  return system;
+}
+
+Steps& Steps::InUse() {
+  Steps* const steps = inUse.load();
+  return steps != nullptr ? *steps : System();
+}
+
+void Steps::Use(Steps* steps) { inUse.store(steps); }
+
+Status Steps::Probe(const NativePath& path, bool readable) { return os::Probe(path, readable); }
+Status Steps::IdentityAt(const NativePath& path, Identity& identity) {
+  return os::IdentityAt(path, identity);
+}
+std::optional<NativePath> Steps::SystemTemporaryFolder() { return os::SystemTemporaryFolder(); }
+Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
+  return os::OpenFromFront(path, stream);
+}
+Status Steps::OpenStreamToRead(const NativePath& path, Stream& stream) {
+  return os::OpenStreamToRead(path, stream);
+}
+Status Steps::OpenToWrite(const NativePath& path, File& file) {
+  return os::OpenToWrite(path, file);
+}
+Status Steps::Hold(const NativePath& path, File& file) { return os::Hold(path, file); }
+Status Steps::Describe(intptr_t file, Examined& examined) { return os::Describe(file, examined); }
+Status Steps::ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection) {
+  return os::ProtectionOf(file, protection);
+}
+Status Steps::MayBeMoved(const NativePath& path) { return os::MayBeMoved(path); }
+Status Steps::MakeFile(const NativePath& path, bool private_, File& file) {
+  return os::MakeFile(path, private_, file);
+}
+Status Steps::StreamOver(File& file, Stream& stream, bool reading) {
+  return os::StreamOver(file, stream, reading);
+}
+Status Steps::GiveProtection(std::FILE* file, const Protection& wanted) {
+  return os::GiveProtection(file, wanted);
+}
+Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
+  return os::GiveBackClearedBits(file, wanted);
+}
+Status Steps::Reserve(std::FILE* file, uint64_t size) { return os::Reserve(file, size); }
+uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }
+Status Steps::Replace(const NativePath& file, const NativePath& target) {
+  return os::Replace(file, target);
+}
+Status Steps::Move(const NativePath& file, const NativePath& target) {
+  return os::Move(file, target);
+}
+Status Steps::FlushFolder(const NativePath& folder) { return os::FlushFolder(folder); }
+Status Steps::FlushFileSystemOf(const File& file) { return os::FlushFileSystemOf(file); }
+Status Steps::Duplicate(std::FILE* stream, File& file) { return os::Duplicate(stream, file); }
+Status Steps::FlushToDisk(std::FILE* file) { return os::FlushToDisk(file); }
+Status Steps::Cut(std::FILE* file, uint64_t size) { return os::Cut(file, size); }
+Status Steps::Seek(std::FILE* file, uint64_t offset) { return os::Seek(file, offset); }
+Status Steps::StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
+  return os::StartWriteBack(file, from, to);
+}
+Status Steps::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) {
+  return os::WriteTo(file, bytes, done);
+}
+Status Steps::ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
+  return os::ReadFrom(file, into, done);
+}
+bool Steps::CloseStream(Stream& stream) { return os::CloseStream(stream); }
+Status Steps::Remove(const NativePath& path) { return os::Remove(path); }
+
+}  // namespace Tessra::os

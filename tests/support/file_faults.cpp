@@ -1,0 +1,86 @@
+#include "support/file_faults.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace Tessra {
+namespace {
+
+const os::Status kFailed(os::Failure::kOther, 0);
+
+uint64_t PositionIn(std::FILE* file) {
+#ifdef _WIN32
+  const int64_t position = _ftelli64(file);
+#else
+  const off_t position = ftello(file);
+#endif
+  return position < 0 ? 0 : static_cast<uint64_t>(position);
+}
+
+void RunOnce(const std::function<void()>& hook, bool& ran) {
+  if (hook && !std::exchange(ran, true)) hook();
+}
+
+}  // namespace
+
+FileFaults::FileFaults() : outer_(os::Steps::InUse()) { os::Steps::Use(this); }
+
+FileFaults::~FileFaults() { os::Steps::Use(&outer_); }
+
+os::Status FileFaults::Reserve(std::FILE* file, uint64_t size) {
+  if (failReserve) return {os::Failure::kNoRoom, 0};
+  return os::Steps::Reserve(file, size);
+}
+
+// As where the C library cannot make the stream, which closes the file.
+os::Status FileFaults::StreamOver(os::File& file, os::Stream& stream, bool reading) {
+  if (reading && failStream) {
+    file.Close();
+    return kFailed;
+  }
+  const os::Status made = os::Steps::StreamOver(file, stream, reading);
+  if (made.ok() && reading) newFiles_.insert(stream.get());
+  if (made.ok()) RunOnce(afterExamining, examined_);
+  return made;
+}
+
+os::Status FileFaults::Replace(const os::NativePath& file, const os::NativePath& target) {
+  return failReplace ? kFailed : os::Steps::Replace(file, target);
+}
+
+os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& target) {
+  return failReplace ? kFailed : os::Steps::Move(file, target);
+}
+
+os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
+  return failFolderFlush ? kFailed : os::Steps::FlushFolder(folder);
+}
+
+os::Status FileFaults::FlushFileSystemOf(const os::File& file) {
+  return failFileSystemFlush ? kFailed : os::Steps::FlushFileSystemOf(file);
+}
+
+os::Status FileFaults::FlushToDisk(std::FILE* file) {
+  const os::Status flushed = os::Steps::FlushToDisk(file);
+  return failFlush ? kFailed : flushed;
+}
+
+// Only the bytes that fit reach the file; the rest fail as on a full disk.
+os::Status FileFaults::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) {
+  const uint64_t fits = newFiles_.contains(file) ? room : std::min(room, copyRoom);
+  const uint64_t at = PositionIn(file);
+  const auto size =
+      static_cast<size_t>(std::min<uint64_t>(bytes.size(), fits - std::min(fits, at)));
+  const os::Status written = os::Steps::WriteTo(file, bytes.first(size), done);
+  return written.ok() && done < bytes.size() ? os::Status(os::Failure::kNoRoom, 0) : written;
+}
+
+bool FileFaults::CloseStream(os::Stream& stream) {
+  std::FILE* const file = stream.get();
+  const bool closed = os::Steps::CloseStream(stream);
+  if (newFiles_.erase(file) != 0) RunOnce(beforeReplace, replacing_);
+  return closed;
+}
+
+}  // namespace Tessra

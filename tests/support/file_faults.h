@@ -1,0 +1,55 @@
+// Stands in for the steps of a save while it lives: passes each on to the system, failing it or
+// acting at it where a test says, as a full disk, a failing device or another program would.
+
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <span>
+
+#include "platform/file_system.h"
+
+namespace Tessra {
+
+class FileFaults : public os::Steps {
+ public:
+  // Saves begun while this lives take these steps; the innermost of nested objects counts.
+  FileFaults();
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+  ~FileFaults() override;
+
+  uint64_t room = UINT64_MAX;        // the bytes of a file that fit on the disk
+  bool failFlush = false;            // of a file to the disk, in every way
+  bool failStream = false;           // the stream over the new file of a save, once it is made
+  bool failReplace = false;          // the step that puts the new file in place
+  bool failFolderFlush = false;      // once that step is done, where the system flushes the folder
+  bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
+  uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file itself, in a copy over it
+  bool failReserve = false;          // the room taken before the file is written over
+  // Runs once, when the stream that the part is written into is made, while the part is built, as
+  // another program might.
+  std::function<void()> afterExamining;
+  // Runs once, when the new file is closed, just before it takes the file's place, as another
+  // program might.
+  std::function<void()> beforeReplace;
+
+  os::Status Reserve(std::FILE* file, uint64_t size) override;
+  os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override;
+  os::Status Replace(const os::NativePath& file, const os::NativePath& target) override;
+  os::Status Move(const os::NativePath& file, const os::NativePath& target) override;
+  os::Status FlushFolder(const os::NativePath& folder) override;
+  os::Status FlushFileSystemOf(const os::File& file) override;
+  os::Status FlushToDisk(std::FILE* file) override;
+  os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override;
+  bool CloseStream(os::Stream& stream) override;
+
+ private:
+  os::Steps& outer_;
+  std::set<std::FILE*> newFiles_;  // the streams over new files, which are read as well
+  bool examined_ = false;          // whether afterExamining has run
+  bool replacing_ = false;         // whether beforeReplace has run
+};
+
+}  // namespace Tessra
