@@ -8,8 +8,8 @@
 ///
 /// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
 /// colour that is matched to the palette may be any number. So does a finite number that would
-/// overflow where it is stored: converted to other units, turned into the values of a curve, or
-/// kept as a 32-bit float.
+/// overflow where it is stored: converted to other units, turned into the values of a curve, kept
+/// as a 32-bit float, or carried with a sub-assembly to where the assembly places it.
 
 #pragma once
 
@@ -510,7 +510,9 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// may be closed in any order.
 ///
 /// X or Y of zero, and X and Y that are parallel or nearly so (the sine of their angle below 5e-5),
-/// give 11.
+/// give 11. So does a placement that takes a component copied from the open part, or one of its
+/// directions, beyond the range of a double; a component added to that part later is not copied,
+/// and cannot overflow here.
 ///
 /// `fileName` is the path of the part's file, which exists from the part's creation on: relative
 /// to the current folder, or absolute. It must name that file: a bare base name is looked for in
@@ -628,7 +630,8 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateNote(TVX_ANNOTATION_TextParms text, doubl
 /// that is a point, a curve or a solid edge, and else to nothing. Returns as
 /// TVX_ANNOTATION_CreateNote(); also 23 without a leader or an arrow (a count below 1 or a null
 /// array) and without a line in the first leader, and 11 for a null array of lines or segments
-/// that should have entries.
+/// that should have entries. The label keeps the length of the first segment of a leader of more
+/// than one line, which may be as long as any double: 11 when its ends lie further apart.
 TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,

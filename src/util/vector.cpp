@@ -5,7 +5,18 @@
 
 namespace Tessra {
 
-double Length(const Vec3& v) { return std::sqrt(DotProduct(v, v)); }
+double Length(const Vec3& v) {
+  const double squares = DotProduct(v, v);
+  if (!std::isinf(squares) || !std::ranges::all_of(v, [](double x) { return std::isfinite(x); })) {
+    return std::sqrt(squares);
+  }
+  // Too long to square. Scaled by a power of two, the squares fit, and scaling back is exact; where
+  // the squares fit, the plain sum keeps the bits that it always gave.
+  const int exponent = std::ilogb(std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}));
+  const Vec3 scaled = {std::scalbn(v[0], -exponent), std::scalbn(v[1], -exponent),
+                       std::scalbn(v[2], -exponent)};
+  return std::scalbn(std::sqrt(DotProduct(scaled, scaled)), exponent);
+}
 
 bool Normalize(Vec3& v) {
   const double largest = std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});

@@ -35,6 +35,8 @@ constexpr double TripleProduct(const Vec3& a, const Vec3& b, const Vec3& c) {
   return DotProduct(a, CrossProduct(b, c));
 }
 
+// Its squares are never taken where they would overflow, so the length is finite wherever it fits a
+// double.
 double Length(const Vec3& v);
 
 // Scales `v` to length 1, however long or short it is. A vector of length 0, or one that is not

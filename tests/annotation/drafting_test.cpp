@@ -261,6 +261,42 @@ TEST(DraftingLabel, IsNotAttachedToOtherKindsOfObject) {
   EXPECT_EQ(areas.Only("PBLBL4").doubles[1], 0);  // a leader of one line has no stub length
 }
 
+// A stub too long to square keeps its length, in whatever frame the label lies.
+TEST(DraftingLabel, KeepsTheLengthOfAStubTooLongToSquare) {
+  TVX_ANNOTATION_Segment segments[] = {{{1e200, 20, 3}, {5, 20, 0}}, {{5, 20, 0}, {50, 60, 0}}};
+  TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+  TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+  leader.lineCount = 2;
+  leader.lines = lines;
+  enum Frame { kPlain, kTurnedWcs, kTurnedWorkView, kTurnedPlane };
+  for (const Format& format : Formats(kNx1)) {
+    for (const Frame frame : {kPlain, kTurnedWcs, kTurnedWorkView, kTurnedPlane}) {
+      SCOPED_TRACE(frame);
+      TestPart part(format);
+      unsigned int matrix = 0;
+      ASSERT_EQ(TVX_CreateMatrix({{1, 1, 0}, {-1, 1, 0}}, &matrix), TVX_NO_ERROR);
+      double origin[] = {0, 0, 0};
+      unsigned int turned = 0;
+      if (frame == kTurnedWcs) {
+        ASSERT_EQ(TVX_CSYS_CreateCSys(origin, matrix, &turned), TVX_NO_ERROR);
+        ASSERT_EQ(TVX_CSYS_SetWCS(turned), TVX_NO_ERROR);
+      } else if (frame == kTurnedWorkView) {
+        ASSERT_EQ(TVX_CreateView({"Turned", matrix}, turned), TVX_NO_ERROR);
+        ASSERT_EQ(TVX_SetWorkView(turned), TVX_NO_ERROR);
+      }
+      TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+      unsigned int tag = 0;
+      ASSERT_EQ(frame == kTurnedPlane
+                    ? TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow,
+                                                 SampleOrigin(), matrix, &tag)
+                    : TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow,
+                                                 SampleOrigin(), &tag),
+                TVX_NO_ERROR);
+      EXPECT_EQ(LabelAreas(part.Save()).Only("PBLBL4").doubles[1], 1e200);
+    }
+  }
+}
+
 TEST(Drafting, TakesAColourANameAndAGroupInEitherOrder) {
   for (const Format& format : Formats(kNx1)) {
     for (bool noteFirst : {true, false}) {

@@ -2,10 +2,13 @@
 // the part is then saved as if the call had not been made. So is a finite number that overflows
 // where the part would keep it, and a value that makes no sound object.
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "annotation/gdt/gdt_test_support.h"
@@ -95,6 +98,32 @@ void WithChild(Filling& run,
   TestPart child(run.format, "child.prt");
   run.Call([&](double value) { return add(*run.part.get(), child.path(), value); });
 }
+
+struct Placed {
+  std::array<double, 3> origin{};
+  std::array<double, 6> xyAxes{1, 0, 0, 0, 1, 0};
+};
+
+TVX_ERROR AddPlaced(TVX_PART& parent, const char* path, const Placed& placed) {
+  unsigned int tag = 0;
+  return parent.AddPartToAssembly(path, nullptr, nullptr, placed.origin.data(),
+                                  placed.xyAxes.data(), 1, tag, false);
+}
+
+// Parts each added to the next where `inner` places them, from the innermost, and the outermost of
+// them added to the run's part where `outer` places it.
+void WithSubAssembly(Filling& run, const std::vector<Placed>& inner, Placed (*outer)(double)) {
+  std::vector<std::unique_ptr<TestPart>> parts;
+  for (size_t i = 0; i <= inner.size(); ++i) {
+    parts.push_back(std::make_unique<TestPart>(run.format, "level" + std::to_string(i) + ".prt"));
+  }
+  for (size_t i = 0; i < inner.size(); ++i) {
+    EXPECT_OK(AddPlaced(*parts[i + 1]->get(), parts[i]->path(), inner[i]));
+  }
+  run.Call([&](double v) { return AddPlaced(*run.part.get(), parts.back()->path(), outer(v)); });
+}
+
+Placed AtX(double x) { return {.origin = {x, 0, 0}}; }
 
 TVX_ERROR AddCamera(const TVX_CAMERA& camera) {
   unsigned int view = 0;
@@ -936,8 +965,10 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       {{0.1, 0.2, 0.3, 0.3, 0.6, 0.9}, TVX_INVALID_DATA},  // parallel but for rounding
       {{1, 0, 0, 1, 4e-5, 0}, TVX_INVALID_DATA},
       {{1, 0, 0, 1, 1e-3, 0}, TVX_NO_ERROR},
-      {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},  // X x Y overflows
-      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},              // neither unit nor perpendicular
+      {{1e200, 0, 0, 0, 1e200, 0}, TVX_INVALID_DATA},     // X x Y overflows
+      {{1e200, 0, 0, 0, 1e-100, 0}, TVX_NO_ERROR},        // X too long to square, perpendicular
+      {{1e100, 0, 0, 1e100, 1e55, 0}, TVX_INVALID_DATA},  // nearly parallel, Z too long to square
+      {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},                 // neither unit nor perpendicular
   };
   for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
     const Blob without = Saved(format, std::nullopt, adding({})).bytes;
@@ -1230,6 +1261,32 @@ const RefusedCase kRefusedCases[] = {
        });
      }},
 
+    // Components of a sub-assembly, which the assembly keeps where its placement takes them.
+    {"origin of a sub-assembly's component",
+     kV15,
+     kNx2412,
+     5e307,
+     {1e308, kFar},
+     [](Filling& run) { WithSubAssembly(run, {AtX(1e308)}, AtX); }},
+    {"axes of a sub-assembly's component",
+     kV15,
+     kNx2412,
+     1e50,
+     {1e100},
+     [](Filling& run) {
+       WithSubAssembly(run, {{.xyAxes = {1e100, 0, 0, 0, 1e100, 0}}}, [](double v) {
+         return Placed{.xyAxes = {v, 0, 0, 0, v, 0}};
+       });
+     }},
+    {"origin of a component two levels down",
+     kV15,
+     kNx2412,
+     5e307,
+     {1e308},
+     [](Filling& run) {
+       WithSubAssembly(run, {AtX(1e308), {}}, AtX);
+     }},
+
     // Names, which are shown 2 % off their place unless they stand at their origin.
     {"name beside a b-curve's first pole",
      kV15,
@@ -1321,6 +1378,49 @@ const RefusedCase kRefusedCases[] = {
        run.Call([&](double v) {
          arrow.position[1] = v;
          return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"drafting label stub too long to square",
+     kNx1,
+     kNx2412,
+     1e200,
+     {1.7e308},
+     [](Filling& run) {
+       // The stub's ends lie about 8e307 apart, too far to square, and for the refused value
+       // further apart than any double.
+       TVX_ANNOTATION_Segment segments[] = {{{0, 20, 3}, {-8e307, 20, 0}},
+                                            {{-8e307, 20, 0}, {50, 60, 0}}};
+       TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+       TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+       leader.lineCount = 2;
+       leader.lines = lines;
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         segments[0].start[0] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, SampleOrigin(),
+                                           &tag);
+       });
+     }},
+    {"drafting label stub of the first of two leaders",
+     kNx1,
+     kNx2412,
+     1e200,
+     {1.7e308},
+     [](Filling& run) {
+       // Only the first leader is drawn, so its stub is the one that the label keeps.
+       TVX_ANNOTATION_Segment segments[] = {{{0, 20, 3}, {-8e307, 20, 0}},
+                                            {{-8e307, 20, 0}, {50, 60, 0}}};
+       TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+       TVX_ANNOTATION_LeaderParms leaders[] = {SampleLeader(), SampleLeader()};
+       leaders[0].lineCount = 2;
+       leaders[0].lines = lines;
+       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         segments[0].start[0] = v;
+         return TVX_ANNOTATION_CreateLabel(SampleText(), 2, leaders, 1, &arrow, SampleOrigin(),
                                            &tag);
        });
      }},
@@ -1997,6 +2097,70 @@ TEST(RefusedNumbers, FarTextOriginsInATurnedPlaneAreRefused) {
       const Outcome refused = Saved(format, 1.7e308, fill);
       EXPECT_FALSE(HoldsAnInfinity(refused.bytes));
       EXPECT_TRUE(refused.bytes == Saved(format, std::nullopt, fill).bytes);
+    }
+  }
+}
+
+// A part's components are copied into its parent's tree when the part is added there, not later,
+// and only those that the parent's generation copies: the add that makes a copy overflow is
+// refused, and a component that is not copied, or that the part gains later, changes no parent.
+TEST(RefusedNumbers, NestedPlacementsAreRefusedByTheAddThatOverflowsThem) {
+  struct Case {
+    int inner;   // the version of the parts below the parent, each added to the next
+    int outer;   // the parent's
+    int levels;  // how many parts lie below the parent
+    bool copied;
+  };
+  const Case cases[] = {
+      {kV15, kV15, 1, true},
+      {kNx5, kNx5, 1, true},
+      {kNx12, kNx12, 1, true},
+      {kNx2412, kNx2412, 1, true},
+      // Before NX 10 every occurrence but the root is copied.
+      {kV15, kNx5, 1, true},
+      // From NX 10 the tree below the root, to its foot; the root of V15 knows no children.
+      {kNx5, kNx2412, 2, true},
+      {kV15, kNx10, 1, false},
+      {kV15, kNx2412, 1, false},
+      {kV15, kNx12, 2, false},
+  };
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  const Placed placements[] = {AtX(1e308), {.xyAxes = {1e100, 0, 0, 0, 1e100, 0}}};
+  for (const Case& c : cases) {
+    for (const bool bigEndian : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.inner) + " below " + std::to_string(c.outer) + ", " +
+                   std::to_string(c.levels) + " levels" + (bigEndian ? ", big-endian" : ""));
+      for (const Placed& placed : placements) {
+        for (const bool childFirst : {true, false}) {
+          SCOPED_TRACE(childFirst ? "child added first" : "child added last");
+          // parts[0] is the innermost, and the far placement that of the innermost add.
+          std::vector<std::unique_ptr<TestPart>> parts;
+          for (int i = 0; i <= c.levels; ++i) {
+            parts.push_back(std::make_unique<TestPart>(Format{c.inner, bigEndian},
+                                                       "level" + std::to_string(i) + ".prt"));
+          }
+          TestPart parent(Format{c.outer, bigEndian}, "p.prt");
+          const auto addInner = [&] {
+            for (int i = 0; i < c.levels; ++i) {
+              EXPECT_OK(
+                  AddPlaced(*parts[i + 1]->get(), parts[i]->path(), i == 0 ? placed : Placed{}));
+            }
+          };
+          if (childFirst) {
+            addInner();
+            EXPECT_EQ(AddPlaced(*parent.get(), parts.back()->path(), placed),
+                      c.copied ? TVX_INVALID_DATA : TVX_NO_ERROR);
+          } else {
+            EXPECT_OK(AddPlaced(*parent.get(), parts.back()->path(), placed));
+            addInner();
+          }
+          unsigned int root = 0;
+          EXPECT_EQ(parent->AskWorkComponent(root),
+                    childFirst && c.copied ? TVX_INVALID_DATA : TVX_NO_ERROR);
+          for (const auto& part : parts) part->Save();
+          parent.Save();
+        }
+      }
     }
   }
 }

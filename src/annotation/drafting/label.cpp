@@ -126,13 +126,20 @@ void ug_AnnotationLabel::SetLeaders(OmSegment& segment,
 
   const auto lines = LinesOf(leader);
   const SegmentSpan stub = SegmentsOf(lines.front());
-  if (lines.size() > 1 && !stub.empty()) {
-    stubLength_ = Length(ToVec3(stub.front().end) - ToVec3(stub.front().start));
-  }
+  stubLength_ = LabelStubLength(leader);
   lines_.push_back(&CreateLabelStubLine(segment, stub));
   for (const TVX_ANNOTATION_LeaderLine& line : lines.subspan(1)) {
     lines_.push_back(&CreateDraftingDimensionLine(segment, SegmentsOf(line)));
   }
+}
+
+// A stub that leads on to further lines keeps the length of its first segment; two points far
+// apart may lie further apart than any double.
+double LabelStubLength(const TVX_ANNOTATION_LeaderParms& leader) {
+  const auto lines = LinesOf(leader);
+  if (lines.size() < 2) return 0;
+  const SegmentSpan stub = SegmentsOf(lines.front());
+  return stub.empty() ? 0 : Length(ToVec3(stub.front().end) - ToVec3(stub.front().start));
 }
 
 ug_AnnotationLabel& CreateDraftingLabel(OmSegment& segment, const TVX_ANNOTATION_TextParms& text,

@@ -39,6 +39,10 @@ class ug_AnnotationLabel final : public DraftingAnnotation {
   double stubLength_ = 0;
 };
 
+// The length of the stub that a label keeps for its leader, which is not finite where the stub's
+// ends lie too far apart.
+double LabelStubLength(const TVX_ANNOTATION_LeaderParms& leader);
+
 // From NX 1. There is at least one leader and one arrow; the text and the first leader have passed
 // their checks, and that leader has a line.
 ug_AnnotationLabel& CreateDraftingLabel(OmSegment& segment, const TVX_ANNOTATION_TextParms& text,

@@ -13,6 +13,7 @@
 #include "part/reader/stored_parts.h"
 #include "platform/file.h"
 #include "session/session.h"
+#include "util/finite.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -84,13 +85,23 @@ bool LeadsBackToParent(ug_session& session, const ug_part& parent, std::string_v
   return false;
 }
 
+// Whether each occurrence that the parent copies from an open part still has a finite place once
+// the part is placed: each copy lies where the part's placement takes its source.
+bool PlacesEveryCopy(const ug_part& parent, const ug_part& part, const Placement& placement) {
+  return std::ranges::all_of(CopiedOccurrences(part, parent.version), [&](const auto* source) {
+    const auto [origin, axes] = placement.Apply(source->placement);
+    return AllFinite(origin, axes[0], axes[1], axes[2]);
+  });
+}
+
 TVX_ERROR TakeOpenPart(ug_session& session, const ug_part& parent, ug_part& child,
-                       Component& component) {
+                       const Placement& placement, Component& component) {
   // A change that failed half way may have left the child's tree half built.
   if (child.damaged) return TVX_INVALID_DATA;
   if (child.version > parent.version) return TVX_COMPONENT_TOO_NEW;
   if (&child == &parent || SameFileName(child.baseName, parent.baseName) ||
-      LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child))) {
+      LeadsBackToParent(session, parent, child.baseName, FilesOfComponents(child)) ||
+      !PlacesEveryCopy(parent, child, placement)) {
     return TVX_INVALID_DATA;
   }
   component.openPart = &child;
@@ -130,8 +141,9 @@ TVX_ERROR ResolveComponentPart(ug_session& session, ug_part& parent,
   const std::string baseName = BaseNameOfPath(component.path);
   ug_part* child = session.FindComponentPart(baseName);
   if (child == nullptr && !request.loadFromDisk) return TVX_COMPONENT_NOT_OPEN;
-  if (const TVX_ERROR error = child != nullptr ? TakeOpenPart(session, parent, *child, component)
-                                               : ReadFromDisk(session, parent, component)) {
+  if (const TVX_ERROR error =
+          child != nullptr ? TakeOpenPart(session, parent, *child, request.placement, component)
+                           : ReadFromDisk(session, parent, component)) {
     return error;
   }
   component.path =

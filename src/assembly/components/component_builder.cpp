@@ -1,5 +1,8 @@
 #include "assembly/components/component_builder.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "assembly/components/component_sets.h"
 #include "assembly/components/instance_paths.h"
 #include "assembly/components/schema_tables.h"
@@ -147,25 +150,37 @@ const ReferenceSet* FindShownSet(const Component& component) {
 
 // The occurrences of an open part all lie in that part's coordinates, so one placement serves for
 // every level.
-void CopyChildren(OmSegment& occ, const Occurrence& source, Occurrence& target,
-                  const Placement& placement) {
-  for (const Occurrence* child : source.children) {
-    Occurrence& copy = CreatePartOccurrence(occ, &target, child->partName, child->partFolder);
-    copy.referenceSetName = child->referenceSetName;
-    copy.placement = placement.Apply(child->placement);
-    copy.isSuppressed = child->isSuppressed;
-    copy.instanceTag = child->instanceTag;
-    copy.componentDataTag = child->componentDataTag;
-    copy.instanceReference = ReferenceInto(occ, target, copy.instanceTag);
-    copy.componentDataReference = ReferenceInto(occ, target, copy.componentDataTag);
-    AddToInstancePaths(occ, copy, child->pathTag);
-    CopyChildren(occ, *child, copy, placement);
-  }
+Occurrence& CopyOccurrence(OmSegment& occ, const Occurrence& source, Occurrence& target,
+                           const Placement& placement) {
+  Occurrence& copy = CreatePartOccurrence(occ, &target, source.partName, source.partFolder);
+  copy.referenceSetName = source.referenceSetName;
+  copy.placement = placement.Apply(source.placement);
+  copy.isSuppressed = source.isSuppressed;
+  copy.instanceTag = source.instanceTag;
+  copy.componentDataTag = source.componentDataTag;
+  copy.instanceReference = ReferenceInto(occ, target, copy.instanceTag);
+  copy.componentDataReference = ReferenceInto(occ, target, copy.componentDataTag);
+  AddToInstancePaths(occ, copy, source.pathTag);
+  return copy;
 }
 
 }  // namespace
 
 OmClassRecord& OccurrenceClass(OmSegment& occ) { return occ.FindOrDeclare(kOccurrenceClass); }
+
+std::vector<const Occurrence*> CopiedOccurrences(const ug_part& child, int parentVersion) {
+  if (!child.isAssembly) return {};
+  const OmClassRecord& sources = *FindOccurrenceClass(child.OccSegment());
+  if (parentVersion >= kNx10) {
+    const std::vector<Occurrence*> tree = sources.GetInstance<Occurrence>(0)->Descendants();
+    return {tree.begin(), tree.end()};
+  }
+  std::vector<const Occurrence*> copied;
+  for (int i = 1; i < sources.GetInstanceCount(); ++i) {
+    copied.push_back(&Require<Occurrence>(sources.GetInstance(i)));
+  }
+  return copied;
+}
 
 ug_OccInstance& CreateOccInstance(OmSegment& occ, const Component& component,
                                   std::string_view referenceSetName) {
@@ -201,9 +216,14 @@ ug_entity& BuildComponent(ug_part& part, const Component& component) {
   componentData.CreateInstance(Tagging::kUntagged);
   occurrence.componentDataTag = componentData.CreateInstance(Tagging::kUntagged).omTag;
 
-  if (child != nullptr && child->isAssembly) {
-    const auto* root = FindOccurrenceClass(child->OccSegment())->GetInstance<Occurrence>(0);
-    CopyChildren(occ, *root, occurrence, component.placement);
+  if (child != nullptr) {
+    // Each copy goes below the copy of its source's parent, and this occurrence stands for the
+    // child's root.
+    std::unordered_map<const Occurrence*, Occurrence*> copies;
+    for (const Occurrence* source : CopiedOccurrences(*child, part.version)) {
+      Occurrence& target = source->parent->IsRoot() ? occurrence : *copies.at(source->parent);
+      copies[source] = &CopyOccurrence(occ, *source, target, component.placement);
+    }
   }
   return occurrence;
 }

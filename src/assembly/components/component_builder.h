@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "assembly/occurrences/placement.h"
 #include "om/entity.h"
@@ -11,6 +12,7 @@ namespace Tessra {
 
 class OmClassRecord;
 class ug_OccInstance;
+class ug_OccPartOccurance;
 
 // The two names of a reference set that every part has.
 inline constexpr std::string_view kEntirePartSet = "None";
@@ -35,5 +37,12 @@ ug_OccInstance& CreateOccInstance(OmSegment& occ, const Component& component,
                                   std::string_view referenceSetName);
 // Declares the class when it is missing; the instance class must be there.
 OmClassRecord& OccurrenceClass(OmSegment& occ);
+
+// The occurrences of the open part `child` that a parent of `parentVersion` copies when `child`
+// becomes its component, in the order of their copies; none unless `child` is an assembly. From
+// NX 10 that is the tree below the child's root, each occurrence before those below it (the root of
+// V15 does not know its children, so nothing of such a part); before, every occurrence but the
+// root, in the order of their class.
+std::vector<const ug_OccPartOccurance*> CopiedOccurrences(const ug_part& child, int parentVersion);
 
 }  // namespace Tessra

@@ -294,8 +294,8 @@ Occurrence& OldComponentBuilder::AddSubAssembly(ug_OccInstance& instance) {
 
   // Entry i stands for the sub-assembly's occurrence i, so the first for its root.
   Occurrences copies(sources.GetInstanceCount());
-  for (int i = 1; i < std::ssize(copies); ++i) {
-    copies[i] = &Copy(Require<Occurrence>(sources.GetInstance(i)), instance);
+  for (const Occurrence* source : CopiedOccurrences(*child_, version_)) {
+    copies[static_cast<size_t>(source->instanceIndex)] = &Copy(*source, instance);
   }
   if (version_ == kV15) std::swap(occ_.occTagCounter, v15Tag);
   copies[0] = &CreateComponentOccurrence(instance);

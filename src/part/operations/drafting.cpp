@@ -53,7 +53,8 @@ TVX_ERROR AddLabel(ug_part& part, const TVX_ANNOTATION_TextParms& text, int lead
   // Only the first leader is drawn.
   const std::span givenArrows(arrows, static_cast<size_t>(arrowCount));
   if (!AllFinite(text, Triple(origin), leaders[0]) || !AreFinite(givenArrows) ||
-      !FitsDraftingRecord(part.version, text, ToVec3(origin), LabelBoxStart(arrows[0]))) {
+      !FitsDraftingRecord(part.version, text, ToVec3(origin), LabelBoxStart(arrows[0])) ||
+      !IsFinite(LabelStubLength(leaders[0]))) {
     return TVX_INVALID_DATA;
   }
 
