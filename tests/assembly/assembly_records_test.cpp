@@ -40,13 +40,30 @@ TEST(AssemblyRecords, InstanceOfEachGeneration) {
     const uint32_t n = instance.number;
     const uint32_t childFile = ReferenceTo(occ, 3);
 
-    Bytes expected(occ);
-    expected.U16(1, 1).NoObject();
-    if (version >= kNx3) expected.OptPointer();
-    Transform(expected.NoClass().Descriptor(68, 0, 3), 2);
-    if (version <= kNx1) expected.U32(childFile, kNone, n + 1, n - 1, 1);
-    if (version == kNx3) expected.U32(kNone, n + 1, n - 1, 1);
-    if (version >= kNx5) expected.U32(1, childFile, n + 1, n - 1);
+    // The records up to the links to their neighbours, in the order of the file: up to NX 8 the
+    // last created comes first, and the links run from the first created to the last.
+    const bool reversed = version < kNx10;
+    const struct {
+      double x;
+      uint32_t first, second;
+    } heads[] = {
+        {reversed ? 3.0 : 1.0, n, kNone}, {2, n + 1, n - 1}, {reversed ? 1.0 : 3.0, kNone, n}};
+    const auto head = [&](size_t i) {
+      const auto& [x, first, second] = heads[i];
+      Bytes bytes(occ);
+      bytes.U16(1, 1).NoObject();
+      if (version >= kNx3) bytes.OptPointer();
+      Transform(bytes.NoClass().Descriptor(68, 0, 3), x);
+      if (version <= kNx1) bytes.U32(childFile, kNone, first, second, 1);
+      if (version == kNx3) bytes.U32(kNone, first, second, 1);
+      if (version >= kNx5) bytes.U32(1, childFile, first, second);
+      return bytes;
+    };
+    for (const size_t i : {0, 2}) {
+      EXPECT_TRUE(RecordStartsWith(occ.At(InstanceClass(version), i), head(i))) << i;
+    }
+
+    Bytes expected = head(1);
     expected.Text(3, "Second").Text(3, identity).Text(3, "None");
     if (version == kV15) expected.U8(0).U32(kNone, kNone, 0).U16(3).U8(0, 0);
     if (version == kNx1) expected.U8(0, 0).U32(kNone, kNone, 1, kNone, kNone).U16(3).U8(0, 0);

@@ -75,10 +75,10 @@ inline const Record& ExpressionBehind(const PartFile& file, uint32_t reference) 
   return RecordBehind(file.Main(), reference, file.Ess());
 }
 
-// The properties of the first table, in its order.
+// The properties of a table, the first unless told, in its order.
 struct SavedTable {
-  explicit SavedTable(const FileSegment& main) {
-    Cursor table = main.At(TableClass(main.version)).Read();
+  explicit SavedTable(const FileSegment& main, size_t i = 0) {
+    Cursor table = main.At(TableClass(main.version), i).Read();
     ReadText(table);
     for (uint32_t count = table.Skip(1).U32(); count > 0; --count) {
       const Record& record = main.records.at(table.U32());

@@ -83,6 +83,29 @@ TEST(MaterialProperty, KeepsEvenAScalarInAnExpressionInNx7) {
                  Bytes(main).NoClass().Object(kBridges).U8(1)));
 }
 
+// Every default that the save adds is a scalar field.
+TEST(MaterialProperty, AddedByTheSaveAreScalarFields) {
+  const std::pair<int, const char*> fields[] = {{kNx7, "UGS::CaeFem::ScalarFieldValue"},
+                                                {kNx8, "UGS::Part::PropTable::ScalarFieldValue"}};
+  for (const auto& [version, valueClass] : fields) {
+    TestPart part(version);
+    AddMaterial();
+    AddMaterial(TVX_FLUID);
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    const SavedTable isotropic(main), fluid(main, 1);
+    const std::pair<const SavedTable&, const char*> defaults[] = {
+        {isotropic, "MassDensity"},  {isotropic, "StructuralDamping"}, {isotropic, "YoungsModulus"},
+        {isotropic, "SpecificHeat"}, {fluid, "MassDensity"},           {fluid, "StructuralDamping"},
+        {fluid, "BulkModulus"},      {fluid, "SpecificHeat"}};
+    for (const auto& [saved, name] : defaults) {
+      EXPECT_TRUE(RecordStartsWith(saved.records.at(name),
+                                   Bytes(main).Text(3, name).Class(valueClass).NoClass()))
+          << version << " " << name;
+    }
+  }
+}
+
 TEST(MaterialProperty, MustBeInTheCatalogueWithItsKind) {
   TestPart part(kNx8);
   const unsigned int material = AddMaterial();

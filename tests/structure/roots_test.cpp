@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "support/test_part.h"
@@ -106,6 +110,36 @@ TEST(Preferences, ReachTheirRecord) {
                                                     : main.At("UGS::Solid::Parameter");
     EXPECT_TRUE(RecordContains(record, format.version < kNx10 ? Bytes(main).F64(7.8, 0.01, 2)
                                                               : Bytes(main).F64(0.01, 2, 7.8)));
+  }
+}
+
+TEST(Preferences, OfAnnotationsToRetainHoldTheirFourIntegers) {
+  // The integers, each row from its generation on; V15 writes them, and the
+  // descriptor after them, least significant byte first in either byte order.
+  const std::pair<int, std::array<uint32_t, 4>> integers[] = {
+      {kV15, {1, 10, 0, 0}}, {kNx1, {1, 10, 2, 0}}, {kNx3, {1, 125, 2, 0}}};
+  for (const Format& format : Formats()) {
+    const int version = format.version;
+    const PartFile file = TestPart(format).Save();
+    const FileSegment& main = file.Main();
+    const Record& record =
+        version < kNx3 ? main.At("ES_base_parameter", 6) : main.At("UGS::ANNOT_retain_parameter");
+    Bytes expected(main);
+    expected.U16(1, 1).Object(version < kNx12 ? "UGS::ANNOT_root" : "UGS::MDL_BND_parameter");
+    if (version >= kNx3) expected.OptPointer();
+    expected.Class("UGS::RM_int_record_area").NoClass().U32(65600).U8(1).U32(4);
+    std::array<uint32_t, 4> values{};
+    for (const auto& [from, row] : integers) {
+      if (from <= version) values = row;
+    }
+    FileSegment littleEndian;
+    littleEndian.version = version;
+    Bytes tail(version == kV15 ? littleEndian : main);
+    tail.U32(values[0], values[1], values[2], values[3]).Descriptor(53, 40, 3);
+    SCOPED_TRACE(testing::Message() << version << (format.bigEndian ? " big" : ""));
+    EXPECT_TRUE(RecordStartsWith(record, expected));
+    EXPECT_TRUE(RecordEndsWith(record, tail));
+    EXPECT_EQ(record.bytes.size(), expected.bytes().size() + tail.bytes().size());
   }
 }
 

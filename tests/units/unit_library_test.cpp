@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
 #include "../materials/material_test_support.h"
 #include "../structure/display_helpers.h"
+#include "units/conversion_tables.h"
 
 namespace Tessra {
 namespace {
@@ -200,6 +207,9 @@ TEST(PropertyUnit, KeepsTheGivenValueAsTextAndConvertsItsNumber) {
       {kNx7, kMm, TVX_ISOTROPIC, 1, 53, 2, "1", 1, 2},
       {kNx7, kInch, TVX_ORTHOTROPIC, 1, 21, 3, "1", 0.12489385727762, 3},
       {kNx10, kInch, TVX_ISOTROPIC, 1, 21, 3, "1", 0.12489385727762, 3},
+      // The twelfth unit, the last that either table converts.
+      {kNx10, kMm, TVX_ISOTROPIC, 1, 12, 12, "1", 3.3863881578934, 12},
+      {kNx10, kInch, TVX_ISOTROPIC, 1, 20, 12, "1", 3.1723039748515, 12},
       // Units that the library lacks.
       {kNx8, kMm, TVX_ISOTROPIC, 2, 3, 9, "2000", 2000, 1},
       {kNx8, kMm, TVX_ISOTROPIC, 2, 76, 2, "2000", 2000, kNoUnit},
@@ -226,6 +236,127 @@ TEST(PropertyUnit, KeepsTheGivenValueAsTextAndConvertsItsNumber) {
     c.version < kNx12 ? expected.U32(c.measure).U16(c.storedUnit).U8(0)
                       : expected.Object(kProxies).U16(c.storedUnit);
     EXPECT_TRUE(RecordEndsWith(unit, expected));
+  }
+}
+
+// Both tables take a unit to the base unit of its measure, so a factor of the millimetre table
+// over its partner in the inch table is the same for every unit of the measure: the inch base unit
+// in millimetre base units. Where lengths, times and angles alone make up the units, that is a
+// power of 25.4, the zeroth where there is no length. Some factors are rounded to six digits.
+TEST(PartUnitFactors, KeepTheRatioOfTheBaseUnitsInEveryUnitOfAMeasure) {
+  const std::map<int, int> lengthPowers = {
+      {0, 1},  {1, 2},   {2, 3},   {6, 0},  {7, 0},   {8, 1},  {9, 1},  {24, 0},  {25, 0},
+      {36, 3}, {38, 0},  {39, -1}, {40, 4}, {46, 2},  {47, 2}, {57, 2}, {66, -3}, {67, 6},
+      {73, 0}, {78, -2}, {80, 1},  {81, 0}, {82, -1}, {86, 0}, {87, 0}};
+  const std::pair<ConversionTable, ConversionTable> tables[] = {
+      {PartUnitConversionTable(false), PartUnitConversionTable(true)},
+      {PartUnitConversionTable27To31(false), PartUnitConversionTable27To31(true)}};
+  for (const auto& [millimetres, inches] : tables) {
+    for (const ConversionRow& row : millimetres) {
+      const auto partner = std::ranges::find(inches, row.measure, &ConversionRow::measure);
+      if (partner == inches.end()) continue;
+      std::optional<double> ratio;
+      if (lengthPowers.contains(row.measure)) ratio = std::pow(25.4, lengthPowers.at(row.measure));
+      for (size_t unit = 0; unit < row.factors.size(); ++unit) {
+        // No factor leaves the value as it is.
+        const double given = row.factors[unit] == 0 ? 1 : row.factors[unit];
+        const double other = partner->factors[unit] == 0 ? 1 : partner->factors[unit];
+        if (given == 1 && other == 1) continue;  // a unit that neither table converts
+        if (!ratio) ratio = given / other;
+        EXPECT_NEAR(given / other / *ratio, 1, 1e-5)
+            << "measure " << row.measure << ", unit " << unit + 1;
+      }
+    }
+  }
+}
+
+// Where the ratios above would let a digit or a base unit go astray: the base unit of every
+// measure, and whole rows of lengths, pressures and temperatures and of the table that NX 7 and
+// NX 8 use instead. A unit without a factor keeps its value: a factor of 1 here.
+TEST(PartUnitFactors, AreThoseOfTheTablesInTheRowsThatRatiosCannotCheck) {
+  constexpr bool kMm = false, kInch = true;
+  // The base units, ten measures a line.
+  // clang-format off
+  const std::array<int, 88> millimetreBases = {
+      2, 2, 2, 1, 2, 1, 1, 2, 2, 2,
+      1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+      1, 1, 1, 1, 3, 3, 1, 1, 1, 1,
+      2, 1, 1, 1, 1, 1, 2, 1, 1, 2,
+      3, 3, 3, 3, 4, 2, 2, 2, 2, 2,
+      2, 1, 2, 10, 2, 3, 5, 5, 1, 1,
+      1, 1, 1, 1, 1, 1, 3, 3, 1, 2,
+      2, 2, 1, 1, 1, 1, 3, 8, 3, 1,
+      2, 3, 1, 1, 1, 2, 1, 1};
+  const std::array<int, 88> inchBases = {
+      3, 3, 3, 5, 5, 4, 1, 2, 3, 3,
+      3, 4, 4, 4, 4, 2, 4, 4, 2, 11,
+      11, 11, 2, 7, 3, 3, 1, 4, 4, 3,
+      4, 7, 7, 10, 7, 4, 4, 2, 1, 3,
+      1, 2, 2, 2, 1, 3, 3, 3, 3, 5,
+      5, 1, 3, 11, 3, 4, 6, 3, 6, 6,
+      2, 2, 2, 3, 4, 3, 5, 1, 4, 5,
+      5, 5, 8, 1, 8, 5, 5, 10, 5, 4,
+      3, 3, 2, 2, 4, 5, 1, 1};
+  // clang-format on
+  for (const bool inch : {kMm, kInch}) {
+    const ConversionTable table = PartUnitConversionTable(inch);
+    const std::array<int, 88>& bases = inch ? inchBases : millimetreBases;
+    ASSERT_EQ(table.size(), bases.size());
+    for (size_t i = 0; i < bases.size(); ++i) {
+      EXPECT_EQ(table[i].measure, static_cast<int>(i));
+      EXPECT_EQ(table[i].baseUnit, bases[i]) << "measure " << i << (inch ? " in inches" : "");
+    }
+  }
+
+  struct Row {
+    bool inch;
+    bool nx7;  // of the table for NX 7 and NX 8
+    int measure, base;
+    std::array<double, 12> factors, offsets{};
+  };
+  // clang-format off
+  const Row rows[] = {
+      {kMm, false, 0, 2, {1000.0, 1, 25.4, 304.8, 10.0, 1e6, 1609344.0, 0.001, 1e-6, 1e-7, 1, 1}},
+      {kInch, false, 0, 3, {39.370078740157, 0.03937007874016, 1, 12.0, 0.39370078740157,
+                            39370.078740157, 63360.0, 3.937007874e-5, 3.937008e-8, 3.93701e-9, 1, 1}},
+      {kMm, false, 12, 1, {1, 1000.0, 0.001, 6.8947572931684, 0.04788025898034, 100.0, 101.325, 10.0,
+                           0.00980665, 0.133322368421, 0.24908891, 3.3863881578934}},
+      {kInch, false, 12, 4, {0.14503773773021, 145.03773773021, 0.00014503773773, 1,
+                             0.00694444444444, 14.503773773021, 14.695948775513, 1.4503773773021,
+                             0.00142233433071, 0.01933677470462, 0.03612729200008,
+                             0.49115407749723}},
+      {kMm, false, 18, 1, {1, 0.55555555555556, 1, 0.55555555555556, 1, 1, 1, 1, 1, 1, 1, 1},
+                          {0, -17.777777777778, -273.15, -273.15}},
+      {kInch, false, 18, 2, {1.8, 1, 1.8, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {32.0, 0, -459.67, -459.67}},
+      {kMm, true, 53, 2, {1000.0, 1, 25.4, 304.8, 1e9, 1e6, 10.0, 304800.0, 3.048e8, 1e-6,
+                          2.8698146573015, 1}},
+      {kInch, true, 21, 4, {1.33747e-8, 0.01337470012167, 1.337470012e-5, 1, 2.314812849e-5,
+                            1.337470012e-5, 0.00027777754186, 1.337470012e-5, 0.00133747001217,
+                            0.08333333329735, 0.00010708869637, 1.33747527e-5}},
+      {kInch, true, 23, 4, {2.3901e-10, 0.00023900573614, 0.23900573613767, 1, 0.00259007758843,
+                            0.00010716062094, 2.7755449e-7, 2.3885e-10, 1, 1, 1, 1}},
+      {kInch, true, 53, 3, {39.370078740157, 0.03937007874016, 1, 12.0, 39370078.740157,
+                            39370.078740157, 0.39370078740157, 12000.0, 1.2e7, 3.937008e-8,
+                            0.11298482902762, 1}},
+      {kInch, true, 58, 4, {4.2992e-10, 0.00042992261393, 0.42992261392949, 1, 1.8, 2.7736887e-7,
+                            0.00259007918096, 0.00010708895529, 1, 1, 1, 1}}};
+  // clang-format on
+  EXPECT_EQ(PartUnitConversionTable27To31(kMm).size(), 1u);
+  EXPECT_EQ(PartUnitConversionTable27To31(kInch).size(), 4u);
+  for (const Row& expected : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << "measure " << expected.measure << (expected.inch ? " in inches" : "")
+                 << (expected.nx7 ? " in NX 7" : ""));
+    const ConversionTable table = expected.nx7 ? PartUnitConversionTable27To31(expected.inch)
+                                               : PartUnitConversionTable(expected.inch);
+    const auto row = std::ranges::find(table, expected.measure, &ConversionRow::measure);
+    ASSERT_NE(row, table.end());
+    EXPECT_EQ(row->baseUnit, expected.base);
+    for (size_t unit = 0; unit < expected.factors.size(); ++unit) {
+      EXPECT_EQ(row->factors[unit] == 0 ? 1 : row->factors[unit], expected.factors[unit])
+          << "unit " << unit + 1;
+      EXPECT_EQ(row->offsets[unit], expected.offsets[unit]) << "unit " << unit + 1;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The records of PMI annotations, and the objects that come with them.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -347,6 +348,77 @@ TEST(PmiDatum, KeepsItsBlockAtItsSizeWithEightLeaders) {
     if (version == kNx10) tail.U8(0).F64(0);
     tail.NoClass().Class("UGS::FEAT_annotation").Object("UGS::ANNOT_label");
     EXPECT_TRUE(RecordEndsWith(PmiRecord(file, "Datum"), tail));
+  }
+}
+
+// Up to NX 8 a datum's leaders are drawn. On a plain leader: a line from the third point to the
+// triangle, an arrowhead's length above the fourth point, and the line of each leader, which a
+// clear arrowhead shortens by that length and a double clear one by twice that. On an extension
+// the line stops an arrowhead's length short of the end.
+TEST(PmiDatum, DrawnLeadersStayClearOfTheirTrianglesAndArrowheads) {
+  for (const int version : {kNx5, kNx8}) {
+    TestPart part(version);
+    const TestSolid box = AddSolid(Box());
+    const auto onExtension = DraftDatum(part);
+    EXPECT_OK(onExtension.display->SetLeaderMode(TVX_LEADER_DATUM_ON_EXTENSION));
+    EXPECT_OK(onExtension.lineArrow->SetArrowheadLength(7));
+    const double below[] = {9, -7, 0};
+    TVX_AnnotationLeader& attached = onExtension.AddLeader();
+    EXPECT_OK(attached.SetEndPoint(below));
+    EXPECT_OK(attached.AttachToObject(box.faces[0], nullptr));
+    onExtension.Create();
+
+    const auto datum = DraftDatum(part);
+    EXPECT_OK(datum.display->SetLeaderMode(TVX_LEADER_DATUM_ON_PLAIN));
+    EXPECT_OK(datum.lineArrow->SetArrowheadLength(7));
+    const double third[] = {40, 41, 42}, fourth[] = {20, 30, 31};
+    TVX_AnnotationLeader& first = datum.AddLeader();
+    EXPECT_OK(first.SetThirdPoint(third));
+    EXPECT_OK(first.SetFourthPoint(fourth));
+    EXPECT_OK(first.SetLeaderType(6));
+    EXPECT_OK(first.AttachToObject(box.edges[0], nullptr));
+    TVX_AnnotationLeader& second = datum.AddLeader();
+    EXPECT_OK(second.SetLeaderType(TVX_CLEAR_ARROW));
+    EXPECT_OK(second.AttachToObject(box.edges[1], nullptr));
+    // Through two vertices: the line runs back from the last to the first.
+    const double end[] = {30, 0, 0}, vertices[][3] = {{20, 10, 0}, {30, 10, 0}};
+    TVX_AnnotationLeader& bent = datum.AddLeader();
+    EXPECT_OK(bent.SetEndPoint(end));
+    EXPECT_OK(bent.SetVertices(2, vertices));
+    EXPECT_OK(bent.SetLeaderType(TVX_CLEAR_ARROW));
+    EXPECT_OK(bent.AttachToObject(box.edges[2], nullptr));
+    datum.Create();
+
+    const auto free = DraftDatum(part);
+    EXPECT_OK(free.lineArrow->SetArrowheadLength(7));
+    EXPECT_OK(free.AddLeader().SetLeaderType(TVX_CLEAR_ARROW));
+    free.Create();
+
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    const auto drawn = [&](auto... xy) {
+      const Bytes line = Bytes(main).U8(1).U32(sizeof...(xy)).F64(xy...);
+      return std::ranges::any_of(
+          main.All("UGS::ANN_LINE_dimension_line1"),
+          [&](const Record& record) { return RecordContains(record, line); });
+    };
+    SCOPED_TRACE(version);
+    EXPECT_TRUE(drawn(40, 41, 20, 37));
+    // Both leaders end at (9, 3), below the end of the stub at (9, 23).
+    EXPECT_TRUE(drawn(9, 17, 9, 23));
+    EXPECT_TRUE(drawn(9, 10, 9, 23));
+    EXPECT_TRUE(drawn(9, 0, 9, 23));
+    EXPECT_TRUE(drawn(30, 7, 30, 10, 30, 10, 20, 10, 20, 10, 9, 23));
+
+    // NX 5 keeps where a free leader ends, before its arrowhead shortens it.
+    constexpr uint32_t kEndPositions = 0x0C080280;
+    std::vector<std::vector<double>> ends;
+    for (const size_t i : {0, 1, 2}) {
+      const AnnotationAreas areas = AreasOf(file, "Datum", i);
+      if (areas.doubles.contains(kEndPositions)) ends.push_back(areas.doubles.at(kEndPositions));
+    }
+    using Ends = std::vector<std::vector<double>>;
+    EXPECT_EQ(ends, version == kNx5 ? Ends({{9, 3}}) : Ends());
   }
 }
 

@@ -254,6 +254,16 @@ TEST(Density, IsTheBodysOwnElseTheDefaultUntilItIsSet) {
   EXPECT_EQ(PartitionOf(part, tags.at(0)).density, 900);
   EXPECT_EQ(PartitionOf(part, tags.at(1)).density, 2500);
 
+  // In kilograms per cubic metre, whatever the units; a number that names none keeps the value.
+  const std::pair<int, double> factors[] = {{TVX_KILOGRAMS_PER_CUBIC_METER, 1},
+                                            {TVX_POUNDS_PER_CUBIC_INCH, 27679.899962366},
+                                            {TVX_POUNDS_PER_CUBIC_FOOT, 16.018460626369},
+                                            {TVX_GRAMS_PER_CUBIC_CENTIMETER, 1000},
+                                            {7, 1}};
+  for (const auto& [units, factor] : factors) {
+    ASSERT_EQ(TVX_SetBodyDensity(tags[0], 2, static_cast<TVX_DENSITY_UNITS>(units)), TVX_NO_ERROR);
+    EXPECT_EQ(PartitionOf(part, tags[0]).density, 2 * factor) << units;
+  }
   EXPECT_EQ(TVX_SetBodyDensity(tags[0], 0.283, TVX_POUNDS_PER_CUBIC_INCH), TVX_NO_ERROR);
   EXPECT_EQ(TVX_SetBodyDensity(tags[0] + 1, 1, TVX_POUNDS_PER_CUBIC_INCH), TVX_INVALID_OBJECT);
   const std::tuple<const char*, int, TVX_ERROR> failures[] = {
@@ -269,7 +279,8 @@ TEST(Density, IsTheBodysOwnElseTheDefaultUntilItIsSet) {
   EXPECT_THAT(TextOf(file, 7), HasSubstr("DENSITY 7833.41\n"));
   EXPECT_THAT(TextOf(file, 8), HasSubstr("DENSITY 2500 KG/CU M \n"));
   const auto brefs = file.Cm().All("UGS::BREF");
-  EXPECT_TRUE(RecordContains(brefs[0], Bytes(file.Cm()).F64(0.283 * 27679.899962366)));
+  // The reference keeps the density as the partition does, in kilograms per cubic metre.
+  EXPECT_EQ(brefs[0].ReadLast(30).F64(), 0.283 * 27679.899962366);
   EXPECT_TRUE(RecordContains(brefs[1], Bytes(file.Cm()).F64(2500)));
 }
 
