@@ -20,24 +20,51 @@ namespace {
 // UTF-16 units, of which a name has no more than it has bytes of UTF-8.
 constexpr size_t kLongestFileName = 255;
 
-// The name of a file in `folder` that shows whose it is: the target's name, the library and the
-// process, followed by bits that differ from one call to the next. A long name is cut, at a
-// character, to leave room for the rest.
-os::NativePath NameIn(const std::filesystem::path& folder, const os::NativePath& target,
-                      uint64_t bits) {
-  const std::string tail =
-      ".tvx-" + std::to_string(os::ProcessId()) + "-" + std::to_string(bits % 100'000'000) + ".tmp";
-  os::NativePath name = std::filesystem::path(target).filename().native();
-  size_t kept = std::min(name.size(), kLongestFileName - tail.size());
-  // Back to the first unit of a character: a UTF-8 continuation byte, or a low surrogate.
+// Back to the first unit of a character, from a UTF-8 continuation byte or a low surrogate, so
+// that a name cut at `kept` units ends with whole characters.
+size_t CutAtACharacter(const os::NativePath& name, size_t kept) {
   const auto continues = [](auto unit) {
     const auto value = static_cast<std::make_unsigned_t<decltype(unit)>>(unit);
     return sizeof value == 1 ? (value & 0xC0) == 0x80 : value >= 0xDC00 && value <= 0xDFFF;
   };
   while (kept > 0 && kept < name.size() && continues(name[kept])) --kept;
-  name.resize(kept);
-  name.append(tail.begin(), tail.end());
-  return (folder / name).native();
+  return kept;
+}
+
+// `name` cut at a character where `tail` would make it too long, and `tail` after it.
+os::NativePath WithTail(os::NativePath name, const os::NativePath& tail) {
+  name.resize(CutAtACharacter(name, std::min(name.size(), kLongestFileName - tail.size())));
+  return name + tail;
+}
+
+// `what`, the process and a number.
+os::NativePath Mark(std::string_view what, uint64_t bits) {
+  const std::string mark = std::string(what) + std::to_string(os::ProcessId()) + "-" +
+                           std::to_string(bits % 100'000'000);
+  return {mark.begin(), mark.end()};
+}
+
+// The name of a new file in `folder` while the part is written into it, which shows whose it is:
+// the target's name, the library and the process, followed by bits that differ from one call to
+// the next, and ".tmp". A long name is cut, at a character, to leave room for the rest.
+os::NativePath NameIn(const std::filesystem::path& folder, const os::NativePath& target,
+                      uint64_t bits) {
+  const os::NativePath tail = Mark(".tvx-", bits) + std::filesystem::path(".tmp").native();
+  return (folder / WithTail(std::filesystem::path(target).filename().native(), tail)).native();
+}
+
+// The name that a failed save keeps its finished new part under, which nothing that a save cut
+// short leaves has: the stem of the target's name, ".kept-", the process and a number, then the
+// target's extension (t.prt: t.kept-4242-17.prt), cut as NameIn cuts.
+os::NativePath KeptNameIn(const std::filesystem::path& folder, const os::NativePath& target,
+                          uint64_t bits) {
+  const std::filesystem::path name = std::filesystem::path(target).filename();
+  const os::NativePath extension = name.extension().native();
+  const os::NativePath mark = Mark(".kept-", bits);
+  if (mark.size() + extension.size() > kLongestFileName) {
+    return (folder / WithTail(name.native(), mark)).native();
+  }
+  return (folder / WithTail(name.stem().native(), mark + extension)).native();
 }
 
 uint64_t FreshBits() {
@@ -152,9 +179,15 @@ class NewFile {
     return true;
   }
 
-  // Stays under its own name.
-  void Keep() {
+  // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
+  // it was written; under the name that it was written under where that name cannot be given.
+  void Keep(const os::NativePath& target) {
+    constexpr int kAttempts = 100;
     stream_.reset();
+    for (int attempt = 0; attempt < kAttempts && !path_.empty(); ++attempt) {
+      const std::filesystem::path kept = KeptNameIn(path_.parent_path(), target, FreshBits());
+      if (!steps_.Move(path_.native(), kept.native()).Is(os::Failure::kNameTaken)) break;
+    }
     path_.clear();
   }
   // Has the file's name now, and none of its own.
@@ -522,7 +555,7 @@ bool OutputFile::Discard() {
 
 // Fails the save, keeping the finished new file, which may be all that is left of the part.
 bool OutputFile::KeepTheNewFile() {
-  new_->Keep();
+  new_->Keep(target_.native());
   new_.reset();
   return false;
 }

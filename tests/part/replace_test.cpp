@@ -372,13 +372,27 @@ Contents SaveOldOverNew(const std::string& path, int version) {
 }
 
 // The names in the folder that a save which failed after the part was built keeps it under, beside
-// the file: the file's name, the library, the process and a number.
+// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
 std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  const fs::path named(name);
+  const std::string start = named.stem().string() + ".kept-";
   std::vector<std::string> kept;
   for (const std::string& file : NamesIn(folder)) {
-    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) kept.push_back(file);
+    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
+      kept.push_back(file);
+    }
   }
   return kept;
+}
+
+// The names in the folder of the new files that the part is being written into: the file's name,
+// the library, the process, a number and ".tmp".
+std::vector<std::string> NewFilesIn(const std::string& folder, const std::string& name) {
+  std::vector<std::string> made;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) made.push_back(file);
+  }
+  return made;
 }
 
 // Where the copy over a file fails after its first byte, the finished new part is kept beside the
@@ -401,7 +415,7 @@ TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
     ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
     EXPECT_EQ(fs::file_size(folder.PathOf(kept[0])), contents.newSize);
     EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", kept[0], "b.prt"));
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre(kept[0], "a.prt", "b.prt"));
   }
 }
 
@@ -824,7 +838,7 @@ TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
     {
       FileFaults faults;
       faults.afterExamining = [&] {
-        const std::vector<std::string> made = KeptNewFilesIn(folder.path(), "a.prt");
+        const std::vector<std::string> made = NewFilesIn(folder.path(), "a.prt");
         ASSERT_EQ(made.size(), 1U);
         const std::wstring name = fs::path(folder.PathOf(made[0])).wstring();
         const HANDLE other = CreateFileW(name.c_str(), GENERIC_READ,
@@ -1481,7 +1495,7 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
                    [&](FileFaults& faults) {
                      faults.beforeReplace = [&] {
-                       const std::vector<std::string> made = KeptNewFilesIn(folder, "a.prt");
+                       const std::vector<std::string> made = NewFilesIn(folder, "a.prt");
                        if (made.size() != 1) _exit(106);
                        fs::create_symlink(secret, folder + "/swapped");
                        fs::rename(folder + "/swapped", folder + "/" + made[0]);
@@ -1607,7 +1621,7 @@ TEST(Replace, MakesTheNewFileInTheSystemsFolderWhereTheCallersTakesNone) {
                   },
                   [&](FileFaults& faults) {
                     faults.afterExamining = [&] {
-                      if (KeptNewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
+                      if (NewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
                     };
                   }),
               TVX_NO_ERROR);
@@ -1891,6 +1905,60 @@ TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
       EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     }
   }
+}
+
+// A new part that a failed save keeps is named so that it cannot be taken for what a save cut
+// short leaves: the stem of the file's name, ".kept-", the process and a number, then the
+// extension; a name that would be too long is cut at a character.
+TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
+  const ScratchFolder folder;
+  const std::string pid = std::to_string(getpid());
+  // Two-byte characters where the name is cut.
+  std::string accents;
+  for (int character = 0; character < 25; ++character) accents += "\xC3\xA9";
+  struct Name {
+    std::string file;
+    std::string keptStart;
+    std::string keptEnd;
+  };
+  const Name names[] = {
+      {"t.prt", "t.kept-" + pid + "-", ".prt"},
+      {"t", "t.kept-" + pid + "-", ""},
+      {std::string(250, 'n') + ".prt", std::string(255 - 4 - 6 - pid.size() - 9, 'n'), ".prt"},
+      {std::string(200, 'n') + accents + ".prt", std::string(200, 'n'), ".prt"},
+  };
+  // From the folder, so that the longest names fit in a path.
+  const fs::path was = fs::current_path();
+  fs::current_path(folder.path());
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.file.substr(0, 10));
+    const std::string& path = name.file;
+    SaveEmptyPart(path, kNx12);
+    fs::create_hard_link(path, folder.PathOf("second"));
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.copyRoom = 100;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& file : NamesIn(folder.path())) {
+      if (file != name.file && file != "second") kept.push_back(file);
+    }
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_LE(kept[0].size(), 255U);
+    EXPECT_TRUE(kept[0].starts_with(name.keptStart)) << kept[0];
+    EXPECT_TRUE(kept[0].ends_with(name.keptEnd)) << kept[0];
+    const size_t mark = kept[0].find(".kept-" + pid + "-");
+    ASSERT_NE(mark, std::string::npos) << kept[0];
+    if (name.file.find('\xC3') != std::string::npos) {
+      EXPECT_EQ((mark - name.keptStart.size()) % 2, 0U) << "cut between two characters";
+    }
+    EXPECT_GT(ReadPart(folder.PathOf(kept[0])).Main().records.size(), 0U);
+    for (const std::string& file : NamesIn(folder.path())) fs::remove(folder.PathOf(file));
+  }
+  fs::current_path(was);
 }
 
 // Takes a read lease on the file in a process of its own, and gives it up a second after another

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace Tessra {
@@ -49,8 +50,11 @@ os::Status FileFaults::Replace(const os::NativePath& file, const os::NativePath&
   return failReplace ? kFailed : os::Steps::Replace(file, target);
 }
 
+// Not the rename that keeps a new part, which no fault refuses.
 os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& target) {
-  return failReplace ? kFailed : os::Steps::Move(file, target);
+  const bool keeps =
+      target.find(os::NativePath(std::filesystem::path(".kept-").native())) != os::NativePath::npos;
+  return failReplace && !keeps ? kFailed : os::Steps::Move(file, target);
 }
 
 os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
