@@ -221,22 +221,28 @@ class OutputFile {
     kCopyOver,   // a new file, copied over the file at the end
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
+  // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
+  // part may be all that is left of it, keeping the new file.
+  enum class Ending {
+    kSaved,
+    kFailed,
+    kKeptTheNewPart,
+  };
   struct Reexamined;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
-  bool OpenTheExamined(os::File& file) const;
+  bool OpenTheExamined(os::File& file, os::Examined& now) const;
   bool StillNamesTheExamined(bool orNothing) const;
   Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
-  bool PutInPlace();
+  Ending PutInPlace();
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
-  bool CopyOver(Reexamined* given = nullptr);
+  Ending CopyOver(Reexamined* given = nullptr);
   bool CopyInto(std::FILE* to) const;
-  bool FinishWritingOver();
-  bool Discard();
-  bool KeepTheNewFile();
+  Ending FinishWritingOver();
+  bool End(Ending ending);
 
   // Taken once, when the file is opened.
   os::Steps& steps_;

@@ -9,12 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -46,6 +49,18 @@ constexpr mode_t kPermissions = 07777;
 Status Failed() { return LastFailure(); }
 
 int DescriptorOf(std::FILE* stream) { return fileno(stream); }
+
+// Whether the system leaves the setuid and setgid bits of a file that this process writes.
+bool KeepsClearedBits() {
+#ifdef __linux__
+  __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data = {};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_TO_INDEX(CAP_FSETID)].effective & CAP_TO_MASK(CAP_FSETID)) != 0;
+#else
+  return geteuid() == 0;
+#endif
+}
 
 #ifdef __linux__
 
@@ -380,9 +395,11 @@ Status OpenToWrite(const NativePath& path, File& file) {
 Status Describe(intptr_t file, Examined& examined) {
   struct stat status = {};
   if (fstat(static_cast<int>(file), &status) != 0) return Failed();
-  examined = {.kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile : Examined::Kind::kDevice,
-              .identity = IdentityOfStatus(status),
-              .soleName = status.st_nlink == 1};
+  const Examined::Kind kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile
+                              : S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)
+                                  ? Examined::Kind::kPipe
+                                  : Examined::Kind::kDevice;
+  examined = {.kind = kind, .identity = IdentityOfStatus(status), .soleName = status.st_nlink == 1};
   return {};
 }
 
@@ -460,13 +477,19 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
   return all ? Status() : Status(Failure::kNotSupported, 0);
 }
 
-// Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run; only
-// the owner can give them back, and others are refused (EPERM).
-Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
+// Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run, unless
+// the process may keep them (CAP_FSETID, as root has). Only the owner can give them back, and
+// others are refused (EPERM).
+Status GiveBackClearedBits(std::FILE* file, const Protection& before) {
+  constexpr mode_t kCleared = S_ISUID | S_ISGID;
+  if (KeepsClearedBits()) return {};
   struct stat status = {};
   if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  if ((status.st_mode & kPermissions) == wanted.mode) return {};
-  return fchmod(DescriptorOf(file), wanted.mode) == 0 ? Status() : Failed();
+  const mode_t now = status.st_mode & kPermissions;
+  const bool onlyCleared = now != before.mode && (now & ~kCleared) == (before.mode & ~kCleared) &&
+                           (now & ~before.mode) == 0;
+  if (!onlyCleared) return {};
+  return fchmod(DescriptorOf(file), before.mode) == 0 ? Status() : Failed();
 }
 
 // What the C library holds reaches the file first, so that a stream that is then written goes on

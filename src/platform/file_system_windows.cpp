@@ -617,8 +617,9 @@ Status OpenToWrite(const NativePath& path, File& file) {
 // A folder is no file to write.
 Status Describe(intptr_t file, Examined& examined) {
   const auto handle = reinterpret_cast<HANDLE>(file);
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    examined = {.kind = Examined::Kind::kDevice};
+  const DWORD type = GetFileType(handle);
+  if (type != FILE_TYPE_DISK) {
+    examined = {.kind = type == FILE_TYPE_PIPE ? Examined::Kind::kPipe : Examined::Kind::kDevice};
     return {};
   }
   BY_HANDLE_FILE_INFORMATION information;
@@ -718,7 +719,7 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
 }
 
 // Writes clear nothing of a file's access on Windows.
-Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*wanted*/) { return {}; }
+Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*before*/) { return {}; }
 
 // The allocation size, which a size below the file's own would cut the file to.
 Status Reserve(std::FILE* file, uint64_t size) {

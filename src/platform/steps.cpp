@@ -62,8 +62,8 @@ Status Steps::StreamOver(File& file, Stream& stream, bool reading) {
 Status Steps::GiveProtection(std::FILE* file, const Protection& wanted) {
   return os::GiveProtection(file, wanted);
 }
-Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
-  return os::GiveBackClearedBits(file, wanted);
+Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& before) {
+  return os::GiveBackClearedBits(file, before);
 }
 Status Steps::Reserve(std::FILE* file, uint64_t size) { return os::Reserve(file, size); }
 uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }

@@ -1087,6 +1087,9 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
            const std::function<void(FileFaults&)>& arrange = {}) {
   const pid_t child = fork();
   if (child == 0) {
+    // A save that hangs ends the child, and fails the test, rather than the test run.
+    constexpr unsigned kLongestSave = 150;
+    alarm(kLongestSave);
     const gid_t groups[] = {people.project};
     if (setgroups(1, groups) != 0 || setgid(people.saversGroup) != 0 || setuid(people.saver) != 0) {
       _exit(100);
@@ -1465,9 +1468,10 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
   }
 }
 
-// A new file that must be opened again to be copied over the file, since the system refused to put
-// it in the file's place, is copied only where its name still leads to it: another user who may
-// write the folder can put a link to what the saver alone may read in its place meanwhile.
+// A new file that the system refused to put in the file's place is copied over the file from the
+// file that the save made, which it holds open, and never found again by its name: another user
+// who may write the folder can put a link to what the saver alone may read there meanwhile, and
+// that link is neither followed nor removed.
 TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1501,8 +1505,11 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
                        fs::rename(folder + "/swapped", folder + "/" + made[0]);
                      };
                    }),
-            TVX_FILE_ERROR);
-  EXPECT_EQ(BytesOf(mounted), contents.old);
+            TVX_NO_ERROR);
+  EXPECT_EQ(fs::file_size(mounted), contents.newSize);
+  EXPECT_EQ(ReadPart(mounted).Main().records.size(), contents.newRecords);
+  EXPECT_EQ(BytesOf(secret), std::vector<uint8_t>(contents.old.size(), 's'));
+  EXPECT_EQ(NewFilesIn(folder, "a.prt").size(), 1U) << "the link is left";
 }
 
 // A link is followed when the part is saved. One whose file went during the session is written
@@ -1904,6 +1911,174 @@ TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
       }
       EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     }
+  }
+}
+
+// The files of a save that another program acts on at one moment of it.
+struct Scene {
+  std::string folder;
+  std::string path;   // the part's file
+  std::string other;  // another file of the saver's
+  std::string saved;  // the name that the part is created and saved under
+  Contents contents;
+
+  size_t RecordsAt(const std::string& at) const { return ReadPart(at).Main().records.size(); }
+  // The one new part that the save kept beside the file.
+  size_t KeptRecords() const {
+    const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
+    return kept.size() == 1 ? RecordsAt(folder + "/" + kept[0]) : 0;
+  }
+};
+
+std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
+
+// What another program does at one moment of a save, and what must hold after it.
+struct Moment {
+  const char* what;
+  bool secondName;  // written over from a new file; else replaced by it
+  mode_t mode;
+  bool asRoot;  // else as an ordinary user
+  // Before the save, in the saver's process.
+  void (*before)(const Scene&);
+  void (*arrange)(const Scene&, FileFaults&);
+  int result;
+  void (*after)(const Scene&);
+  bool throughALinkToADevice = false;  // else created and saved under the part's name
+};
+
+constexpr int kNotFlushed = 107;
+
+const Moment kMoments[] = {
+    {"chmod 600 as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0600); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"chmod u-s as room is taken before the copy, by root", true, 04755, true, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0755); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0755); }},
+    {"chmod 600 as the new file is flushed, before the rename", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atFlushOfNewFile = [&] { chmod(scene.path.c_str(), 0600); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"a second name added as the new file is made", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterExamining = [&] { fs::create_hard_link(scene.path, scene.folder + "/b.prt"); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+     }},
+    {"the part removed and another file written in its place as the new file is made", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterExamining = [&] {
+         fs::remove(scene.path);
+         std::ofstream(scene.path) << "another program's";
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a pipe at the new file's name, where the rename is refused as over a mount", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kNotSupported, EBUSY);
+       faults.atRefusedReplace = [&] {
+         const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+         if (made.size() != 1) _exit(106);
+         fs::remove(scene.folder + "/" + made[0]);
+         mkfifo((scene.folder + "/" + made[0]).c_str(), 0600);
+       };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(NewFilesIn(scene.folder, "t.prt").size(), 1U) << "the pipe is left";
+     }},
+    {"the new file on the disk before room is taken on the file", true, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atReserve = [&] {
+         if (!faults.flushedBeforeReserve) _exit(kNotFlushed);
+       };
+     },
+     TVX_NO_ERROR, nullptr},
+    {"the name given to another file as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { fs::rename(scene.other, scene.path); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("other"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a link to a device swapped for a link to a file once the device is examined", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterDescribing = [&] {
+         fs::create_symlink(scene.other, scene.folder + "/swapped");
+         fs::rename(scene.folder + "/swapped", scene.saved);
+       };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(BytesOf(scene.other), BytesOfText("other")); }, true},
+    {"a pipe with a reader in the part's place", false, 0644, false,
+     [](const Scene& scene) {
+       fs::remove(scene.path);
+       if (mkfifo(scene.path.c_str(), 0644) != 0 ||
+           open(scene.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) < 0) {
+         _exit(108);
+       }
+     },
+     nullptr, TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_TRUE(fs::is_fifo(scene.path)); }},
+};
+
+// Nothing that a save saw when it began is taken for true at the end without looking again, and
+// nothing is found again by its name; as the saver, or as root where the system keeps what root's
+// writes would clear.
+TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> strangers = StrangersToThisMachine();
+  ASSERT_TRUE(strangers);
+  for (const Moment& moment : kMoments) {
+    SCOPED_TRACE(moment.what);
+    const ScratchFolder scratch;
+    Scene scene;
+    scene.folder = SharedFolderIn(scratch);
+    scene.path = scene.folder + "/t.prt";
+    scene.other = scene.folder + "/other";
+    scene.saved = scene.path;
+    scene.contents = SaveOldOverNew(scene.path, kNx12);
+    const People people = moment.asRoot ? People{0, 0, 0, strangers->colleague} : *strangers;
+    Share(scene.folder, scene.path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, moment.mode, false,
+           moment.secondName},
+          people);
+    std::ofstream(scene.other) << "other";
+    ASSERT_EQ(chown(scene.other.c_str(), people.saver, people.saversGroup), 0);
+    ASSERT_EQ(chmod(scene.other.c_str(), 0600), 0);
+    if (moment.throughALinkToADevice) {
+      scene.saved = scene.folder + "/d.prt";
+      fs::create_symlink("/dev/null", scene.saved);
+    }
+
+    EXPECT_EQ(SaveAs(
+                  people, scene.saved, kNx12, kNewLines, std::nullopt,
+                  [&] {
+                    if (moment.before != nullptr) moment.before(scene);
+                  },
+                  [&](FileFaults& faults) {
+                    if (moment.arrange != nullptr) moment.arrange(scene, faults);
+                  }),
+              moment.result);
+    if (moment.after != nullptr) moment.after(scene);
   }
 }
 
