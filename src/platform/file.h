@@ -236,6 +236,7 @@ class OutputFile {
   bool StillNamesTheExamined(bool orNothing) const;
   Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
+  bool WriteOverAlone(std::FILE* file) const;
   Ending PutInPlace();
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;

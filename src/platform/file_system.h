@@ -131,6 +131,9 @@ Status GiveProtection(std::FILE* file, const Protection& wanted);
 // this process, or where another program changed the mode meanwhile. Only the owner of a file can
 // give them back (kDenied for a file of another's).
 Status GiveBackClearedBits(std::FILE* file, const Protection& before);
+// Keeps every other save from writing over the file, until the stream is closed; kWouldBlock where
+// another holds it, and kNotSupported where the file system keeps no such lock.
+Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
 // (kNotSupported where the file system cannot). A refusal leaves no room reserved.
@@ -203,6 +206,7 @@ class Steps {
   virtual Status StreamOver(File& file, Stream& stream, bool reading);
   virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
   virtual Status GiveBackClearedBits(std::FILE* file, const Protection& before);
+  virtual Status Lock(std::FILE* file);
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
   virtual Status Replace(const NativePath& file, const NativePath& target);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -490,6 +491,17 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& before) {
                            (now & ~before.mode) == 0;
   if (!onlyCleared) return {};
   return fchmod(DescriptorOf(file), before.mode) == 0 ? Status() : Failed();
+}
+
+// One lock for the whole of the file, which every save takes, and which goes with the stream.
+Status Lock(std::FILE* file) {
+  int locked = -1;
+  do {
+    locked = flock(DescriptorOf(file), LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return {};
+  if (errno == ENOLCK) return {Failure::kNotSupported, ENOLCK};
+  return Failed();
 }
 
 // What the C library holds reaches the file first, so that a stream that is then written goes on

@@ -721,6 +721,26 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
 // Writes clear nothing of a file's access on Windows.
 Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*before*/) { return {}; }
 
+// A lock of every byte that the file may come to hold, which keeps every other handle from them
+// until the stream is closed.
+Status Lock(std::FILE* file) {
+  OVERLAPPED from = {};
+  if (LockFileEx(reinterpret_cast<HANDLE>(NativeOf(file)),
+                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                 &from) != 0) {
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+    return {Failure::kWouldBlock, static_cast<long>(error)};
+  }
+  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+      error == ERROR_CALL_NOT_IMPLEMENTED) {
+    return {Failure::kNotSupported, static_cast<long>(error)};
+  }
+  return Failed();
+}
+
 // The allocation size, which a size below the file's own would cut the file to.
 Status Reserve(std::FILE* file, uint64_t size) {
   if (std::fflush(file) != 0) return FailedInTheCLibrary();

@@ -364,12 +364,21 @@ bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
   return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
 }
 
+// Saves that write over one file follow each other, so that the file ends as one whole part: the
+// lock is held until the file written over is closed, and another save's is waited for as a lease
+// is. A file system that keeps no such lock goes on without.
+bool OutputFile::WriteOverAlone(std::FILE* file) const {
+  const os::Status locked = os::OpenWaitingForLease([&] { return steps_.Lock(file); });
+  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+}
+
 void OutputFile::Expect(uint64_t size) {
   if (way_ != Way::kWriteOver || begun_ || !IsOpen() || writeFailed_) return;
   begun_ = true;
+  writeFailed_ = !WriteOverAlone(stream_);
   // The access to give back is the file's just before the writes clear some of it.
   if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  writeFailed_ = !TakeRoomFor(stream_, size);
+  writeFailed_ = writeFailed_ || !TakeRoomFor(stream_, size);
 }
 
 void OutputFile::Write(ByteSpan bytes) {
@@ -508,10 +517,10 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
 }
 
 // The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
-// is kept. It is then copied over the file examined, once room for it is taken, and the file is cut
-// to its length, given back what the writes cleared and flushed. Only the copy can leave the file
-// torn, and the new file is then kept; so it is where the name leads to another file once the copy
-// is done. What the name leads to is looked at again unless `given`.
+// is kept. It is then copied over the file examined, alone of the saves, once room for it is
+// taken, and the file is cut to its length, given back what the writes cleared and flushed. Only
+// the copy can leave the file torn, and the new file is then kept; so it is where the name leads
+// to another file once the copy is done. What the name leads to is looked at again unless `given`.
 OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   if (writeFailed_) return Ending::kFailed;
   // Only a system that renames no open file closed it, once it was on the disk, and it is opened
@@ -531,7 +540,9 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
     return now.name == Reexamined::Name::kTheFile ? Ending::kFailed : Ending::kKeptTheNewPart;
   }
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok()) return Ending::kFailed;
+  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
+    return Ending::kFailed;
+  }
   // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
   if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;

@@ -65,6 +65,7 @@ Status Steps::GiveProtection(std::FILE* file, const Protection& wanted) {
 Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& before) {
   return os::GiveBackClearedBits(file, before);
 }
+Status Steps::Lock(std::FILE* file) { return os::Lock(file); }
 Status Steps::Reserve(std::FILE* file, uint64_t size) { return os::Reserve(file, size); }
 uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }
 Status Steps::Replace(const NativePath& file, const NativePath& target) {

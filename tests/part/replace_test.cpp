@@ -2082,6 +2082,66 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
   }
 }
 
+// Two saves over one file with a second name at once follow each other, so that the file is one
+// whole part: here the longer one is held up once its first bytes are copied over the file, and
+// the shorter one begins its save then.
+TEST(Replace, SavesOverOneFileAtOnceLeaveOneWholePart) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  const std::string second = folder.PathOf("b.prt");
+  struct Part {
+    int lines;
+    uintmax_t size = 0;
+    size_t records = 0;
+  };
+  Part parts[] = {{20'000}, {kNewLines}};
+  for (Part& part : parts) {
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(part.lines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    part.size = fs::file_size(path);
+    part.records = ReadPart(path).Main().records.size();
+  }
+  ASSERT_GT(parts[0].size, 2 * (uintmax_t{1} << 18)) << "more than one piece of the copy";
+  fs::create_hard_link(path, second);
+
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+    std::array<int, 2> go = {};
+    ASSERT_EQ(pipe(go.data()), 0);
+    const auto save = [&](const Part& part, bool longer) {
+      const pid_t child = fork();
+      if (child != 0) return child;
+      alarm(60);
+      if (Create(path, kNx12) != TVX_NO_ERROR || AddLines(part.lines) != TVX_NO_ERROR) _exit(100);
+      FileFaults faults;
+      char sign = 'g';
+      if (longer) {
+        faults.afterFirstWriteOver = [&] {
+          if (write(go[1], &sign, 1) != 1) _exit(101);
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+      } else if (read(go[0], &sign, 1) != 1) {
+        _exit(102);
+      }
+      _exit(static_cast<int>(TVX_CloseAllFiles()));
+    };
+    const pid_t children[] = {save(parts[0], true), save(parts[1], false)};
+    close(go[0]);
+    close(go[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == TVX_NO_ERROR) << status;
+    }
+    const uintmax_t size = fs::file_size(path);
+    const Part& whole = size == parts[0].size ? parts[0] : parts[1];
+    EXPECT_EQ(size, whole.size);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), whole.records);
+    EXPECT_EQ(BytesOf(second), BytesOf(path));
+  }
+}
+
 // A new part that a failed save keeps is named so that it cannot be taken for what a save cut
 // short leaves: the stem of the file's name, ".kept-", the process and a number, then the
 // extension; a name that would be too long is cut at a character.

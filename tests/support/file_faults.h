@@ -39,6 +39,7 @@ class FileFaults : public os::Steps {
   std::function<void()> atReserve;         // as room is taken on the file that is written over
   std::function<void()> atRefusedReplace;  // where failReplace refuses to put the new file in place
   std::function<void()> afterDescribing;   // once the file at the part's name is described
+  std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
   // The answer of a refused Replace or Move.
   os::Status refusal = os::Status(os::Failure::kOther, 0);
   // Whether the new file was flushed to the disk before room was taken on the file written over.
@@ -66,6 +67,7 @@ class FileFaults : public os::Steps {
   bool ranReserve_ = false;
   bool ranRefusal_ = false;
   bool described_ = false;
+  bool wroteOver_ = false;
 };
 
 }  // namespace Tessra
