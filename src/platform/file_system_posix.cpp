@@ -251,6 +251,7 @@ Status LastFailure() {
     case EFBIG: return {Failure::kNoRoom, error};
     case EWOULDBLOCK: return {Failure::kWouldBlock, error};
     case ETXTBSY: return {Failure::kHeld, error};
+    case EINTR: return {Failure::kInterrupted, error};
     case EROFS:
     case ENAMETOOLONG:
     case EXDEV:

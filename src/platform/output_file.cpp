@@ -556,9 +556,11 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
 }
 
 // Copies the new file's bytes to the front of `to`, through a small buffer, so that the copy holds
-// none of the file in memory.
+// none of the file in memory. A write that a signal cut short is made again from the start of its
+// piece: each piece is flushed, so that the C library holds none of the bytes before it.
 bool OutputFile::CopyInto(std::FILE* to) const {
   constexpr size_t kPiece = size_t{1} << 18;
+  constexpr int kAttempts = 100;
   const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
   std::FILE* const from = new_->stream();
   if (std::fflush(from) != 0 || !steps_.Seek(from, 0).ok()) return false;
@@ -567,8 +569,13 @@ bool OutputFile::CopyInto(std::FILE* to) const {
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer->data(), piece), done);
     if (done != piece) return false;
-    steps_.WriteTo(to, std::span(buffer->data(), piece), done);
-    if (done != piece) return false;
+    for (int attempt = 0;; ++attempt) {
+      const os::Status written = steps_.WriteTo(to, std::span(buffer->data(), piece), done);
+      if (written.ok() && done == piece && std::fflush(to) == 0) break;
+      if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
+      std::clearerr(to);
+      if (!steps_.Seek(to, copied).ok()) return false;
+    }
     copied += piece;
   }
   return true;

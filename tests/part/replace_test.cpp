@@ -2019,6 +2019,13 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("other"));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"a signal that cuts the first write over the file short", true, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) { faults.interruptWriteOver = true; },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
     {"a link to a device swapped for a link to a file once the device is examined", false, 0644,
      false, nullptr,
      [](const Scene& scene, FileFaults& faults) {

@@ -101,6 +101,10 @@ os::Status FileFaults::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, 
   const auto size =
       static_cast<size_t>(std::min<uint64_t>(bytes.size(), fits - std::min(fits, at)));
   const bool overTheFile = !newFiles_.contains(file);
+  if (overTheFile && interruptWriteOver && !std::exchange(interrupted_, true)) {
+    os::Steps::WriteTo(file, bytes.first(std::min(size, bytes.size() / 2)), done);
+    return {os::Failure::kInterrupted, 0};
+  }
   const os::Status written = os::Steps::WriteTo(file, bytes.first(size), done);
   if (overTheFile && done > 0) RunOnce(afterFirstWriteOver, wroteOver_);
   return written.ok() && done < bytes.size() ? os::Status(os::Failure::kNoRoom, 0) : written;

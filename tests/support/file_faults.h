@@ -28,6 +28,7 @@ class FileFaults : public os::Steps {
   bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
   uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file itself, in a copy over it
   bool failReserve = false;          // the room taken before the file is written over
+  bool interruptWriteOver = false;   // the first write over the file, cut short by a signal
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
@@ -68,6 +69,7 @@ class FileFaults : public os::Steps {
   bool ranRefusal_ = false;
   bool described_ = false;
   bool wroteOver_ = false;
+  bool interrupted_ = false;
 };
 
 }  // namespace Tessra
