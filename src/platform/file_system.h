@@ -141,8 +141,9 @@ Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
 
-// Puts the new file in the target's place in one step; kNotFound where the target is not there,
-// also where the system moved it aside and failed to put the new file in its place.
+// Puts the new file in the target's place in one step; kNotFound where the target is not there.
+// Where the system moves the target aside and then fails to put the new file in its place, the
+// target is found again and either the new file or the target given the name.
 Status Replace(const NativePath& file, const NativePath& target);
 // Gives the new file the name of a target that is not there; kNameTaken where another file took it
 // meanwhile, on the file systems that can tell.

@@ -501,8 +501,8 @@ os::Status OutputFile::TakeThePlace() const {
   const os::Status movable = steps_.MayBeMoved(target_.native());
   if (movable.Is(os::Failure::kHeld)) return movable;
   const os::Status replaced = steps_.Replace(made, target_.native());
-  // The file was removed meanwhile, or the system moved it aside and could not put the new one in
-  // its place.
+  // A file removed meanwhile leaves the name to the new file, where a system replaces only a file
+  // that is there.
   if (replaced.Is(os::Failure::kNotFound)) return steps_.Move(made, target_.native());
   return replaced;
 }
