@@ -1033,20 +1033,25 @@ TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
 // holds the whole new part, as the headers tell.
 TEST(Replace, AFolderThatFailsToFlushFailsTheSaveWithTheNewPartInPlace) {
   for (const int version : {kV15, kNx5, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const Contents contents = SaveOldOverNew(path, version);
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    {
-      FileFaults faults;
-      faults.failFolderFlush = true;
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    for (const bool unsupported : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "version " << version
+                   << (unsupported ? ", a file system that cannot flush a folder" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      const Contents contents = SaveOldOverNew(path, version);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        faults.failFolderFlush = !unsupported;
+        faults.folderFlushUnsupported = unsupported;
+        EXPECT_EQ(TVX_CloseAllFiles(), unsupported ? TVX_NO_ERROR : TVX_FILE_ERROR);
+      }
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    EXPECT_EQ(fs::file_size(path), contents.newSize);
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
   }
 }
 

@@ -73,6 +73,7 @@ os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& ta
 }
 
 os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
+  if (folderFlushUnsupported) return {os::Failure::kNotSupported, 0};
   return failFolderFlush ? kFailed : os::Steps::FlushFolder(folder);
 }
 

@@ -20,15 +20,16 @@ class FileFaults : public os::Steps {
   FileFaults& operator=(const FileFaults&) = delete;
   ~FileFaults() override;
 
-  uint64_t room = UINT64_MAX;        // the bytes of a file that fit on the disk
-  bool failFlush = false;            // of a file to the disk, in every way
-  bool failStream = false;           // the stream over the new file of a save, once it is made
-  bool failReplace = false;          // the step that puts the new file in place
-  bool failFolderFlush = false;      // once that step is done, where the system flushes the folder
-  bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
-  uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file itself, in a copy over it
-  bool failReserve = false;          // the room taken before the file is written over
-  bool interruptWriteOver = false;   // the first write over the file, cut short by a signal
+  uint64_t room = UINT64_MAX;    // the bytes of a file that fit on the disk
+  bool failFlush = false;        // of a file to the disk, in every way
+  bool failStream = false;       // the stream over the new file of a save, once it is made
+  bool failReplace = false;      // the step that puts the new file in place
+  bool failFolderFlush = false;  // once that step is done, where the system flushes the folder
+  bool folderFlushUnsupported = false;  // as on a file system that cannot flush a folder
+  bool failFileSystemFlush = false;     // where the folder cannot be flushed and its file system is
+  uint64_t copyRoom = UINT64_MAX;       // the bytes that reach the file itself, in a copy over it
+  bool failReserve = false;             // the room taken before the file is written over
+  bool interruptWriteOver = false;      // the first write over the file, cut short by a signal
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
