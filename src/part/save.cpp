@@ -29,9 +29,10 @@ namespace Tessra {
 namespace {
 
 // Where the file was created, which a relative name no longer says once the caller has changed the
-// current directory.
+// current directory, and the file that creation made there, where it was to overwrite nothing.
 struct OutputPath {
   std::string path;
+  std::optional<os::Identity> made;
 };
 
 std::string LastingPath(const std::string& existingFile) {
@@ -92,12 +93,18 @@ constexpr size_t kHeldMainStream = size_t{1} << 20;
 
 }  // namespace
 
-TVX_ERROR OpenOutput(ug_part& part) {
-  const CreateStatus status = CreateEmptyFile(part.fullPath);
+TVX_ERROR OpenOutput(ug_part& part, bool overwrite) {
+  os::Identity made;
+  const CreateStatus status =
+      overwrite ? CreateEmptyFile(part.fullPath) : CreateNewFile(part.fullPath, made);
   if (status == CreateStatus::kOk) {
-    part.State<OutputPath>().path = LastingPath(part.fullPath);
+    OutputPath& output = part.State<OutputPath>();
+    output.path = LastingPath(part.fullPath);
+    if (!overwrite) output.made = made;
     return TVX_NO_ERROR;
   }
+  // Another program made the file since its name was found free.
+  if (status == CreateStatus::kExists) return TVX_FILE_EXISTS;
 
   // Only the compound files tell the reasons apart.
   if (Between(kNx1, kNx10).Contains(part.version)) {
@@ -125,8 +132,10 @@ TVX_ERROR Save(ug_part& part) {
   numbers = {};
 
   const ug_session* session = GetSession();
-  OutputFile file(SavedPath(part), OutputFile::Mode::kSave,
-                  session != nullptr ? session->TempDirectory() : std::string());
+  const OutputPath& output = part.State<OutputPath>();
+  OutputFile file(output.path, OutputFile::Mode::kSave,
+                  session != nullptr ? session->TempDirectory() : std::string(),
+                  output.made ? &*output.made : nullptr);
   const ByteBuffer jt = BuildJtStream(part);
   const EmbeddedData& embedded = part.State<EmbeddedData>();
   PartStreams streams = {{}, {}, jt.Bytes(), embedded.preview, embedded.previewComesFirst};

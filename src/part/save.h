@@ -12,8 +12,9 @@ namespace Tessra {
 
 class ug_part;
 
-// Creates the part's file, empty until it is saved.
-TVX_ERROR OpenOutput(ug_part& part);
+// Creates the part's file, empty until it is saved; without `overwrite`, only where nothing has its
+// name, and the save then writes only into the file made.
+TVX_ERROR OpenOutput(ug_part& part, bool overwrite);
 
 // Gives the part the text by which assemblies know its file.
 void MakeIdentity(ug_part& part);

@@ -107,7 +107,13 @@ bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
 CreateStatus CreateEmptyFile(std::string_view path) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) return CreateStatus::kFailed;
-  return ToCreateStatus(os::OpenKeepingBytes(*native));
+  return ToCreateStatus(os::OpenWaitingForLease([&] { return os::OpenKeepingBytes(*native); }));
+}
+
+CreateStatus CreateNewFile(std::string_view path, os::Identity& made) {
+  const std::optional<os::NativePath> native = os::ToNative(path);
+  if (!native) return CreateStatus::kFailed;
+  return ToCreateStatus(os::MakeNew(os::FollowLinks(*native), made));
 }
 
 CreateStatus ToCreateStatus(const os::Status& status) {
@@ -115,6 +121,7 @@ CreateStatus ToCreateStatus(const os::Status& status) {
     case os::Failure::kNone: return CreateStatus::kOk;
     case os::Failure::kDenied: return CreateStatus::kPermissionDenied;
     case os::Failure::kHeld: return CreateStatus::kSharingViolation;
+    case os::Failure::kNameTaken: return CreateStatus::kExists;
     default: return CreateStatus::kFailed;
   }
 }

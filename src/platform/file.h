@@ -113,14 +113,19 @@ class InputFile {
   FileStamp stamp_;
 };
 
-enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kFailed };
+enum class CreateStatus { kOk, kPermissionDenied, kSharingViolation, kExists, kFailed };
 
 // The reasons that the creation of a part tells apart.
 CreateStatus ToCreateStatus(const os::Status& status);
 
 // Creates the file when it is not there, empty. A file that is there keeps its bytes: it is only
-// opened for writing, which tells whether a later save may write it, in either way.
+// opened for writing, which tells whether a later save may write it, in either way. A pipe is
+// refused at once.
 CreateStatus CreateEmptyFile(std::string_view path);
+// Creates the file, empty, only where nothing has its name (kExists otherwise), so that of several
+// programs that create one name at once, one does; a link to a file that is gone makes that file.
+// `made` is the identity of the file made, for the save to know it by.
+CreateStatus CreateNewFile(std::string_view path, os::Identity& made);
 
 namespace os {
 struct Protection;
@@ -177,8 +182,11 @@ class OutputFile {
     kSave,
   };
 
+  // `created`, where given, is the file that the part's creation made at the path: another file
+  // found there instead is left as it is, and the save fails with the finished new file kept
+  // beside it, as beside a file made where there was none.
   explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
-                      std::string_view temporaryFolder = {});
+                      std::string_view temporaryFolder = {}, const os::Identity* created = nullptr);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Without a successful Close, a file being saved stays as it was.
@@ -230,7 +238,8 @@ class OutputFile {
   };
   struct Reexamined;
 
-  CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder);
+  CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
+                     const os::Identity* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file, os::Examined& now) const;
   bool StillNamesTheExamined(bool orNothing) const;

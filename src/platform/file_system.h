@@ -72,8 +72,13 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
 Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
-// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds.
+// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds. A
+// pipe is refused (kNotSupported), without waiting for a reader, and with one. Answers kWouldBlock
+// as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
+// Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
+// link included. `made` is the identity of the file made.
+Status MakeNew(const NativePath& path, Identity& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
@@ -136,7 +141,8 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& before);
 Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
-// (kNotSupported where the file system cannot). A refusal leaves no room reserved.
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
+// time and mode as they were.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
@@ -225,5 +231,9 @@ class Steps {
   virtual bool CloseStream(Stream& stream);
   virtual Status Remove(const NativePath& path);
 };
+
+// The file in which the system keeps how many seconds it gives a program that holds a file under a
+// lease to give it up; nothing where it keeps none.
+std::optional<NativePath> LeaseBreakSetting();
 
 }  // namespace Tessra::os

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <linux/capability.h>
@@ -50,6 +51,16 @@ constexpr mode_t kPermissions = 07777;
 Status Failed() { return LastFailure(); }
 
 int DescriptorOf(std::FILE* stream) { return fileno(stream); }
+
+// Takes the call again where a signal interrupted it before it did anything.
+template <class Call>
+int Retrying(const Call& call) {
+  int result = -1;
+  do {
+    result = call();
+  } while (result == -1 && errno == EINTR);
+  return result;
+}
 
 // Whether the system leaves the setuid and setgid bits of a file that this process writes.
 bool KeepsClearedBits() {
@@ -381,17 +392,41 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
   return stream ? Status() : Failed();
 }
 
+// Without waiting for a pipe's reader. A pipe is no file to save a part into, whether or not a
+// reader holds it: it is refused at once. A device such as /dev/null is taken.
 Status OpenKeepingBytes(const NativePath& path) {
-  File file(Open(path, O_WRONLY | O_CREAT, 0666));
+  File file(Open(path, O_WRONLY | O_CREAT | O_NONBLOCK, 0666));
   if (!file.IsOpen()) return Failed();
+  struct stat status = {};
+  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
+  if (S_ISFIFO(status.st_mode)) return {Failure::kNotSupported, 0};
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 
-// Without waiting for a pipe's reader, which changes nothing for a file on the disk; and without
-// following a link in the file's place, since the path is one that links were followed to.
+Status MakeNew(const NativePath& path, Identity& made) {
+  File file(Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666));
+  if (!file.IsOpen()) return Failed();
+  struct stat status = {};
+  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
+  made = IdentityOfStatus(status);
+  return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
+}
+
+// Without waiting for a pipe's reader, and without following a link in the file's place, since
+// the path is one that links were followed to. A file on the disk, or a device, is then written as
+// any other: O_NONBLOCK goes once it is known to be no pipe.
 Status OpenToWrite(const NativePath& path, File& file) {
-  file = File(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
-  return file.IsOpen() ? Status() : Failed();
+  File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!opened.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(opened.native());
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return Failed();
+  if (!S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
+  }
+  file = std::move(opened);
+  return {};
 }
 
 Status Describe(intptr_t file, Examined& examined) {
@@ -464,10 +499,12 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
   constexpr auto kSameGroup = static_cast<gid_t>(-1);
   const uid_t owner = made.st_uid == wanted.owner ? kSameOwner : wanted.owner;
   const gid_t group = made.st_gid == wanted.group ? kSameGroup : wanted.group;
-  if ((owner != kSameOwner || group != kSameGroup) && fchown(descriptor, owner, group) != 0) {
+  if ((owner != kSameOwner || group != kSameGroup) &&
+      Retrying([&] { return fchown(descriptor, owner, group); }) != 0) {
     return Failed();
   }
-  if (!GiveAttributes(descriptor, wanted) || fchmod(descriptor, wanted.mode) != 0 ||
+  if (!GiveAttributes(descriptor, wanted) ||
+      Retrying([&] { return fchmod(descriptor, wanted.mode); }) != 0 ||
       !GiveFlags(descriptor, wanted.flags) || fstat(descriptor, &made) != 0) {
     return Failed();
   }
@@ -491,36 +528,78 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& before) {
   const bool onlyCleared = now != before.mode && (now & ~kCleared) == (before.mode & ~kCleared) &&
                            (now & ~before.mode) == 0;
   if (!onlyCleared) return {};
-  return fchmod(DescriptorOf(file), before.mode) == 0 ? Status() : Failed();
+  return Retrying([&] { return fchmod(DescriptorOf(file), before.mode); }) == 0 ? Status()
+                                                                                : Failed();
 }
 
 // One lock for the whole of the file, which every save takes, and which goes with the stream.
 Status Lock(std::FILE* file) {
-  int locked = -1;
-  do {
-    locked = flock(DescriptorOf(file), LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked == 0) return {};
+  if (Retrying([&] { return flock(DescriptorOf(file), LOCK_EX | LOCK_NB); }) == 0) return {};
   if (errno == ENOLCK) return {Failure::kNotSupported, ENOLCK};
   return Failed();
 }
 
+namespace {
+
+#ifdef __linux__
+
+// Whether the file system plainly has too little room left for the file to grow to `size`: less
+// free than the growth, counting the blocks that only a privileged process may take.
+bool PlainlyTooLittleRoom(int descriptor, const struct stat& status, uint64_t size) {
+  struct statvfs room = {};
+  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0) return false;
+  const uint64_t held = static_cast<uint64_t>(status.st_blocks) * 512;
+  const uint64_t free = static_cast<uint64_t>(room.f_bfree) * room.f_frsize;
+  return size > held && size - held > free;
+}
+
+// After a refused reservation: a file system that kept the blocks it took past the file's end (as
+// ext4 does) is made to give them back by cutting the file to its own length, and the time and
+// the setuid and setgid bits that the request or the cut took are given back where this process
+// may, so that the file is left as it was. Some file systems take nothing, and keep nothing.
+void GiveBackAfterRefusal(int descriptor, const struct stat& before) {
+  struct stat now = {};
+  if (fstat(descriptor, &now) != 0) return;
+  if (now.st_blocks > before.st_blocks) {
+    Retrying([&] { return ftruncate(descriptor, now.st_size); });
+    if (fstat(descriptor, &now) != 0) return;
+  }
+  if (now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+      now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
+    const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                           before.st_mtim};
+    futimens(descriptor, times.data());
+  }
+  constexpr mode_t kCleared = S_ISUID | S_ISGID;
+  const mode_t mode = now.st_mode & kPermissions;
+  const mode_t wanted = before.st_mode & kPermissions;
+  if (mode != wanted && (mode | (wanted & kCleared)) == wanted) {
+    Retrying([&] { return fchmod(descriptor, wanted); });
+  }
+}
+
+#endif
+
+}  // namespace
+
 // What the C library holds reaches the file first, so that a stream that is then written goes on
-// where it was. A file system that runs out of room part way (ext4) keeps the blocks that it took
-// past the file's end, which cutting the file to its own length gives back.
+// where it was. Asking for more room than the file system has free may change the file even
+// though it is refused, so such a request is not made; one that fails all the same is undone.
 Status Reserve(std::FILE* file, uint64_t size) {
   if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
   if (size == 0) return {};
   const int descriptor = DescriptorOf(file);
-  int reserved = -1;
-  do {
-    reserved = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
-  } while (reserved != 0 && errno == EINTR);
-  if (reserved == 0) return {};
+  struct stat before = {};
+  if (fstat(descriptor, &before) != 0) return Failed();
+  if (PlainlyTooLittleRoom(descriptor, before, size)) return {Failure::kNoRoom, ENOSPC};
+  if (Retrying([&] {
+        return fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+      }) == 0) {
+    return {};
+  }
   const Status refused = Failed();
-  struct stat status = {};
-  if (fstat(descriptor, &status) == 0) ftruncate(descriptor, status.st_size);
+  GiveBackAfterRefusal(descriptor, before);
   return refused;
 #else
   (void)size;
@@ -537,17 +616,42 @@ uint64_t LargestFileAllowed() {
 // A mount point, a file on another file system, and on some systems a file that may not be
 // deleted refuse the rename though they may be written.
 Status Replace(const NativePath& file, const NativePath& target) {
-  return std::rename(file.c_str(), target.c_str()) == 0 ? Status() : Failed();
+  return Retrying([&] { return std::rename(file.c_str(), target.c_str()); }) == 0 ? Status()
+                                                                                  : Failed();
+}
+
+// A second name that replaces nothing, then the first name gone, where the file system takes hard
+// links; the plain rename where it takes none.
+static Status MoveByLink(const NativePath& file, const NativePath& target) {
+  if (Retrying([&] { return ::link(file.c_str(), target.c_str()); }) != 0) {
+    switch (errno) {
+      case EPERM:
+      case ENOSYS:
+      case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+      case EOPNOTSUPP:
+#endif
+        return Replace(file, target);
+      default: return Failed();
+    }
+  }
+  // The part is in place under its name; a first name that stays is only a name too many.
+  Remove(file);
+  return {};
 }
 
 // A file that another program made at the name meanwhile stays, where the file system can tell
-// the rename so; others take the plain rename.
+// the rename so, or takes hard links; others take the plain rename.
 Status Move(const NativePath& file, const NativePath& target) {
 #ifdef __linux__
-  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (Retrying([&] {
+        return renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+      }) == 0) {
+    return {};
+  }
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Failed();
 #endif
-  return Replace(file, target);
+  return MoveByLink(file, target);
 }
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
@@ -556,12 +660,14 @@ Status Move(const NativePath& file, const NativePath& target) {
 Status FlushFolder(const NativePath& folder) {
   const File opened(Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (!opened.IsOpen()) return Failed();
-  return fsync(static_cast<int>(opened.native())) == 0 ? Status() : Failed();
+  return Retrying([&] { return fsync(static_cast<int>(opened.native())); }) == 0 ? Status()
+                                                                                 : Failed();
 }
 
 Status FlushFileSystemOf(const File& file) {
 #ifdef __linux__
-  return syncfs(static_cast<int>(file.native())) == 0 ? Status() : Failed();
+  return Retrying([&] { return syncfs(static_cast<int>(file.native())); }) == 0 ? Status()
+                                                                                : Failed();
 #else
   (void)file;
   return {Failure::kNotSupported, 0};
@@ -574,11 +680,15 @@ Status Duplicate(std::FILE* stream, File& file) {
 }
 
 Status FlushToDisk(std::FILE* file) {
-  return std::fflush(file) == 0 && fsync(DescriptorOf(file)) == 0 ? Status() : Failed();
+  return std::fflush(file) == 0 && Retrying([&] { return fsync(DescriptorOf(file)); }) == 0
+             ? Status()
+             : Failed();
 }
 
 Status Cut(std::FILE* file, uint64_t size) {
-  return std::fflush(file) == 0 && ftruncate(DescriptorOf(file), static_cast<off_t>(size)) == 0
+  return std::fflush(file) == 0 && Retrying([&] {
+                                     return ftruncate(DescriptorOf(file), static_cast<off_t>(size));
+                                   }) == 0
              ? Status()
              : Failed();
 }
@@ -600,7 +710,17 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
 #endif
 }
 
-Status Remove(const NativePath& path) { return ::unlink(path.c_str()) == 0 ? Status() : Failed(); }
+Status Remove(const NativePath& path) {
+  return Retrying([&] { return ::unlink(path.c_str()); }) == 0 ? Status() : Failed();
+}
+
+std::optional<NativePath> LeaseBreakSetting() {
+#ifdef __linux__
+  return NativePath("/proc/sys/fs/lease-break-time");
+#else
+  return std::nullopt;
+#endif
+}
 
 }  // namespace Tessra::os
 

@@ -343,6 +343,7 @@ HANDLE OpenTheName(const NativePath& path) {
 }
 
 Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& stream) {
+  _doserrno = 0;
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
   if (descriptor == -1) {
     const Status failed = FailedInTheCLibrary();
@@ -419,7 +420,9 @@ Status LastFailure() {
     case ERROR_PATH_NOT_FOUND: return {Failure::kNotFound, static_cast<long>(error)};
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return {Failure::kNameTaken, static_cast<long>(error)};
-    case ERROR_ACCESS_DENIED: return {Failure::kDenied, static_cast<long>(error)};
+    case ERROR_ACCESS_DENIED:
+    case ERROR_NETWORK_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD: return {Failure::kDenied, static_cast<long>(error)};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_FILE_TOO_LARGE:
@@ -558,7 +561,8 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 }
 
 // With the same sharing as OpenFromFront. That would make the file anew, which Windows refuses for
-// a hidden or system file that is there, and so does this.
+// a hidden or system file that is there, and so does this. A pipe is no file to save a part into:
+// a server's pipe is refused once opened, which does not wait.
 Status OpenKeepingBytes(const NativePath& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
@@ -571,7 +575,23 @@ Status OpenKeepingBytes(const NativePath& path) {
                 _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0) {
     return FailedInTheCLibrary();
   }
-  return _close(descriptor) == 0 ? Status() : FailedInTheCLibrary();
+  const bool pipe =
+      GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) == FILE_TYPE_PIPE;
+  _doserrno = 0;
+  if (_close(descriptor) != 0) return FailedInTheCLibrary();
+  return pipe ? Status(Failure::kNotSupported, ERROR_BAD_PIPE) : Status();
+}
+
+// As OpenKeepingBytes shares it.
+Status MakeNew(const NativePath& path, Identity& made) {
+  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsOpen()) return Failed();
+  const std::optional<Identity> identity = IdentityOfHandle(file.Get());
+  if (!identity) return Failed();
+  made = *identity;
+  return {};
 }
 
 // Whether a symbolic link or a junction is in the file's place, asked of the name itself.
@@ -741,13 +761,30 @@ Status Lock(std::FILE* file) {
   return Failed();
 }
 
-// The allocation size, which a size below the file's own would cut the file to.
+// The allocation size, which a size below the file's own would cut the file to. Where the volume
+// plainly has too little room free, nothing is asked; a request that is refused is undone, its
+// time of writing included, where it moved.
 Status Reserve(std::FILE* file, uint64_t size) {
+  _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
-  LARGE_INTEGER current = {};
-  if (GetFileSizeEx(handle, &current) == 0) return Failed();
+  FILE_STANDARD_INFO standard = {};
+  FILE_BASIC_INFO before = {};
+  if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0 ||
+      GetFileInformationByHandleEx(handle, FileBasicInfo, &before, sizeof before) == 0) {
+    return Failed();
+  }
+  const LARGE_INTEGER current = standard.EndOfFile;
   if (size <= static_cast<uint64_t>(current.QuadPart)) return {};
+  const auto held = static_cast<uint64_t>(standard.AllocationSize.QuadPart);
+  if (const std::optional<NativePath> final = FinalPath(handle)) {
+    ULARGE_INTEGER free = {};
+    const NativePath folder = std::filesystem::path(*final).parent_path().native() + L'\\';
+    if (GetDiskFreeSpaceExW(folder.c_str(), nullptr, nullptr, &free) != 0 && size > held &&
+        size - held > free.QuadPart) {
+      return {Failure::kNoRoom, ERROR_DISK_FULL};
+    }
+  }
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
@@ -759,6 +796,14 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // What a refusal took is given back: the allocation of the file's own length.
   allocation.AllocationSize = current;
   SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  FILE_BASIC_INFO now = {};
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
+      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart) {
+    // Times of 0 are left as they are, and attributes of 0 too.
+    FILE_BASIC_INFO given = {};
+    given.LastWriteTime = before.LastWriteTime;
+    SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
+  }
   return refused;
 }
 
@@ -806,6 +851,7 @@ Status FlushFileSystemOf(const File& /*file*/) { return {Failure::kNotSupported,
 Status Duplicate(std::FILE* /*stream*/, File& /*file*/) { return {Failure::kNotSupported, 0}; }
 
 Status FlushToDisk(std::FILE* file) {
+  _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   return FlushFileBuffers(reinterpret_cast<HANDLE>(NativeOf(file))) != 0 ? Status() : Failed();
 }
@@ -831,6 +877,9 @@ Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {
 Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
 }
+
+// Windows has no such setting: it waits for an oplock to be broken within the opening itself.
+std::optional<NativePath> LeaseBreakSetting() { return std::nullopt; }
 
 }  // namespace Tessra::os
 

@@ -232,7 +232,8 @@ OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen)
   return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
 }
 
-OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder)
+OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
+                       const os::Identity* created)
     : steps_(os::Steps::InUse()) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) {
@@ -241,7 +242,7 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
     status_ = ToCreateStatus(steps_.OpenFromFront(*native, file_));
     stream_ = file_.get();
   } else {
-    status_ = Begin(*native, temporaryFolder);
+    status_ = Begin(*native, temporaryFolder, created);
   }
 }
 
@@ -252,13 +253,26 @@ OutputFile::~OutputFile() = default;
 // before our own handle, which does not, is open. A device is written through what was examined,
 // and a pipe not at all. The part is then built into a new file, or where none can be made
 // anywhere, into the file itself once all is made.
-CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder) {
+CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
+                               const os::Identity* created) {
   target_ = os::FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
   auto examined = std::make_unique<ExaminedFile>(steps_);
   const os::Status opened = examined->Open(target_.native());
-  if (opened.ok()) {
-    if (!examined->Describe().ok() || examined->what().readOnly ||
+  const bool describes = opened.ok() && examined->Describe().ok();
+  // Another program's file, put where the part's own was made, also one that may not be written:
+  // the new file is to stay beside it.
+  os::Identity named;
+  const bool foreign =
+      created != nullptr &&
+      (describes ? examined->identity() != *created
+                 : !opened.Is(os::Failure::kNotFound) &&
+                       steps_.IdentityAt(target_.native(), named).ok() && named != *created);
+  if (foreign) {
+    examined.reset();
+    way_ = Way::kReplace;
+  } else if (opened.ok()) {
+    if (!describes || examined->what().readOnly ||
         examined->what().kind == os::Examined::Kind::kPipe) {
       return CreateStatus::kFailed;
     }

@@ -1,14 +1,19 @@
 #include "platform/waits.h"
 
-#include <chrono>
+#include <algorithm>
+#include <fstream>
 #include <thread>
+
+#include "platform/file_system.h"
 
 namespace Tessra::os {
 namespace {
 
-// How long the system gives a program that holds a file under a lease to give it up, by default
-// (Linux's lease-break-time). Windows waits for an oplock to be broken within the opening itself.
-constexpr auto kLeaseBreak = std::chrono::seconds(45);
+// Linux's lease-break-time when nobody has set it. Windows waits for an oplock to be broken within
+// the opening itself.
+constexpr auto kUsualLeaseBreak = std::chrono::seconds(45);
+// Beyond the system's own time, so that the lease that it takes back is seen.
+constexpr auto kLeaseMargin = std::chrono::seconds(1);
 constexpr auto kLeasePause = std::chrono::milliseconds(10);
 
 constexpr int kAttemptsWhileHeld = 5;
@@ -16,12 +21,25 @@ constexpr auto kHeldPause = std::chrono::milliseconds(50);
 
 }  // namespace
 
+std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& setting) {
+  if (!setting) return kUsualLeaseBreak;
+  std::ifstream in(*setting);
+  long long seconds = -1;
+  // The kernel keeps a signed int; a day is far more than any holder is given.
+  constexpr long long kLongest = 24 * 60 * 60;
+  if (!(in >> seconds) || seconds < 0) return kUsualLeaseBreak;
+  return std::chrono::seconds(std::min(seconds, kLongest));
+}
+
 Status OpenWaitingForLease(const std::function<Status()>& open) {
-  const auto end = std::chrono::steady_clock::now() + kLeaseBreak;
+  Status status = open();
+  if (!status.Is(Failure::kWouldBlock)) return status;
+  const auto end =
+      std::chrono::steady_clock::now() + LeaseBreakTime(LeaseBreakSetting()) + kLeaseMargin;
   for (;;) {
-    const Status status = open();
-    if (!status.Is(Failure::kWouldBlock) || std::chrono::steady_clock::now() > end) return status;
     std::this_thread::sleep_for(kLeasePause);
+    status = open();
+    if (!status.Is(Failure::kWouldBlock) || std::chrono::steady_clock::now() > end) return status;
   }
 }
 

@@ -3,16 +3,24 @@
 
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/system_file.h"
 
 namespace Tessra::os {
 
+// How long the system gives a program that holds a file under a lease to give it up: the whole
+// number of seconds that `setting` holds, else 45 s, Linux's default, where there is no setting or
+// it cannot be read.
+std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& setting);
+
 // Opens as `open` does, and where another program holds the file under a lease (a file server,
 // say), which the opening has asked it to give up, opens again every 10 ms until it has, or until
-// the system would have taken the lease back itself. Any other answer is given at once, so that a
-// pipe is never waited for.
+// the system would have taken the lease back itself, by its setting as it is when the wait
+// begins. Any other answer is given at once, so that a pipe is never waited for.
 Status OpenWaitingForLease(const std::function<Status()>& open);
 
 // Takes the step again, a few times 50 ms apart, while another program holds the file open

@@ -79,7 +79,7 @@ TVX_ERROR ug_session::CreatePartFile(const char* fileName, int version, int unit
   part = nullptr;
   auto created = std::make_unique<ug_part>(path, version, units == TVX_INCHES, bigEndian,
                                            static_cast<uint32_t>(parts_.size() + 1));
-  if (const TVX_ERROR error = OpenOutput(*created)) return error;
+  if (const TVX_ERROR error = OpenOutput(*created, overwrite)) return error;
   MakeIdentity(*created);
 
   // Room first: nothing may fail once the session knows the part by name.

@@ -15,6 +15,7 @@
 
 #include "part/save.h"
 #include "platform/file.h"
+#include "platform/file_system.h"
 #include "robustness/failing_allocation.h"
 #include "support/file_faults.h"
 #include "support/test_part.h"
@@ -34,6 +35,7 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -2238,7 +2240,7 @@ bool HoldALeaseUntilBroken(const std::string& path) {
 constexpr int kNoLease = 104;
 
 // A lease that another program holds on the file, as a file server does, is broken and waited for:
-// one taken before the save, and one taken while the part is built.
+// one taken before the part is created, one before the save, and one while the part is built.
 TEST(Replace, WaitsForALeaseToBeGivenUp) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
   const std::optional<People> people = StrangersToThisMachine();
@@ -2247,8 +2249,10 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
     const char* what;
     bool secondName;
     bool beforeTheSave;  // else while the part is built
+    bool beforeTheCreation = false;
   };
-  const Lease leases[] = {{"before the save", false, true},
+  const Lease leases[] = {{"before the creation", false, true, true},
+                          {"before the save", false, true},
                           {"while the part is built", false, false},
                           {"before the save, on a file with a second name", true, true},
                           {"while the part is built, on a file with a second name", true, false}};
@@ -2265,9 +2269,13 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
       if (!HoldALeaseUntilBroken(path)) _exit(kNoLease);
     };
     const auto start = std::chrono::steady_clock::now();
+    if (lease.beforeTheCreation && !HoldALeaseUntilBroken(path)) {
+      GTEST_SKIP() << "no lease can be taken here";
+    }
+    const bool thenBeforeTheSave = lease.beforeTheSave && !lease.beforeTheCreation;
     const int result =
         SaveAs(*people, path, kNx12, kNewLines, std::nullopt,
-               lease.beforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
+               thenBeforeTheSave ? std::function<void()>(hold) : std::function<void()>(),
                [&](FileFaults& faults) {
                  if (!lease.beforeTheSave) faults.afterExamining = hold;
                });
@@ -2279,9 +2287,29 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
   }
 }
 
+// Gives the file a time of writing long past, so that any change shows, and its status then.
+struct stat LongAgo(const std::string& path) {
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0},
+                                         timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0}};
+  EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+  struct stat status = {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0);
+  return status;
+}
+
+// The file's time of writing and mode, setuid and setgid bits included, are as they were.
+void ExpectAsBefore(const std::string& path, const struct stat& before) {
+  struct stat after = {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
 // Before the first byte of the file is written over, room for all of the new part is taken: a disk
 // on which the new file fits beside the old one, but not the old one grown to the new length, fails
-// the save with the file as it was under both its names, and the new file removed.
+// the save with the file as it was under both its names, its time and mode included, and the new
+// file removed.
 TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const std::optional<People> people = StrangersToThisMachine();
@@ -2311,9 +2339,11 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const std::vector<uint8_t> old = BytesOf(path);
     Share(folder, path,
-          {"", 0777, nullptr, &People::saver, &People::saversGroup, 0644, false, true}, *people);
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, 04755, false, true}, *people);
+    const struct stat before = LongAgo(path);
 
     EXPECT_EQ(SaveAs(*people, path, version, newLines), TVX_FILE_ERROR);
+    ExpectAsBefore(path, before);
     EXPECT_EQ(BytesOf(path), old);
     EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
@@ -2346,8 +2376,7 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
   fs::create_hard_link(path, disk + "/b.prt");
   const std::vector<uint8_t> old = BytesOf(path);
-  struct stat before = {};
-  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const struct stat before = LongAgo(path);
 
   // A new part that fits beside the old one, but not the old one grown to its length.
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
@@ -2355,10 +2384,64 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
   struct stat after = {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
+  ExpectAsBefore(path, before);
   EXPECT_EQ(BytesOf(path), old);
   // One block of the file system's own, which maps the file's, may stay.
   EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
+}
+
+// A request for room that the file system refuses though it seemed to have it, as ext4 refuses the
+// last of its blocks, which it takes part of and then keeps, and changes the file's time and mode
+// for: the file is left as it was, by its owner, who may give back its time and bits.
+TEST(Replace, ARefusedReservationLeavesTheFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const ScratchFolder scratch;
+  const std::string image = scratch.PathOf("disk");
+  const std::string disk = scratch.PathOf("mounted");
+  fs::create_directory(disk);
+  std::ofstream(image).close();
+  fs::resize_file(image, 8 << 20);
+  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
+  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
+  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  }
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::string path = disk + "/a.prt";
+  std::ofstream(path, std::ios::binary) << std::string(3'000'000, 'o');
+  ASSERT_EQ(chown(path.c_str(), people->saver, people->saversGroup), 0);
+  ASSERT_EQ(chmod(path.c_str(), 04755), 0);
+  const struct stat before = LongAgo(path);
+  struct statvfs room = {};
+  ASSERT_EQ(statvfs(disk.c_str(), &room), 0);
+  // All that is free, which leaves none for the file system's own map of the blocks.
+  const uint64_t all = static_cast<uint64_t>(before.st_blocks) * 512 + room.f_bfree * room.f_frsize;
+
+  for (const uint64_t size : {all, 2 * all}) {
+    SCOPED_TRACE(testing::Message() << size << " bytes");
+    const pid_t child = fork();
+    if (child == 0) {
+      const gid_t groups[] = {people->saversGroup};
+      if (setgroups(1, groups) != 0 || setgid(people->saversGroup) != 0 ||
+          setuid(people->saver) != 0) {
+        _exit(100);
+      }
+      os::Stream file(std::fopen(path.c_str(), "r+b"));
+      if (!file) _exit(101);
+      _exit(os::Reserve(file.get(), size).Is(os::Failure::kNoRoom) ? 0 : 102);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ExpectAsBefore(path, before);
+    struct stat after = {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  }
 }
 
 // A part longer than the process may write fails its save in every way, with the old part whole and
@@ -2511,6 +2594,139 @@ TEST(Replace, AKilledSaveLeavesTheOldPartOrTheNewOne) {
   }
 }
 #endif
+
+#ifndef _WIN32
+// A pipe at the part's name is no file to save a part into: creation refuses it at once, with a
+// reader and without, and never waits for one.
+TEST(Replace, CreationRefusesAPipeAtOnce) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  for (const bool reader : {false, true}) {
+    for (const int version : {kV15, kNx5, kNx12}) {
+      SCOPED_TRACE(testing::Message()
+                   << (reader ? "with" : "without") << " a reader, version " << version);
+      const pid_t child = fork();
+      if (child == 0) {
+        alarm(10);
+        if (reader && open(path.c_str(), O_RDONLY | O_NONBLOCK) == -1) _exit(100);
+        _exit(static_cast<int>(Create(path, version)));
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WEXITSTATUS(status), TVX_FILE_ERROR);
+    }
+  }
+  EXPECT_EQ(Create("/dev/null", kNx12), TVX_NO_ERROR) << "a device is taken";
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+}
+
+// How many of `count` programs that create the part at the path at once, none of them to
+// overwrite a file, made it and saved it; the others must be told that the file exists. `become`
+// sets who each program runs as.
+int CreatorsThatSaved(const std::string& path, int count,
+                      const std::function<bool(int)>& become = {}) {
+  std::array<int, 2> go = {};
+  EXPECT_EQ(pipe(go.data()), 0);
+  std::vector<pid_t> creators;
+  for (int creator = 0; creator < count; ++creator) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(go[1]);
+      if (become && !become(creator)) _exit(100);
+      char ready = 0;
+      if (read(go[0], &ready, 1) != 0) _exit(101);
+      const TVX_ERROR created = Create(path, kNx12, false);
+      if (created != TVX_NO_ERROR) _exit(static_cast<int>(created));
+      if (AddLines(creator + 1) != TVX_NO_ERROR) _exit(102);
+      _exit(TVX_CloseAllFiles() == TVX_NO_ERROR ? 0 : 103);
+    }
+    creators.push_back(child);
+  }
+  close(go[0]);
+  close(go[1]);  // and they all go
+  int saved = 0;
+  for (const pid_t creator : creators) {
+    int status = 0;
+    waitpid(creator, &status, 0);
+    const int result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result == 0) {
+      ++saved;
+    } else {
+      EXPECT_EQ(result, TVX_FILE_EXISTS);
+    }
+  }
+  return saved;
+}
+
+// Of several programs that create one new name at once, none of them to overwrite a file, one makes
+// it and saves its part there; the others are told that the file exists. Also as two users who
+// share a folder.
+TEST(Replace, OneOfThoseThatCreateANewFileAtOnceMakesIt) {
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  fs::create_directory(folder);
+  const std::string path = folder + "/a.prt";
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(CreatorsThatSaved(path, 8), 1) << "attempt " << attempt;
+    EXPECT_GT(ReadPart(path).Main().records.size(), 0U);
+    EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+    fs::remove(path);
+  }
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' folders";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  const std::string shared = SharedFolderIn(scratch);
+  ASSERT_EQ(chown(shared.c_str(), 0, people->project), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 02775), 0);
+  const std::string sharedPath = shared + "/a.prt";
+  const auto asEither = [&](int creator) {
+    const gid_t groups[] = {people->project};
+    const uid_t user = creator % 2 == 0 ? people->saver : people->colleague;
+    const gid_t own = creator % 2 == 0 ? people->saversGroup : people->colleague;
+    return setgroups(1, groups) == 0 && setgid(own) == 0 && setuid(user) == 0;
+  };
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ASSERT_EQ(CreatorsThatSaved(sharedPath, 2, asEither), 1) << "attempt " << attempt;
+    EXPECT_GT(ReadPart(sharedPath).Main().records.size(), 0U);
+    EXPECT_THAT(NamesIn(shared), ElementsAre("a.prt"));
+    fs::remove(sharedPath);
+  }
+}
+#endif
+
+// A part created to overwrite nothing is saved only into the file that its creation made: another
+// program's file put in its place is left as it is, and the finished part kept beside it. Where
+// the file made is simply gone, the save makes it again.
+TEST(Replace, SavesOnlyIntoTheFileThatItsCreationMade) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  for (const int version : {kV15, kNx5, kNx12}) {
+    SCOPED_TRACE(testing::Message() << "version " << version);
+    ASSERT_EQ(Create(path, version, false), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    // Made before ours goes, so that it cannot be given our file's number.
+    std::ofstream(folder.PathOf("theirs"), std::ios::binary) << "theirs";
+    fs::rename(folder.PathOf("theirs"), path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).version, version);
+    fs::remove(folder.PathOf(kept[0]));
+    fs::remove(path);
+
+    ASSERT_EQ(Create(path, version, false), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    fs::remove(path);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(path).version, version);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    fs::remove(path);
+  }
+}
 
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {

@@ -4,14 +4,21 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/file_system.h"
+#include "platform/waits.h"
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #endif
@@ -170,6 +177,64 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
     EXPECT_FALSE(file.Close());
   }
 }
+
+// A lease is waited for as long as the system's setting says, read when the wait begins; where
+// there is none, or it cannot be read, as long as Linux gives by default.
+TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
+  const ScratchFolder folder;
+  struct Setting {
+    const char* holds;  // null for no file
+    int seconds;
+  };
+  for (const auto& [holds, seconds] :
+       {Setting{"60\n", 60}, Setting{"0\n", 0}, Setting{"7", 7}, Setting{"", 45},
+        Setting{"-1\n", 45}, Setting{"soon\n", 45}, Setting{nullptr, 45}}) {
+    SCOPED_TRACE(holds != nullptr ? holds : "no file");
+    const std::string setting = folder.PathOf("lease-break-time");
+    std::filesystem::remove(setting);
+    if (holds != nullptr) std::ofstream(setting) << holds;
+    EXPECT_EQ(os::LeaseBreakTime(setting), std::chrono::seconds(seconds));
+  }
+  EXPECT_EQ(os::LeaseBreakTime(std::nullopt), std::chrono::seconds(45));
+#ifdef __linux__
+  EXPECT_EQ(os::LeaseBreakSetting(), "/proc/sys/fs/lease-break-time");
+#endif
+}
+
+#ifdef _WIN32
+// A pipe is no file to save a part into: creating a part's file there is refused at once.
+TEST(File, CreationRefusesAPipe) {
+  const std::string name = "\\\\.\\pipe\\tessra-" + std::to_string(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(std::filesystem::path(name).c_str(), PIPE_ACCESS_INBOUND,
+                                         PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CreateEmptyFile(name), CreateStatus::kFailed);
+  CloseHandle(server);
+}
+
+// What a share or the system's privileges refuse is a refusal, after which a save takes another
+// way, as after any denied access.
+TEST(File, TakesRefusalsOfSharesAndOfPrivilegesForDenied) {
+  for (const DWORD error : {DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_NETWORK_ACCESS_DENIED},
+                            DWORD{ERROR_PRIVILEGE_NOT_HELD}}) {
+    SetLastError(error);
+    EXPECT_TRUE(os::LastFailure().Is(os::Failure::kDenied)) << error;
+  }
+}
+#else
+// The file that is written over is written as any file, once it is known to be one: opened
+// without waiting for a pipe's reader, it does not stay so.
+TEST(File, WritesOverAFileWithoutTheFlagThatOpenedItWithoutWaiting) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  std::ofstream(path) << "old";
+  os::File file;
+  ASSERT_TRUE(os::OpenToWrite(*os::ToNative(path), file).ok());
+  const int flags = fcntl(static_cast<int>(file.native()), F_GETFL);
+  ASSERT_NE(flags, -1);
+  EXPECT_EQ(flags & O_NONBLOCK, 0);
+}
+#endif
 
 #ifdef __linux__
 // A few bytes fail only when they are flushed; a large block fails at once and leaves nothing to
