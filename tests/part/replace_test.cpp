@@ -1032,7 +1032,7 @@ TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
 }
 
 // A folder that fails to flush once the new file is in place fails the save, though the file then
-// holds the whole new part, as the headers tell.
+// holds the whole new part, as the headers tell; a file system that cannot flush a folder saves.
 TEST(Replace, AFolderThatFailsToFlushFailsTheSaveWithTheNewPartInPlace) {
   for (const int version : {kV15, kNx5, kNx12}) {
     for (const bool unsupported : {false, true}) {
