@@ -146,39 +146,46 @@ class OutputFile {
     // Cut to no bytes when it is opened, and written from front to back where it is.
     kTruncate,
     // As a part's file is saved: the bytes go to a new file, and the file is left as it was until
-    // Close. Where the new file can take the file's place unseen, Close gives it the file's
-    // access, flushes it to the disk and puts it in the file's place in one step: a reader finds
-    // the old file or the new one, never a mixture, and after a failure before that step the file
-    // is left as it was and the new file is removed. A failure to flush the folder after that step
-    // (where the folder cannot be opened to flush it, and on Linux its file system cannot be
-    // flushed instead) still fails the save, with the new file in place: after a crash the folder
-    // may then name the old file again.
+    // Close. Where the new file can take the file's place unseen, Close flushes it to the disk,
+    // gives it the file's access as it is then and puts it in the file's place in one step, without
+    // opening it again by its name: a reader finds the old file or the new one, never a mixture,
+    // and after a failure before that step the file is left as it was and the new file is removed.
+    // A failure to flush the folder after that step (where the folder cannot be opened to flush it,
+    // and on Linux its file system cannot be flushed instead) still fails the save, with the new
+    // file in place: after a crash the folder may then name the old file again.
     //
     // Taking the file's place unseen needs a folder that takes the new file, a file with no other
     // name (hard link), a new file that can be given all of the file's access (on POSIX systems its
     // owner, group, mode with the setuid, setgid and sticky bits, access ACL and extended
-    // attributes, and the same security labels), and a system that lets the file be replaced (not
-    // a mount point, not held by another program that forbids it). Otherwise the finished new file
+    // attributes, and the same security labels), and a system that lets the file be replaced (not a
+    // mount point, not held by another program that forbids it), all of which are looked at again
+    // once the new file is on the disk. Otherwise the finished new file, flushed to the disk first,
     // is copied over the file, which is then cut to its new length and flushed; the new file is
     // made in `temporaryFolder`, else the system's, where the file's own folder takes none. Room
     // for the new length is taken on the disk before the first byte is copied, and a disk without
-    // it, or a new length beyond the process's limit, fails the save with the file as it was. Where
-    // the copy fails after all, the file holds some of the new bytes and some of the old, and the
-    // finished new file is kept under its own name (the file's name, ".tvx-", the process's id, a
-    // number and ".tmp"), beside the file or in the folder where it was made. Where no new file can
-    // be made anywhere, the file itself is written over, which is then best begun only once all is
-    // made, and announced with Expect.
+    // it, or a new length beyond the process's limit, fails the save with the file as it was. Saves
+    // that write over one file follow each other, each waiting for the one before as for a lease.
+    // The setuid and setgid bits that the writes cleared are given back only where the rest of the
+    // mode is as it was before them. Where the copy fails after all, the file holds some of the new
+    // bytes and some of the old, and the finished new file is kept, in the folder where it was
+    // made, under a name that no unfinished save leaves: the stem of the file's name, ".kept-", the
+    // process's id, a number and the file's extension, or where that name cannot be given, the name
+    // that it was written under (the file's name, ".tvx-", the process's id, a number and ".tmp").
+    // Where no new file can be made anywhere, the file itself is written over, which is then best
+    // begun only once all is made, and announced with Expect.
     //
-    // The file that is saved over is the one that the path named when the save began. It is
+    // The file that is saved over is the one that the path named when the save began, which on
+    // POSIX systems is held until the save ends, so that no other file takes its identity. It is
     // opened again at the end without following a link that its name was not, and compared; where
     // the name no longer leads to it, nothing is written into what it leads to, and the save fails
-    // with the finished new file kept as above. The access given, or kept, is the file's at the
-    // end, so that a change made while the part was built stays. A file that may not be written is
-    // neither replaced nor written over, and its new file is removed. A part longer than the
-    // process may write fails, in every way, before the write that would pass the limit. Links are
-    // followed to the file that they name, also where it is gone. A device or pipe is written from
-    // front to back. A file that another program holds under a lease is waited for, as long as the
-    // system gives that program to give it up.
+    // with the finished new file kept as above, as it does where the name leads elsewhere once the
+    // file is written over. The access given, or kept, is the file's at the end, so that a change
+    // made while the part was built stays. A file that may not be written is neither replaced nor
+    // written over, and its new file is removed. A part longer than the process may write fails, in
+    // every way, before the write that would pass the limit. Links are followed to the file that
+    // they name, also where it is gone. A device is written from front to back, through what was
+    // examined; a pipe fails the save at once. A file that another program holds under a lease is
+    // waited for, as long as the system gives that program to give it up.
     kSave,
   };
 
@@ -229,23 +236,30 @@ class OutputFile {
     kCopyOver,   // a new file, copied over the file at the end
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
+  // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
+  // part may be all that is left of it, keeping the new file.
+  enum class Ending {
+    kSaved,
+    kFailed,
+    kKeptTheNewPart,
+  };
   struct Reexamined;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Identity* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
-  bool OpenTheExamined(os::File& file) const;
+  bool OpenTheExamined(os::File& file, os::Examined& now) const;
   bool StillNamesTheExamined(bool orNothing) const;
   Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size) const;
-  bool PutInPlace();
+  bool WriteOverAlone(std::FILE* file) const;
+  Ending PutInPlace();
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
-  bool CopyOver(Reexamined* given = nullptr);
+  Ending CopyOver(Reexamined* given = nullptr);
   bool CopyInto(std::FILE* to) const;
-  bool FinishWritingOver();
-  bool Discard();
-  bool KeepTheNewFile();
+  Ending FinishWritingOver();
+  bool End(Ending ending);
 
   // Taken once, when the file is opened.
   os::Steps& steps_;

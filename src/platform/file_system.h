@@ -89,7 +89,8 @@ struct Protection;
 struct Examined {
   enum class Kind {
     kFile,    // a file on a disk
-    kDevice,  // a device or a pipe, written from front to back where it is
+    kDevice,  // a device, written from front to back through what was opened
+    kPipe,    // a pipe or a socket, which a save does not write
   };
   Kind kind = Kind::kFile;
   Identity identity;
@@ -129,10 +130,15 @@ Status Hold(const NativePath& path, File& file);
 // gave it included (kNotSupported where it cannot have all). Called once the last byte is written,
 // since a write may clear some of it, such as a setgid bit.
 Status GiveProtection(std::FILE* file, const Protection& wanted);
-// After the file itself was written over and cut, gives back the mode bits that the writes cleared
-// where they can be given back, as the setuid and setgid bits of the saver's own file (kDenied
-// for a file of another's).
-Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
+// After the file itself was written over and cut, gives back the setuid and setgid bits that the
+// system cleared as it was written, where `before`, its access just before the writes, had them and
+// the rest of its mode is as it was then. Nothing is given back where the system clears nothing for
+// this process, or where another program changed the mode meanwhile. Only the owner of a file can
+// give them back (kDenied for a file of another's).
+Status GiveBackClearedBits(std::FILE* file, const Protection& before);
+// Keeps every other save from writing over the file, until the stream is closed; kWouldBlock where
+// another holds it, and kNotSupported where the file system keeps no such lock.
+Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
 // (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
@@ -141,8 +147,9 @@ Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
 
-// Puts the new file in the target's place in one step; kNotFound where the target is not there,
-// also where the system moved it aside and failed to put the new file in its place.
+// Puts the new file in the target's place in one step; kNotFound where the target is not there.
+// Where the system moves the target aside and then fails to put the new file in its place, the
+// target is found again and either the new file or the target given the name.
 Status Replace(const NativePath& file, const NativePath& target);
 // Gives the new file the name of a target that is not there; kNameTaken where another file took it
 // meanwhile, on the file systems that can tell.
@@ -205,7 +212,8 @@ class Steps {
   virtual Status MakeFile(const NativePath& path, bool private_, File& file);
   virtual Status StreamOver(File& file, Stream& stream, bool reading);
   virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
-  virtual Status GiveBackClearedBits(std::FILE* file, const Protection& wanted);
+  virtual Status GiveBackClearedBits(std::FILE* file, const Protection& before);
+  virtual Status Lock(std::FILE* file);
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
   virtual Status Replace(const NativePath& file, const NativePath& target);

@@ -5,13 +5,16 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #ifdef __linux__
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #endif
 
@@ -57,6 +60,18 @@ int Retrying(const Call& call) {
     result = call();
   } while (result == -1 && errno == EINTR);
   return result;
+}
+
+// Whether the system leaves the setuid and setgid bits of a file that this process writes.
+bool KeepsClearedBits() {
+#ifdef __linux__
+  __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data = {};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_TO_INDEX(CAP_FSETID)].effective & CAP_TO_MASK(CAP_FSETID)) != 0;
+#else
+  return geteuid() == 0;
+#endif
 }
 
 #ifdef __linux__
@@ -247,6 +262,7 @@ Status LastFailure() {
     case EFBIG: return {Failure::kNoRoom, error};
     case EWOULDBLOCK: return {Failure::kWouldBlock, error};
     case ETXTBSY: return {Failure::kHeld, error};
+    case EINTR: return {Failure::kInterrupted, error};
     case EROFS:
     case ENAMETOOLONG:
     case EXDEV:
@@ -397,15 +413,15 @@ Status MakeNew(const NativePath& path, Identity& made) {
 }
 
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
-// the path is one that links were followed to. A file on the disk is then written as any other:
-// O_NONBLOCK goes once it is known to be one.
+// the path is one that links were followed to. A file on the disk, or a device, is then written as
+// any other: O_NONBLOCK goes once it is known to be no pipe.
 Status OpenToWrite(const NativePath& path, File& file) {
   File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
   if (!opened.IsOpen()) return Failed();
   const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};
   if (fstat(descriptor, &status) != 0) return Failed();
-  if (S_ISREG(status.st_mode)) {
+  if (!S_ISFIFO(status.st_mode) && !S_ISSOCK(status.st_mode)) {
     const int flags = fcntl(descriptor, F_GETFL);
     if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
   }
@@ -416,9 +432,11 @@ Status OpenToWrite(const NativePath& path, File& file) {
 Status Describe(intptr_t file, Examined& examined) {
   struct stat status = {};
   if (fstat(static_cast<int>(file), &status) != 0) return Failed();
-  examined = {.kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile : Examined::Kind::kDevice,
-              .identity = IdentityOfStatus(status),
-              .soleName = status.st_nlink == 1};
+  const Examined::Kind kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile
+                              : S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)
+                                  ? Examined::Kind::kPipe
+                                  : Examined::Kind::kDevice;
+  examined = {.kind = kind, .identity = IdentityOfStatus(status), .soleName = status.st_nlink == 1};
   return {};
 }
 
@@ -498,14 +516,27 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
   return all ? Status() : Status(Failure::kNotSupported, 0);
 }
 
-// Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run; only
-// the owner can give them back, and others are refused (EPERM).
-Status GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
+// Writes and cuts clear the setuid bit, and the setgid bit of a file that its group may run, unless
+// the process may keep them (CAP_FSETID, as root has). Only the owner can give them back, and
+// others are refused (EPERM).
+Status GiveBackClearedBits(std::FILE* file, const Protection& before) {
+  constexpr mode_t kCleared = S_ISUID | S_ISGID;
+  if (KeepsClearedBits()) return {};
   struct stat status = {};
   if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  if ((status.st_mode & kPermissions) == wanted.mode) return {};
-  return Retrying([&] { return fchmod(DescriptorOf(file), wanted.mode); }) == 0 ? Status()
+  const mode_t now = status.st_mode & kPermissions;
+  const bool onlyCleared = now != before.mode && (now & ~kCleared) == (before.mode & ~kCleared) &&
+                           (now & ~before.mode) == 0;
+  if (!onlyCleared) return {};
+  return Retrying([&] { return fchmod(DescriptorOf(file), before.mode); }) == 0 ? Status()
                                                                                 : Failed();
+}
+
+// One lock for the whole of the file, which every save takes, and which goes with the stream.
+Status Lock(std::FILE* file) {
+  if (Retrying([&] { return flock(DescriptorOf(file), LOCK_EX | LOCK_NB); }) == 0) return {};
+  if (errno == ENOLCK) return {Failure::kNotSupported, ENOLCK};
+  return Failed();
 }
 
 namespace {

@@ -637,8 +637,9 @@ Status OpenToWrite(const NativePath& path, File& file) {
 // A folder is no file to write.
 Status Describe(intptr_t file, Examined& examined) {
   const auto handle = reinterpret_cast<HANDLE>(file);
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    examined = {.kind = Examined::Kind::kDevice};
+  const DWORD type = GetFileType(handle);
+  if (type != FILE_TYPE_DISK) {
+    examined = {.kind = type == FILE_TYPE_PIPE ? Examined::Kind::kPipe : Examined::Kind::kDevice};
     return {};
   }
   BY_HANDLE_FILE_INFORMATION information;
@@ -738,7 +739,27 @@ Status GiveProtection(std::FILE* file, const Protection& wanted) {
 }
 
 // Writes clear nothing of a file's access on Windows.
-Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*wanted*/) { return {}; }
+Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*before*/) { return {}; }
+
+// A lock of every byte that the file may come to hold, which keeps every other handle from them
+// until the stream is closed.
+Status Lock(std::FILE* file) {
+  OVERLAPPED from = {};
+  if (LockFileEx(reinterpret_cast<HANDLE>(NativeOf(file)),
+                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                 &from) != 0) {
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+    return {Failure::kWouldBlock, static_cast<long>(error)};
+  }
+  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+      error == ERROR_CALL_NOT_IMPLEMENTED) {
+    return {Failure::kNotSupported, static_cast<long>(error)};
+  }
+  return Failed();
+}
 
 // The allocation size, which a size below the file's own would cut the file to. Where the volume
 // plainly has too little room free, nothing is asked; a request that is refused is undone, its
@@ -789,18 +810,30 @@ Status Reserve(std::FILE* file, uint64_t size) {
 // Windows sets no limit on the size of the files that a process writes.
 uint64_t LargestFileAllowed() { return UINT64_MAX; }
 
-// The replaced file keeps its attributes and permissions. One that ReplaceFileW failed to replace
-// after it had moved it away, which without a backup it may have deleted, is taken for gone.
+// The replaced file keeps its attributes and permissions. It is first moved aside under a name of
+// ours beside the new file, its own with ".old" for ".tmp", so that where the system then fails to
+// give the new file its name, the old file is found: the new file is given the name after all, or
+// else the old file its own back. Once the new file has the name, the old one goes.
 Status Replace(const NativePath& file, const NativePath& target) {
-  if (ReplaceFileW(target.c_str(), file.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                   nullptr) != 0) {
+  constexpr std::wstring_view kWritten = L".tmp";
+  NativePath backup = file;
+  if (backup.ends_with(kWritten)) backup.resize(backup.size() - kWritten.size());
+  backup += L".old";
+  if (ReplaceFileW(target.c_str(), file.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                   nullptr, nullptr) != 0) {
+    DeleteFileW(backup.c_str());
     return {};
   }
-  const DWORD error = GetLastError();
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
-    return {Failure::kNotFound, static_cast<long>(error)};
+  const Status refused = Failed();
+  // The old file is under the backup's name, and the new one under its own.
+  if (refused.code() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    if (MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
+      DeleteFileW(backup.c_str());
+      return {};
+    }
+    MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
   }
-  return Failed();
+  return refused;
 }
 
 // A file that another program made at the name meanwhile stays.

@@ -20,24 +20,51 @@ namespace {
 // UTF-16 units, of which a name has no more than it has bytes of UTF-8.
 constexpr size_t kLongestFileName = 255;
 
-// The name of a file in `folder` that shows whose it is: the target's name, the library and the
-// process, followed by bits that differ from one call to the next. A long name is cut, at a
-// character, to leave room for the rest.
-os::NativePath NameIn(const std::filesystem::path& folder, const os::NativePath& target,
-                      uint64_t bits) {
-  const std::string tail =
-      ".tvx-" + std::to_string(os::ProcessId()) + "-" + std::to_string(bits % 100'000'000) + ".tmp";
-  os::NativePath name = std::filesystem::path(target).filename().native();
-  size_t kept = std::min(name.size(), kLongestFileName - tail.size());
-  // Back to the first unit of a character: a UTF-8 continuation byte, or a low surrogate.
+// Back to the first unit of a character, from a UTF-8 continuation byte or a low surrogate, so
+// that a name cut at `kept` units ends with whole characters.
+size_t CutAtACharacter(const os::NativePath& name, size_t kept) {
   const auto continues = [](auto unit) {
     const auto value = static_cast<std::make_unsigned_t<decltype(unit)>>(unit);
     return sizeof value == 1 ? (value & 0xC0) == 0x80 : value >= 0xDC00 && value <= 0xDFFF;
   };
   while (kept > 0 && kept < name.size() && continues(name[kept])) --kept;
-  name.resize(kept);
-  name.append(tail.begin(), tail.end());
-  return (folder / name).native();
+  return kept;
+}
+
+// `name` cut at a character where `tail` would make it too long, and `tail` after it.
+os::NativePath WithTail(os::NativePath name, const os::NativePath& tail) {
+  name.resize(CutAtACharacter(name, std::min(name.size(), kLongestFileName - tail.size())));
+  return name + tail;
+}
+
+// `what`, the process and a number.
+os::NativePath Mark(std::string_view what, uint64_t bits) {
+  const std::string mark = std::string(what) + std::to_string(os::ProcessId()) + "-" +
+                           std::to_string(bits % 100'000'000);
+  return {mark.begin(), mark.end()};
+}
+
+// The name of a new file in `folder` while the part is written into it, which shows whose it is:
+// the target's name, the library and the process, followed by bits that differ from one call to
+// the next, and ".tmp". A long name is cut, at a character, to leave room for the rest.
+os::NativePath NameIn(const std::filesystem::path& folder, const os::NativePath& target,
+                      uint64_t bits) {
+  const os::NativePath tail = Mark(".tvx-", bits) + std::filesystem::path(".tmp").native();
+  return (folder / WithTail(std::filesystem::path(target).filename().native(), tail)).native();
+}
+
+// The name that a failed save keeps its finished new part under, which nothing that a save cut
+// short leaves has: the stem of the target's name, ".kept-", the process and a number, then the
+// target's extension (t.prt: t.kept-4242-17.prt), cut as NameIn cuts.
+os::NativePath KeptNameIn(const std::filesystem::path& folder, const os::NativePath& target,
+                          uint64_t bits) {
+  const std::filesystem::path name = std::filesystem::path(target).filename();
+  const os::NativePath extension = name.extension().native();
+  const os::NativePath mark = Mark(".kept-", bits);
+  if (mark.size() + extension.size() > kLongestFileName) {
+    return (folder / WithTail(name.native(), mark)).native();
+  }
+  return (folder / WithTail(name.stem().native(), mark + extension)).native();
 }
 
 uint64_t FreshBits() {
@@ -69,7 +96,7 @@ class ExaminedFile {
   const os::Examined& what() const { return what_; }
   const os::Identity& identity() const { return what_.identity; }
   // The writer's, until it is held.
-  const os::File& file() const { return file_; }
+  os::File& file() { return file_; }
 
  private:
   os::Steps& steps_;
@@ -79,7 +106,7 @@ class ExaminedFile {
 
 // The new file of a save, open from its making to the save's end under a name of its own. It is
 // removed when it goes, here and nowhere else, unless the save keeps it, or it took the file's
-// place and has no name of its own left.
+// place and has no name of its own left; and only where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
@@ -100,14 +127,13 @@ class NewFile {
       if (made.Is(os::Failure::kNameTaken)) continue;
       if (!made.ok()) return made;
       path_ = std::move(candidate);
-      made = steps_.StreamOver(file, stream_, true);
       os::Examined as;
-      if (made.ok()) made = steps_.Describe(os::NativeOf(stream_.get()), as);
-      if (!made.ok()) {
-        Discard();
-        return made;
+      made = steps_.Describe(file.native(), as);
+      if (made.ok()) {
+        identity_ = as.identity;
+        made = steps_.StreamOver(file, stream_, true);
       }
-      identity_ = as.identity;
+      if (!made.ok()) Discard();
       return made;
     }
     return made;
@@ -135,42 +161,50 @@ class NewFile {
 
   // Whether all that was written reached the file.
   bool CloseStream() { return steps_.CloseStream(stream_); }
-  // Opened again by its name, to be read, where the name still leads to it. A name that leads
-  // elsewhere is left to what it leads to.
+  // Opened again by its name, to be read, where a system that renames no open file refused to put
+  // it in place; only where the name still leads to it. A name that leads elsewhere is left to what
+  // it leads to.
   bool Reopen() {
     os::Examined reopened;
-    if (!steps_.OpenStreamToRead(path_.native(), stream_).ok()) {
-      Discard();
-      return false;
-    }
-    if (!steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() ||
-        reopened.identity != identity_) {
-      stream_.reset();
-      path_.clear();
-      return false;
-    }
-    return true;
+    if (!steps_.OpenStreamToRead(path_.native(), stream_).ok()) return false;
+    return steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
+           reopened.identity == identity_;
   }
 
-  // Stays under its own name.
-  void Keep() {
+  // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
+  // it was written; under the name that it was written under where that name cannot be given.
+  void Keep(const os::NativePath& target) {
+    constexpr int kAttempts = 100;
     stream_.reset();
+    for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
+      const std::filesystem::path kept = KeptNameIn(path_.parent_path(), target, FreshBits());
+      if (!steps_.Move(path_.native(), kept.native()).Is(os::Failure::kNameTaken)) break;
+    }
     path_.clear();
   }
   // Has the file's name now, and none of its own.
   void TookThePlace() { path_.clear(); }
 
  private:
+  // Whether its name still leads to it: another program that may write the folder can put another
+  // file there.
+  bool NamesIt() const {
+    os::Identity named;
+    return !path_.empty() &&
+           (!identity_ || (steps_.IdentityAt(path_.native(), named).ok() && named == *identity_));
+  }
+
   void Discard() {
     stream_.reset();
-    if (!path_.empty()) os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); });
+    if (NamesIt()) os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); });
     path_.clear();
   }
 
   os::Steps& steps_;
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
-  os::Identity identity_;
+  // Unknown only where it could not be learnt when it was made, just after the name was.
+  std::optional<os::Identity> identity_;
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -183,7 +217,9 @@ struct OutputFile::Reexamined {
   Name name = Name::kElsewhere;
   // Open where the name leads to the file and it may still be written.
   os::File writer;
-  // Of the file, where the writer is open; null where it cannot all be learnt.
+  // Of the file, where the writer is open: whether it still has no other name, and its access, null
+  // where that cannot all be learnt.
+  bool soleName = false;
   std::shared_ptr<const os::Protection> protection;
 };
 
@@ -214,8 +250,9 @@ OutputFile::~OutputFile() = default;
 
 // The file is examined as a writer asks, so that a file which may not be written is not, though a
 // rename needs only the folder's permission; whether another program lets it be moved is asked
-// before our own handle, which does not, is open. The part is then built into a new file, or where
-// none can be made anywhere, into the file itself once all is made.
+// before our own handle, which does not, is open. A device is written through what was examined,
+// and a pipe not at all. The part is then built into a new file, or where none can be made
+// anywhere, into the file itself once all is made.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Identity* created) {
   target_ = os::FollowLinks(path);
@@ -235,13 +272,14 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
     examined.reset();
     way_ = Way::kReplace;
   } else if (opened.ok()) {
-    if (!describes || examined->what().readOnly) return CreateStatus::kFailed;
+    if (!describes || examined->what().readOnly ||
+        examined->what().kind == os::Examined::Kind::kPipe) {
+      return CreateStatus::kFailed;
+    }
     if (examined->what().kind == os::Examined::Kind::kDevice) {
-      examined.reset();
-      target_.clear();
-      const CreateStatus status = ToCreateStatus(steps_.OpenFromFront(path, file_));
+      const os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
       stream_ = file_.get();
-      return status;
+      return ToCreateStatus(streamed);
     }
     if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
     if (!examined->Hold(target_.native()).ok()) return CreateStatus::kFailed;
@@ -267,7 +305,8 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
       way_ = Way::kWriteOver;
       new_.reset();
       os::File over;
-      if (!OpenTheExamined(over) || !steps_.StreamOver(over, file_, false).ok()) {
+      os::Examined now;
+      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok()) {
         file_.reset();
         return CreateStatus::kFailed;
       }
@@ -284,10 +323,9 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 }
 
 // Opens the file that was examined, by its name, as a writer, and confirms that the name still
-// leads to it. A program that holds the file for a moment without letting it be written, as a
-// reader may on Windows, is waited for as the replacing waits.
-bool OutputFile::OpenTheExamined(os::File& file) const {
-  os::Examined now;
+// leads to it; `now` is what it is now. A program that holds the file for a moment without letting
+// it be written, as a reader may on Windows, is waited for as the replacing waits.
+bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
   return examined_ != nullptr && os::RetryWhileHeld([&] {
                                    return os::OpenWaitingForLease(
                                        [&] { return steps_.OpenToWrite(target_.native(), file); });
@@ -305,12 +343,19 @@ bool OutputFile::StillNamesTheExamined(bool orNothing) const {
   return found.ok() && examined_ != nullptr && now == examined_->identity();
 }
 
-// Once, at the end: what the name leads to, whether the file may still be written, and its access
-// as it is now.
+// Once, at the end, all that the way was chosen from: what the name leads to, whether the file may
+// still be written, whether it has other names now, and its access as it is now.
 OutputFile::Reexamined OutputFile::Reexamine() const {
   Reexamined now;
-  if (OpenTheExamined(now.writer)) {
+  if (examined_ == nullptr) {
+    now.name =
+        StillNamesTheExamined(false) ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
+    return now;
+  }
+  os::Examined what;
+  if (OpenTheExamined(now.writer, what)) {
     now.name = Reexamined::Name::kTheFile;
+    now.soleName = what.soleName;
     if (!steps_.ProtectionOf(now.writer.native(), now.protection).ok()) now.protection = nullptr;
     return now;
   }
@@ -333,12 +378,21 @@ bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
   return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
 }
 
+// Saves that write over one file follow each other, so that the file ends as one whole part: the
+// lock is held until the file written over is closed, and another save's is waited for as a lease
+// is. A file system that keeps no such lock goes on without.
+bool OutputFile::WriteOverAlone(std::FILE* file) const {
+  const os::Status locked = os::OpenWaitingForLease([&] { return steps_.Lock(file); });
+  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+}
+
 void OutputFile::Expect(uint64_t size) {
   if (way_ != Way::kWriteOver || begun_ || !IsOpen() || writeFailed_) return;
   begun_ = true;
+  writeFailed_ = !WriteOverAlone(stream_);
   // The access to give back is the file's just before the writes clear some of it.
   if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  writeFailed_ = !TakeRoomFor(stream_, size);
+  writeFailed_ = writeFailed_ || !TakeRoomFor(stream_, size);
 }
 
 void OutputFile::Write(ByteSpan bytes) {
@@ -379,79 +433,77 @@ bool OutputFile::Close() {
   const bool closed = [&] {
     switch (way_) {
       case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;
-      case Way::kWriteOver: return FinishWritingOver();
-      case Way::kReplace: return PutInPlace();
+      case Way::kWriteOver: return End(FinishWritingOver());
+      case Way::kReplace: return End(PutInPlace());
       case Way::kCopyOver: break;
     }
-    return CopyOver();
+    return End(CopyOver());
   }();
   stream_ = nullptr;
   return closed;
 }
 
 // The file written over from memory is cut to its new length, given back what the writes cleared,
-// and flushed.
-bool OutputFile::FinishWritingOver() {
+// and flushed; the save holds only where the name still leads to the file written.
+OutputFile::Ending OutputFile::FinishWritingOver() {
   if (!begun_) Expect(0);
   const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.
   if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
   const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
-  return os::CloseStream(file_) && flushed;
+  const bool closed = os::CloseStream(file_);
+  return flushed && closed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kFailed;
 }
 
-// The new file is given the file's access as it is now, once all of it is written, then flushed
-// and put in the file's place. Where it cannot be given all, or the system refuses the replacing
-// of a file that may be written, the new file is copied over the file. Where the name no longer
-// leads to the file examined, the new file is kept and nothing is replaced.
-bool OutputFile::PutInPlace() {
+// The new file reaches the disk first; the file is then looked at again, once, and the new file
+// given its access as it is now and put in its place. Where the file has another name now, its
+// access cannot all be given, or the system refuses to replace a file that may be written, the new
+// file is copied over the file. Where the name no longer leads to the file examined, the new file
+// is kept and nothing is replaced.
+OutputFile::Ending OutputFile::PutInPlace() {
   std::FILE* const stream = new_->stream();
-  if (writeFailed_ || std::fflush(stream) != 0) return Discard();
+  if (writeFailed_ || !steps_.FlushToDisk(stream).ok()) return Ending::kFailed;
   if (examined_ != nullptr) {
     Reexamined now = Reexamine();
-    switch (now.name) {
-      case Reexamined::Name::kTheFile:
-        // The file, which may no longer be written.
-        if (!now.writer.IsOpen()) return Discard();
-        protection_ = now.protection;
-        break;
-      // A file removed meanwhile leaves the name to the new file, which is given the access that
-      // the file had when the save began.
-      case Reexamined::Name::kNothing: break;
-      case Reexamined::Name::kElsewhere: return KeepTheNewFile();
-    }
-    if (protection_ == nullptr || !steps_.GiveProtection(stream, *protection_).ok()) {
+    if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
+    // The file, which may no longer be written, keeps the old part.
+    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
+    // A file removed meanwhile leaves the name to the new file, which is given the access that the
+    // file had when the save began.
+    if (now.name == Reexamined::Name::kTheFile) protection_ = now.protection;
+    const bool unseen = now.name == Reexamined::Name::kNothing || now.soleName;
+    if (!unseen || protection_ == nullptr || !steps_.GiveProtection(stream, *protection_).ok() ||
+        !steps_.FlushToDisk(stream).ok()) {
       return CopyOver(&now);
     }
   }
-  const bool flushed = steps_.FlushToDisk(stream).ok();
-  // Kept open, where the system lets it, to flush its file system if its folder cannot be.
+  // Kept open, where the system renames a file that is open, so that it is never found again by
+  // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
-  steps_.Duplicate(stream, forFlush);
-  const bool closed = new_->CloseStream();
-  if (!flushed || !closed) return Discard();
+  const bool open = steps_.Duplicate(stream, forFlush).ok();
+  if (!open && !new_->CloseStream()) return Ending::kFailed;
 
   // Nor is a file that another program made where there was none meanwhile.
-  if (!StillNamesTheExamined(true)) return KeepTheNewFile();
+  if (!StillNamesTheExamined(true)) return Ending::kKeptTheNewPart;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok()) {
     new_->TookThePlace();
-    return FlushTheRename(folder, forFlush);
+    return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
   }
   forFlush.Close();
   // A system that refuses to replace a file that may be written, or another program that holds
-  // it for longer than is waited, leaves the file to be written over.
-  const bool stillThere = examined_ != nullptr && steps_.Probe(target_.native(), false).ok();
+  // it for longer than is waited, leaves the file to be written over. Where the old file is gone
+  // after all, the new one is what is left of the part, and it stays; so it does beside a file that
+  // another program made where there was none.
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  if (stillThere && refused) return CopyOver();
-  // Where the old file is gone after all, the new one is what is left of the part, and it stays;
-  // so it does beside a file that another program made where there was none.
-  if (examined_ != nullptr && !stillThere) return KeepTheNewFile();
-  if (replaced.Is(os::Failure::kNameTaken)) return KeepTheNewFile();
-  return Discard();
+  if (examined_ == nullptr) {
+    return replaced.Is(os::Failure::kNameTaken) ? Ending::kKeptTheNewPart : Ending::kFailed;
+  }
+  if (!StillNamesTheExamined(false)) return Ending::kKeptTheNewPart;
+  return refused ? CopyOver() : Ending::kFailed;
 }
 
 // One attempt to put the new file in the target's place, or to give it the name where there was
@@ -463,7 +515,8 @@ os::Status OutputFile::TakeThePlace() const {
   const os::Status movable = steps_.MayBeMoved(target_.native());
   if (movable.Is(os::Failure::kHeld)) return movable;
   const os::Status replaced = steps_.Replace(made, target_.native());
-  // The system moved the file aside and could not put the new one in its place.
+  // A file removed meanwhile leaves the name to the new file, where a system replaces only a file
+  // that is there.
   if (replaced.Is(os::Failure::kNotFound)) return steps_.Move(made, target_.native());
   return replaced;
 }
@@ -477,42 +530,51 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
          steps_.FlushFileSystemOf(newFile).ok();
 }
 
-// The finished new file is copied over the file examined, once room for it is taken, and the file
-// is then cut to its length, given back what the writes cleared and flushed. Only the copy can
-// leave the file torn, and the new file is then kept. What the name leads to is looked at again
-// unless `given`.
-bool OutputFile::CopyOver(Reexamined* given) {
-  if (writeFailed_ || (new_->stream() != nullptr && std::fflush(new_->stream()) != 0)) {
-    return Discard();
+// The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
+// is kept. It is then copied over the file examined, alone of the saves, once room for it is
+// taken, and the file is cut to its length, given back what the writes cleared and flushed. Only
+// the copy can leave the file torn, and the new file is then kept; so it is where the name leads
+// to another file once the copy is done. What the name leads to is looked at again unless `given`.
+OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
+  if (writeFailed_) return Ending::kFailed;
+  // Only a system that renames no open file closed it, once it was on the disk, and it is opened
+  // again where its name still leads to it: another file in its place is neither copied nor
+  // removed.
+  if (new_->stream() == nullptr) {
+    if (!new_->Reopen()) return Ending::kFailed;
+  } else if (!steps_.FlushToDisk(new_->stream()).ok()) {
+    return Ending::kFailed;
   }
-  // A new file that was closed for the replacing is opened again, where its name still leads to
-  // it: another file in its place is neither copied nor removed.
-  if (new_->stream() == nullptr && !new_->Reopen()) return false;
   Reexamined looked;
-  if (given == nullptr) looked = Reexamine();
-  Reexamined& now = given != nullptr ? *given : looked;
+  if (given == nullptr || !given->writer.IsOpen()) looked = Reexamine();
+  Reexamined& now = given != nullptr && given->writer.IsOpen() ? *given : looked;
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
   if (!now.writer.IsOpen()) {
-    return now.name == Reexamined::Name::kTheFile ? Discard() : KeepTheNewFile();
+    return now.name == Reexamined::Name::kTheFile ? Ending::kFailed : Ending::kKeptTheNewPart;
   }
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok() || !TakeRoomFor(to.get(), written_)) {
-    return Discard();
+  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
+    return Ending::kFailed;
   }
+  // The access to give back is the file's just before the writes clear some of it.
+  std::shared_ptr<const os::Protection> before;
+  if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
+  if (!TakeRoomFor(to.get(), written_)) return Ending::kFailed;
   const bool cut = CopyInto(to.get()) && steps_.Cut(to.get(), written_).ok();
-  if (cut && now.protection != nullptr) steps_.GiveBackClearedBits(to.get(), *now.protection);
+  if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
   const bool flushed = cut && steps_.FlushToDisk(to.get()).ok();
   const bool closed = os::CloseStream(to);
-  if (!flushed || !closed) return KeepTheNewFile();
-  Discard();
-  return true;
+  return flushed && closed && StillNamesTheExamined(false) ? Ending::kSaved
+                                                           : Ending::kKeptTheNewPart;
 }
 
 // Copies the new file's bytes to the front of `to`, through a small buffer, so that the copy holds
-// none of the file in memory.
+// none of the file in memory. A write that a signal cut short is made again from the start of its
+// piece: each piece is flushed, so that the C library holds none of the bytes before it.
 bool OutputFile::CopyInto(std::FILE* to) const {
   constexpr size_t kPiece = size_t{1} << 18;
+  constexpr int kAttempts = 100;
   const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
   std::FILE* const from = new_->stream();
   if (std::fflush(from) != 0 || !steps_.Seek(from, 0).ok()) return false;
@@ -521,24 +583,23 @@ bool OutputFile::CopyInto(std::FILE* to) const {
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer->data(), piece), done);
     if (done != piece) return false;
-    steps_.WriteTo(to, std::span(buffer->data(), piece), done);
-    if (done != piece) return false;
+    for (int attempt = 0;; ++attempt) {
+      const os::Status written = steps_.WriteTo(to, std::span(buffer->data(), piece), done);
+      if (written.ok() && done == piece && std::fflush(to) == 0) break;
+      if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
+      std::clearerr(to);
+      if (!steps_.Seek(to, copied).ok()) return false;
+    }
     copied += piece;
   }
   return true;
 }
 
-// Closes and removes the new file.
-bool OutputFile::Discard() {
+// Where the way left the new file, if it made one: removed, unless the save kept it.
+bool OutputFile::End(Ending ending) {
+  if (ending == Ending::kKeptTheNewPart && new_ != nullptr) new_->Keep(target_.native());
   new_.reset();
-  return false;
-}
-
-// Fails the save, keeping the finished new file, which may be all that is left of the part.
-bool OutputFile::KeepTheNewFile() {
-  new_->Keep();
-  new_.reset();
-  return false;
+  return ending == Ending::kSaved;
 }
 
 }  // namespace Tessra

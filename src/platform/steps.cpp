@@ -1,6 +1,7 @@
 // The system's own steps, as a save takes them.
 
 #include <atomic>
+#include <cerrno>
 
 #include "platform/file_system.h"
 
@@ -16,9 +17,17 @@ Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) {
   return done == bytes.size() ? Status() : LastFailure();
 }
 
+// A read that a signal cut short goes on where it stopped: what it read is kept, and nothing that
+// the C library holds is lost.
 Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
-  done = into.empty() ? 0 : std::fread(into.data(), 1, into.size(), file);
-  return done == into.size() || std::feof(file) != 0 ? Status() : LastFailure();
+  done = 0;
+  while (done < into.size()) {
+    done += std::fread(into.data() + done, 1, into.size() - done, file);
+    if (done == into.size() || std::feof(file) != 0) break;
+    if (errno != EINTR) return LastFailure();
+    std::clearerr(file);
+  }
+  return {};
 }
 
 Steps& Steps::System() {
@@ -62,9 +71,10 @@ Status Steps::StreamOver(File& file, Stream& stream, bool reading) {
 Status Steps::GiveProtection(std::FILE* file, const Protection& wanted) {
   return os::GiveProtection(file, wanted);
 }
-Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& wanted) {
-  return os::GiveBackClearedBits(file, wanted);
+Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& before) {
+  return os::GiveBackClearedBits(file, before);
 }
+Status Steps::Lock(std::FILE* file) { return os::Lock(file); }
 Status Steps::Reserve(std::FILE* file, uint64_t size) { return os::Reserve(file, size); }
 uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }
 Status Steps::Replace(const NativePath& file, const NativePath& target) {

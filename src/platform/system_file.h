@@ -19,6 +19,7 @@ enum class Failure {
   kNoRoom,        // a full disk, a quota or the process's file size limit
   kWouldBlock,    // another program holds the file under a lease, which it is asked to give up
   kHeld,          // another program holds the file open without sharing it
+  kInterrupted,   // by a signal, part way
   kNotSupported,  // by this file system or in this place: a file system that may not be written,
                   // a name too long for it, a rename across file systems or over a mount point
   kOther,

@@ -374,13 +374,27 @@ Contents SaveOldOverNew(const std::string& path, int version) {
 }
 
 // The names in the folder that a save which failed after the part was built keeps it under, beside
-// the file: the file's name, the library, the process and a number.
+// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
 std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  const fs::path named(name);
+  const std::string start = named.stem().string() + ".kept-";
   std::vector<std::string> kept;
   for (const std::string& file : NamesIn(folder)) {
-    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) kept.push_back(file);
+    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
+      kept.push_back(file);
+    }
   }
   return kept;
+}
+
+// The names in the folder of the new files that the part is being written into: the file's name,
+// the library, the process, a number and ".tmp".
+std::vector<std::string> NewFilesIn(const std::string& folder, const std::string& name) {
+  std::vector<std::string> made;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(name + ".tvx-") && file.ends_with(".tmp")) made.push_back(file);
+  }
+  return made;
 }
 
 // Where the copy over a file fails after its first byte, the finished new part is kept beside the
@@ -403,7 +417,7 @@ TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
     ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
     EXPECT_EQ(fs::file_size(folder.PathOf(kept[0])), contents.newSize);
     EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", kept[0], "b.prt"));
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre(kept[0], "a.prt", "b.prt"));
   }
 }
 
@@ -826,7 +840,7 @@ TEST(Replace, NoOtherProgramReachesTheNewFileWhileThePartIsBuilt) {
     {
       FileFaults faults;
       faults.afterExamining = [&] {
-        const std::vector<std::string> made = KeptNewFilesIn(folder.path(), "a.prt");
+        const std::vector<std::string> made = NewFilesIn(folder.path(), "a.prt");
         ASSERT_EQ(made.size(), 1U);
         const std::wstring name = fs::path(folder.PathOf(made[0])).wstring();
         const HANDLE other = CreateFileW(name.c_str(), GENERIC_READ,
@@ -1018,23 +1032,28 @@ TEST(Replace, SavesThroughALinkToAPathNearTheLongest) {
 }
 
 // A folder that fails to flush once the new file is in place fails the save, though the file then
-// holds the whole new part, as the headers tell.
+// holds the whole new part, as the headers tell; a file system that cannot flush a folder saves.
 TEST(Replace, AFolderThatFailsToFlushFailsTheSaveWithTheNewPartInPlace) {
   for (const int version : {kV15, kNx5, kNx12}) {
-    SCOPED_TRACE(testing::Message() << "version " << version);
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const Contents contents = SaveOldOverNew(path, version);
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
-    {
-      FileFaults faults;
-      faults.failFolderFlush = true;
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    for (const bool unsupported : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "version " << version
+                   << (unsupported ? ", a file system that cannot flush a folder" : ""));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("a.prt");
+      const Contents contents = SaveOldOverNew(path, version);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        faults.failFolderFlush = !unsupported;
+        faults.folderFlushUnsupported = unsupported;
+        EXPECT_EQ(TVX_CloseAllFiles(), unsupported ? TVX_NO_ERROR : TVX_FILE_ERROR);
+      }
+      EXPECT_EQ(fs::file_size(path), contents.newSize);
+      EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    EXPECT_EQ(fs::file_size(path), contents.newSize);
-    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
   }
 }
 
@@ -1075,6 +1094,9 @@ int SaveAs(const People& people, const std::string& path, int version, int lines
            const std::function<void(FileFaults&)>& arrange = {}) {
   const pid_t child = fork();
   if (child == 0) {
+    // A save that hangs ends the child, and fails the test, rather than the test run.
+    constexpr unsigned kLongestSave = 150;
+    alarm(kLongestSave);
     const gid_t groups[] = {people.project};
     if (setgroups(1, groups) != 0 || setgid(people.saversGroup) != 0 || setuid(people.saver) != 0) {
       _exit(100);
@@ -1453,9 +1475,10 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
   }
 }
 
-// A new file that must be opened again to be copied over the file, since the system refused to put
-// it in the file's place, is copied only where its name still leads to it: another user who may
-// write the folder can put a link to what the saver alone may read in its place meanwhile.
+// A new file that the system refused to put in the file's place is copied over the file from the
+// file that the save made, which it holds open, and never found again by its name: another user
+// who may write the folder can put a link to what the saver alone may read there meanwhile, and
+// that link is neither followed nor removed.
 TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1483,14 +1506,17 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
                    [&](FileFaults& faults) {
                      faults.beforeReplace = [&] {
-                       const std::vector<std::string> made = KeptNewFilesIn(folder, "a.prt");
+                       const std::vector<std::string> made = NewFilesIn(folder, "a.prt");
                        if (made.size() != 1) _exit(106);
                        fs::create_symlink(secret, folder + "/swapped");
                        fs::rename(folder + "/swapped", folder + "/" + made[0]);
                      };
                    }),
-            TVX_FILE_ERROR);
-  EXPECT_EQ(BytesOf(mounted), contents.old);
+            TVX_NO_ERROR);
+  EXPECT_EQ(fs::file_size(mounted), contents.newSize);
+  EXPECT_EQ(ReadPart(mounted).Main().records.size(), contents.newRecords);
+  EXPECT_EQ(BytesOf(secret), std::vector<uint8_t>(contents.old.size(), 's'));
+  EXPECT_EQ(NewFilesIn(folder, "a.prt").size(), 1U) << "the link is left";
 }
 
 // A link is followed when the part is saved. One whose file went during the session is written
@@ -1609,7 +1635,7 @@ TEST(Replace, MakesTheNewFileInTheSystemsFolderWhereTheCallersTakesNone) {
                   },
                   [&](FileFaults& faults) {
                     faults.afterExamining = [&] {
-                      if (KeptNewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
+                      if (NewFilesIn(system, "a.prt").size() != 1) _exit(kNotMadeThere);
                     };
                   }),
               TVX_NO_ERROR);
@@ -1893,6 +1919,295 @@ TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
       EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
     }
   }
+}
+
+// The files of a save that another program acts on at one moment of it.
+struct Scene {
+  std::string folder;
+  std::string path;   // the part's file
+  std::string other;  // another file of the saver's
+  std::string saved;  // the name that the part is created and saved under
+  Contents contents;
+
+  size_t RecordsAt(const std::string& at) const { return ReadPart(at).Main().records.size(); }
+  // The one new part that the save kept beside the file.
+  size_t KeptRecords() const {
+    const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
+    return kept.size() == 1 ? RecordsAt(folder + "/" + kept[0]) : 0;
+  }
+};
+
+std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
+
+// What another program does at one moment of a save, and what must hold after it.
+struct Moment {
+  const char* what;
+  bool secondName;  // written over from a new file; else replaced by it
+  mode_t mode;
+  bool asRoot;  // else as an ordinary user
+  // Before the save, in the saver's process.
+  void (*before)(const Scene&);
+  void (*arrange)(const Scene&, FileFaults&);
+  int result;
+  void (*after)(const Scene&);
+  bool throughALinkToADevice = false;  // else created and saved under the part's name
+};
+
+constexpr int kNotFlushed = 107;
+
+const Moment kMoments[] = {
+    {"chmod 600 as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0600); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"chmod u-s as room is taken before the copy, by root", true, 04755, true, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0755); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0755); }},
+    {"chmod 600 as the new file is flushed, before the rename", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atFlushOfNewFile = [&] { chmod(scene.path.c_str(), 0600); };
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"a second name added as the new file is made", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterExamining = [&] { fs::create_hard_link(scene.path, scene.folder + "/b.prt"); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+     }},
+    {"the part removed and another file written in its place as the new file is made", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterExamining = [&] {
+         fs::remove(scene.path);
+         std::ofstream(scene.path) << "another program's";
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a pipe at the new file's name, where the rename is refused as over a mount", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kNotSupported, EBUSY);
+       faults.atRefusedReplace = [&] {
+         const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+         if (made.size() != 1) _exit(106);
+         fs::remove(scene.folder + "/" + made[0]);
+         mkfifo((scene.folder + "/" + made[0]).c_str(), 0600);
+       };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(NewFilesIn(scene.folder, "t.prt").size(), 1U) << "the pipe is left";
+     }},
+    {"the new file on the disk before room is taken on the file", true, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atReserve = [&] {
+         if (!faults.flushedBeforeReserve) _exit(kNotFlushed);
+       };
+     },
+     TVX_NO_ERROR, nullptr},
+    {"the name given to another file as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { fs::rename(scene.other, scene.path); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("other"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a signal that cuts the first write over the file short", true, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) { faults.interruptWriteOver = true; },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
+    {"a link to a device swapped for a link to a file once the device is examined", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterDescribing = [&] {
+         fs::create_symlink(scene.other, scene.folder + "/swapped");
+         fs::rename(scene.folder + "/swapped", scene.saved);
+       };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(BytesOf(scene.other), BytesOfText("other")); }, true},
+    {"a pipe with a reader in the part's place", false, 0644, false,
+     [](const Scene& scene) {
+       fs::remove(scene.path);
+       if (mkfifo(scene.path.c_str(), 0644) != 0 ||
+           open(scene.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) < 0) {
+         _exit(108);
+       }
+     },
+     nullptr, TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_TRUE(fs::is_fifo(scene.path)); }},
+};
+
+// Nothing that a save saw when it began is taken for true at the end without looking again, and
+// nothing is found again by its name; as the saver, or as root where the system keeps what root's
+// writes would clear.
+TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> strangers = StrangersToThisMachine();
+  ASSERT_TRUE(strangers);
+  for (const Moment& moment : kMoments) {
+    SCOPED_TRACE(moment.what);
+    const ScratchFolder scratch;
+    Scene scene;
+    scene.folder = SharedFolderIn(scratch);
+    scene.path = scene.folder + "/t.prt";
+    scene.other = scene.folder + "/other";
+    scene.saved = scene.path;
+    scene.contents = SaveOldOverNew(scene.path, kNx12);
+    const People people = moment.asRoot ? People{0, 0, 0, strangers->colleague} : *strangers;
+    Share(scene.folder, scene.path,
+          {"", 0777, nullptr, &People::saver, &People::saversGroup, moment.mode, false,
+           moment.secondName},
+          people);
+    std::ofstream(scene.other) << "other";
+    ASSERT_EQ(chown(scene.other.c_str(), people.saver, people.saversGroup), 0);
+    ASSERT_EQ(chmod(scene.other.c_str(), 0600), 0);
+    if (moment.throughALinkToADevice) {
+      scene.saved = scene.folder + "/d.prt";
+      fs::create_symlink("/dev/null", scene.saved);
+    }
+
+    EXPECT_EQ(SaveAs(
+                  people, scene.saved, kNx12, kNewLines, std::nullopt,
+                  [&] {
+                    if (moment.before != nullptr) moment.before(scene);
+                  },
+                  [&](FileFaults& faults) {
+                    if (moment.arrange != nullptr) moment.arrange(scene, faults);
+                  }),
+              moment.result);
+    if (moment.after != nullptr) moment.after(scene);
+  }
+}
+
+// Two saves over one file with a second name at once follow each other, so that the file is one
+// whole part: here the longer one is held up once its first bytes are copied over the file, and
+// the shorter one begins its save then.
+TEST(Replace, SavesOverOneFileAtOnceLeaveOneWholePart) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  const std::string second = folder.PathOf("b.prt");
+  struct Part {
+    int lines;
+    uintmax_t size = 0;
+    size_t records = 0;
+  };
+  Part parts[] = {{20'000}, {kNewLines}};
+  for (Part& part : parts) {
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(part.lines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    part.size = fs::file_size(path);
+    part.records = ReadPart(path).Main().records.size();
+  }
+  ASSERT_GT(parts[0].size, 2 * (uintmax_t{1} << 18)) << "more than one piece of the copy";
+  fs::create_hard_link(path, second);
+
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+    std::array<int, 2> go = {};
+    ASSERT_EQ(pipe(go.data()), 0);
+    const auto save = [&](const Part& part, bool longer) {
+      const pid_t child = fork();
+      if (child != 0) return child;
+      alarm(60);
+      if (Create(path, kNx12) != TVX_NO_ERROR || AddLines(part.lines) != TVX_NO_ERROR) _exit(100);
+      FileFaults faults;
+      char sign = 'g';
+      if (longer) {
+        faults.afterFirstWriteOver = [&] {
+          if (write(go[1], &sign, 1) != 1) _exit(101);
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+      } else if (read(go[0], &sign, 1) != 1) {
+        _exit(102);
+      }
+      _exit(static_cast<int>(TVX_CloseAllFiles()));
+    };
+    const pid_t children[] = {save(parts[0], true), save(parts[1], false)};
+    close(go[0]);
+    close(go[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == TVX_NO_ERROR) << status;
+    }
+    const uintmax_t size = fs::file_size(path);
+    const Part& whole = size == parts[0].size ? parts[0] : parts[1];
+    EXPECT_EQ(size, whole.size);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), whole.records);
+    EXPECT_EQ(BytesOf(second), BytesOf(path));
+  }
+}
+
+// A new part that a failed save keeps is named so that it cannot be taken for what a save cut
+// short leaves: the stem of the file's name, ".kept-", the process and a number, then the
+// extension; a name that would be too long is cut at a character.
+TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
+  const ScratchFolder folder;
+  const std::string pid = std::to_string(getpid());
+  // Two-byte characters where the name is cut.
+  std::string accents;
+  for (int character = 0; character < 25; ++character) accents += "\xC3\xA9";
+  struct Name {
+    std::string file;
+    std::string keptStart;
+    std::string keptEnd;
+  };
+  const Name names[] = {
+      {"t.prt", "t.kept-" + pid + "-", ".prt"},
+      {"t", "t.kept-" + pid + "-", ""},
+      {std::string(250, 'n') + ".prt", std::string(255 - 4 - 6 - pid.size() - 9, 'n'), ".prt"},
+      {std::string(200, 'n') + accents + ".prt", std::string(200, 'n'), ".prt"},
+  };
+  // From the folder, so that the longest names fit in a path.
+  const fs::path was = fs::current_path();
+  fs::current_path(folder.path());
+  for (const Name& name : names) {
+    SCOPED_TRACE(name.file.substr(0, 10));
+    const std::string& path = name.file;
+    SaveEmptyPart(path, kNx12);
+    fs::create_hard_link(path, folder.PathOf("second"));
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.copyRoom = 100;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    std::vector<std::string> kept;
+    for (const std::string& file : NamesIn(folder.path())) {
+      if (file != name.file && file != "second") kept.push_back(file);
+    }
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_LE(kept[0].size(), 255U);
+    EXPECT_TRUE(kept[0].starts_with(name.keptStart)) << kept[0];
+    EXPECT_TRUE(kept[0].ends_with(name.keptEnd)) << kept[0];
+    const size_t mark = kept[0].find(".kept-" + pid + "-");
+    ASSERT_NE(mark, std::string::npos) << kept[0];
+    if (name.file.find('\xC3') != std::string::npos) {
+      EXPECT_EQ((mark - name.keptStart.size()) % 2, 0U) << "cut between two characters";
+    }
+    EXPECT_GT(ReadPart(folder.PathOf(kept[0])).Main().records.size(), 0U);
+    for (const std::string& file : NamesIn(folder.path())) fs::remove(folder.PathOf(file));
+  }
+  fs::current_path(was);
 }
 
 // Takes a read lease on the file in a process of its own, and gives it up a second after another

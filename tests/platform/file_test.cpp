@@ -22,6 +22,9 @@
 #ifdef __linux__
 #include <sys/resource.h>
 #endif
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace Tessra {
 namespace {
@@ -84,6 +87,21 @@ TEST(File, AMoveLeavesAFileThatTookTheNameMeanwhile) {
   EXPECT_TRUE(os::Move(*os::ToNative(made), *os::ToNative(target)).ok());
   EXPECT_THAT(ReadWholeFile(target).bytes, testing::ElementsAre('n', 'e', 'w'));
 }
+
+#ifndef _WIN32
+// A flush to the disk asks the system for it, which a pipe refuses, though the C library's buffer
+// reaches it.
+TEST(File, AFlushToTheDiskAsksTheSystem) {
+  std::array<int, 2> ends = {};
+  ASSERT_EQ(pipe(ends.data()), 0);
+  os::File reader(ends[0]);
+  os::File writer(ends[1]);
+  os::Stream stream;
+  ASSERT_TRUE(os::StreamOver(writer, stream).ok());
+  ASSERT_EQ(std::fputc('a', stream.get()), 'a');
+  EXPECT_FALSE(os::FlushToDisk(stream.get()).ok());
+}
+#endif
 
 // A read that fails is remembered, so that what was learnt from the file is not kept for it.
 TEST(File, RemembersThatAReadFailed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 namespace Tessra {
@@ -28,7 +29,17 @@ FileFaults::FileFaults() : outer_(os::Steps::InUse()) { os::Steps::Use(this); }
 
 FileFaults::~FileFaults() { os::Steps::Use(&outer_); }
 
+os::Status FileFaults::Describe(intptr_t file, os::Examined& examined) {
+  const os::Status described = os::Steps::Describe(file, examined);
+  if (described.ok()) RunOnce(afterDescribing, described_);
+  return described;
+}
+
 os::Status FileFaults::Reserve(std::FILE* file, uint64_t size) {
+  if (!newFiles_.contains(file) && !std::exchange(ranReserve_, true)) {
+    flushedBeforeReserve = flushedNew_;
+    if (atReserve) atReserve();
+  }
   if (failReserve) return {os::Failure::kNoRoom, 0};
   return os::Steps::Reserve(file, size);
 }
@@ -46,14 +57,23 @@ os::Status FileFaults::StreamOver(os::File& file, os::Stream& stream, bool readi
 }
 
 os::Status FileFaults::Replace(const os::NativePath& file, const os::NativePath& target) {
-  return failReplace ? kFailed : os::Steps::Replace(file, target);
+  if (!failReplace) return os::Steps::Replace(file, target);
+  RunOnce(atRefusedReplace, ranRefusal_);
+  return refusal;
 }
 
+// Also the rename that keeps a new part, which no fault refuses.
 os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& target) {
-  return failReplace ? kFailed : os::Steps::Move(file, target);
+  if (!failReplace || target.find(os::NativePath(std::filesystem::path(".kept-").native())) !=
+                          os::NativePath::npos) {
+    return os::Steps::Move(file, target);
+  }
+  RunOnce(atRefusedReplace, ranRefusal_);
+  return refusal;
 }
 
 os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
+  if (folderFlushUnsupported) return {os::Failure::kNotSupported, 0};
   return failFolderFlush ? kFailed : os::Steps::FlushFolder(folder);
 }
 
@@ -62,8 +82,17 @@ os::Status FileFaults::FlushFileSystemOf(const os::File& file) {
 }
 
 os::Status FileFaults::FlushToDisk(std::FILE* file) {
+  if (newFiles_.contains(file)) RunOnce(atFlushOfNewFile, ranFlush_);
   const os::Status flushed = os::Steps::FlushToDisk(file);
+  if (newFiles_.contains(file) && flushed.ok() && !failFlush) flushedNew_ = true;
   return failFlush ? kFailed : flushed;
+}
+
+// Where the new file stays open as it takes the file's place, this is just before.
+os::Status FileFaults::Duplicate(std::FILE* stream, os::File& file) {
+  const os::Status duplicated = os::Steps::Duplicate(stream, file);
+  if (duplicated.ok() && newFiles_.contains(stream)) RunOnce(beforeReplace, replacing_);
+  return duplicated;
 }
 
 // Only the bytes that fit reach the file; the rest fail as on a full disk.
@@ -72,7 +101,13 @@ os::Status FileFaults::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, 
   const uint64_t at = PositionIn(file);
   const auto size =
       static_cast<size_t>(std::min<uint64_t>(bytes.size(), fits - std::min(fits, at)));
+  const bool overTheFile = !newFiles_.contains(file);
+  if (overTheFile && interruptWriteOver && !std::exchange(interrupted_, true)) {
+    os::Steps::WriteTo(file, bytes.first(std::min(size, bytes.size() / 2)), done);
+    return {os::Failure::kInterrupted, 0};
+  }
   const os::Status written = os::Steps::WriteTo(file, bytes.first(size), done);
+  if (overTheFile && done > 0) RunOnce(afterFirstWriteOver, wroteOver_);
   return written.ok() && done < bytes.size() ? os::Status(os::Failure::kNoRoom, 0) : written;
 }
 

@@ -20,21 +20,34 @@ class FileFaults : public os::Steps {
   FileFaults& operator=(const FileFaults&) = delete;
   ~FileFaults() override;
 
-  uint64_t room = UINT64_MAX;        // the bytes of a file that fit on the disk
-  bool failFlush = false;            // of a file to the disk, in every way
-  bool failStream = false;           // the stream over the new file of a save, once it is made
-  bool failReplace = false;          // the step that puts the new file in place
-  bool failFolderFlush = false;      // once that step is done, where the system flushes the folder
-  bool failFileSystemFlush = false;  // where the folder cannot be flushed and its file system is
-  uint64_t copyRoom = UINT64_MAX;    // the bytes that reach the file itself, in a copy over it
-  bool failReserve = false;          // the room taken before the file is written over
+  uint64_t room = UINT64_MAX;    // the bytes of a file that fit on the disk
+  bool failFlush = false;        // of a file to the disk, in every way
+  bool failStream = false;       // the stream over the new file of a save, once it is made
+  bool failReplace = false;      // the step that puts the new file in place
+  bool failFolderFlush = false;  // once that step is done, where the system flushes the folder
+  bool folderFlushUnsupported = false;  // as on a file system that cannot flush a folder
+  bool failFileSystemFlush = false;     // where the folder cannot be flushed and its file system is
+  uint64_t copyRoom = UINT64_MAX;       // the bytes that reach the file itself, in a copy over it
+  bool failReserve = false;             // the room taken before the file is written over
+  bool interruptWriteOver = false;      // the first write over the file, cut short by a signal
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
-  // Runs once, when the new file is closed, just before it takes the file's place, as another
-  // program might.
+  // Runs once, just before the new file takes the file's place, once it has the file's access and
+  // is on the disk, as another program might.
   std::function<void()> beforeReplace;
+  // Each runs once, at its moment, as another program might.
+  std::function<void()> atFlushOfNewFile;  // as the new file is flushed to the disk, the first time
+  std::function<void()> atReserve;         // as room is taken on the file that is written over
+  std::function<void()> atRefusedReplace;  // where failReplace refuses to put the new file in place
+  std::function<void()> afterDescribing;   // once the file at the part's name is described
+  std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
+  // The answer of a refused Replace or Move.
+  os::Status refusal = os::Status(os::Failure::kOther, 0);
+  // Whether the new file was flushed to the disk before room was taken on the file written over.
+  bool flushedBeforeReserve = false;
 
+  os::Status Describe(intptr_t file, os::Examined& examined) override;
   os::Status Reserve(std::FILE* file, uint64_t size) override;
   os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override;
   os::Status Replace(const os::NativePath& file, const os::NativePath& target) override;
@@ -42,6 +55,7 @@ class FileFaults : public os::Steps {
   os::Status FlushFolder(const os::NativePath& folder) override;
   os::Status FlushFileSystemOf(const os::File& file) override;
   os::Status FlushToDisk(std::FILE* file) override;
+  os::Status Duplicate(std::FILE* stream, os::File& file) override;
   os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override;
   bool CloseStream(os::Stream& stream) override;
 
@@ -50,6 +64,13 @@ class FileFaults : public os::Steps {
   std::set<std::FILE*> newFiles_;  // the streams over new files, which are read as well
   bool examined_ = false;          // whether afterExamining has run
   bool replacing_ = false;         // whether beforeReplace has run
+  bool flushedNew_ = false;        // whether a new file was flushed to the disk
+  bool ranFlush_ = false;
+  bool ranReserve_ = false;
+  bool ranRefusal_ = false;
+  bool described_ = false;
+  bool wroteOver_ = false;
+  bool interrupted_ = false;
 };
 
 }  // namespace Tessra
