@@ -639,7 +639,8 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int 
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,
                                              double* const origin, unsigned int* tag);
-/// Creates a tolerance feature with a tolerance of size. Like all GD&T, for NX 5 to NX 12, else 17.
+/// Creates a tolerance feature with a tolerance of size. As every TVX_GDT_ call, for NX 5 to NX 12,
+/// else 17.
 /// Returns 46 without a name, 48 for a name in use, 49 when the faces are none or not all solid
 /// faces, 47 for a face of another feature. Solid faces come only from the kernel's bodies (see
 /// TVX_ModlAskBodyFaces()): without a kernel every tolerance feature gives 49.
