@@ -146,11 +146,13 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// read from it at the end, so that a change made meanwhile stays. A file that another program
 /// holds under a lease is waited for.
 ///
-/// A save that returns 8 has left the old part, except where writing over tore it, and except
-/// where the new file was put in place but its folder, and on Linux its file system, could not be
-/// flushed to the disk: the file then holds the whole new part, and the old one is gone, though
-/// after a crash of the system the folder may name the old file again. See TVX_CloseFile() for the
-/// new part that a failed save keeps.
+/// A save that returns 8 has left the old part as it was, except in three cases: where the copy
+/// over the old file failed part way and tore it; where the file's name no longer led to the file
+/// that the save began with, which is then left untouched under any other name it has; and where
+/// the new file was put in place but its folder, and on Linux its file system, could not be flushed
+/// to the disk: the file then holds the whole new part, and the old one is gone, though after a
+/// crash of the system the folder may name the old file again. See TVX_CloseFile() for the new
+/// part that the first two keep, and for what a crash leaves.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -167,10 +169,24 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// A save that returns 8 after the whole new part was made, because the copy over the old file
 /// failed part way or because the file's name no longer led to the file that the save began with
 /// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
-/// left untouched), keeps the new part in a file of its own: the part's file name followed by
-/// ".tvx-", the process's id, a number and ".tmp", in the part's folder or, where that takes no new
-/// file, in the folder of TVX_SetTempFolder() or the system's; where the part's name is a link, the
-/// name and folder are those of the file that it leads to. No other failed save leaves such a file.
+/// left untouched), keeps the new part in a file of its own, in the folder where the new file was
+/// made: the part's folder or, where that takes no new file, the folder of TVX_SetTempFolder() or
+/// the system's. It is named after the part's file, with ".kept-", the process's id, "-" and a
+/// number put before the extension, so that it reads as a part: gear.kept-4242-17.prt for
+/// gear.prt. Where the part's name is a link, the folder and the name are those of the file that it
+/// leads to. Where that renaming fails, the file keeps the name that it had while it was written:
+/// the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp". Only its
+/// maker may read it (mode 0600 on POSIX systems, a DACL that lets in its owner alone on Windows),
+/// unless the save had given it the old file's access already, or there was no old file when the
+/// save began, in which case it was made as any new file in that folder is. No other failed save
+/// leaves a file.
+///
+/// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
+/// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). It may
+/// be empty or torn, and nothing reads it again: it may be removed once the process whose id it
+/// bears no longer runs. Only a crash while the old file is written over, as TVX_CreateFile()
+/// tells, tears the part's file; where the new part was being copied from such a new file, that
+/// file held the whole new part when the copy began.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
