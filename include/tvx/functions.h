@@ -19,7 +19,8 @@
 namespace Tessra {
 
 /// The library's one session. Registering a kernel, changing a setting or creating a part starts
-/// it; CloseAllParts() ends it. Without a session the calls that need one return 9.
+/// it; CloseAllParts() ends it, and forgets the kernel and the settings, which a later session is
+/// given anew. Without a session the calls that need one return 9.
 class TVX_API TVX {
  public:
   /// Returns the library's version.
@@ -33,11 +34,17 @@ class TVX_API TVX {
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
-  /// Names a folder for temporary files, for the rest of the session. A save writes its new file
-  /// beside the part's own; only where that folder takes no new file is the new file made here, or,
-  /// where this one is unset or takes none either, in the system's folder for temporary files, and
-  /// removed once it is copied over the part (see TVX_CloseFile() for a failed save, which may keep
-  /// it). It may be left unset. Returns 4 for null, 6 when it does not exist.
+  /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it. A
+  /// save writes its new file beside the part's own; only where that folder takes no new file is
+  /// the new file made here, or, where this one is unset or takes none either, in the system's
+  /// folder for temporary files (TMPDIR or /tmp on POSIX systems), and removed once it is copied
+  /// over the part (see TVX_CloseFile() for a failed save, which may keep it). It may be left
+  /// unset. Returns 4 for null and 6 when nothing of that name exists. Any name that exists is
+  /// taken with 0, also that of a file that is not a folder, and stored as given, so that a
+  /// relative name is taken from the current folder when a part is saved. This folder takes no new
+  /// file, and a save goes on to the system's, where it is a file, where it has gone or where the
+  /// saver may not add files to it. A folder that takes the new file but has no room for the part
+  /// fails the save with 8 and leaves the old part as it was, without trying the system's folder.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
