@@ -127,16 +127,20 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 ///
 /// Closing the part saves it: a new file is written beside the old one and put in its place once
 /// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
-/// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid and
-/// sticky bits, on POSIX systems its access ACL and extended attributes, and on Linux the file
-/// flags that chattr sets, and on Windows its owner, DACL and attributes such as hidden; entries
-/// that the folder's default ACL gave the new file are taken away.
+/// given all that the saver can see of who may use the old one and how: its owner, group and mode
+/// with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
+/// attributes, and on Linux the file flags that chattr sets, and on Windows its owner, DACL and
+/// attributes such as hidden; entries that the folder's default ACL gave the new file are taken
+/// away. Linux shows the trusted.* extended attributes only to a process with CAP_SYS_ADMIN, such
+/// as root's, so a new file that an ordinary user's save puts in the old one's place has none.
 /// Where the new file cannot take the old one's place unseen, the part is still built into a new
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
 /// file is then copied over the old one, which is cut to its new length and flushed. Room for the
 /// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
-/// longer than the process may write, fails the save with the old part whole. A part longer than
-/// the process may write fails its save in every way, before the write that would pass the limit.
+/// longer than the process may write, fails the save with the old part whole; on a file system
+/// that copies on write, as btrfs and ZFS do, room taken so does not promise room for the copy. A
+/// part longer than the process may write fails its save in every way, before the write that would
+/// pass the limit.
 /// Only the copy can tear the old part: a failure part way, on a failing device or in a crash,
 /// leaves some of the new bytes and some of the old. That is so in a folder that takes no new files
 /// (one that the saver may only read, or a sticky folder holding another user's file), for a file
