@@ -194,10 +194,10 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). It may
-/// be empty or torn, and nothing reads it again: it may be removed once the process whose id it
-/// bears no longer runs. Only a crash while the old file is written over, as TVX_CreateFile()
-/// tells, tears the part's file; where the new part was being copied from such a new file, that
-/// file held the whole new part when the copy began.
+/// be empty or torn, and nothing reads it again: unless a failed save kept it, as above, it may be
+/// removed once the process whose id it bears no longer runs. Only a crash while the old file is
+/// written over, as TVX_CreateFile() tells, tears the part's file; where the new part was being
+/// copied from such a new file, that file held the whole new part when the copy began.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
