@@ -141,29 +141,32 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// that copies on write, as btrfs and ZFS do, room taken so does not promise room for the copy. A
 /// part longer than the process may write fails its save in every way, before the write that would
 /// pass the limit.
-/// Only the copy can tear the old part: a failure part way, on a failing device or in a crash,
-/// leaves some of the new bytes and some of the old. That is so in a folder that takes no new files
-/// (one that the saver may only read, or a sticky folder holding another user's file), for a file
-/// with other names (hard links), for a file whose owner, group, mode, ACL, attributes or flags a
-/// new file could not be given (another user's, or one of a group that the saver is not in), for
-/// one with a security label that a new file does not get, for a file that the system does not let
-/// a new one replace (a file mounted in place, as a container is given one), and on Windows for a
-/// file that another program holds open without letting it be moved. The folder of
-/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
-/// made anywhere, the file is written over once the whole part is made in memory, after the same
-/// room is taken. A link is followed to the file that it names when the part is saved; a link whose
+/// Only writing over can tear the old part: a failure part way, on a failing device or in a crash,
+/// leaves some of the new bytes and some of the old. The new file is copied over the old one in a
+/// folder that takes no new files (one that the saver may only read, or a sticky folder holding
+/// another user's file), for a file with other names (hard links), for a file whose owner, group,
+/// mode, ACL, attributes or flags a new file could not be given (another user's, or one of a group
+/// that the saver is not in), for one with a security label that a new file does not get, for a
+/// file that the system does not let a new one replace (a file mounted in place, as a container is
+/// given one), and on Windows for a file that another program holds open without letting it be
+/// moved. The folder of TVX_SetTempFolder() that takes no new file leaves it to the system's. Where
+/// no new file can be made anywhere, the file is written over once the whole part is made in
+/// memory, after the same room is taken; a failure or a crash part way through tears it, and leaves
+/// no new file. A link is followed to the file that it names when the part is saved; a link whose
 /// file is gone is written through, as at creation. A device or pipe is written from front to back.
 /// The file saved over is the one that the name led to when the save began, and who may use it is
 /// read from it at the end, so that a change made meanwhile stays. A file that another program
 /// holds under a lease is waited for.
 ///
-/// A save that returns 8 has left the old part as it was, except in three cases: where the copy
+/// A save that returns 8 has left the old part as it was, except in four cases: where the copy
 /// over the old file failed part way and tore it; where the file's name no longer led to the file
-/// that the save began with, which is then left untouched under any other name it has; and where
-/// the new file was put in place but its folder, and on Linux its file system, could not be flushed
-/// to the disk: the file then holds the whole new part, and the old one is gone, though after a
-/// crash of the system the folder may name the old file again. See TVX_CloseFile() for the new
-/// part that the first two keep, and for what a crash leaves.
+/// that the save began with, which is then left untouched under any other name it has; where no
+/// new file could be made anywhere and the writing over the file from memory failed part way,
+/// which tears it and keeps no new file; and where the new file was put in place but its folder,
+/// and on Linux its file system, could not be flushed to the disk: the file then holds the whole
+/// new part, and the old one is gone, though after a crash of the system the folder may name the
+/// old file again. See TVX_CloseFile() for the new part that the first two keep, and for what a
+/// crash leaves.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -184,20 +187,30 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// made: the part's folder or, where that takes no new file, the folder of TVX_SetTempFolder() or
 /// the system's. It is named after the part's file, with ".kept-", the process's id, "-" and a
 /// number put before the extension, so that it reads as a part: gear.kept-4242-17.prt for
-/// gear.prt. Where the part's name is a link, the folder and the name are those of the file that it
-/// leads to. Where that renaming fails, the file keeps the name that it had while it was written:
-/// the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp". Only its
-/// maker may read it (mode 0600 on POSIX systems, a DACL that lets in its owner alone on Windows),
-/// unless the save had given it the old file's access already, or there was no old file when the
+/// gear.prt, gear.kept-4242-17 for a name without an extension. Where the part's name is a link,
+/// the folder and the name are those of the file that it leads to. Only where the folder refuses
+/// that renaming does the kept file stay under the name that it had while it was written, the
+/// part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
+/// (gear.prt.tvx-4242-17.tmp), which a crash leaves too: it is told from a crash's leftover in that
+/// the save returned 8 and the process then ended normally, and in that it is whole and reads as a
+/// part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that lets in its
+/// owner alone on Windows), unless the save had given it the old file's access already, as it does
+/// just before the new file is to take the old one's place, or there was no old file when the
 /// save began, in which case it was made as any new file in that folder is. No other failed save
-/// leaves a file.
+/// leaves a file; the writing over from memory, which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
-/// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). It may
-/// be empty or torn, and nothing reads it again: unless a failed save kept it, as above, it may be
-/// removed once the process whose id it bears no longer runs. Only a crash while the old file is
-/// written over, as TVX_CreateFile() tells, tears the part's file; where the new part was being
-/// copied from such a new file, that file held the whole new part when the copy began.
+/// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where
+/// the part's file was being copied over from it when the crash came, the part's file may be torn
+/// and the new file holds the whole new part: keep it, by renaming it into the part's place. The
+/// copy begins only once the new file is whole, and the save removes it only once the part's file
+/// is whole again; after a crash of the system, though, the new file too may be torn. Otherwise it
+/// may be empty or torn, nothing reads it again, and it may be removed once the process whose id
+/// it bears no longer runs: the part's file holds the old part or the whole new one. So a part's
+/// file that no longer reads as a part tells that the crash came in the copy. A crash's leftover is
+/// open to its maker alone (as a kept file is) where the part's file was there when the save began,
+/// made as any new file in its folder is where it was not, and has the old file's access where
+/// the crash came after the save had given it that.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
