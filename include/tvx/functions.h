@@ -39,12 +39,14 @@ class TVX_API TVX {
   /// the new file made here, or, where this one is unset or takes none either, in the system's
   /// folder for temporary files (TMPDIR or /tmp on POSIX systems), and removed once it is copied
   /// over the part (see TVX_CloseFile() for a failed save, which may keep it). It may be left
-  /// unset. Returns 4 for null and 6 when nothing of that name exists. Any name that exists is
-  /// taken with 0, also that of a file that is not a folder, and stored as given, so that a
-  /// relative name is taken from the current folder when a part is saved. This folder takes no new
-  /// file, and a save goes on to the system's, where it is a file, where it has gone or where the
-  /// saver may not add files to it. A folder that takes the new file but has no room for the part
-  /// fails the save with 8 and leaves the old part as it was, without trying the system's folder.
+  /// unset. Returns 4 for null and 6 for a folder that does not exist or cannot be reached (a link
+  /// that leads nowhere, or a folder on the way that the caller may not search). Any name that it
+  /// reaches is taken with 0, also that of a file that is not a folder, and stored as given, so
+  /// that a relative name is taken from the current folder when a part is saved. This folder takes
+  /// no new file, and a save goes on to the system's, where it is a file, where it has gone or
+  /// where the saver may not add files to it. A folder that takes the new file but has no room for
+  /// the part fails the save with 8 and leaves the old part as it was, without trying the system's
+  /// folder.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
