@@ -22,9 +22,12 @@ namespace Tessra {
 /// where the library is installed) says which calls give which.
 enum TVX_ERROR : unsigned int {
   TVX_NO_ERROR = 0,                 ///< Success.
-  TVX_PATH_NOT_FOUND = 4,           ///< The folder or the component file does not exist.
+  TVX_PATH_NOT_FOUND = 4,           ///< The folder given to create a part, or a component file,
+                                    ///< does not exist.
   TVX_FILE_EXISTS = 5,              ///< The file exists and may not be overwritten.
-  TVX_ACCESS_DENIED = 6,            ///< The file or folder cannot be read or written.
+  TVX_ACCESS_DENIED = 6,            ///< The file or folder cannot be read or written; for
+                                    ///< TVX_SetTempFolder(), a folder that does not exist or
+                                    ///< cannot be reached.
   TVX_FILE_LOCKED = 7,              ///< Someone else has the file open and locked.
   TVX_FILE_ERROR = 8,               ///< The part file could not be created or written.
   TVX_NO_WORK_PART = 9,             ///< There is no session, or no work part.

@@ -19,7 +19,8 @@
 namespace Tessra {
 
 /// The library's one session. Registering a kernel, changing a setting or creating a part starts
-/// it; CloseAllParts() ends it. Without a session the calls that need one return 9.
+/// it; CloseAllParts() ends it, and forgets the kernel and the settings, which a later session is
+/// given anew. Without a session the calls that need one return 9.
 class TVX_API TVX {
  public:
   /// Returns the library's version.
@@ -33,11 +34,19 @@ class TVX_API TVX {
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
-  /// Names a folder for temporary files, for the rest of the session. A save writes its new file
-  /// beside the part's own; only where that folder takes no new file is the new file made here, or,
-  /// where this one is unset or takes none either, in the system's folder for temporary files, and
-  /// removed once it is copied over the part (see TVX_CloseFile() for a failed save, which may keep
-  /// it). It may be left unset. Returns 4 for null, 6 when it does not exist.
+  /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it. A
+  /// save writes its new file beside the part's own; only where that folder takes no new file is
+  /// the new file made here, or, where this one is unset or takes none either, in the system's
+  /// folder for temporary files (TMPDIR or /tmp on POSIX systems), and removed once it is copied
+  /// over the part (see TVX_CloseFile() for a failed save, which may keep it). It may be left
+  /// unset. Returns 4 for null and 6 for a folder that does not exist or cannot be reached (a link
+  /// that leads nowhere, or a folder on the way that the caller may not search). Any name that it
+  /// reaches is taken with 0, also that of a file that is not a folder, and stored as given, so
+  /// that a relative name is taken from the current folder when a part is saved. This folder takes
+  /// no new file, and a save goes on to the system's, where it is a file, where it has gone or
+  /// where the saver may not add files to it. A folder that takes the new file but has no room for
+  /// the part fails the save with 8 and leaves the old part as it was, without trying the system's
+  /// folder.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
@@ -120,37 +129,46 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 ///
 /// Closing the part saves it: a new file is written beside the old one and put in its place once
 /// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
-/// given all that the old one had for anyone: its owner, group and mode with the setuid, setgid and
-/// sticky bits, on POSIX systems its access ACL and extended attributes, and on Linux the file
-/// flags that chattr sets, and on Windows its owner, DACL and attributes such as hidden; entries
-/// that the folder's default ACL gave the new file are taken away.
+/// given all that the saver can see of who may use the old one and how: its owner, group and mode
+/// with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
+/// attributes, and on Linux the file flags that chattr sets, and on Windows its owner, DACL and
+/// attributes such as hidden; entries that the folder's default ACL gave the new file are taken
+/// away. Linux shows the trusted.* extended attributes only to a process with CAP_SYS_ADMIN, such
+/// as root's, so a new file that an ordinary user's save puts in the old one's place has none.
 /// Where the new file cannot take the old one's place unseen, the part is still built into a new
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
 /// file is then copied over the old one, which is cut to its new length and flushed. Room for the
 /// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
-/// longer than the process may write, fails the save with the old part whole. A part longer than
-/// the process may write fails its save in every way, before the write that would pass the limit.
-/// Only the copy can tear the old part: a failure part way, on a failing device or in a crash,
-/// leaves some of the new bytes and some of the old. That is so in a folder that takes no new files
-/// (one that the saver may only read, or a sticky folder holding another user's file), for a file
-/// with other names (hard links), for a file whose owner, group, mode, ACL, attributes or flags a
-/// new file could not be given (another user's, or one of a group that the saver is not in), for
-/// one with a security label that a new file does not get, for a file that the system does not let
-/// a new one replace (a file mounted in place, as a container is given one), and on Windows for a
-/// file that another program holds open without letting it be moved. The folder of
-/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
-/// made anywhere, the file is written over once the whole part is made in memory, after the same
-/// room is taken. A link is followed to the file that it names when the part is saved; a link whose
+/// longer than the process may write, fails the save with the old part whole; on a file system
+/// that copies on write, as btrfs and ZFS do, room taken so does not promise room for the copy. A
+/// part longer than the process may write fails its save in every way, before the write that would
+/// pass the limit.
+/// Only writing over can tear the old part: a failure part way, on a failing device or in a crash,
+/// leaves some of the new bytes and some of the old. The new file is copied over the old one in a
+/// folder that takes no new files (one that the saver may only read, or a sticky folder holding
+/// another user's file), for a file with other names (hard links), for a file whose owner, group,
+/// mode, ACL, attributes or flags a new file could not be given (another user's, or one of a group
+/// that the saver is not in), for one with a security label that a new file does not get, for a
+/// file that the system does not let a new one replace (a file mounted in place, as a container is
+/// given one), and on Windows for a file that another program holds open without letting it be
+/// moved. The folder of TVX_SetTempFolder() that takes no new file leaves it to the system's. Where
+/// no new file can be made anywhere, the file is written over once the whole part is made in
+/// memory, after the same room is taken; a failure or a crash part way through tears it, and leaves
+/// no new file. A link is followed to the file that it names when the part is saved; a link whose
 /// file is gone is written through, as at creation. A device or pipe is written from front to back.
 /// The file saved over is the one that the name led to when the save began, and who may use it is
 /// read from it at the end, so that a change made meanwhile stays. A file that another program
 /// holds under a lease is waited for.
 ///
-/// A save that returns 8 has left the old part, except where writing over tore it, and except
-/// where the new file was put in place but its folder, and on Linux its file system, could not be
-/// flushed to the disk: the file then holds the whole new part, and the old one is gone, though
-/// after a crash of the system the folder may name the old file again. See TVX_CloseFile() for the
-/// new part that a failed save keeps.
+/// A save that returns 8 has left the old part as it was, except in four cases: where the copy
+/// over the old file failed part way and tore it; where the file's name no longer led to the file
+/// that the save began with, which is then left untouched under any other name it has; where no
+/// new file could be made anywhere and the writing over the file from memory failed part way,
+/// which tears it and keeps no new file; and where the new file was put in place but its folder,
+/// and on Linux its file system, could not be flushed to the disk: the file then holds the whole
+/// new part, and the old one is gone, though after a crash of the system the folder may name the
+/// old file again. See TVX_CloseFile() for the new part that the first two keep, and for what a
+/// crash leaves.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -167,10 +185,34 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// A save that returns 8 after the whole new part was made, because the copy over the old file
 /// failed part way or because the file's name no longer led to the file that the save began with
 /// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
-/// left untouched), keeps the new part in a file of its own: the part's file name followed by
-/// ".tvx-", the process's id, a number and ".tmp", in the part's folder or, where that takes no new
-/// file, in the folder of TVX_SetTempFolder() or the system's; where the part's name is a link, the
-/// name and folder are those of the file that it leads to. No other failed save leaves such a file.
+/// left untouched), keeps the new part in a file of its own, in the folder where the new file was
+/// made: the part's folder or, where that takes no new file, the folder of TVX_SetTempFolder() or
+/// the system's. It is named after the part's file, with ".kept-", the process's id, "-" and a
+/// number put before the extension, so that it reads as a part: gear.kept-4242-17.prt for
+/// gear.prt, gear.kept-4242-17 for a name without an extension. Where the part's name is a link,
+/// the folder and the name are those of the file that it leads to. Only where the folder refuses
+/// that renaming does the kept file stay under the name that it had while it was written, the
+/// part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
+/// (gear.prt.tvx-4242-17.tmp), which a crash leaves too: it is told from a crash's leftover in that
+/// the save returned 8 and the process then ended normally, and in that it is whole and reads as a
+/// part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that lets in its
+/// owner alone on Windows), unless the save had given it the old file's access already, as it does
+/// just before the new file is to take the old one's place, or there was no old file when the
+/// save began, in which case it was made as any new file in that folder is. No other failed save
+/// leaves a file; the writing over from memory, which tears the file, has none to keep.
+///
+/// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
+/// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where
+/// the part's file was being copied over from it when the crash came, the part's file may be torn
+/// and the new file holds the whole new part: keep it, by renaming it into the part's place. The
+/// copy begins only once the new file is whole, and the save removes it only once the part's file
+/// is whole again; after a crash of the system, though, the new file too may be torn. Otherwise it
+/// may be empty or torn, nothing reads it again, and it may be removed once the process whose id
+/// it bears no longer runs: the part's file holds the old part or the whole new one. So a part's
+/// file that no longer reads as a part tells that the crash came in the copy. A crash's leftover is
+/// open to its maker alone (as a kept file is) where the part's file was there when the save began,
+/// made as any new file in its folder is where it was not, and has the old file's access where
+/// the crash came after the save had given it that.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
@@ -642,7 +684,8 @@ TVX_API TVX_ERROR TVX_ANNOTATION_CreateLabel(TVX_ANNOTATION_TextParms text, int 
                                              TVX_ANNOTATION_LeaderParms* leaders, int arrowCount,
                                              TVX_ANNOTATION_ArrowParms* arrows,
                                              double* const origin, unsigned int* tag);
-/// Creates a tolerance feature with a tolerance of size. Like all GD&T, for NX 5 to NX 12, else 17.
+/// Creates a tolerance feature with a tolerance of size. As every TVX_GDT_ call, for NX 5 to NX 12,
+/// else 17.
 /// Returns 46 without a name, 48 for a name in use, 49 when the faces are none or not all solid
 /// faces, 47 for a face of another feature. Solid faces come only from the kernel's bodies (see
 /// TVX_ModlAskBodyFaces()): without a kernel every tolerance feature gives 49.

@@ -5,7 +5,8 @@
 /// the file. Call the library from one thread at a time. No exception ever leaves it.
 ///
 /// An install puts the guide, the other pages and the examples into share/doc/tessra, in the
-/// folders docs and examples that the comments of these headers name: start with docs/guide.md.
+/// folders docs and examples that the comments of these headers name: start with docs/guide.md,
+/// which ends with what the library does not do.
 
 #pragma once
 
