@@ -45,6 +45,10 @@ unsigned long ProcessId();
 // there: a new file then takes the name that the last link gives, as opening the path would.
 NativePath FollowLinks(const NativePath& path);
 
+// The path as a later change of the current folder leaves it: from the current folder, where it is
+// relative. Nothing where the current folder cannot be learnt.
+std::optional<NativePath> FromHere(const std::filesystem::path& path);
+
 // Times. A file's times count units of the system, from an epoch of its own.
 
 int64_t TimeUnitsPerSecond();
@@ -55,6 +59,9 @@ Status StampAt(const NativePath& path, FileStamp& stamp);
 // What the name leads to now, without following a link that it is: the link's own identity where
 // it is one.
 Status IdentityAt(const NativePath& path, Identity& identity);
+// The birth of what the name leads to now, without following a link that it is. Where only the
+// generation tells it, a regular file is opened to read it, without waiting for a pipe's reader.
+Status BirthAt(const NativePath& path, Birth& birth);
 
 // Reading.
 
@@ -77,8 +84,9 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream);
 // as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
 // Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
-// link included. `made` is the identity of the file made.
-Status MakeNew(const NativePath& path, Identity& made);
+// link included. `made` is given the identity and birth of the file made, which is removed again
+// where they cannot be learnt.
+Status MakeNew(const NativePath& path, Made& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
@@ -201,6 +209,7 @@ class Steps {
 
   virtual Status Probe(const NativePath& path, bool readable);
   virtual Status IdentityAt(const NativePath& path, Identity& identity);
+  virtual Status BirthAt(const NativePath& path, Birth& birth);
   virtual std::optional<NativePath> SystemTemporaryFolder();
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);

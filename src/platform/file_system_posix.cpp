@@ -230,6 +230,29 @@ int Open(const char* path, int flags, mode_t mode = 0) {
   return descriptor;
 }
 
+// As BirthAt tells it, of an open file; false only where the system failed to answer. A file
+// system that keeps neither leaves the birth unknown.
+bool BirthOfOpen(int descriptor, Birth& birth) {
+  birth = {};
+#ifdef __linux__
+  struct statx status = {};
+  if (statx(descriptor, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0) return false;
+  if ((status.stx_mask & STATX_BTIME) != 0) {
+    birth = {.kind = Birth::Kind::kTime,
+             .seconds = status.stx_btime.tv_sec,
+             .fraction = status.stx_btime.tv_nsec};
+    return true;
+  }
+  int generation = 0;
+  if (ioctl(descriptor, FS_IOC_GETVERSION, &generation) == 0) {
+    birth = {.kind = Birth::Kind::kGeneration, .seconds = generation};
+  }
+#else
+  (void)descriptor;
+#endif
+  return true;
+}
+
 int Open(const NativePath& path, int flags, mode_t mode = 0) {
   return Open(path.c_str(), flags, mode);
 }
@@ -351,6 +374,30 @@ Status IdentityAt(const NativePath& path, Identity& identity) {
   return {};
 }
 
+// The birth time where the file system keeps it (ext4 with inodes of 256 bytes, XFS, Btrfs,
+// tmpfs); else the generation that ext4 and XFS give each inode anew when it is used again. The
+// time of the last change would not do: a chmod or a second name moves it on the file itself.
+Status BirthAt(const NativePath& path, Birth& birth) {
+  birth = {};
+#ifdef __linux__
+  struct statx status = {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) {
+    return Failed();
+  }
+  if ((status.stx_mask & STATX_BTIME) != 0) {
+    birth = {.kind = Birth::Kind::kTime,
+             .seconds = status.stx_btime.tv_sec,
+             .fraction = status.stx_btime.tv_nsec};
+    return {};
+  }
+  if ((status.stx_mask & STATX_TYPE) == 0 || !S_ISREG(status.stx_mode)) return {};
+  const File file(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!file.IsOpen()) return Failed();
+  BirthOfOpen(static_cast<int>(file.native()), birth);
+#endif
+  return {};
+}
+
 // Opening does not wait for the other end of a pipe with O_NONBLOCK, which is cleared once the
 // file is known to be a regular one: reads of a file wait for the disk, whatever the flag says. An
 // opening that would wait for a lease fails with EWOULDBLOCK instead.
@@ -403,13 +450,21 @@ Status OpenKeepingBytes(const NativePath& path) {
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 
-Status MakeNew(const NativePath& path, Identity& made) {
+// A file that is not made whole is not left at the name, so that a creation that failed can be
+// tried again.
+Status MakeNew(const NativePath& path, Made& made) {
   File file(Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666));
   if (!file.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(file.native());
   struct stat status = {};
-  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
-  made = IdentityOfStatus(status);
-  return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
+  if (fstat(descriptor, &status) != 0 || !BirthOfOpen(descriptor, made.birth) ||
+      ::close(static_cast<int>(file.Release())) != 0) {
+    const Status failed = Failed();
+    ::unlink(path.c_str());
+    return failed;
+  }
+  made.identity = IdentityOfStatus(status);
+  return {};
 }
 
 // Without waiting for a pipe's reader, and without following a link in the file's place, since

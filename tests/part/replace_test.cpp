@@ -2728,6 +2728,114 @@ TEST(Replace, SavesOnlyIntoTheFileThatItsCreationMade) {
   }
 }
 
+#ifdef __linux__
+// On ext4 a file made just after ours is gone is given our file's inode number: it is another's
+// all the same, left as it is, with the finished part kept beside it.
+TEST(Replace, SavesNotIntoAFileGivenTheNumberOfTheFileMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  // Inodes of 256 bytes keep a birth time; those of 128 only a generation.
+  for (const char* const inodes : {"", " -I 128"}) {
+    SCOPED_TRACE(inodes);
+    const ScratchFolder scratch;
+    const std::string image = scratch.PathOf("disk");
+    const std::string disk = scratch.PathOf("mounted");
+    fs::create_directory(disk);
+    std::ofstream(image).close();
+    fs::resize_file(image, 8 << 20);
+    std::string mkfs = "mkfs.ext4 -q -F";
+    mkfs.append(inodes).append(" ").append(image).append(" >/dev/null 2>&1");
+    std::string mountIt = "mount -o loop ";
+    mountIt.append(image).append(" ").append(disk).append(" >/dev/null 2>&1");
+    if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+      GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string path = disk + "/a.prt";
+    int reused = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ASSERT_EQ(Create(path, kNx12, false), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      struct stat ours = {};
+      ASSERT_EQ(stat(path.c_str(), &ours), 0);
+      fs::remove(path);
+      std::ofstream(path, std::ios::binary) << "theirs";
+      struct stat theirs = {};
+      ASSERT_EQ(stat(path.c_str(), &theirs), 0);
+      reused += theirs.st_ino == ours.st_ino ? 1 : 0;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+      const std::vector<std::string> kept = KeptNewFilesIn(disk, "a.prt");
+      ASSERT_EQ(kept.size(), 1U);
+      EXPECT_EQ(ReadPart(disk + "/" + kept[0]).version, kNx12);
+      fs::remove(disk + "/" + kept[0]);
+      fs::remove(path);
+    }
+    EXPECT_GT(reused, 0) << "the file system gave no number out again";
+  }
+}
+
+// As an ordinary user in a folder that others may write: what another puts where the part's own
+// file was made is theirs, also a file that the saver may not write, and a link to a file that is
+// not there, which the save does not make. The finished part is kept beside it.
+TEST(Replace, LeavesWhatAnotherPutsWhereTheFileWasMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Put {
+    const char* what;
+    bool link;  // else a file of the colleague's, which the saver may read but not write
+  };
+  for (const Put put : {Put{"a file that may not be written", false}, Put{"a link", true}}) {
+    SCOPED_TRACE(put.what);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const std::string elsewhere = scratch.PathOf("elsewhere");
+    fs::create_directory(elsewhere);
+    ASSERT_EQ(chmod(elsewhere.c_str(), 0777), 0);
+    const std::string path = folder + "/a.prt";
+    const std::string theirs = folder + "/theirs";
+    const auto putTheirs = [&] {
+      fs::remove(path);
+      if (put.link) {
+        fs::create_symlink(elsewhere + "/x.prt", path);
+      } else {
+        fs::rename(theirs, path);
+      }
+    };
+    std::ofstream(theirs, std::ios::binary) << "theirs";
+    ASSERT_EQ(chown(theirs.c_str(), people->colleague, people->colleague), 0);
+    ASSERT_EQ(chmod(theirs.c_str(), 0644), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const gid_t groups[] = {people->project};
+      if (setgroups(1, groups) != 0 || setgid(people->saversGroup) != 0 ||
+          setuid(people->saver) != 0) {
+        _exit(100);
+      }
+      if (Create(path, kNx12, false) != TVX_NO_ERROR) _exit(101);
+      if (AddLines(kNewLines) != TVX_NO_ERROR) _exit(102);
+      putTheirs();
+      _exit(static_cast<int>(TVX_CloseAllFiles()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), TVX_FILE_ERROR);
+    if (put.link) {
+      EXPECT_TRUE(fs::is_symlink(path));
+      EXPECT_THAT(NamesIn(elsewhere), ElementsAre());
+    } else {
+      EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder, "a.prt");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(ReadPart(folder + "/" + kept[0]).version, kNx12);
+  }
+}
+#endif
+
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {
   const ScratchFolder folder;
