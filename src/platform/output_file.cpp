@@ -317,6 +317,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   // A folder that takes no new file leaves the file to be written over, from a new file made
   // elsewhere.
   const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
+  if (refused && foreign) made = new_->MakeElsewhere(temporaryFolder, target_.native());
   if (refused && examined_ != nullptr) {
     way_ = Way::kCopyOver;
     made = new_->MakeElsewhere(temporaryFolder, target_.native());

@@ -2775,6 +2775,43 @@ TEST(Replace, SavesNotIntoAFileGivenTheNumberOfTheFileMade) {
   }
 }
 
+// Another's file where the part's own was made, in a folder that takes no new file: the finished
+// part is kept in the folder for temporary files.
+TEST(Replace, KeepsThePartElsewhereBesideAnothersFileInAFolderThatTakesNoNewFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can take away its own rights to folders";
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  const std::string temporary = scratch.PathOf("temporary");
+  fs::create_directory(folder);
+  fs::create_directory(temporary);
+  const std::string path = folder + "/a.prt";
+  ASSERT_EQ(Create(path, kNx12, false), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  std::ofstream(folder + "/theirs", std::ios::binary) << "theirs";
+  fs::rename(folder + "/theirs", path);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const char* const usual = std::getenv("TMPDIR");
+  const std::string usualTemporary = usual != nullptr ? usual : "";
+  setenv("TMPDIR", temporary.c_str(), 1);
+  TVX_ERROR result = TVX_NO_ERROR;
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    result = TVX_CloseAllFiles();
+  }
+  if (usual != nullptr) {
+    setenv("TMPDIR", usualTemporary.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(result, TVX_FILE_ERROR);
+  EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  const std::vector<std::string> kept = KeptNewFilesIn(temporary, "a.prt");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(ReadPart(temporary + "/" + kept[0]).version, kNx12);
+}
+
 // As an ordinary user in a folder that others may write: what another puts where the part's own
 // file was made is theirs, also a file that the saver may not write, and a link to a file that is
 // not there, which the save does not make. The finished part is kept beside it.
