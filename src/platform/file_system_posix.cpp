@@ -599,10 +599,13 @@ namespace {
 #ifdef __linux__
 
 // Whether the file system plainly has too little room left for the file to grow to `size`: less
-// free than the growth, counting the blocks that only a privileged process may take.
+// free than the growth, counting the blocks that only a privileged process may take. One that
+// keeps no count of its size (ramfs, a tmpfs without a size) says it has no block at all, nor free.
+// Asked first, so that a request that cannot be met changes nothing, not even the time of the
+// file's last change, which nothing can give back.
 bool PlainlyTooLittleRoom(int descriptor, const struct stat& status, uint64_t size) {
   struct statvfs room = {};
-  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0) return false;
+  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0 || room.f_blocks == 0) return false;
   const uint64_t held = static_cast<uint64_t>(status.st_blocks) * 512;
   const uint64_t free = static_cast<uint64_t>(room.f_bfree) * room.f_frsize;
   return size > held && size - held > free;

@@ -2391,6 +2391,33 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
 }
 
+// A file system that keeps no count of its size, as ramfs and a tmpfs without one, says it has no
+// block free: the room is taken all the same, and a copy over a hard-linked part saved.
+TEST(Replace, CopiesOverOnAFileSystemThatCountsNoRoom) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  for (const auto& [type, options] : {std::pair("ramfs", ""), std::pair("tmpfs", "size=0")}) {
+    SCOPED_TRACE(type);
+    const ScratchFolder scratch;
+    const std::string disk = scratch.PathOf("mounted");
+    fs::create_directory(disk);
+    if (mount(type, disk.c_str(), type, 0, options) != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string path = disk + "/a.prt";
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    fs::create_hard_link(path, disk + "/b.prt");
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(disk + "/b.prt").Main().records.size(),
+              ReadPart(path).Main().records.size());
+    EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt"));
+  }
+}
+
 // A request for room that the file system refuses though it seemed to have it, as ext4 refuses the
 // last of its blocks, which it takes part of and then keeps, and changes the file's time and mode
 // for: the file is left as it was, by its owner, who may give back its time and bits.
