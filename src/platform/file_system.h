@@ -210,6 +210,8 @@ class Steps {
   virtual Status Probe(const NativePath& path, bool readable);
   virtual Status IdentityAt(const NativePath& path, Identity& identity);
   virtual Status BirthAt(const NativePath& path, Birth& birth);
+  // The file that holds the system's setting of how long a lease is waited for.
+  virtual std::optional<NativePath> LeaseBreakSetting();
   virtual std::optional<NativePath> SystemTemporaryFolder();
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);

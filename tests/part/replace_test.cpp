@@ -2287,6 +2287,34 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
   }
 }
 
+// A holder that never gives its lease up is waited for as long as the system's setting says, here
+// a second, and not as long as the setting that is usual.
+TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.PathOf("a.prt");
+  const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+  std::ofstream(scratch.PathOf("lease-break-time")) << "1\n";
+  struct NeverGivenUp : FileFaults {
+    std::string setting;
+    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/) override {
+      return {os::Failure::kWouldBlock, 0};
+    }
+    std::optional<os::NativePath> LeaseBreakSetting() override { return setting; }
+  };
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(1), TVX_NO_ERROR);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    NeverGivenUp lease;
+    lease.setting = scratch.PathOf("lease-break-time");
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(1900));
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_EQ(BytesOf(path), old);
+}
+
 // Gives the file a time of writing long past, so that any change shows, and its status then.
 struct stat LongAgo(const std::string& path) {
   const std::array<timespec, 2> times = {timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0},
