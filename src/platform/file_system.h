@@ -160,7 +160,8 @@ uint64_t LargestFileAllowed();
 // target is found again and either the new file or the target given the name.
 Status Replace(const NativePath& file, const NativePath& target);
 // Gives the new file the name of a target that is not there; kNameTaken where another file took it
-// meanwhile, on the file systems that can tell.
+// meanwhile, on the file systems that can tell. Where the name is given by a link, the file's own
+// name may stay beside it.
 Status Move(const NativePath& file, const NativePath& target);
 // Flushes a rename in the folder to the disk; kNotSupported where the file system does that
 // itself, or cannot.

@@ -693,7 +693,8 @@ static Status MoveByLink(const NativePath& file, const NativePath& target) {
       default: return Failed();
     }
   }
-  // The part is in place under its name; a first name that stays is only a name too many.
+  // The part is in place under its name; a first name that stays is only a name too many, which
+  // the save removes again.
   Remove(file);
   return {};
 }

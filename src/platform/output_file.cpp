@@ -204,8 +204,16 @@ class NewFile {
     }
     path_.clear();
   }
-  // Has the file's name now, and none of its own.
-  void TookThePlace() { path_.clear(); }
+  // Has the file's name now. A name of its own that stays, as where the name was given by a link,
+  // goes too while it leads to the new file; whether none is left is answered.
+  bool TookThePlace() {
+    os::Identity own;
+    const bool stays = steps_.IdentityAt(path_.native(), own).ok() && own == identity_;
+    const bool gone =
+        !stays || os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); }).ok();
+    path_.clear();
+    return gone;
+  }
 
  private:
   // Whether its name still leads to it: another program that may write the folder can put another
@@ -510,6 +518,8 @@ OutputFile::Ending OutputFile::PutInPlace() {
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok()) {
+    // The part is in place under its name, and the save stands also where a second name of it
+    // could not be removed.
     new_->TookThePlace();
     return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
   }

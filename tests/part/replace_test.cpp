@@ -2287,6 +2287,33 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
   }
 }
 
+// Where the new name is given by a link, the new file's own name goes once the part has the file's,
+// also where a program holds the file for a moment when it is first removed.
+TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.PathOf("a.prt");
+  struct ByLink : FileFaults {
+    int removals = 0;
+    os::Status Move(const os::NativePath& file, const os::NativePath& target) override {
+      return link(file.c_str(), target.c_str()) == 0 ? os::Status() : os::LastFailure();
+    }
+    os::Status Remove(const os::NativePath& path) override {
+      if (removals++ == 0) return {os::Failure::kHeld, 0};
+      return os::Steps::Remove(path);
+    }
+  };
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  fs::remove(path);
+  ASSERT_EQ(AddLines(1), TVX_NO_ERROR);
+  {
+    const ByLink byLink;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+  EXPECT_EQ(ReadPart(path).version, kNx12);
+  EXPECT_THAT(NamesIn(scratch.path()), ElementsAre("a.prt"));
+  EXPECT_EQ(fs::hard_link_count(path), 1U);
+}
+
 // A holder that never gives its lease up is waited for as long as the system's setting says, here
 // a second, and not as long as the setting that is usual.
 TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
