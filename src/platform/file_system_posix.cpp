@@ -611,27 +611,48 @@ bool PlainlyTooLittleRoom(int descriptor, const struct stat& status, uint64_t si
   return size > held && size - held > free;
 }
 
+bool operator==(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+bool operator<=(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// Whether the process keeps the setuid and setgid bits of the files that it writes.
+bool KeepsSetIdBits() {
+  __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data = {};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_TO_INDEX(CAP_FSETID)].effective & CAP_TO_MASK(CAP_FSETID)) != 0;
+}
+
 // After a refused reservation: a file system that kept the blocks it took past the file's end (as
-// ext4 does) is made to give them back by cutting the file to its own length, and the time and
-// the setuid and setgid bits that the request or the cut took are given back where this process
-// may, so that the file is left as it was. Some file systems take nothing, and keep nothing.
-void GiveBackAfterRefusal(int descriptor, const struct stat& before) {
+// ext4 does) is made to give them back by cutting the file to its own length. What the request or
+// the cut changed is then given back, where this process may, and only that: the time of writing
+// where one call moved it, with the time of the last change, to one moment between `start` and
+// now, and the size is as it was; and the setuid bit, and the setgid bit of a file that its group
+// may run, which such a call clears, where the rest of the mode is as it was. A change that
+// another program makes at the same moment is not told apart from the call's. Some file systems
+// take nothing, and keep nothing.
+void GiveBackAfterRefusal(int descriptor, const struct stat& before, const timespec& start) {
   struct stat now = {};
   if (fstat(descriptor, &now) != 0) return;
   if (now.st_blocks > before.st_blocks) {
     Retrying([&] { return ftruncate(descriptor, now.st_size); });
     if (fstat(descriptor, &now) != 0) return;
   }
-  if (now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-      now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
-    const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
-                                           before.st_mtim};
-    futimens(descriptor, times.data());
-  }
-  constexpr mode_t kCleared = S_ISUID | S_ISGID;
-  const mode_t mode = now.st_mode & kPermissions;
+  timespec end = {};
+  clock_gettime(CLOCK_REALTIME, &end);
+  const bool byTheCall = now.st_size == before.st_size && now.st_mtim == now.st_ctim &&
+                         !(now.st_mtim == before.st_mtim) && start <= now.st_ctim &&
+                         now.st_ctim <= end;
+  if (!byTheCall) return;
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                         before.st_mtim};
+  futimens(descriptor, times.data());
   const mode_t wanted = before.st_mode & kPermissions;
-  if (mode != wanted && (mode | (wanted & kCleared)) == wanted) {
+  const mode_t cleared = wanted & (S_ISUID | ((wanted & S_IXGRP) != 0 ? S_ISGID : 0));
+  if (cleared != 0 && (now.st_mode & kPermissions) == (wanted & ~cleared) && !KeepsSetIdBits()) {
     Retrying([&] { return fchmod(descriptor, wanted); });
   }
 }
@@ -651,13 +672,16 @@ Status Reserve(std::FILE* file, uint64_t size) {
   struct stat before = {};
   if (fstat(descriptor, &before) != 0) return Failed();
   if (PlainlyTooLittleRoom(descriptor, before, size)) return {Failure::kNoRoom, ENOSPC};
+  // The clock that file times are taken from, which may lag the precise one by a tick.
+  timespec start = {};
+  clock_gettime(CLOCK_REALTIME_COARSE, &start);
   if (Retrying([&] {
         return fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
       }) == 0) {
     return {};
   }
   const Status refused = Failed();
-  GiveBackAfterRefusal(descriptor, before);
+  GiveBackAfterRefusal(descriptor, before, start);
   return refused;
 #else
   (void)size;

@@ -814,6 +814,9 @@ Status Reserve(std::FILE* file, uint64_t size) {
       return {Failure::kNoRoom, ERROR_DISK_FULL};
     }
   }
+  // The clock that file times are taken from, which may lag the precise one by a tick.
+  FILETIME start = {};
+  GetSystemTimeAsFileTime(&start);
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
@@ -825,9 +828,21 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // What a refusal took is given back: the allocation of the file's own length.
   allocation.AllocationSize = current;
   SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  // The time of writing only where the request or its undoing moved it, with the time of the last
+  // change, to one moment since it was made, and the length is as it was.
+  FILETIME end = {};
+  GetSystemTimePreciseAsFileTime(&end);
   FILE_BASIC_INFO now = {};
+  FILE_STANDARD_INFO after = {};
+  const auto since = [](const FILETIME& time) {
+    return static_cast<LONGLONG>(Join(time.dwHighDateTime, time.dwLowDateTime));
+  };
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
-      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart) {
+      GetFileInformationByHandleEx(handle, FileStandardInfo, &after, sizeof after) != 0 &&
+      after.EndOfFile.QuadPart == current.QuadPart &&
+      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart &&
+      now.LastWriteTime.QuadPart == now.ChangeTime.QuadPart &&
+      now.LastWriteTime.QuadPart >= since(start) && now.LastWriteTime.QuadPart <= since(end)) {
     // Times of 0 are left as they are, and attributes of 0 too.
     FILE_BASIC_INFO given = {};
     given.LastWriteTime = before.LastWriteTime;
