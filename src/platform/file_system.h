@@ -149,8 +149,9 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& before);
 Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
-// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
-// time and mode as they were.
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and gives back
+// the time and the setuid and setgid bits that the request took, and no change that another program
+// made meanwhile but one made at the same moment, which cannot be told apart.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
