@@ -32,7 +32,7 @@ namespace {
 // current directory, and the file that creation made there, where it was to overwrite nothing.
 struct OutputPath {
   std::string path;
-  std::optional<os::Identity> made;
+  std::optional<os::Made> made;
 };
 
 std::string LastingPath(const std::string& existingFile) {
@@ -94,7 +94,7 @@ constexpr size_t kHeldMainStream = size_t{1} << 20;
 }  // namespace
 
 TVX_ERROR OpenOutput(ug_part& part, bool overwrite) {
-  os::Identity made;
+  os::Made made;
   const CreateStatus status =
       overwrite ? CreateEmptyFile(part.fullPath) : CreateNewFile(part.fullPath, made);
   if (status == CreateStatus::kOk) {

@@ -110,10 +110,26 @@ CreateStatus CreateEmptyFile(std::string_view path) {
   return ToCreateStatus(os::OpenWaitingForLease([&] { return os::OpenKeepingBytes(*native); }));
 }
 
-CreateStatus CreateNewFile(std::string_view path, os::Identity& made) {
+namespace os {
+
+std::optional<NativePath> FromHere(const std::filesystem::path& path) {
+  if (path.has_root_directory()) return path.native();
+  std::error_code failed;
+  std::filesystem::path here = std::filesystem::current_path(failed);
+  if (failed) return std::nullopt;
+  return (here / path).native();
+}
+
+}  // namespace os
+
+CreateStatus CreateNewFile(std::string_view path, os::Made& made) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) return CreateStatus::kFailed;
-  return ToCreateStatus(os::MakeNew(os::FollowLinks(*native), made));
+  const os::NativePath followed = os::FollowLinks(*native);
+  const std::optional<os::NativePath> lasting = os::FromHere(followed);
+  if (!lasting) return CreateStatus::kFailed;
+  made.path = *lasting;
+  return ToCreateStatus(os::MakeNew(followed, made));
 }
 
 CreateStatus ToCreateStatus(const os::Status& status) {

@@ -124,8 +124,8 @@ CreateStatus ToCreateStatus(const os::Status& status);
 CreateStatus CreateEmptyFile(std::string_view path);
 // Creates the file, empty, only where nothing has its name (kExists otherwise), so that of several
 // programs that create one name at once, one does; a link to a file that is gone makes that file.
-// `made` is the identity of the file made, for the save to know it by.
-CreateStatus CreateNewFile(std::string_view path, os::Identity& made);
+// `made` is the file made, for the save to know it by.
+CreateStatus CreateNewFile(std::string_view path, os::Made& made);
 
 namespace os {
 struct Protection;
@@ -193,7 +193,7 @@ class OutputFile {
   // found there instead is left as it is, and the save fails with the finished new file kept
   // beside it, as beside a file made where there was none.
   explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
-                      std::string_view temporaryFolder = {}, const os::Identity* created = nullptr);
+                      std::string_view temporaryFolder = {}, const os::Made* created = nullptr);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Without a successful Close, a file being saved stays as it was.
@@ -246,7 +246,7 @@ class OutputFile {
   struct Reexamined;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
-                     const os::Identity* created);
+                     const os::Made* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file, os::Examined& now) const;
   bool StillNamesTheExamined(bool orNothing) const;

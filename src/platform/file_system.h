@@ -45,6 +45,10 @@ unsigned long ProcessId();
 // there: a new file then takes the name that the last link gives, as opening the path would.
 NativePath FollowLinks(const NativePath& path);
 
+// The path as a later change of the current folder leaves it: from the current folder, where it is
+// relative. Nothing where the current folder cannot be learnt.
+std::optional<NativePath> FromHere(const std::filesystem::path& path);
+
 // Times. A file's times count units of the system, from an epoch of its own.
 
 int64_t TimeUnitsPerSecond();
@@ -55,6 +59,9 @@ Status StampAt(const NativePath& path, FileStamp& stamp);
 // What the name leads to now, without following a link that it is: the link's own identity where
 // it is one.
 Status IdentityAt(const NativePath& path, Identity& identity);
+// The birth of what the name leads to now, without following a link that it is. Where only the
+// generation tells it, a regular file is opened to read it, without waiting for a pipe's reader.
+Status BirthAt(const NativePath& path, Birth& birth);
 
 // Reading.
 
@@ -77,8 +84,9 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream);
 // as OpenToRead does.
 Status OpenKeepingBytes(const NativePath& path);
 // Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
-// link included. `made` is the identity of the file made.
-Status MakeNew(const NativePath& path, Identity& made);
+// link included. `made` is given the identity and birth of the file made, which is removed again
+// where they cannot be learnt.
+Status MakeNew(const NativePath& path, Made& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
@@ -141,8 +149,9 @@ Status GiveBackClearedBits(std::FILE* file, const Protection& before);
 Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
-// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and the file's
-// time and mode as they were.
+// (kNotSupported where the file system cannot). A refusal leaves no room reserved, and gives back
+// the time and the setuid and setgid bits that the request took, and no change that another program
+// made meanwhile but one made at the same moment, which cannot be told apart.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
@@ -152,7 +161,8 @@ uint64_t LargestFileAllowed();
 // target is found again and either the new file or the target given the name.
 Status Replace(const NativePath& file, const NativePath& target);
 // Gives the new file the name of a target that is not there; kNameTaken where another file took it
-// meanwhile, on the file systems that can tell.
+// meanwhile, on the file systems that can tell. Where the name is given by a link, the file's own
+// name may stay beside it.
 Status Move(const NativePath& file, const NativePath& target);
 // Flushes a rename in the folder to the disk; kNotSupported where the file system does that
 // itself, or cannot.
@@ -201,6 +211,9 @@ class Steps {
 
   virtual Status Probe(const NativePath& path, bool readable);
   virtual Status IdentityAt(const NativePath& path, Identity& identity);
+  virtual Status BirthAt(const NativePath& path, Birth& birth);
+  // The file that holds the system's setting of how long a lease is waited for.
+  virtual std::optional<NativePath> LeaseBreakSetting();
   virtual std::optional<NativePath> SystemTemporaryFolder();
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);

@@ -230,6 +230,29 @@ int Open(const char* path, int flags, mode_t mode = 0) {
   return descriptor;
 }
 
+// As BirthAt tells it, of an open file; false only where the system failed to answer. A file
+// system that keeps neither leaves the birth unknown.
+bool BirthOfOpen(int descriptor, Birth& birth) {
+  birth = {};
+#ifdef __linux__
+  struct statx status = {};
+  if (statx(descriptor, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0) return false;
+  if ((status.stx_mask & STATX_BTIME) != 0) {
+    birth = {.kind = Birth::Kind::kTime,
+             .seconds = status.stx_btime.tv_sec,
+             .fraction = status.stx_btime.tv_nsec};
+    return true;
+  }
+  int generation = 0;
+  if (ioctl(descriptor, FS_IOC_GETVERSION, &generation) == 0) {
+    birth = {.kind = Birth::Kind::kGeneration, .seconds = generation};
+  }
+#else
+  (void)descriptor;
+#endif
+  return true;
+}
+
 int Open(const NativePath& path, int flags, mode_t mode = 0) {
   return Open(path.c_str(), flags, mode);
 }
@@ -351,6 +374,30 @@ Status IdentityAt(const NativePath& path, Identity& identity) {
   return {};
 }
 
+// The birth time where the file system keeps it (ext4 with inodes of 256 bytes, XFS, Btrfs,
+// tmpfs); else the generation that ext4 and XFS give each inode anew when it is used again. The
+// time of the last change would not do: a chmod or a second name moves it on the file itself.
+Status BirthAt(const NativePath& path, Birth& birth) {
+  birth = {};
+#ifdef __linux__
+  struct statx status = {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) {
+    return Failed();
+  }
+  if ((status.stx_mask & STATX_BTIME) != 0) {
+    birth = {.kind = Birth::Kind::kTime,
+             .seconds = status.stx_btime.tv_sec,
+             .fraction = status.stx_btime.tv_nsec};
+    return {};
+  }
+  if ((status.stx_mask & STATX_TYPE) == 0 || !S_ISREG(status.stx_mode)) return {};
+  const File file(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!file.IsOpen()) return Failed();
+  BirthOfOpen(static_cast<int>(file.native()), birth);
+#endif
+  return {};
+}
+
 // Opening does not wait for the other end of a pipe with O_NONBLOCK, which is cleared once the
 // file is known to be a regular one: reads of a file wait for the disk, whatever the flag says. An
 // opening that would wait for a lease fails with EWOULDBLOCK instead.
@@ -403,13 +450,21 @@ Status OpenKeepingBytes(const NativePath& path) {
   return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
 }
 
-Status MakeNew(const NativePath& path, Identity& made) {
+// A file that is not made whole is not left at the name, so that a creation that failed can be
+// tried again.
+Status MakeNew(const NativePath& path, Made& made) {
   File file(Open(path, O_WRONLY | O_CREAT | O_EXCL, 0666));
   if (!file.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(file.native());
   struct stat status = {};
-  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
-  made = IdentityOfStatus(status);
-  return ::close(static_cast<int>(file.Release())) == 0 ? Status() : Failed();
+  if (fstat(descriptor, &status) != 0 || !BirthOfOpen(descriptor, made.birth) ||
+      ::close(static_cast<int>(file.Release())) != 0) {
+    const Status failed = Failed();
+    ::unlink(path.c_str());
+    return failed;
+  }
+  made.identity = IdentityOfStatus(status);
+  return {};
 }
 
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
@@ -544,36 +599,60 @@ namespace {
 #ifdef __linux__
 
 // Whether the file system plainly has too little room left for the file to grow to `size`: less
-// free than the growth, counting the blocks that only a privileged process may take.
+// free than the growth, counting the blocks that only a privileged process may take. One that
+// keeps no count of its size (ramfs, a tmpfs without a size) says it has no block at all, nor free.
+// Asked first, so that a request that cannot be met changes nothing, not even the time of the
+// file's last change, which nothing can give back.
 bool PlainlyTooLittleRoom(int descriptor, const struct stat& status, uint64_t size) {
   struct statvfs room = {};
-  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0) return false;
+  if (fstatvfs(descriptor, &room) != 0 || room.f_frsize == 0 || room.f_blocks == 0) return false;
   const uint64_t held = static_cast<uint64_t>(status.st_blocks) * 512;
   const uint64_t free = static_cast<uint64_t>(room.f_bfree) * room.f_frsize;
   return size > held && size - held > free;
 }
 
+bool operator==(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+bool operator<=(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// Whether the process keeps the setuid and setgid bits of the files that it writes.
+bool KeepsSetIdBits() {
+  __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data = {};
+  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
+  return (data[CAP_TO_INDEX(CAP_FSETID)].effective & CAP_TO_MASK(CAP_FSETID)) != 0;
+}
+
 // After a refused reservation: a file system that kept the blocks it took past the file's end (as
-// ext4 does) is made to give them back by cutting the file to its own length, and the time and
-// the setuid and setgid bits that the request or the cut took are given back where this process
-// may, so that the file is left as it was. Some file systems take nothing, and keep nothing.
-void GiveBackAfterRefusal(int descriptor, const struct stat& before) {
+// ext4 does) is made to give them back by cutting the file to its own length. What the request or
+// the cut changed is then given back, where this process may, and only that: the time of writing
+// where one call moved it, with the time of the last change, to one moment between `start` and
+// now, and the size is as it was; and the setuid bit, and the setgid bit of a file that its group
+// may run, which such a call clears, where the rest of the mode is as it was. A change that
+// another program makes at the same moment is not told apart from the call's. Some file systems
+// take nothing, and keep nothing.
+void GiveBackAfterRefusal(int descriptor, const struct stat& before, const timespec& start) {
   struct stat now = {};
   if (fstat(descriptor, &now) != 0) return;
   if (now.st_blocks > before.st_blocks) {
     Retrying([&] { return ftruncate(descriptor, now.st_size); });
     if (fstat(descriptor, &now) != 0) return;
   }
-  if (now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-      now.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
-    const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
-                                           before.st_mtim};
-    futimens(descriptor, times.data());
-  }
-  constexpr mode_t kCleared = S_ISUID | S_ISGID;
-  const mode_t mode = now.st_mode & kPermissions;
+  timespec end = {};
+  clock_gettime(CLOCK_REALTIME, &end);
+  const bool byTheCall = now.st_size == before.st_size && now.st_mtim == now.st_ctim &&
+                         !(now.st_mtim == before.st_mtim) && start <= now.st_ctim &&
+                         now.st_ctim <= end;
+  if (!byTheCall) return;
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                         before.st_mtim};
+  futimens(descriptor, times.data());
   const mode_t wanted = before.st_mode & kPermissions;
-  if (mode != wanted && (mode | (wanted & kCleared)) == wanted) {
+  const mode_t cleared = wanted & (S_ISUID | ((wanted & S_IXGRP) != 0 ? S_ISGID : 0));
+  if (cleared != 0 && (now.st_mode & kPermissions) == (wanted & ~cleared) && !KeepsSetIdBits()) {
     Retrying([&] { return fchmod(descriptor, wanted); });
   }
 }
@@ -593,13 +672,16 @@ Status Reserve(std::FILE* file, uint64_t size) {
   struct stat before = {};
   if (fstat(descriptor, &before) != 0) return Failed();
   if (PlainlyTooLittleRoom(descriptor, before, size)) return {Failure::kNoRoom, ENOSPC};
+  // The clock that file times are taken from, which may lag the precise one by a tick.
+  timespec start = {};
+  clock_gettime(CLOCK_REALTIME_COARSE, &start);
   if (Retrying([&] {
         return fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
       }) == 0) {
     return {};
   }
   const Status refused = Failed();
-  GiveBackAfterRefusal(descriptor, before);
+  GiveBackAfterRefusal(descriptor, before, start);
   return refused;
 #else
   (void)size;
@@ -635,7 +717,8 @@ static Status MoveByLink(const NativePath& file, const NativePath& target) {
       default: return Failed();
     }
   }
-  // The part is in place under its name; a first name that stays is only a name too many.
+  // The part is in place under its name; a first name that stays is only a name too many, which
+  // the save removes again.
   Remove(file);
   return {};
 }

@@ -317,6 +317,19 @@ HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native(
 // Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
 // it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
 // asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
+// The creation time, which a file system whose file IDs are given out again (FAT, exFAT) gives a
+// later file anew.
+std::optional<Birth> BirthOfHandle(HANDLE handle) {
+  FILE_BASIC_INFO basic = {};
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
+    return std::nullopt;
+  }
+  constexpr int64_t kUnitsPerSecond = 10'000'000;
+  return Birth{.kind = Birth::Kind::kTime,
+               .seconds = basic.CreationTime.QuadPart / kUnitsPerSecond,
+               .fraction = basic.CreationTime.QuadPart % kUnitsPerSecond};
+}
+
 std::optional<Identity> IdentityOfHandle(HANDLE handle) {
   FILE_ID_INFO id = {};
   if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
@@ -515,6 +528,15 @@ Status IdentityAt(const NativePath& path, Identity& identity) {
   return {};
 }
 
+Status BirthAt(const NativePath& path, Birth& birth) {
+  const Handle file(OpenTheName(path));
+  if (!file.IsOpen()) return Failed();
+  const std::optional<Birth> found = BirthOfHandle(file.Get());
+  if (!found) return Failed();
+  birth = *found;
+  return {};
+}
+
 // CreateFileW opens a pipe at once, and itself waits while another program's oplock is broken.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
   file = File(reinterpret_cast<intptr_t>(
@@ -582,15 +604,22 @@ Status OpenKeepingBytes(const NativePath& path) {
   return pipe ? Status(Failure::kNotSupported, ERROR_BAD_PIPE) : Status();
 }
 
-// As OpenKeepingBytes shares it.
-Status MakeNew(const NativePath& path, Identity& made) {
-  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+// As OpenKeepingBytes shares it, and with DELETE, so that a file not made whole goes again.
+Status MakeNew(const NativePath& path, Made& made) {
+  const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.IsOpen()) return Failed();
   const std::optional<Identity> identity = IdentityOfHandle(file.Get());
-  if (!identity) return Failed();
-  made = *identity;
+  const std::optional<Birth> birth = BirthOfHandle(file.Get());
+  if (!identity || !birth) {
+    const Status failed = Failed();
+    FILE_DISPOSITION_INFO gone = {.DeleteFile = TRUE};
+    SetFileInformationByHandle(file.Get(), FileDispositionInfo, &gone, sizeof gone);
+    return failed;
+  }
+  made.identity = *identity;
+  made.birth = *birth;
   return {};
 }
 
@@ -785,6 +814,9 @@ Status Reserve(std::FILE* file, uint64_t size) {
       return {Failure::kNoRoom, ERROR_DISK_FULL};
     }
   }
+  // The clock that file times are taken from, which may lag the precise one by a tick.
+  FILETIME start = {};
+  GetSystemTimeAsFileTime(&start);
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
@@ -796,9 +828,21 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // What a refusal took is given back: the allocation of the file's own length.
   allocation.AllocationSize = current;
   SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
+  // The time of writing only where the request or its undoing moved it, with the time of the last
+  // change, to one moment since it was made, and the length is as it was.
+  FILETIME end = {};
+  GetSystemTimePreciseAsFileTime(&end);
   FILE_BASIC_INFO now = {};
+  FILE_STANDARD_INFO after = {};
+  const auto since = [](const FILETIME& time) {
+    return static_cast<LONGLONG>(Join(time.dwHighDateTime, time.dwLowDateTime));
+  };
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
-      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart) {
+      GetFileInformationByHandleEx(handle, FileStandardInfo, &after, sizeof after) != 0 &&
+      after.EndOfFile.QuadPart == current.QuadPart &&
+      now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart &&
+      now.LastWriteTime.QuadPart == now.ChangeTime.QuadPart &&
+      now.LastWriteTime.QuadPart >= since(start) && now.LastWriteTime.QuadPart <= since(end)) {
     // Times of 0 are left as they are, and attributes of 0 too.
     FILE_BASIC_INFO given = {};
     given.LastWriteTime = before.LastWriteTime;

@@ -67,6 +67,28 @@ os::NativePath KeptNameIn(const std::filesystem::path& folder, const os::NativeP
   return (folder / WithTail(name.stem().native(), mark + extension)).native();
 }
 
+// Whether the name leads elsewhere than to the file that the part's creation made: to another file,
+// also one given the identity of the file made once it was gone, which its birth tells apart, or
+// along links to nothing at another path. What it leads to is not opened to write. A file made
+// that is simply gone is not another's: the save makes it again. The new file is to stay beside
+// another's, and where the name leads to nothing, where the part's own was made: `target` is then
+// made that path.
+bool IsAnothers(os::Steps& steps, std::filesystem::path& target, const os::Made& made) {
+  os::Identity named;
+  const os::Status found = steps.IdentityAt(target, named);
+  if (found.Is(os::Failure::kNotFound)) {
+    const std::optional<os::NativePath> now = os::FromHere(target);
+    if (now == made.path) return false;
+    target = made.path;
+    return true;
+  }
+  if (!found.ok()) return false;
+  if (named != made.identity) return true;
+  os::Birth birth;
+  return made.birth.kind != os::Birth::Kind::kUnknown &&
+         (!steps.BirthAt(target, birth).ok() || birth != made.birth);
+}
+
 uint64_t FreshBits() {
   static std::atomic<uint64_t> counter = 0;
   uint64_t bits =
@@ -182,8 +204,16 @@ class NewFile {
     }
     path_.clear();
   }
-  // Has the file's name now, and none of its own.
-  void TookThePlace() { path_.clear(); }
+  // Has the file's name now. A name of its own that stays, as where the name was given by a link,
+  // goes too while it leads to the new file; whether none is left is answered.
+  bool TookThePlace() {
+    os::Identity own;
+    const bool stays = steps_.IdentityAt(path_.native(), own).ok() && own == identity_;
+    const bool gone =
+        !stays || os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); }).ok();
+    path_.clear();
+    return gone;
+  }
 
  private:
   // Whether its name still leads to it: another program that may write the folder can put another
@@ -233,7 +263,7 @@ OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen)
 }
 
 OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
-                       const os::Identity* created)
+                       const os::Made* created)
     : steps_(os::Steps::InUse()) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) {
@@ -254,20 +284,18 @@ OutputFile::~OutputFile() = default;
 // and a pipe not at all. The part is then built into a new file, or where none can be made
 // anywhere, into the file itself once all is made.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
-                               const os::Identity* created) {
+                               const os::Made* created) {
   target_ = os::FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
   auto examined = std::make_unique<ExaminedFile>(steps_);
-  const os::Status opened = examined->Open(target_.native());
+  // Another's file, put where the part's own was made, is not opened to write, nor written once
+  // opened: the new file is to stay beside it, in the folder where the part's own was made.
+  const bool anothers = created != nullptr && IsAnothers(steps_, target_, *created);
+  const os::Status opened =
+      anothers ? os::Status(os::Failure::kOther, 0) : examined->Open(target_.native());
   const bool describes = opened.ok() && examined->Describe().ok();
-  // Another program's file, put where the part's own was made, also one that may not be written:
-  // the new file is to stay beside it.
-  os::Identity named;
   const bool foreign =
-      created != nullptr &&
-      (describes ? examined->identity() != *created
-                 : !opened.Is(os::Failure::kNotFound) &&
-                       steps_.IdentityAt(target_.native(), named).ok() && named != *created);
+      anothers || (created != nullptr && describes && examined->identity() != created->identity);
   if (foreign) {
     examined.reset();
     way_ = Way::kReplace;
@@ -297,6 +325,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   // A folder that takes no new file leaves the file to be written over, from a new file made
   // elsewhere.
   const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
+  if (refused && foreign) made = new_->MakeElsewhere(temporaryFolder, target_.native());
   if (refused && examined_ != nullptr) {
     way_ = Way::kCopyOver;
     made = new_->MakeElsewhere(temporaryFolder, target_.native());
@@ -489,6 +518,8 @@ OutputFile::Ending OutputFile::PutInPlace() {
   const os::NativePath folder = target_.parent_path().native();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok()) {
+    // The part is in place under its name, and the save stands also where a second name of it
+    // could not be removed.
     new_->TookThePlace();
     return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
   }

@@ -46,6 +46,8 @@ Status Steps::Probe(const NativePath& path, bool readable) { return os::Probe(pa
 Status Steps::IdentityAt(const NativePath& path, Identity& identity) {
   return os::IdentityAt(path, identity);
 }
+Status Steps::BirthAt(const NativePath& path, Birth& birth) { return os::BirthAt(path, birth); }
+std::optional<NativePath> Steps::LeaseBreakSetting() { return os::LeaseBreakSetting(); }
 std::optional<NativePath> Steps::SystemTemporaryFolder() { return os::SystemTemporaryFolder(); }
 Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
   return os::OpenFromFront(path, stream);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -88,6 +89,26 @@ struct Identity {
   uint64_t fileHigh = 0;  // the upper half of a file ID of 128 bits
 
   bool operator==(const Identity&) const = default;
+};
+
+// What tells a file from a later one that the file system gives the same identity once the first
+// is gone: on Linux its birth time where the file system keeps one, else its inode generation; on
+// Windows its creation time. Unknown where the file system keeps neither.
+struct Birth {
+  enum class Kind { kUnknown, kTime, kGeneration };
+  Kind kind = Kind::kUnknown;
+  int64_t seconds = 0;   // or the generation
+  int64_t fraction = 0;  // nanoseconds, or on Windows the units of 100 ns
+
+  bool operator==(const Birth&) const = default;
+};
+
+// The file that a part's creation made: which it is, its birth, and the path that links led to
+// when it was made, made absolute.
+struct Made {
+  Identity identity;
+  Birth birth;
+  std::filesystem::path::string_type path;
 };
 
 }  // namespace Tessra::os

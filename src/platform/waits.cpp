@@ -34,8 +34,8 @@ std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& 
 Status OpenWaitingForLease(const std::function<Status()>& open) {
   Status status = open();
   if (!status.Is(Failure::kWouldBlock)) return status;
-  const auto end =
-      std::chrono::steady_clock::now() + LeaseBreakTime(LeaseBreakSetting()) + kLeaseMargin;
+  const auto end = std::chrono::steady_clock::now() +
+                   LeaseBreakTime(Steps::InUse().LeaseBreakSetting()) + kLeaseMargin;
   for (;;) {
     std::this_thread::sleep_for(kLeasePause);
     status = open();

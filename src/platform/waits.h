@@ -20,7 +20,8 @@ std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& 
 // Opens as `open` does, and where another program holds the file under a lease (a file server,
 // say), which the opening has asked it to give up, opens again every 10 ms until it has, or until
 // the system would have taken the lease back itself, by its setting as it is when the wait
-// begins. Any other answer is given at once, so that a pipe is never waited for.
+// begins, which the steps in use name. Any other answer is given at once, so that a pipe is never
+// waited for.
 Status OpenWaitingForLease(const std::function<Status()>& open);
 
 // Takes the step again, a few times 50 ms apart, while another program holds the file open

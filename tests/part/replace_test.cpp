@@ -2287,6 +2287,61 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
   }
 }
 
+// Where the new name is given by a link, the new file's own name goes once the part has the file's,
+// also where a program holds the file for a moment when it is first removed.
+TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.PathOf("a.prt");
+  struct ByLink : FileFaults {
+    int removals = 0;
+    os::Status Move(const os::NativePath& file, const os::NativePath& target) override {
+      return link(file.c_str(), target.c_str()) == 0 ? os::Status() : os::LastFailure();
+    }
+    os::Status Remove(const os::NativePath& path) override {
+      if (removals++ == 0) return {os::Failure::kHeld, 0};
+      return os::Steps::Remove(path);
+    }
+  };
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  fs::remove(path);
+  ASSERT_EQ(AddLines(1), TVX_NO_ERROR);
+  {
+    const ByLink byLink;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+  EXPECT_EQ(ReadPart(path).version, kNx12);
+  EXPECT_THAT(NamesIn(scratch.path()), ElementsAre("a.prt"));
+  EXPECT_EQ(fs::hard_link_count(path), 1U);
+}
+
+// A holder that never gives its lease up is waited for as long as the system's setting says, here
+// a second, and not as long as the setting that is usual.
+TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.PathOf("a.prt");
+  const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+  std::ofstream(scratch.PathOf("lease-break-time")) << "1\n";
+  struct NeverGivenUp : FileFaults {
+    std::string setting;
+    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/) override {
+      return {os::Failure::kWouldBlock, 0};
+    }
+    std::optional<os::NativePath> LeaseBreakSetting() override { return setting; }
+  };
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(1), TVX_NO_ERROR);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    NeverGivenUp lease;
+    lease.setting = scratch.PathOf("lease-break-time");
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(1900));
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_EQ(BytesOf(path), old);
+}
+
 // Gives the file a time of writing long past, so that any change shows, and its status then.
 struct stat LongAgo(const std::string& path) {
   const std::array<timespec, 2> times = {timespec{.tv_sec = 1'500'000'000, .tv_nsec = 0},
@@ -2389,6 +2444,33 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   // One block of the file system's own, which maps the file's, may stay.
   EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
+}
+
+// A file system that keeps no count of its size, as ramfs and a tmpfs without one, says it has no
+// block free: the room is taken all the same, and a copy over a hard-linked part saved.
+TEST(Replace, CopiesOverOnAFileSystemThatCountsNoRoom) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  for (const auto& [type, options] : {std::pair("ramfs", ""), std::pair("tmpfs", "size=0")}) {
+    SCOPED_TRACE(type);
+    const ScratchFolder scratch;
+    const std::string disk = scratch.PathOf("mounted");
+    fs::create_directory(disk);
+    if (mount(type, disk.c_str(), type, 0, options) != 0) {
+      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string path = disk + "/a.prt";
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    fs::create_hard_link(path, disk + "/b.prt");
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(ReadPart(disk + "/b.prt").Main().records.size(),
+              ReadPart(path).Main().records.size());
+    EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt"));
+  }
 }
 
 // A request for room that the file system refuses though it seemed to have it, as ext4 refuses the
@@ -2727,6 +2809,151 @@ TEST(Replace, SavesOnlyIntoTheFileThatItsCreationMade) {
     fs::remove(path);
   }
 }
+
+#ifdef __linux__
+// On ext4 a file made just after ours is gone is given our file's inode number: it is another's
+// all the same, left as it is, with the finished part kept beside it.
+TEST(Replace, SavesNotIntoAFileGivenTheNumberOfTheFileMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  // Inodes of 256 bytes keep a birth time; those of 128 only a generation.
+  for (const char* const inodes : {"", " -I 128"}) {
+    SCOPED_TRACE(inodes);
+    const ScratchFolder scratch;
+    const std::string image = scratch.PathOf("disk");
+    const std::string disk = scratch.PathOf("mounted");
+    fs::create_directory(disk);
+    std::ofstream(image).close();
+    fs::resize_file(image, 8 << 20);
+    std::string mkfs = "mkfs.ext4 -q -F";
+    mkfs.append(inodes).append(" ").append(image).append(" >/dev/null 2>&1");
+    std::string mountIt = "mount -o loop ";
+    mountIt.append(image).append(" ").append(disk).append(" >/dev/null 2>&1");
+    if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
+      GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+    }
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::string path = disk + "/a.prt";
+    int reused = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ASSERT_EQ(Create(path, kNx12, false), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      struct stat ours = {};
+      ASSERT_EQ(stat(path.c_str(), &ours), 0);
+      fs::remove(path);
+      std::ofstream(path, std::ios::binary) << "theirs";
+      struct stat theirs = {};
+      ASSERT_EQ(stat(path.c_str(), &theirs), 0);
+      reused += theirs.st_ino == ours.st_ino ? 1 : 0;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+      const std::vector<std::string> kept = KeptNewFilesIn(disk, "a.prt");
+      ASSERT_EQ(kept.size(), 1U);
+      EXPECT_EQ(ReadPart(disk + "/" + kept[0]).version, kNx12);
+      fs::remove(disk + "/" + kept[0]);
+      fs::remove(path);
+    }
+    EXPECT_GT(reused, 0) << "the file system gave no number out again";
+  }
+}
+
+// Another's file where the part's own was made, in a folder that takes no new file: the finished
+// part is kept in the folder for temporary files.
+TEST(Replace, KeepsThePartElsewhereBesideAnothersFileInAFolderThatTakesNoNewFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can take away its own rights to folders";
+  const ScratchFolder scratch;
+  const std::string folder = scratch.PathOf("parts");
+  const std::string temporary = scratch.PathOf("temporary");
+  fs::create_directory(folder);
+  fs::create_directory(temporary);
+  const std::string path = folder + "/a.prt";
+  ASSERT_EQ(Create(path, kNx12, false), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  std::ofstream(folder + "/theirs", std::ios::binary) << "theirs";
+  fs::rename(folder + "/theirs", path);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const char* const usual = std::getenv("TMPDIR");
+  const std::string usualTemporary = usual != nullptr ? usual : "";
+  setenv("TMPDIR", temporary.c_str(), 1);
+  TVX_ERROR result = TVX_NO_ERROR;
+  {
+    [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
+    result = TVX_CloseAllFiles();
+  }
+  if (usual != nullptr) {
+    setenv("TMPDIR", usualTemporary.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(result, TVX_FILE_ERROR);
+  EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt"));
+  const std::vector<std::string> kept = KeptNewFilesIn(temporary, "a.prt");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(ReadPart(temporary + "/" + kept[0]).version, kNx12);
+}
+
+// As an ordinary user in a folder that others may write: what another puts where the part's own
+// file was made is theirs, also a file that the saver may not write, and a link to a file that is
+// not there, which the save does not make. The finished part is kept beside it.
+TEST(Replace, LeavesWhatAnotherPutsWhereTheFileWasMade) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  struct Put {
+    const char* what;
+    bool link;  // else a file of the colleague's, which the saver may read but not write
+  };
+  for (const Put put : {Put{"a file that may not be written", false}, Put{"a link", true}}) {
+    SCOPED_TRACE(put.what);
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const std::string elsewhere = scratch.PathOf("elsewhere");
+    fs::create_directory(elsewhere);
+    ASSERT_EQ(chmod(elsewhere.c_str(), 0777), 0);
+    const std::string path = folder + "/a.prt";
+    const std::string theirs = folder + "/theirs";
+    const auto putTheirs = [&] {
+      fs::remove(path);
+      if (put.link) {
+        fs::create_symlink(elsewhere + "/x.prt", path);
+      } else {
+        fs::rename(theirs, path);
+      }
+    };
+    std::ofstream(theirs, std::ios::binary) << "theirs";
+    ASSERT_EQ(chown(theirs.c_str(), people->colleague, people->colleague), 0);
+    ASSERT_EQ(chmod(theirs.c_str(), 0644), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const gid_t groups[] = {people->project};
+      if (setgroups(1, groups) != 0 || setgid(people->saversGroup) != 0 ||
+          setuid(people->saver) != 0) {
+        _exit(100);
+      }
+      if (Create(path, kNx12, false) != TVX_NO_ERROR) _exit(101);
+      if (AddLines(kNewLines) != TVX_NO_ERROR) _exit(102);
+      putTheirs();
+      _exit(static_cast<int>(TVX_CloseAllFiles()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), TVX_FILE_ERROR);
+    if (put.link) {
+      EXPECT_TRUE(fs::is_symlink(path));
+      EXPECT_THAT(NamesIn(elsewhere), ElementsAre());
+    } else {
+      EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'t', 'h', 'e', 'i', 'r', 's'}));
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder, "a.prt");
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(ReadPart(folder + "/" + kept[0]).version, kNx12);
+  }
+}
+#endif
 
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {
