@@ -234,7 +234,7 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// file's access where the crash came after the save had given it that. On Windows the replace
 /// moves the old file aside under the new file's name with ".old" for ".tmp", and the save then
 /// removes it; where that removal fails, or a crash comes first, that copy of the old part is left
-/// beside the part, also after a save that succeeded.
+/// beside the part's file, also after a save that succeeded.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
