@@ -60,15 +60,16 @@ class TVX_API TVX {
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
-  /// now on; one that was there keeps its bytes until the part is closed and saved in its place,
-  /// as TVX_CreateFile() tells.
-  /// The part that it gives is valid until the part is closed. Returns 16 for an unknown version,
-  /// 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the folder is missing, 5
-  /// when the file exists and may not be overwritten, and 10 with the open part when one has the
-  /// same base name (on Windows, whatever the case of its letters, as the system compares names).
-  /// When the file cannot be created the result is 8, except at version codes 19 to 32, whose
-  /// compound files tell the reasons apart: 6 where writing is denied, as for a new file in a
-  /// folder without write access, and 7 for a file that another program holds locked.
+  /// now on; one that was there keeps its bytes until the part is closed and saved in its place, as
+  /// TVX_CreateFile() tells. The part that it gives is valid until the part is closed. Returns 16
+  /// for an unknown version, 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the
+  /// folder is missing, 5 when the file exists and may not be overwritten (such a file is made only
+  /// where nothing has the name, so of several programs that create one name at once, all but one
+  /// get 5), and 10 with the open part when one has the same base name (on Windows, whatever the
+  /// case of its letters, as the system compares names). When the file cannot be created the result
+  /// is 8, except at version codes 19 to 32, whose compound files tell the reasons apart: 6 where
+  /// writing is denied, as for a new file in a folder without write access, and 7 for a file that
+  /// another program holds locked.
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
@@ -133,42 +134,59 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
 /// attributes, and on Linux the file flags that chattr sets, and on Windows its owner, DACL and
 /// attributes such as hidden; entries that the folder's default ACL gave the new file are taken
-/// away. Linux shows the trusted.* extended attributes only to a process with CAP_SYS_ADMIN, such
-/// as root's, so a new file that an ordinary user's save puts in the old one's place has none.
+/// away; the old file is looked at again once the new one is flushed, and its access then is what
+/// is given. Linux shows the trusted.* extended attributes only to a process with CAP_SYS_ADMIN,
+/// such as root's, so a new file that an ordinary user's save puts in the old one's place has none.
 /// Where the new file cannot take the old one's place unseen, the part is still built into a new
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
-/// file is then copied over the old one, which is cut to its new length and flushed. Room for the
-/// new part is taken on the disk before the first byte is copied, and a disk without it, or a part
-/// longer than the process may write, fails the save with the old part whole; on a file system
-/// that copies on write, as btrfs and ZFS do, room taken so does not promise room for the copy. A
-/// part longer than the process may write fails its save in every way, before the write that would
-/// pass the limit.
-/// Only writing over can tear the old part: a failure part way, on a failing device or in a crash,
-/// leaves some of the new bytes and some of the old. The new file is copied over the old one in a
-/// folder that takes no new files (one that the saver may only read, or a sticky folder holding
-/// another user's file), for a file with other names (hard links), for a file whose owner, group,
-/// mode, ACL, attributes or flags a new file could not be given (another user's, or one of a group
-/// that the saver is not in), for one with a security label that a new file does not get, for a
-/// file that the system does not let a new one replace (a file mounted in place, as a container is
-/// given one), and on Windows for a file that another program holds open without letting it be
-/// moved. The folder of TVX_SetTempFolder() that takes no new file leaves it to the system's. Where
-/// no new file can be made anywhere, the file is written over once the whole part is made in
-/// memory, after the same room is taken; a failure or a crash part way through tears it, and leaves
-/// no new file. A link is followed to the file that it names when the part is saved; a link whose
-/// file is gone is written through, as at creation. A device or pipe is written from front to back.
-/// The file saved over is the one that the name led to when the save began, and who may use it is
-/// read from it at the end, so that a change made meanwhile stays. A file that another program
-/// holds under a lease is waited for.
+/// file is then copied over the old one, which is cut to its new length and flushed. The new file
+/// is flushed to the disk and room for the new part is taken before the first byte is copied, and a
+/// disk without it, or a part longer than the process may write, fails the save with the old file
+/// as it was, its time and setuid and setgid bits too where the process may set them; on a file
+/// system that copies on write, as btrfs and ZFS do, room taken so does not promise room for the
+/// copy. A part longer than the process may write fails its save in every way, before the write
+/// that would pass the limit. Only writing over can tear the old part: a failure part way, on a
+/// failing device or in a crash, leaves some of the new bytes and some of the old. Saves that write
+/// over one file follow each other, each holding a lock (flock on POSIX systems, LockFileEx on
+/// Windows) from before the room is taken until the file is flushed, and waiting for another save's
+/// lock as for a lease, so that the file ends as one whole part; on POSIX systems a program that
+/// does not take that lock is not held back by it. The writes clear the setuid and setgid bits of a
+/// process without CAP_FSETID, and they are given back only where the rest of the mode is as it was
+/// just before the writes, so that a chmod or an ACL changed meanwhile stays. The new file is
+/// copied over the old one in a folder that takes no new files (one that the saver may only read,
+/// or a sticky folder holding another user's file), for a file with other names (hard links), also
+/// names added while the part is built, for a file whose owner, group, mode, ACL, attributes or
+/// flags a new file could not be given (another user's, or one of a group that the saver is not
+/// in), for one with a security label that a new file does not get, for a file that the system does
+/// not let a new one replace (a file mounted in place, as a container is given one), and on Windows
+/// for a file that another program holds open without letting it be moved. The folder of
+/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
+/// made anywhere, the file is written over once the whole part is made in memory, after the same
+/// room is taken; a failure or a crash part way through tears it, and leaves no new file. A link is
+/// followed to the file that it names when the part is saved; a link whose file is gone is written
+/// through, as at creation. A device is written from front to back through what the save opened
+/// when it began. A pipe takes no part: creating a part that may overwrite one fails at once with
+/// 8, with a reader or without, and so does a save that finds one at the name when it begins. The
+/// file saved over is the one that the name led to when the save began, and who may use it is read
+/// from it at the end, so that a change made meanwhile stays. A part created where it may not
+/// overwrite a file is saved only into the file that its creation made: another file at the name by
+/// then, also one of the same inode number, or a link, is left as it is, and the save returns 8 and
+/// keeps the new part; where the file made is gone, the save makes it again. A file that another
+/// program holds under a lease is waited for as long as the system gives the holder, on Linux the
+/// setting /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A signal that cuts
+/// short a write of the part into its new file fails the save with 8 and the old part as it was;
+/// the copy over the old file goes on after a signal.
 ///
-/// A save that returns 8 has left the old part as it was, except in four cases: where the copy
-/// over the old file failed part way and tore it; where the file's name no longer led to the file
-/// that the save began with, which is then left untouched under any other name it has; where no
-/// new file could be made anywhere and the writing over the file from memory failed part way,
-/// which tears it and keeps no new file; and where the new file was put in place but its folder,
-/// and on Linux its file system, could not be flushed to the disk: the file then holds the whole
-/// new part, and the old one is gone, though after a crash of the system the folder may name the
-/// old file again. See TVX_CloseFile() for the new part that the first two keep, and for what a
-/// crash leaves.
+/// A save that returns 8 has left the old part as it was, except in four cases: where the copy over
+/// the old file failed part way and tore it; where the file's name no longer led to the file that
+/// the save began with, which is then left untouched under any other name it has, or, where the
+/// name was taken while the file was copied over, holds that copy under its other names; where no
+/// new file could be made anywhere and the writing over the file from memory failed part way, which
+/// tears it and keeps no new file; and where the new file was put in place but its folder, and on
+/// Linux its file system, could not be flushed to the disk: the file then holds the whole new part,
+/// and the old one is gone, though after a crash of the system the folder may name the old file
+/// again. See TVX_CloseFile() for the new part that the first two keep, and for what a crash
+/// leaves.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -185,34 +203,38 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// A save that returns 8 after the whole new part was made, because the copy over the old file
 /// failed part way or because the file's name no longer led to the file that the save began with
 /// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
-/// left untouched), keeps the new part in a file of its own, in the folder where the new file was
-/// made: the part's folder or, where that takes no new file, the folder of TVX_SetTempFolder() or
-/// the system's. It is named after the part's file, with ".kept-", the process's id, "-" and a
-/// number put before the extension, so that it reads as a part: gear.kept-4242-17.prt for
-/// gear.prt, gear.kept-4242-17 for a name without an extension. Where the part's name is a link,
-/// the folder and the name are those of the file that it leads to. Only where the folder refuses
-/// that renaming does the kept file stay under the name that it had while it was written, the
-/// part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
+/// left untouched, or took the name during the copy), keeps the new part in a file of its own, in
+/// the folder where the new file was made: the part's folder or, where that takes no new file, the
+/// folder of TVX_SetTempFolder() or the system's. It is named after the part's file, with ".kept-",
+/// the process's id, "-" and a number put before the extension, so that it reads as a part:
+/// gear.kept-4242-17.prt for gear.prt, gear.kept-4242-17 for a name without an extension; a long
+/// name is cut, at a character, to leave room for the rest, and the renaming never replaces a file.
+/// Where the part's name is a link, the folder and the name are those of the file that it leads to.
+/// Only where that renaming fails does the kept file stay under the name that it had while it was
+/// written, the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
 /// (gear.prt.tvx-4242-17.tmp), which a crash leaves too: it is told from a crash's leftover in that
 /// the save returned 8 and the process then ended normally, and in that it is whole and reads as a
 /// part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that lets in its
 /// owner alone on Windows), unless the save had given it the old file's access already, as it does
-/// just before the new file is to take the old one's place, or there was no old file when the
-/// save began, in which case it was made as any new file in that folder is. No other failed save
-/// leaves a file; the writing over from memory, which tears the file, has none to keep.
+/// just before the new file is to take the old one's place, or there was no old file when the save
+/// began, in which case it was made as any new file in that folder is. No other failed save leaves
+/// a file; the writing over from memory, which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where
 /// the part's file was being copied over from it when the crash came, the part's file may be torn
 /// and the new file holds the whole new part: keep it, by renaming it into the part's place. The
-/// copy begins only once the new file is whole, and the save removes it only once the part's file
-/// is whole again; after a crash of the system, though, the new file too may be torn. Otherwise it
-/// may be empty or torn, nothing reads it again, and it may be removed once the process whose id
-/// it bears no longer runs: the part's file holds the old part or the whole new one. So a part's
-/// file that no longer reads as a part tells that the crash came in the copy. A crash's leftover is
-/// open to its maker alone (as a kept file is) where the part's file was there when the save began,
-/// made as any new file in its folder is where it was not, and has the old file's access where
-/// the crash came after the save had given it that.
+/// copy begins only once the new file is whole and flushed to the disk, and the save removes it
+/// only once the part's file is whole again, so that holds after a crash of the system too.
+/// Otherwise it may be empty or torn, nothing reads it again, and it may be removed once the
+/// process whose id it bears no longer runs: the part's file holds the old part or the whole new
+/// one. So a part's file that no longer reads as a part tells that the crash came in the copy. A
+/// crash's leftover is open to its maker alone (as a kept file is) where the part's file was there
+/// when the save began, made as any new file in its folder is where it was not, and has the old
+/// file's access where the crash came after the save had given it that. On Windows the replace
+/// moves the old file aside under the new file's name with ".old" for ".tmp", and the save then
+/// removes it; where that removal fails, or a crash comes first, that copy of the old part is left
+/// beside the part's file, also after a save that succeeded.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
