@@ -164,18 +164,19 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// made anywhere, the file is written over once the whole part is made in memory, after the same
 /// room is taken; a failure or a crash part way through tears it, and leaves no new file. A link is
 /// followed to the file that it names when the part is saved; a link whose file is gone is written
-/// through, as at creation. A device is written from front to back through what the save opened
-/// when it began. A pipe takes no part: creating a part that may overwrite one fails at once with
-/// 8, with a reader or without, and so does a save that finds one at the name when it begins. The
-/// file saved over is the one that the name led to when the save began, and who may use it is read
-/// from it at the end, so that a change made meanwhile stays. A part created where it may not
-/// overwrite a file is saved only into the file that its creation made: another file at the name by
-/// then, also one of the same inode number, or a link, is left as it is, and the save returns 8 and
-/// keeps the new part; where the file made is gone, the save makes it again. A file that another
-/// program holds under a lease is waited for as long as the system gives the holder, on Linux the
-/// setting /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A signal that cuts
-/// short a write of the part into its new file fails the save with 8 and the old part as it was;
-/// the copy over the old file goes on after a signal.
+/// through, as at creation, except for a part created with overwrite off, where a link put in the
+/// place of the file that creation made is left and the save gives 8. A device is written from
+/// front to back through what the save opened when it began. A pipe takes no part: creating a part
+/// that may overwrite one fails at once with 8, with a reader or without, and so does a save that
+/// finds one at the name when it begins. The file saved over is the one that the name led to when
+/// the save began, and who may use it is read from it at the end, so that a change made meanwhile
+/// stays. A part created where it may not overwrite a file is saved only into the file that its
+/// creation made: another file at the name by then, also one of the same inode number, or a link,
+/// is left as it is, and the save returns 8 and keeps the new part; where the file made is gone,
+/// the save makes it again. A file that another program holds under a lease is waited for as long
+/// as the system gives the holder, on Linux the setting /proc/sys/fs/lease-break-time and a second
+/// more, else 45 seconds. A signal that cuts short a write of the part into its new file fails the
+/// save with 8 and the old part as it was; the copy over the old file goes on after a signal.
 ///
 /// A save that returns 8 has left the old part as it was, except in four cases: where the copy over
 /// the old file failed part way and tore it; where the file's name no longer led to the file that
@@ -209,7 +210,8 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// the process's id, "-" and a number put before the extension, so that it reads as a part:
 /// gear.kept-4242-17.prt for gear.prt, gear.kept-4242-17 for a name without an extension; a long
 /// name is cut, at a character, to leave room for the rest, and the renaming never replaces a file.
-/// Where the part's name is a link, the folder and the name are those of the file that it leads to.
+/// Where the part's name is a link, the folder and the name are those of the file that it leads to
+/// (for a part created with overwrite off, of the file that creating it made).
 /// Only where that renaming fails does the kept file stay under the name that it had while it was
 /// written, the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
 /// (gear.prt.tvx-4242-17.tmp), which a crash leaves too: it is told from a crash's leftover in that
