@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -21,8 +23,6 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
-#include <thread>
-
 #include <aclapi.h>
 #include <windows.h>
 #else
@@ -2954,6 +2954,53 @@ TEST(Replace, LeavesWhatAnotherPutsWhereTheFileWasMade) {
   }
 }
 #endif
+
+// Where no new file can be made anywhere, the part is written over the file itself from memory: not
+// before another save that writes over the file lets it go, and as a save only where the name still
+// leads to the file once it is written.
+TEST(Replace, WritesOverFromMemoryAloneAndOnlyIntoTheFileNamed) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  {
+    std::FILE* const other = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(other, nullptr);
+    os::Stream another(other);
+    ASSERT_TRUE(os::Lock(other).ok());
+    std::atomic<bool> letGo = false;
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      letGo = true;
+      another.reset();
+    });
+    bool wroteWhileLocked = false;
+    {
+      FileFaults faults;
+      faults.refuseNewFiles = true;
+      faults.afterFirstWriteOver = [&] { wroteWhileLocked = !letGo; };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    release.join();
+    EXPECT_FALSE(wroteWhileLocked);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+#ifndef _WIN32
+  // A file that may be written over cannot be renamed over on Windows.
+  const std::string other = folder.PathOf("other");
+  std::ofstream(other) << "other";
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    FileFaults faults;
+    faults.refuseNewFiles = true;
+    faults.afterFirstWriteOver = [&] { fs::rename(other, path); };
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}));
+#endif
+}
 
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {
