@@ -2162,7 +2162,8 @@ TEST(Replace, SavesOverOneFileAtOnceLeaveOneWholePart) {
 TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
   const ScratchFolder folder;
   const std::string pid = std::to_string(getpid());
-  // Two-byte characters where the name is cut.
+  // Two-byte characters where the name is cut, after an even and an odd count of bytes, so that
+  // one of the two is cut within a character whatever the length of the process's number.
   std::string accents;
   for (int character = 0; character < 25; ++character) accents += "\xC3\xA9";
   struct Name {
@@ -2175,12 +2176,13 @@ TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
       {"t", "t.kept-" + pid + "-", ""},
       {std::string(250, 'n') + ".prt", std::string(255 - 4 - 6 - pid.size() - 9, 'n'), ".prt"},
       {std::string(200, 'n') + accents + ".prt", std::string(200, 'n'), ".prt"},
+      {std::string(201, 'n') + accents + ".prt", std::string(201, 'n'), ".prt"},
   };
   // From the folder, so that the longest names fit in a path.
   const fs::path was = fs::current_path();
   fs::current_path(folder.path());
   for (const Name& name : names) {
-    SCOPED_TRACE(name.file.substr(0, 10));
+    SCOPED_TRACE(testing::Message() << name.file.substr(0, 10) << ", " << name.file.size());
     const std::string& path = name.file;
     SaveEmptyPart(path, kNx12);
     fs::create_hard_link(path, folder.PathOf("second"));
