@@ -1477,8 +1477,8 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
 
 // A new file that the system refused to put in the file's place is copied over the file from the
 // file that the save made, which it holds open, and never found again by its name: another user
-// who may write the folder can put a link to what the saver alone may read there meanwhile, and
-// that link is neither followed nor removed.
+// who may write the folder can put a link to what the saver alone may read there as the rename is
+// tried, and that link is neither followed nor removed.
 TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1505,7 +1505,7 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
 
   EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
                    [&](FileFaults& faults) {
-                     faults.beforeReplace = [&] {
+                     faults.atTakingThePlace = [&] {
                        const std::vector<std::string> made = NewFilesIn(folder, "a.prt");
                        if (made.size() != 1) _exit(106);
                        fs::create_symlink(secret, folder + "/swapped");
@@ -1939,6 +1939,14 @@ struct Scene {
 
 std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
 
+// Another program's file, renamed to the name of the new file that the save is writing.
+void PutAnothersAtTheNewFilesName(const Scene& scene) {
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  if (made.size() != 1) _exit(106);
+  std::ofstream(scene.folder + "/x") << "another program's";
+  fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
 // What another program does at one moment of a save, and what must hold after it.
 struct Moment {
   const char* what;
@@ -1991,6 +1999,26 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"another file put at the new file's name as the new file takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atTakingThePlace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"another file put at the new file's name just before it takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.beforeReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"a pipe at the new file's name, where the rename is refused as over a mount", false, 0644,
