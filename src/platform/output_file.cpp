@@ -101,8 +101,9 @@ uint64_t FreshBits() {
 }  // namespace
 
 // The file that a save examined when it began. Once it is known to be a file to save over, it is
-// held without asking for any access until the save ends, so that its identity is given to no other
-// file meanwhile: what the name leads to later is compared against it.
+// held without asking for any access until the save ends, or where the hold would keep it from
+// being replaced, until just before it is, so that its identity is given to no other file
+// meanwhile: what the name leads to later is compared against it.
 class ExaminedFile {
  public:
   explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
@@ -114,6 +115,11 @@ class ExaminedFile {
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
   os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
+  // Where the hold would keep the file from being replaced, once nothing but the replacing is left
+  // to do; its identity is then no longer held.
+  void LetGoToBeReplaced() {
+    if (os::HoldKeepsFromReplacing()) file_.Close();
+  }
 
   const os::Examined& what() const { return what_; }
   const os::Identity& identity() const { return what_.identity; }
@@ -526,6 +532,7 @@ OutputFile::Ending OutputFile::PutInPlace() {
   // give its own file: the name must lead to the new file just before, and the file's name to it
   // just after.
   if (!new_->IsAt(new_->path().native())) return KeepACopy();
+  if (examined_ != nullptr) examined_->LetGoToBeReplaced();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
   if (replaced.ok() && !new_->IsAt(target_.native())) return KeepACopy();
   if (replaced.ok()) {

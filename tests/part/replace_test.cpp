@@ -778,8 +778,9 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
 }
 
 // Where the name that was examined leads to another file by the time the part is written, here a
-// second name of another file put in its place, nothing is written into that file and no name is
-// replaced: the save fails, and the finished new part is kept beside the file.
+// second name of another file given to it once the file was moved away, nothing is written into
+// that file and no name is replaced: the save fails, and the finished new part is kept beside the
+// file.
 TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
   for (const bool secondName : {false, true}) {
     for (const bool justBeforeTheReplace : {false, true}) {
@@ -797,8 +798,8 @@ TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
       {
         FileFaults faults;
         const auto swapIn = [&] {
-          fs::create_hard_link(other, folder.PathOf("swapped"));
-          fs::rename(folder.PathOf("swapped"), path);
+          fs::rename(path, folder.PathOf("away"));
+          fs::create_hard_link(other, path);
         };
         if (justBeforeTheReplace) {
           faults.beforeReplace = swapIn;
@@ -816,6 +817,34 @@ TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
       ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
       EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
     }
+  }
+}
+
+// A file made at the part's name once the part is gone is not the part, also where the file
+// system gives it the part's file ID, as FAT and exFAT may: it is left, and the new part kept
+// beside it.
+TEST(Replace, LeavesAFileMadeWhereThePartWasRemovedOnWindows) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] {
+        fs::rename(path, folder.PathOf("gone"));
+        fs::remove(folder.PathOf("gone"));
+        std::ofstream(path) << "another program's";
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::string another = "another program's";
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>(another.begin(), another.end()));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "t.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
   }
 }
 
