@@ -848,6 +848,34 @@ TEST(Replace, LeavesAFileMadeWhereThePartWasRemovedOnWindows) {
   }
 }
 
+// Another program's file put at the new file's name, once the new file is closed to take the file's
+// place, is not taken for the part: the save fails, just before the replace with the file as it
+// was, and where it is put as the replace begins, with that file in the part's place.
+TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
+  for (const bool asItBegins : {false, true}) {
+    SCOPED_TRACE(asItBegins ? "as the replace begins" : "just before the replace");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::string another = "another program's";
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      const auto putAnothers = [&] {
+        const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
+        ASSERT_EQ(made.size(), 1U);
+        std::ofstream(folder.PathOf("x")) << another;
+        fs::rename(folder.PathOf("x"), folder.PathOf(made[0]));
+      };
+      (asItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(BytesOf(path),
+              asItBegins ? std::vector<uint8_t>(another.begin(), another.end()) : contents.old);
+  }
+}
+
 // The new file that is to take a file's place, or to be copied over it, is shared with no other
 // program, and its DACL lets in its maker alone and takes nothing from its folder, while the part
 // is built in it.
