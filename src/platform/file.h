@@ -258,6 +258,7 @@ class OutputFile {
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
   Ending CopyOver(Reexamined* given = nullptr);
   bool CopyInto(std::FILE* to) const;
+  Ending KeepACopy() const;
   Ending FinishWritingOver();
   bool End(Ending ending);
 

@@ -130,9 +130,11 @@ Status MakeFile(const NativePath& path, bool private_, File& file);
 Status StreamOver(File& file, Stream& stream, bool reading = false);
 // Trades the file that was opened at the path for a hold on it that asks for no access: its
 // identity is given to no other file until the hold is closed, while every other program may open
-// it, move it and remove it as before. On Windows, where no other file takes an identity that may
-// be in use, nothing is held, and `file` is closed.
+// it, move it away and remove it as before.
 Status Hold(const NativePath& path, File& file);
+// Whether a hold keeps the file from being replaced, also by a rename over it, as on Windows: a
+// save then lets it go just before it replaces the file.
+bool HoldKeepsFromReplacing();
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
 // gave it included (kNotSupported where it cannot have all). Called once the last byte is written,

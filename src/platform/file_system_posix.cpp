@@ -540,6 +540,9 @@ Status Hold(const NativePath& path, File& file) {
   return {};
 }
 
+// A file that is open, or held by its path, is renamed over as any other.
+bool HoldKeepsFromReplacing() { return false; }
+
 // Only a privileged process may give a file away, and others may give a file of their own only a
 // group of their own. The owner goes first, since giving it clears the setuid and setgid bits, and
 // the ACL before the mode, since the mode's group bits then set the ACL's mask, and the flags last,

@@ -741,13 +741,23 @@ Status StreamOver(File& file, Stream& stream, bool reading) {
                           reading ? L"w+b" : L"wb", stream);
 }
 
-// Nothing is held: any handle that stays open keeps another program from renaming a file over the
-// name. NTFS gives no file the identity that another had, as its file ID counts how often its
-// record was used.
-Status Hold(const NativePath& /*path*/, File& file) {
-  file.Close();
+// A handle for the attributes alone, which shares reading, writing and deleting, of the file that
+// was opened: FAT and exFAT give a file's ID to a later file once it is gone, and so do other
+// file systems, where NTFS does not. Another program may still open the file, move it away and
+// remove it, though not rename another file over it while it is held.
+Status Hold(const NativePath& path, File& file) {
+  File held(reinterpret_cast<intptr_t>(OpenTheName(path)));
+  if (!held.IsOpen()) return Failed();
+  const std::optional<Identity> opened = IdentityOfHandle(HandleOf(file));
+  const std::optional<Identity> named = IdentityOfHandle(HandleOf(held));
+  if (!opened || !named) return Failed();
+  if (opened != named) return {Failure::kOther, 0};
+  file = std::move(held);
   return {};
 }
+
+// A file that is open cannot be replaced, nor renamed over.
+bool HoldKeepsFromReplacing() { return true; }
 
 // The owner cannot be given, only compared: a file of another user's, or one that a process made
 // with other rights (an administrator's new files may be owned by the administrators' group), is

@@ -101,8 +101,9 @@ uint64_t FreshBits() {
 }  // namespace
 
 // The file that a save examined when it began. Once it is known to be a file to save over, it is
-// held without asking for any access until the save ends, so that its identity is given to no other
-// file meanwhile: what the name leads to later is compared against it.
+// held without asking for any access until the save ends, or where the hold would keep it from
+// being replaced, until just before it is, so that its identity is given to no other file
+// meanwhile: what the name leads to later is compared against it.
 class ExaminedFile {
  public:
   explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
@@ -114,6 +115,11 @@ class ExaminedFile {
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
   os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
+  // Where the hold would keep the file from being replaced, once nothing but the replacing is left
+  // to do; its identity is then no longer held.
+  void LetGoToBeReplaced() {
+    if (os::HoldKeepsFromReplacing()) file_.Close();
+  }
 
   const os::Examined& what() const { return what_; }
   const os::Identity& identity() const { return what_.identity; }
@@ -137,13 +143,15 @@ class NewFile {
   ~NewFile() { Discard(); }
 
   // Under a name that no other process or part uses, since the making fails for a name that is
-  // taken. The name is made before the file, so that no failure to allocate leaves the file behind.
+  // taken: a new file's (NameIn), or `asKept`, a kept part's (KeptNameIn). The name is made before
+  // the file, so that no failure to allocate leaves the file behind.
   os::Status MakeIn(const std::filesystem::path& folder, const os::NativePath& target,
-                    bool private_) {
+                    bool private_, bool asKept = false) {
     constexpr int kAttempts = 100;
     os::Status made;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-      std::filesystem::path candidate = NameIn(folder, target, FreshBits());
+      std::filesystem::path candidate =
+          asKept ? KeptNameIn(folder, target, FreshBits()) : NameIn(folder, target, FreshBits());
       os::File file;
       made = steps_.MakeFile(candidate.native(), private_, file);
       if (made.Is(os::Failure::kNameTaken)) continue;
@@ -204,6 +212,14 @@ class NewFile {
     }
     path_.clear();
   }
+  // Stays under the name that it was made under.
+  void Stay() { path_.clear(); }
+  // Whether the name leads to it: another program that may write the folder can put another file
+  // at its own name, and a rename then gives that one the file's name instead.
+  bool IsAt(const os::NativePath& path) const {
+    os::Identity named;
+    return identity_ && steps_.IdentityAt(path, named).ok() && named == *identity_;
+  }
   // Has the file's name now. A name of its own that stays, as where the name was given by a link,
   // goes too while it leads to the new file; whether none is left is answered.
   bool TookThePlace() {
@@ -218,11 +234,7 @@ class NewFile {
  private:
   // Whether its name still leads to it: another program that may write the folder can put another
   // file there.
-  bool NamesIt() const {
-    os::Identity named;
-    return !path_.empty() &&
-           (!identity_ || (steps_.IdentityAt(path_.native(), named).ok() && named == *identity_));
-  }
+  bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
   void Discard() {
     stream_.reset();
@@ -516,7 +528,13 @@ OutputFile::Ending OutputFile::PutInPlace() {
   if (!StillNamesTheExamined(true)) return Ending::kKeptTheNewPart;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
+  // The new file is renamed by its own name, which another program that may write the folder can
+  // give its own file: the name must lead to the new file just before, and the file's name to it
+  // just after.
+  if (!new_->IsAt(new_->path().native())) return KeepACopy();
+  if (examined_ != nullptr) examined_->LetGoToBeReplaced();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
+  if (replaced.ok() && !new_->IsAt(target_.native())) return KeepACopy();
   if (replaced.ok()) {
     // The part is in place under its name, and the save stands also where a second name of it
     // could not be removed.
@@ -535,6 +553,21 @@ OutputFile::Ending OutputFile::PutInPlace() {
   }
   if (!StillNamesTheExamined(false)) return Ending::kKeptTheNewPart;
   return refused ? CopyOver() : Ending::kFailed;
+}
+
+// Where the new file lost its own name, the part that the save still holds open in it is copied
+// into a file of its own, beside where the new file was, under the name that a kept part has; a
+// new file that is closed, as on a system that renames no open file, keeps nothing.
+OutputFile::Ending OutputFile::KeepACopy() const {
+  if (new_->stream() == nullptr) return Ending::kFailed;
+  const std::filesystem::path folder = new_->path().parent_path();
+  NewFile copy(steps_);
+  if (copy.MakeIn(folder, target_.native(), true, true).ok() && CopyInto(copy.stream()) &&
+      steps_.FlushToDisk(copy.stream()).ok()) {
+    steps_.FlushFolder(folder.native());
+    copy.Stay();
+  }
+  return Ending::kFailed;
 }
 
 // One attempt to put the new file in the target's place, or to give it the name where there was

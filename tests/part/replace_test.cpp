@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -21,8 +23,6 @@
 #include "support/test_part.h"
 
 #ifdef _WIN32
-#include <thread>
-
 #include <aclapi.h>
 #include <windows.h>
 #else
@@ -778,8 +778,9 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
 }
 
 // Where the name that was examined leads to another file by the time the part is written, here a
-// second name of another file put in its place, nothing is written into that file and no name is
-// replaced: the save fails, and the finished new part is kept beside the file.
+// second name of another file given to it once the file was moved away, nothing is written into
+// that file and no name is replaced: the save fails, and the finished new part is kept beside the
+// file.
 TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
   for (const bool secondName : {false, true}) {
     for (const bool justBeforeTheReplace : {false, true}) {
@@ -797,8 +798,8 @@ TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
       {
         FileFaults faults;
         const auto swapIn = [&] {
-          fs::create_hard_link(other, folder.PathOf("swapped"));
-          fs::rename(folder.PathOf("swapped"), path);
+          fs::rename(path, folder.PathOf("away"));
+          fs::create_hard_link(other, path);
         };
         if (justBeforeTheReplace) {
           faults.beforeReplace = swapIn;
@@ -816,6 +817,62 @@ TEST(Replace, WritesOnlyIntoTheFileThatItExaminedOnWindows) {
       ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
       EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
     }
+  }
+}
+
+// A file made at the part's name once the part is gone is not the part, also where the file
+// system gives it the part's file ID, as FAT and exFAT may: it is left, and the new part kept
+// beside it.
+TEST(Replace, LeavesAFileMadeWhereThePartWasRemovedOnWindows) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] {
+        fs::rename(path, folder.PathOf("gone"));
+        fs::remove(folder.PathOf("gone"));
+        std::ofstream(path) << "another program's";
+      };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::string another = "another program's";
+    EXPECT_EQ(BytesOf(path), std::vector<uint8_t>(another.begin(), another.end()));
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "t.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+  }
+}
+
+// Another program's file put at the new file's name, once the new file is closed to take the file's
+// place, is not taken for the part: the save fails, just before the replace with the file as it
+// was, and where it is put as the replace begins, with that file in the part's place.
+TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
+  for (const bool asItBegins : {false, true}) {
+    SCOPED_TRACE(asItBegins ? "as the replace begins" : "just before the replace");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::string another = "another program's";
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      const auto putAnothers = [&] {
+        const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
+        ASSERT_EQ(made.size(), 1U);
+        std::ofstream(folder.PathOf("x")) << another;
+        fs::rename(folder.PathOf("x"), folder.PathOf(made[0]));
+      };
+      (asItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    EXPECT_EQ(BytesOf(path),
+              asItBegins ? std::vector<uint8_t>(another.begin(), another.end()) : contents.old);
   }
 }
 
@@ -1477,8 +1534,8 @@ TEST(Replace, WritesOverAFileMountedInPlace) {
 
 // A new file that the system refused to put in the file's place is copied over the file from the
 // file that the save made, which it holds open, and never found again by its name: another user
-// who may write the folder can put a link to what the saver alone may read there meanwhile, and
-// that link is neither followed nor removed.
+// who may write the folder can put a link to what the saver alone may read there as the rename is
+// tried, and that link is neither followed nor removed.
 TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
   const std::optional<People> people = StrangersToThisMachine();
@@ -1505,7 +1562,7 @@ TEST(Replace, CopiesOverTheFileOnlyTheNewFileThatItMade) {
 
   EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt, {},
                    [&](FileFaults& faults) {
-                     faults.beforeReplace = [&] {
+                     faults.atTakingThePlace = [&] {
                        const std::vector<std::string> made = NewFilesIn(folder, "a.prt");
                        if (made.size() != 1) _exit(106);
                        fs::create_symlink(secret, folder + "/swapped");
@@ -1939,6 +1996,14 @@ struct Scene {
 
 std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
 
+// Another program's file, renamed to the name of the new file that the save is writing.
+void PutAnothersAtTheNewFilesName(const Scene& scene) {
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  if (made.size() != 1) _exit(106);
+  std::ofstream(scene.folder + "/x") << "another program's";
+  fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
 // What another program does at one moment of a save, and what must hold after it.
 struct Moment {
   const char* what;
@@ -1991,6 +2056,26 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"another file put at the new file's name as the new file takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atTakingThePlace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"another file put at the new file's name just before it takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.beforeReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"a pipe at the new file's name, where the rename is refused as over a mount", false, 0644,
@@ -2162,7 +2247,8 @@ TEST(Replace, SavesOverOneFileAtOnceLeaveOneWholePart) {
 TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
   const ScratchFolder folder;
   const std::string pid = std::to_string(getpid());
-  // Two-byte characters where the name is cut.
+  // Two-byte characters where the name is cut, after an even and an odd count of bytes, so that
+  // one of the two is cut within a character whatever the length of the process's number.
   std::string accents;
   for (int character = 0; character < 25; ++character) accents += "\xC3\xA9";
   struct Name {
@@ -2175,12 +2261,13 @@ TEST(Replace, NamesAKeptPartApartFromAnUnfinishedOne) {
       {"t", "t.kept-" + pid + "-", ""},
       {std::string(250, 'n') + ".prt", std::string(255 - 4 - 6 - pid.size() - 9, 'n'), ".prt"},
       {std::string(200, 'n') + accents + ".prt", std::string(200, 'n'), ".prt"},
+      {std::string(201, 'n') + accents + ".prt", std::string(201, 'n'), ".prt"},
   };
   // From the folder, so that the longest names fit in a path.
   const fs::path was = fs::current_path();
   fs::current_path(folder.path());
   for (const Name& name : names) {
-    SCOPED_TRACE(name.file.substr(0, 10));
+    SCOPED_TRACE(testing::Message() << name.file.substr(0, 10) << ", " << name.file.size());
     const std::string& path = name.file;
     SaveEmptyPart(path, kNx12);
     fs::create_hard_link(path, folder.PathOf("second"));
@@ -2954,6 +3041,53 @@ TEST(Replace, LeavesWhatAnotherPutsWhereTheFileWasMade) {
   }
 }
 #endif
+
+// Where no new file can be made anywhere, the part is written over the file itself from memory: not
+// before another save that writes over the file lets it go, and as a save only where the name still
+// leads to the file once it is written.
+TEST(Replace, WritesOverFromMemoryAloneAndOnlyIntoTheFileNamed) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  {
+    std::FILE* const other = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(other, nullptr);
+    os::Stream another(other);
+    ASSERT_TRUE(os::Lock(other).ok());
+    std::atomic<bool> letGo = false;
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      letGo = true;
+      another.reset();
+    });
+    bool wroteWhileLocked = false;
+    {
+      FileFaults faults;
+      faults.refuseNewFiles = true;
+      faults.afterFirstWriteOver = [&] { wroteWhileLocked = !letGo; };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    release.join();
+    EXPECT_FALSE(wroteWhileLocked);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  }
+#ifndef _WIN32
+  // A file that may be written over cannot be renamed over on Windows.
+  const std::string other = folder.PathOf("other");
+  std::ofstream(other) << "other";
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    FileFaults faults;
+    faults.refuseNewFiles = true;
+    faults.afterFirstWriteOver = [&] { fs::rename(other, path); };
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'o', 't', 'h', 'e', 'r'}));
+#endif
+}
 
 // The new file beside a name of the longest length still fits in a folder.
 TEST(Replace, SavesTheLongestName) {

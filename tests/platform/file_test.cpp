@@ -1,11 +1,15 @@
 #include "platform/file.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -233,6 +237,40 @@ TEST(File, WritesOverAFileWithoutTheFlagThatOpenedItWithoutWaiting) {
   const int flags = fcntl(static_cast<int>(file.native()), F_GETFL);
   ASSERT_NE(flags, -1);
   EXPECT_EQ(flags & O_NONBLOCK, 0);
+}
+
+// A call that a signal cut short is told from a failure, and a read that one cut short goes on
+// where it stopped, here from a stream whose second read is cut short once.
+TEST(File, GoesOnWithAReadThatASignalCutShort) {
+  errno = EINTR;
+  EXPECT_TRUE(os::LastFailure().Is(os::Failure::kInterrupted));
+#ifdef __GLIBC__
+  struct Source {
+    std::string bytes = "abcdef";
+    size_t at = 0;
+    bool cut = false;
+  } source;
+  cookie_io_functions_t reads = {};
+  reads.read = [](void* cookie, char* into, size_t size) -> ssize_t {
+    Source& from = *static_cast<Source*>(cookie);
+    if (from.at > 0 && !std::exchange(from.cut, true)) {
+      errno = EINTR;
+      return -1;
+    }
+    const size_t count = std::min({size, size_t{3}, from.bytes.size() - from.at});
+    std::copy_n(from.bytes.data() + from.at, count, into);
+    from.at += count;
+    return static_cast<ssize_t>(count);
+  };
+  const os::Stream stream(fopencookie(&source, "rb", reads));
+  ASSERT_NE(stream, nullptr);
+  std::array<uint8_t, 6> read = {};
+  size_t done = 0;
+  EXPECT_TRUE(os::ReadFrom(stream.get(), read, done).ok());
+  EXPECT_EQ(done, read.size());
+  EXPECT_EQ(std::string(read.begin(), read.end()), "abcdef");
+  EXPECT_TRUE(source.cut);
+#endif
 }
 #endif
 

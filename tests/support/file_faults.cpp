@@ -44,6 +44,11 @@ os::Status FileFaults::Reserve(std::FILE* file, uint64_t size) {
   return os::Steps::Reserve(file, size);
 }
 
+os::Status FileFaults::MakeFile(const os::NativePath& path, bool private_, os::File& file) {
+  if (refuseNewFiles) return {os::Failure::kDenied, 0};
+  return os::Steps::MakeFile(path, private_, file);
+}
+
 // As where the C library cannot make the stream, which closes the file.
 os::Status FileFaults::StreamOver(os::File& file, os::Stream& stream, bool reading) {
   if (reading && failStream) {
@@ -57,15 +62,20 @@ os::Status FileFaults::StreamOver(os::File& file, os::Stream& stream, bool readi
 }
 
 os::Status FileFaults::Replace(const os::NativePath& file, const os::NativePath& target) {
-  if (!failReplace) return os::Steps::Replace(file, target);
+  if (!failReplace) {
+    RunOnce(atTakingThePlace, tookThePlace_);
+    return os::Steps::Replace(file, target);
+  }
   RunOnce(atRefusedReplace, ranRefusal_);
   return refusal;
 }
 
 // Also the rename that keeps a new part, which no fault refuses.
 os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& target) {
-  if (!failReplace || target.find(os::NativePath(std::filesystem::path(".kept-").native())) !=
-                          os::NativePath::npos) {
+  const bool keeps =
+      target.find(os::NativePath(std::filesystem::path(".kept-").native())) != os::NativePath::npos;
+  if (!failReplace || keeps) {
+    if (!keeps) RunOnce(atTakingThePlace, tookThePlace_);
     return os::Steps::Move(file, target);
   }
   RunOnce(atRefusedReplace, ranRefusal_);

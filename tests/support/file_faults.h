@@ -30,6 +30,7 @@ class FileFaults : public os::Steps {
   uint64_t copyRoom = UINT64_MAX;       // the bytes that reach the file itself, in a copy over it
   bool failReserve = false;             // the room taken before the file is written over
   bool interruptWriteOver = false;      // the first write over the file, cut short by a signal
+  bool refuseNewFiles = false;          // as a folder that takes no new file, in every folder
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
@@ -40,6 +41,7 @@ class FileFaults : public os::Steps {
   std::function<void()> atFlushOfNewFile;  // as the new file is flushed to the disk, the first time
   std::function<void()> atReserve;         // as room is taken on the file that is written over
   std::function<void()> atRefusedReplace;  // where failReplace refuses to put the new file in place
+  std::function<void()> atTakingThePlace;  // just before the new file is put in the file's place
   std::function<void()> afterDescribing;   // once the file at the part's name is described
   std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
   // The answer of a refused Replace or Move.
@@ -49,6 +51,7 @@ class FileFaults : public os::Steps {
 
   os::Status Describe(intptr_t file, os::Examined& examined) override;
   os::Status Reserve(std::FILE* file, uint64_t size) override;
+  os::Status MakeFile(const os::NativePath& path, bool private_, os::File& file) override;
   os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override;
   os::Status Replace(const os::NativePath& file, const os::NativePath& target) override;
   os::Status Move(const os::NativePath& file, const os::NativePath& target) override;
@@ -68,6 +71,7 @@ class FileFaults : public os::Steps {
   bool ranFlush_ = false;
   bool ranReserve_ = false;
   bool ranRefusal_ = false;
+  bool tookThePlace_ = false;
   bool described_ = false;
   bool wroteOver_ = false;
   bool interrupted_ = false;
