@@ -178,15 +178,17 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// more, else 45 seconds. A signal that cuts short a write of the part into its new file fails the
 /// save with 8 and the old part as it was; the copy over the old file goes on after a signal.
 ///
-/// A save that returns 8 has left the old part as it was, except in four cases: where the copy over
+/// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
 /// the old file failed part way and tore it; where the file's name no longer led to the file that
 /// the save began with, which is then left untouched under any other name it has, or, where the
-/// name was taken while the file was copied over, holds that copy under its other names; where no
+/// name was taken while the file was copied over, holds that copy under its other names; where
+/// another program put a file at the new file's name just as the new file took the part's place,
+/// so that the part's name leads to that file and the old part is gone; where no
 /// new file could be made anywhere and the writing over the file from memory failed part way, which
 /// tears it and keeps no new file; and where the new file was put in place but its folder, and on
 /// Linux its file system, could not be flushed to the disk: the file then holds the whole new part,
 /// and the old one is gone, though after a crash of the system the folder may name the old file
-/// again. See TVX_CloseFile() for the new part that the first two keep, and for what a crash
+/// again. See TVX_CloseFile() for the new part that the first three keep, and for what a crash
 /// leaves.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
@@ -204,7 +206,9 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// A save that returns 8 after the whole new part was made, because the copy over the old file
 /// failed part way or because the file's name no longer led to the file that the save began with
 /// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
-/// left untouched, or took the name during the copy), keeps the new part in a file of its own, in
+/// left untouched, or took the name during the copy), or because another file was put at the new
+/// file's name as it took the part's place (on POSIX systems; on Windows nothing is kept then),
+/// keeps the new part in a file of its own, in
 /// the folder where the new file was made: the part's folder or, where that takes no new file, the
 /// folder of TVX_SetTempFolder() or the system's. It is named after the part's file, with ".kept-",
 /// the process's id, "-" and a number put before the extension, so that it reads as a part:
@@ -219,7 +223,8 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that lets in its
 /// owner alone on Windows), unless the save had given it the old file's access already, as it does
 /// just before the new file is to take the old one's place, or there was no old file when the save
-/// began, in which case it was made as any new file in that folder is. No other failed save leaves
+/// began, in which case it was made as any new file in that folder is; the copy kept where the new
+/// file's name was taken is its maker's alone. No other failed save leaves
 /// a file; the writing over from memory, which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
