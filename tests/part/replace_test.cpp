@@ -1833,6 +1833,48 @@ TEST(Replace, AFileWrittenOverReportsAFullDisk) {
 }
 
 #ifdef __linux__
+// A file system of its own, mounted in a scratch folder and unmounted when this goes: a kernel file
+// system by its type and options, or an image of 8 MiB made with mkfs.ext4 and mounted by a loop
+// device. Null where that cannot be done here.
+class MountedDisk {
+ public:
+  static std::unique_ptr<MountedDisk> Of(const ScratchFolder& scratch, const char* type,
+                                         const char* options) {
+    std::unique_ptr<MountedDisk> disk(new MountedDisk(scratch));
+    if (mount(type, disk->path_.c_str(), type, 0, options) != 0) return nullptr;
+    disk->mounted_ = true;
+    return disk;
+  }
+  static std::unique_ptr<MountedDisk> Ext4(const ScratchFolder& scratch,
+                                           std::string_view mkfsOptions = {}) {
+    std::unique_ptr<MountedDisk> disk(new MountedDisk(scratch));
+    const std::string image = scratch.PathOf("disk");
+    std::ofstream(image).close();
+    fs::resize_file(image, 8 << 20);
+    std::string mkfs = "mkfs.ext4 -q -F";
+    mkfs.append(mkfsOptions).append(" ").append(image).append(" >/dev/null 2>&1");
+    const std::string mountIt = "mount -o loop " + image + " " + disk->path_ + " >/dev/null 2>&1";
+    if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) return nullptr;
+    disk->mounted_ = true;
+    return disk;
+  }
+  MountedDisk(const MountedDisk&) = delete;
+  MountedDisk& operator=(const MountedDisk&) = delete;
+  ~MountedDisk() {
+    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+  }
+
+  const std::string& path() const { return path_; }
+
+ private:
+  explicit MountedDisk(const ScratchFolder& scratch) : path_(scratch.PathOf("mounted")) {
+    fs::create_directory(path_);
+  }
+
+  std::string path_;
+  bool mounted_ = false;
+};
+
 mode_t ModeOf(const std::string& path) {
   struct stat status = {};
   EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
@@ -2466,13 +2508,9 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
        {Sizes{kV15, 3'000, 6'500}, Sizes{kNx5, 2'300, 5'600}, Sizes{kNx12, 2'300, 5'000}}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder scratch;
-    const std::string small = scratch.PathOf("small");
-    fs::create_directory(small);
-    if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=1m") != 0) {
-      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
-    }
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-        &small, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::unique_ptr<MountedDisk> mounted = MountedDisk::Of(scratch, "tmpfs", "size=1m");
+    if (!mounted) GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    const std::string& small = mounted->path();
     const std::string folder = small + "/parts";
     fs::create_directory(folder);
     const std::string path = folder + "/a.prt";
@@ -2500,18 +2538,9 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
 TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const ScratchFolder scratch;
-  const std::string image = scratch.PathOf("disk");
-  const std::string disk = scratch.PathOf("mounted");
-  fs::create_directory(disk);
-  std::ofstream(image).close();
-  fs::resize_file(image, 8 << 20);
-  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
-  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
-  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
-    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
-  }
-  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::unique_ptr<MountedDisk> mounted = MountedDisk::Ext4(scratch);
+  if (!mounted) GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  const std::string& disk = mounted->path();
   const std::string path = disk + "/a.prt";
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
   ASSERT_EQ(AddLines(10'000), TVX_NO_ERROR);
@@ -2540,13 +2569,9 @@ TEST(Replace, CopiesOverOnAFileSystemThatCountsNoRoom) {
   for (const auto& [type, options] : {std::pair("ramfs", ""), std::pair("tmpfs", "size=0")}) {
     SCOPED_TRACE(type);
     const ScratchFolder scratch;
-    const std::string disk = scratch.PathOf("mounted");
-    fs::create_directory(disk);
-    if (mount(type, disk.c_str(), type, 0, options) != 0) {
-      GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
-    }
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::unique_ptr<MountedDisk> mounted = MountedDisk::Of(scratch, type, options);
+    if (!mounted) GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
+    const std::string& disk = mounted->path();
     const std::string path = disk + "/a.prt";
     ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
@@ -2568,18 +2593,9 @@ TEST(Replace, ARefusedReservationLeavesTheFileAsItWas) {
   const std::optional<People> people = StrangersToThisMachine();
   ASSERT_TRUE(people);
   const ScratchFolder scratch;
-  const std::string image = scratch.PathOf("disk");
-  const std::string disk = scratch.PathOf("mounted");
-  fs::create_directory(disk);
-  std::ofstream(image).close();
-  fs::resize_file(image, 8 << 20);
-  const std::string mkfs = "mkfs.ext4 -q -F " + image + " >/dev/null 2>&1";
-  const std::string mountIt = "mount -o loop " + image + " " + disk + " >/dev/null 2>&1";
-  if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
-    GTEST_SKIP() << "no ext4 file system can be made and mounted here";
-  }
-  const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-      &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+  const std::unique_ptr<MountedDisk> mounted = MountedDisk::Ext4(scratch);
+  if (!mounted) GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  const std::string& disk = mounted->path();
   const std::string path = disk + "/a.prt";
   std::ofstream(path, std::ios::binary) << std::string(3'000'000, 'o');
   ASSERT_EQ(chown(path.c_str(), people->saver, people->saversGroup), 0);
@@ -2906,20 +2922,9 @@ TEST(Replace, SavesNotIntoAFileGivenTheNumberOfTheFileMade) {
   for (const char* const inodes : {"", " -I 128"}) {
     SCOPED_TRACE(inodes);
     const ScratchFolder scratch;
-    const std::string image = scratch.PathOf("disk");
-    const std::string disk = scratch.PathOf("mounted");
-    fs::create_directory(disk);
-    std::ofstream(image).close();
-    fs::resize_file(image, 8 << 20);
-    std::string mkfs = "mkfs.ext4 -q -F";
-    mkfs.append(inodes).append(" ").append(image).append(" >/dev/null 2>&1");
-    std::string mountIt = "mount -o loop ";
-    mountIt.append(image).append(" ").append(disk).append(" >/dev/null 2>&1");
-    if (std::system(mkfs.c_str()) != 0 || std::system(mountIt.c_str()) != 0) {
-      GTEST_SKIP() << "no ext4 file system can be made and mounted here";
-    }
-    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
-        &disk, [](const std::string* target) { umount2(target->c_str(), MNT_DETACH); });
+    const std::unique_ptr<MountedDisk> mounted = MountedDisk::Ext4(scratch, inodes);
+    if (!mounted) GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+    const std::string& disk = mounted->path();
     const std::string path = disk + "/a.prt";
     int reused = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
