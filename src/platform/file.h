@@ -261,11 +261,19 @@ class OutputFile {
   Ending KeepACopy() const;
   Ending FinishWritingOver();
   bool End(Ending ending);
+  bool WriteOut();
+  bool WriteAll(ByteSpan bytes) const;
+
+  // What a save writes is gathered in blocks of this many bytes.
+  static constexpr size_t kBlock = size_t{1} << 20;
 
   // Taken once, when the file is opened.
   os::Steps& steps_;
   // What is written: the file as it was opened, the new file of a save, or the file written over.
   std::FILE* stream_ = nullptr;
+  // Of a save, what is written before it reaches the stream, which is unbuffered.
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t buffered_ = 0;
   os::Stream file_;  // where the file itself is written
   Way way_ = Way::kAsOpened;
   // Set while a save is under way.
@@ -276,7 +284,7 @@ class OutputFile {
   // just before its first byte.
   std::shared_ptr<const os::Protection> protection_;
   CreateStatus status_ = CreateStatus::kOk;
-  uint64_t written_ = 0;
+  uint64_t written_ = 0;           // buffered or not
   uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   bool writeFailed_ = false;

@@ -5,6 +5,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -89,6 +92,14 @@ bool IsAnothers(os::Steps& steps, std::filesystem::path& target, const os::Made&
          (!steps.BirthAt(target, birth).ok() || birth != made.birth);
 }
 
+// The save keeps its own buffer: through the C library's, a write that a signal cuts short loses
+// the bytes that it held, while without it a write reports just the bytes that reached the file,
+// and the rest can be written again.
+os::Status Unbuffered(std::FILE* stream) {
+  return std::setvbuf(stream, nullptr, _IONBF, 0) == 0 ? os::Status()
+                                                       : os::Status(os::Failure::kOther, 0);
+}
+
 uint64_t FreshBits() {
   static std::atomic<uint64_t> counter = 0;
   uint64_t bits =
@@ -163,6 +174,7 @@ class NewFile {
         identity_ = as.identity;
         made = steps_.StreamOver(file, stream_, true);
       }
+      if (made.ok()) made = Unbuffered(stream_.get());
       if (!made.ok()) Discard();
       return made;
     }
@@ -288,7 +300,10 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
   }
 }
 
-OutputFile::~OutputFile() = default;
+// A device keeps what was written to it.
+OutputFile::~OutputFile() {
+  if (way_ == Way::kAsOpened) WriteOut();
+}
 
 // The file is examined as a writer asks, so that a file which may not be written is not, though a
 // rename needs only the folder's permission; whether another program lets it be moved is asked
@@ -317,8 +332,11 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
       return CreateStatus::kFailed;
     }
     if (examined->what().kind == os::Examined::Kind::kDevice) {
-      const os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
+      os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
+      if (streamed.ok()) streamed = Unbuffered(file_.get());
+      if (!streamed.ok()) file_.reset();
       stream_ = file_.get();
+      if (streamed.ok()) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
       return ToCreateStatus(streamed);
     }
     if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
@@ -347,11 +365,13 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
       new_.reset();
       os::File over;
       os::Examined now;
-      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok()) {
+      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok() ||
+          !Unbuffered(file_.get()).ok()) {
         file_.reset();
         return CreateStatus::kFailed;
       }
       stream_ = file_.get();
+      buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
       return CreateStatus::kOk;
     }
   }
@@ -360,6 +380,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
     return CreateStatus::kFailed;
   }
   stream_ = new_->stream();
+  buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
   return CreateStatus::kOk;
 }
 
@@ -444,33 +465,68 @@ void OutputFile::Write(ByteSpan bytes) {
     writeFailed_ = true;
   }
   if (writeFailed_) return;
-  size_t done = 0;
-  steps_.WriteTo(stream_, bytes, done);
-  written_ += done;
-  writeFailed_ = done != bytes.size();
+  if (buffer_ == nullptr) {
+    size_t done = 0;
+    steps_.WriteTo(stream_, bytes, done);
+    written_ += done;
+    writeFailed_ = done != bytes.size();
+    return;
+  }
+  while (!bytes.empty() && !writeFailed_) {
+    const size_t taken = std::min(kBlock - buffered_, bytes.size());
+    std::copy_n(bytes.begin(), taken, buffer_.get() + buffered_);
+    buffered_ += taken;
+    written_ += taken;
+    bytes = bytes.subspan(taken);
+    if (buffered_ == kBlock) WriteOut();
+  }
 
   // Pieces large enough that the disk does not see many small requests. A new file that is only
   // copied from need not reach the disk.
   constexpr uint64_t kWriteBackPiece = uint64_t{8} << 20;
   if (!writeFailed_ && way_ == Way::kReplace && written_ - writtenBack_ >= kWriteBackPiece) {
-    // What the C library holds reaches the file first, and a failure there loses bytes. Where the
-    // system cannot start them on their way, the flush at the end does all the work.
-    writeFailed_ = std::fflush(stream_) != 0;
-    if (!writeFailed_) steps_.StartWriteBack(stream_, writtenBack_, written_);
+    // What is buffered reaches the file first. Where the system cannot start the bytes on their
+    // way, the flush at the end does all the work.
+    if (WriteOut()) steps_.StartWriteBack(stream_, writtenBack_, written_);
     writtenBack_ = written_;
   }
 }
 
+// What is buffered reaches the file, which every step that needs the bytes in the file takes
+// first. A write that a signal cut short goes on where it stopped.
+bool OutputFile::WriteOut() {
+  if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
+  writeFailed_ = !WriteAll(std::span(buffer_.get(), buffered_));
+  buffered_ = 0;
+  return !writeFailed_;
+}
+
+bool OutputFile::WriteAll(ByteSpan bytes) const {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; !bytes.empty();) {
+    size_t done = 0;
+    const os::Status written = steps_.WriteTo(stream_, bytes, done);
+    bytes = bytes.subspan(std::min(done, bytes.size()));
+    if (bytes.empty()) break;
+    // Only a signal that comes again and again, with nothing written between, ends it.
+    attempt = done > 0 ? 0 : attempt + 1;
+    if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
+    std::clearerr(stream_);
+  }
+  return true;
+}
+
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
-  size_t done = 0;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
-                 !steps_.Seek(stream_, offset).ok() || !steps_.WriteTo(stream_, bytes, done).ok() ||
-                 done != bytes.size() || !steps_.Seek(stream_, written_).ok();
+                 !WriteOut() || !steps_.Seek(stream_, offset).ok() || !WriteAll(bytes) ||
+                 !steps_.Seek(stream_, written_).ok();
 }
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
+  WriteOut();
+  buffer_.reset();
   const bool closed = [&] {
     switch (way_) {
       case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;

@@ -397,6 +397,37 @@ std::vector<std::string> NewFilesIn(const std::string& folder, const std::string
   return made;
 }
 
+// A signal that cuts short a write of the new file, part way through a large part, is no failure:
+// the write goes on where it stopped, whether the new file takes the file's place or is copied
+// over it.
+TEST(Replace, GoesOnWhereASignalCutAWriteOfTheNewFileShort) {
+  constexpr int kLines = 100'000;
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "copied over" : "replaced");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kLines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const uintmax_t size = fs::file_size(path);
+    const size_t records = ReadPart(path).Main().records.size();
+    ASSERT_GT(size, uintmax_t{4} << 20) << "a part written in many pieces";
+    SaveEmptyPart(path, kNx12);
+    if (secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.interruptNewFileAt = size / 2 + 12345;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    EXPECT_EQ(fs::file_size(path), size);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), records);
+    EXPECT_EQ(NamesIn(folder.path()).size(), secondName ? 2U : 1U) << "no new file is left";
+  }
+}
+
 // Where the copy over a file fails after its first byte, the finished new part is kept beside the
 // file under a name of its own, and the save fails.
 TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {

@@ -112,6 +112,11 @@ os::Status FileFaults::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, 
   const auto size =
       static_cast<size_t>(std::min<uint64_t>(bytes.size(), fits - std::min(fits, at)));
   const bool overTheFile = !newFiles_.contains(file);
+  if (!overTheFile && at + size > interruptNewFileAt && !std::exchange(interruptedNew_, true)) {
+    const uint64_t before = interruptNewFileAt - std::min(interruptNewFileAt, at);
+    os::Steps::WriteTo(file, bytes.first(static_cast<size_t>(before)), done);
+    return {os::Failure::kInterrupted, 0};
+  }
   if (overTheFile && interruptWriteOver && !std::exchange(interrupted_, true)) {
     os::Steps::WriteTo(file, bytes.first(std::min(size, bytes.size() / 2)), done);
     return {os::Failure::kInterrupted, 0};

@@ -31,6 +31,9 @@ class FileFaults : public os::Steps {
   bool failReserve = false;             // the room taken before the file is written over
   bool interruptWriteOver = false;      // the first write over the file, cut short by a signal
   bool refuseNewFiles = false;          // as a folder that takes no new file, in every folder
+  // The first write of a new file that goes past this many bytes stops there, cut short by
+  // a signal.
+  uint64_t interruptNewFileAt = UINT64_MAX;
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
@@ -75,6 +78,7 @@ class FileFaults : public os::Steps {
   bool described_ = false;
   bool wroteOver_ = false;
   bool interrupted_ = false;
+  bool interruptedNew_ = false;
 };
 
 }  // namespace Tessra
