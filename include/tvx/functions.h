@@ -175,8 +175,8 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// is left as it is, and the save returns 8 and keeps the new part; where the file made is gone,
 /// the save makes it again. A file that another program holds under a lease is waited for as long
 /// as the system gives the holder, on Linux the setting /proc/sys/fs/lease-break-time and a second
-/// more, else 45 seconds. A signal that cuts short a write of the part into its new file fails the
-/// save with 8 and the old part as it was; the copy over the old file goes on after a signal.
+/// more, else 45 seconds. A write that a signal cuts short, of the part into its new file or of the
+/// copy over the old file, goes on where it stopped.
 ///
 /// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
 /// the old file failed part way and tore it; where the file's name no longer led to the file that
