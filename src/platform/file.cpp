@@ -74,7 +74,7 @@ InputFile::InputFile(std::string_view path) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native || !os::IsRegularFile(*native)) return;
   const int64_t openedAt = os::Now();
-  if (!os::OpenWaitingForLease([&] { return os::OpenToRead(*native, file_, stamp_); }).ok()) {
+  if (!os::TakeWaitingForLeaseOrLock([&] { return os::OpenToRead(*native, file_, stamp_); }).ok()) {
     file_.Close();
     stamp_ = {};
     return;
@@ -107,7 +107,8 @@ bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
 CreateStatus CreateEmptyFile(std::string_view path) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) return CreateStatus::kFailed;
-  return ToCreateStatus(os::OpenWaitingForLease([&] { return os::OpenKeepingBytes(*native); }));
+  return ToCreateStatus(
+      os::TakeWaitingForLeaseOrLock([&] { return os::OpenKeepingBytes(*native); }));
 }
 
 namespace os {

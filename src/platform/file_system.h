@@ -102,8 +102,11 @@ struct Examined {
   };
   Kind kind = Kind::kFile;
   Identity identity;
-  bool soleName = true;   // no other name (hard link) would keep the old bytes
-  bool readOnly = false;  // marked read-only, where the system lets its owner write it anyway
+  bool soleName = true;  // no other name (hard link) would keep the old bytes
+  // Marked read-only, where the system lets its owner write it anyway: set on Windows alone, by the
+  // read-only attribute. POSIX systems keep no such mark: the mode is what opening the file to
+  // write checks, and a process that may write any file (root's) writes it as any other.
+  bool readOnly = false;
 };
 
 // The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be

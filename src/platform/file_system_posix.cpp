@@ -62,7 +62,8 @@ int Retrying(const Call& call) {
   return result;
 }
 
-// Whether the system leaves the setuid and setgid bits of a file that this process writes.
+// Whether the system leaves the setuid and setgid bits of a file that this process writes, or
+// whose room it asks for: where it may keep them (CAP_FSETID, as root has).
 bool KeepsClearedBits() {
 #ifdef __linux__
   __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
@@ -621,14 +622,6 @@ bool operator<=(const timespec& a, const timespec& b) {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
-// Whether the process keeps the setuid and setgid bits of the files that it writes.
-bool KeepsSetIdBits() {
-  __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data = {};
-  if (syscall(SYS_capget, &header, data.data()) != 0) return false;
-  return (data[CAP_TO_INDEX(CAP_FSETID)].effective & CAP_TO_MASK(CAP_FSETID)) != 0;
-}
-
 // After a refused reservation: a file system that kept the blocks it took past the file's end (as
 // ext4 does) is made to give them back by cutting the file to its own length. What the request or
 // the cut changed is then given back, where this process may, and only that: the time of writing
@@ -655,7 +648,7 @@ void GiveBackAfterRefusal(int descriptor, const struct stat& before, const times
   futimens(descriptor, times.data());
   const mode_t wanted = before.st_mode & kPermissions;
   const mode_t cleared = wanted & (S_ISUID | ((wanted & S_IXGRP) != 0 ? S_ISGID : 0));
-  if (cleared != 0 && (now.st_mode & kPermissions) == (wanted & ~cleared) && !KeepsSetIdBits()) {
+  if (cleared != 0 && (now.st_mode & kPermissions) == (wanted & ~cleared) && !KeepsClearedBits()) {
     Retrying([&] { return fchmod(descriptor, wanted); });
   }
 }

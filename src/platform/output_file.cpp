@@ -122,7 +122,7 @@ class ExaminedFile {
   // As a writer opens it, so that a file which may not be written is not, and waiting for another
   // program that holds it under a lease.
   os::Status Open(const os::NativePath& path) {
-    return os::OpenWaitingForLease([&] { return steps_.OpenToWrite(path, file_); });
+    return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
   os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
@@ -389,7 +389,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 // it be written, as a reader may on Windows, is waited for as the replacing waits.
 bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
   return examined_ != nullptr && os::RetryWhileHeld([&] {
-                                   return os::OpenWaitingForLease(
+                                   return os::TakeWaitingForLeaseOrLock(
                                        [&] { return steps_.OpenToWrite(target_.native(), file); });
                                  }).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
@@ -444,7 +444,7 @@ bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
 // lock is held until the file written over is closed, and another save's is waited for as a lease
 // is. A file system that keeps no such lock goes on without.
 bool OutputFile::WriteOverAlone(std::FILE* file) const {
-  const os::Status locked = os::OpenWaitingForLease([&] { return steps_.Lock(file); });
+  const os::Status locked = os::TakeWaitingForLeaseOrLock([&] { return steps_.Lock(file); });
   return locked.ok() || locked.Is(os::Failure::kNotSupported);
 }
 

@@ -31,14 +31,14 @@ std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& 
   return std::chrono::seconds(std::min(seconds, kLongest));
 }
 
-Status OpenWaitingForLease(const std::function<Status()>& open) {
-  Status status = open();
+Status TakeWaitingForLeaseOrLock(const std::function<Status()>& step) {
+  Status status = step();
   if (!status.Is(Failure::kWouldBlock)) return status;
   const auto end = std::chrono::steady_clock::now() +
                    LeaseBreakTime(Steps::InUse().LeaseBreakSetting()) + kLeaseMargin;
   for (;;) {
     std::this_thread::sleep_for(kLeasePause);
-    status = open();
+    status = step();
     if (!status.Is(Failure::kWouldBlock) || std::chrono::steady_clock::now() > end) return status;
   }
 }

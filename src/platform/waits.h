@@ -17,12 +17,13 @@ namespace Tessra::os {
 // it cannot be read.
 std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& setting);
 
-// Opens as `open` does, and where another program holds the file under a lease (a file server,
-// say), which the opening has asked it to give up, opens again every 10 ms until it has, or until
-// the system would have taken the lease back itself, by its setting as it is when the wait
-// begins, which the steps in use name. Any other answer is given at once, so that a pipe is never
-// waited for.
-Status OpenWaitingForLease(const std::function<Status()>& open);
+// Takes the step, an opening or a lock, and where it answers kWouldBlock takes it again every 10 ms
+// until it answers anything else, or until the system would have taken a lease back itself, by its
+// setting as it is when the wait begins, which the steps in use name. An opening answers so where
+// another program holds the file under a lease (a file server, say), which the opening has asked
+// it to give up; a lock, where another save holds the file's, which is waited for as long. Any
+// other answer is given at once, so that a pipe is never waited for.
+Status TakeWaitingForLeaseOrLock(const std::function<Status()>& step);
 
 // Takes the step again, a few times 50 ms apart, while another program holds the file open
 // without sharing it, as a virus scanner or an indexer does for a moment.
