@@ -128,8 +128,9 @@ Status MayBeMoved(const NativePath& path);
 // no other program may open it, until it is given the file's access. Otherwise it has the access
 // that any new file in its folder gets.
 Status MakeFile(const NativePath& path, bool private_, File& file);
-// A stream over a file that this process opened for writing, which it takes, also where that
-// fails; with `reading`, over one that it opened for reading too, which it may also read.
+// An unbuffered stream over a file that this process opened for writing, which it takes, also
+// where that fails; with `reading`, over one that it opened for reading too, which it may also
+// read.
 Status StreamOver(File& file, Stream& stream, bool reading = false);
 // Trades the file that was opened at the path for a hold on it that asks for no access: its
 // identity is given to no other file until the hold is closed, while every other program may open
@@ -155,20 +156,27 @@ Status Lock(std::FILE* file);
 
 // Reserves room on the disk for the file to grow to `size` bytes, without changing its length
 // (kNotSupported where the file system cannot). A refusal leaves no room reserved, and gives back
-// the time and the setuid and setgid bits that the request took, and no change that another program
-// made meanwhile but one made at the same moment, which cannot be told apart.
+// the time and the setuid and setgid bits that the request took (it cuts the file to its own
+// length, and sets the time and the mode again), and no change that another program made meanwhile
+// but one made at the same moment, which cannot be told apart.
 Status Reserve(std::FILE* file, uint64_t size);
 // The longest file that this process may write; UINT64_MAX where there is no limit.
 uint64_t LargestFileAllowed();
 
-// Puts the new file in the target's place in one step; kNotFound where the target is not there.
-// Where the system moves the target aside and then fails to put the new file in its place, the
-// target is found again and either the new file or the target given the name.
+// Puts the new file in the target's place in one step, replacing whatever has the name. POSIX
+// systems take a plain rename, which also gives a name that nothing has. Windows takes only a
+// target that is there (else kNotFound); where it moves the target aside and then fails to put the
+// new file in its place, the target is found again and either the new file or the target given
+// the name.
 Status Replace(const NativePath& file, const NativePath& target);
-// Gives the new file the name of a target that is not there; kNameTaken where another file took it
-// meanwhile, on the file systems that can tell. Where the name is given by a link, the file's own
-// name may stay beside it.
-Status Move(const NativePath& file, const NativePath& target);
+// Renames the new file to a name that nothing has; kNameTaken where anything has it, and
+// kNotSupported where the system or its file system cannot refuse to replace in a rename (nor
+// rename there at all).
+Status RenameIfFree(const NativePath& file, const NativePath& target);
+// Gives the new file a second name that nothing has, beside its own; kNameTaken where anything has
+// it, and kNotSupported where the file system takes no hard links (nor any name there), as on
+// Windows, whose rename refuses a taken name itself.
+Status Link(const NativePath& file, const NativePath& target);
 // Flushes a rename in the folder to the disk; kNotSupported where the file system does that
 // itself, or cannot.
 Status FlushFolder(const NativePath& folder);
@@ -188,10 +196,20 @@ Status Seek(std::FILE* file, uint64_t offset);
 // buffer, on their way to the disk (kNotSupported where the system has no such call).
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
+// The name goes, and with it the file, where it has no other and nothing holds it open.
 Status Remove(const NativePath& path);
+// The open file (a File's native(), or NativeOf a stream) goes once it is closed, through its own
+// handle, whatever its access says by then: on Windows, for a file opened to be removed so
+// (MakeFile's). kNotSupported on POSIX systems, which remove a file by its name.
+Status RemoveOnClose(intptr_t file);
+// Gives a file that this process made the access that a private new file is made with, its
+// owner's alone, where the name still leads to it (`identity`): a new file given another file's
+// access, which may not let its maker remove it, can then be removed. kNotSupported on POSIX
+// systems, where removing a file asks for nothing of its own access.
+Status MakePrivate(const NativePath& path, const Identity& identity);
 
-// Writes all of `bytes` through the C library's buffer; `done` says how many went, which is fewer
-// only where the write failed.
+// Writes all of `bytes` to the stream; `done` says how many went, which is fewer only where the
+// write failed. Over the unbuffered streams of a save, those are the bytes that reached the file.
 Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);
 // Reads all of `into`, or as many as there are; fewer only at the end or where the read failed.
 Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done);
@@ -235,7 +253,8 @@ class Steps {
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
   virtual Status Replace(const NativePath& file, const NativePath& target);
-  virtual Status Move(const NativePath& file, const NativePath& target);
+  virtual Status RenameIfFree(const NativePath& file, const NativePath& target);
+  virtual Status Link(const NativePath& file, const NativePath& target);
   virtual Status FlushFolder(const NativePath& folder);
   virtual Status FlushFileSystemOf(const File& file);
   virtual Status Duplicate(std::FILE* stream, File& file);
@@ -245,9 +264,11 @@ class Steps {
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);
   virtual Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done);
-  // Whether all that was written reached the file.
+  // Whether all that was written reached the file; the stream is closed either way.
   virtual bool CloseStream(Stream& stream);
   virtual Status Remove(const NativePath& path);
+  virtual Status RemoveOnClose(intptr_t file);
+  virtual Status MakePrivate(const NativePath& path, const Identity& identity);
 };
 
 // The file in which the system keeps how many seconds it gives a program that holds a file under a

@@ -263,6 +263,10 @@ Status StreamOverDescriptor(int descriptor, const char* mode, Stream& stream) {
   stream.reset(fdopen(descriptor, mode));
   if (!stream) return Failed();
   owner.Release();
+  if (std::setvbuf(stream.get(), nullptr, _IONBF, 0) != 0) {
+    stream.reset();
+    return {Failure::kOther, 0};
+  }
   return {};
 }
 
@@ -698,39 +702,36 @@ Status Replace(const NativePath& file, const NativePath& target) {
                                                                                   : Failed();
 }
 
-// A second name that replaces nothing, then the first name gone, where the file system takes hard
-// links; the plain rename where it takes none.
-static Status MoveByLink(const NativePath& file, const NativePath& target) {
-  if (Retrying([&] { return ::link(file.c_str(), target.c_str()); }) != 0) {
-    switch (errno) {
-      case EPERM:
-      case ENOSYS:
-      case ENOTSUP:
-#if EOPNOTSUPP != ENOTSUP
-      case EOPNOTSUPP:
-#endif
-        return Replace(file, target);
-      default: return Failed();
-    }
-  }
-  // The part is in place under its name; a first name that stays is only a name too many, which
-  // the save removes again.
-  Remove(file);
-  return {};
-}
-
-// A file that another program made at the name meanwhile stays, where the file system can tell
-// the rename so, or takes hard links; others take the plain rename.
-Status Move(const NativePath& file, const NativePath& target) {
+// A name that nothing has, on Linux by a rename that refuses to replace; file systems that cannot
+// (NFS, for one) say so with EINVAL. Other systems have no such rename here.
+Status RenameIfFree(const NativePath& file, const NativePath& target) {
 #ifdef __linux__
   if (Retrying([&] {
         return renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
       }) == 0) {
     return {};
   }
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Failed();
+  return Failed();
+#else
+  (void)file;
+  (void)target;
+  return {Failure::kNotSupported, ENOSYS};
 #endif
-  return MoveByLink(file, target);
+}
+
+// A file system that takes no hard links refuses one with EPERM, as some do, or says so.
+Status Link(const NativePath& file, const NativePath& target) {
+  if (Retrying([&] { return ::link(file.c_str(), target.c_str()); }) == 0) return {};
+  switch (errno) {
+    case EPERM:
+    case ENOSYS:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+      return {Failure::kNotSupported, errno};
+    default: return Failed();
+  }
 }
 
 // Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
@@ -791,6 +792,13 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
 
 Status Remove(const NativePath& path) {
   return Retrying([&] { return ::unlink(path.c_str()); }) == 0 ? Status() : Failed();
+}
+
+Status RemoveOnClose(intptr_t /*file*/) { return {Failure::kNotSupported, 0}; }
+
+// Removing a file asks for nothing of its own access, only the folder's.
+Status MakePrivate(const NativePath& /*path*/, const Identity& /*identity*/) {
+  return {Failure::kNotSupported, 0};
 }
 
 std::optional<NativePath> LeaseBreakSetting() {

@@ -364,10 +364,16 @@ Status StreamOverHandle(HANDLE handle, int flags, const wchar_t* mode, Stream& s
     return failed;
   }
   stream.reset(_wfdopen(descriptor, mode));
-  if (stream) return {};
-  const Status failed = FailedInTheCLibrary();
-  _close(descriptor);
-  return failed;
+  if (!stream) {
+    const Status failed = FailedInTheCLibrary();
+    _close(descriptor);
+    return failed;
+  }
+  if (std::setvbuf(stream.get(), nullptr, _IONBF, 0) != 0) {
+    stream.reset();
+    return {Failure::kOther, 0};
+  }
+  return {};
 }
 
 // A security descriptor whose DACL lets in the owner that this thread gives its new files, and no
@@ -407,6 +413,8 @@ class OwnerAlone {
     attributes_ = {sizeof attributes_, &descriptor_, FALSE};
     return &attributes_;
   }
+  // The DACL alone; null where it could not be made.
+  ACL* Dacl() { return made_ ? reinterpret_cast<ACL*>(acl_.data()) : nullptr; }
 
  private:
   std::vector<uint8_t> owner_;
@@ -721,7 +729,8 @@ Status MayBeMoved(const NativePath& path) {
 // A private file is shared with no other program, and is made with a DACL that lets in its owner
 // alone and takes nothing from the folder, until GiveProtection gives it the file's. Another one
 // is shared for reading only, so that no other program may write it or move it while it is made,
-// and takes its DACL from its folder.
+// and takes its DACL from its folder. Either is opened to be deleted too, so that RemoveOnClose
+// can remove it through this handle, which needs nothing of the DACL that it has by then.
 Status MakeFile(const NativePath& path, bool private_, File& file) {
   OwnerAlone ownerAlone;
   SECURITY_ATTRIBUTES* security = nullptr;
@@ -729,7 +738,7 @@ Status MakeFile(const NativePath& path, bool private_, File& file) {
     security = ownerAlone.Attributes();
     if (security == nullptr) return Failed();
   }
-  const DWORD rights = GENERIC_READ | GENERIC_WRITE | (private_ ? WRITE_DAC : 0);
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | DELETE | (private_ ? WRITE_DAC : 0);
   file = File(reinterpret_cast<intptr_t>(CreateFileW(path.c_str(), rights,
                                                      private_ ? 0 : FILE_SHARE_READ, security,
                                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -890,10 +899,15 @@ Status Replace(const NativePath& file, const NativePath& target) {
   return refused;
 }
 
-// A file that another program made at the name meanwhile stays.
-Status Move(const NativePath& file, const NativePath& target) {
+// Without MOVEFILE_REPLACE_EXISTING, the rename refuses a name that anything has.
+Status RenameIfFree(const NativePath& file, const NativePath& target) {
   return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0 ? Status()
                                                                                 : Failed();
+}
+
+// The rename refuses a taken name itself, so no second name is needed.
+Status Link(const NativePath& /*file*/, const NativePath& /*target*/) {
+  return {Failure::kNotSupported, ERROR_NOT_SUPPORTED};
 }
 
 // Windows keeps the names of a folder in its own journal; there is no call that flushes a folder.
@@ -930,6 +944,36 @@ Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {
 
 Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
+}
+
+// Its owner may always change the DACL of a file (WRITE_DAC), whatever the DACL says. The name is
+// opened without following a link in its place, and must lead to the file that was made.
+Status MakePrivate(const NativePath& path, const Identity& identity) {
+  const Handle file(CreateFileW(path.c_str(), WRITE_DAC | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr));
+  if (!file.IsOpen()) return Failed();
+  if (IdentityOfHandle(file.Get()) != identity) return {Failure::kOther, 0};
+  OwnerAlone ownerAlone;
+  ACL* const dacl = ownerAlone.Dacl();
+  if (dacl == nullptr) return Failed();
+  const DWORD set = SetSecurityInfo(file.Get(), SE_FILE_OBJECT,
+                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, dacl, nullptr);
+  if (set == ERROR_SUCCESS) return {};
+  SetLastError(set);
+  return Failed();
+}
+
+// Marks the file to be deleted once its last handle is closed. That needs the DELETE access that
+// the handle was opened with, and nothing that the file's DACL says now: a new file that was given
+// the old file's DACL, which may not let its maker delete it, goes all the same.
+Status RemoveOnClose(intptr_t file) {
+  FILE_DISPOSITION_INFO gone = {.DeleteFile = TRUE};
+  return SetFileInformationByHandle(reinterpret_cast<HANDLE>(file), FileDispositionInfo, &gone,
+                                    sizeof gone) != 0
+             ? Status()
+             : Failed();
 }
 
 // Windows has no such setting: it waits for an oplock to be broken within the opening itself.

@@ -100,6 +100,29 @@ os::Status Unbuffered(std::FILE* stream) {
                                                        : os::Status(os::Failure::kOther, 0);
 }
 
+// Gives `file` the name `target`, which nothing had when it was last looked at, never replacing
+// what another program has put there since: by a rename that refuses a taken name, else by a
+// second name, a link, after which the file's own goes. Where the file system offers neither, the
+// name is looked at once more and the file renamed, and only a file put there between the two is
+// replaced.
+os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
+                           const os::NativePath& target) {
+  const os::Status renamed = steps.RenameIfFree(file, target);
+  if (!renamed.Is(os::Failure::kNotSupported)) return renamed;
+  const os::Status linked = steps.Link(file, target);
+  if (linked.ok()) {
+    // The part is under its name; a first name that stays is only a name too many.
+    steps.Remove(file);
+    return linked;
+  }
+  if (!linked.Is(os::Failure::kNotSupported)) return linked;
+  os::Identity there;
+  const os::Status looked = steps.IdentityAt(target, there);
+  if (looked.ok()) return {os::Failure::kNameTaken, 0};
+  if (!looked.Is(os::Failure::kNotFound)) return looked;
+  return steps.Replace(file, target);
+}
+
 uint64_t FreshBits() {
   static std::atomic<uint64_t> counter = 0;
   uint64_t bits =
@@ -175,7 +198,7 @@ class NewFile {
         made = steps_.StreamOver(file, stream_, true);
       }
       if (made.ok()) made = Unbuffered(stream_.get());
-      if (!made.ok()) Discard();
+      if (!made.ok()) Discard(&file);
       return made;
     }
     return made;
@@ -217,10 +240,12 @@ class NewFile {
   // it was written; under the name that it was written under where that name cannot be given.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
-    stream_.reset();
+    steps_.CloseStream(stream_);
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
       const std::filesystem::path kept = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!steps_.Move(path_.native(), kept.native()).Is(os::Failure::kNameTaken)) break;
+      if (!MoveToAFreeName(steps_, path_.native(), kept.native()).Is(os::Failure::kNameTaken)) {
+        break;
+      }
     }
     path_.clear();
   }
@@ -248,9 +273,29 @@ class NewFile {
   // file there.
   bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
-  void Discard() {
-    stream_.reset();
-    if (NamesIt()) os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); });
+  // Where its name still leads to it: through the handle that is open, where the system can, which
+  // needs nothing of the access that the file was given meanwhile; else by its name, once it is
+  // closed, since a handle that shares nothing would keep it from going. A file given another's
+  // access that refuses its maker is given back its maker's first. `file` is the handle that it was
+  // made with, where no stream was made over it yet.
+  void Discard(os::File* file = nullptr) {
+    const bool named = NamesIt();
+    intptr_t open = -1;
+    if (stream_) {
+      open = os::NativeOf(stream_.get());
+    } else if (file != nullptr && file->IsOpen()) {
+      open = file->native();
+    }
+    const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
+    steps_.CloseStream(stream_);
+    if (file != nullptr) file->Close();
+    if (named && !removing) {
+      const auto remove = [&] { return steps_.Remove(path_.native()); };
+      if (os::RetryWhileHeld(remove).Is(os::Failure::kDenied) && identity_ &&
+          steps_.MakePrivate(path_.native(), *identity_).ok()) {
+        os::RetryWhileHeld(remove);
+      }
+    }
     path_.clear();
   }
 
@@ -529,7 +574,7 @@ bool OutputFile::Close() {
   buffer_.reset();
   const bool closed = [&] {
     switch (way_) {
-      case Way::kAsOpened: return os::CloseStream(file_) && !writeFailed_;
+      case Way::kAsOpened: return steps_.CloseStream(file_) && !writeFailed_;
       case Way::kWriteOver: return End(FinishWritingOver());
       case Way::kReplace: return End(PutInPlace());
       case Way::kCopyOver: break;
@@ -548,8 +593,9 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.
   if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
   const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
-  const bool closed = os::CloseStream(file_);
-  return flushed && closed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kFailed;
+  // Once all is on the disk, a close that fails loses nothing.
+  steps_.CloseStream(file_);
+  return flushed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kFailed;
 }
 
 // The new file reaches the disk first; the file is then looked at again, once, and the new file
@@ -577,8 +623,8 @@ OutputFile::Ending OutputFile::PutInPlace() {
   // Kept open, where the system renames a file that is open, so that it is never found again by
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
-  const bool open = steps_.Duplicate(stream, forFlush).ok();
-  if (!open && !new_->CloseStream()) return Ending::kFailed;
+  // The new file is on the disk, so a close that fails loses nothing.
+  if (!steps_.Duplicate(stream, forFlush).ok()) new_->CloseStream();
 
   // Nor is a file that another program made where there was none meanwhile.
   if (!StillNamesTheExamined(true)) return Ending::kKeptTheNewPart;
@@ -630,14 +676,14 @@ OutputFile::Ending OutputFile::KeepACopy() const {
 // no file.
 os::Status OutputFile::TakeThePlace() const {
   const os::NativePath& made = new_->path().native();
-  if (examined_ == nullptr) return steps_.Move(made, target_.native());
+  if (examined_ == nullptr) return MoveToAFreeName(steps_, made, target_.native());
   // Asked first, since a replace that fails may leave a file of its own behind.
   const os::Status movable = steps_.MayBeMoved(target_.native());
   if (movable.Is(os::Failure::kHeld)) return movable;
   const os::Status replaced = steps_.Replace(made, target_.native());
   // A file removed meanwhile leaves the name to the new file, where a system replaces only a file
   // that is there.
-  if (replaced.Is(os::Failure::kNotFound)) return steps_.Move(made, target_.native());
+  if (replaced.Is(os::Failure::kNotFound)) return MoveToAFreeName(steps_, made, target_.native());
   return replaced;
 }
 
@@ -684,31 +730,35 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   const bool cut = CopyInto(to.get()) && steps_.Cut(to.get(), written_).ok();
   if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
   const bool flushed = cut && steps_.FlushToDisk(to.get()).ok();
-  const bool closed = os::CloseStream(to);
-  return flushed && closed && StillNamesTheExamined(false) ? Ending::kSaved
-                                                           : Ending::kKeptTheNewPart;
+  // Once all is on the disk, a close that fails loses nothing.
+  steps_.CloseStream(to);
+  return flushed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kKeptTheNewPart;
 }
 
 // Copies the new file's bytes to the front of `to`, through a small buffer, so that the copy holds
-// none of the file in memory. A write that a signal cut short is made again from the start of its
-// piece: each piece is flushed, so that the C library holds none of the bytes before it.
+// none of the file in memory. Both streams are unbuffered: what a write reports written is in the
+// file, and nothing is left for a flush, which a signal could cut short. A write that a signal cut
+// short goes on where it stopped.
 bool OutputFile::CopyInto(std::FILE* to) const {
   constexpr size_t kPiece = size_t{1} << 18;
   constexpr int kAttempts = 100;
   const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
   std::FILE* const from = new_->stream();
-  if (std::fflush(from) != 0 || !steps_.Seek(from, 0).ok()) return false;
+  if (!steps_.Seek(from, 0).ok()) return false;
   for (uint64_t copied = 0; copied < written_;) {
     const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, written_ - copied));
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer->data(), piece), done);
     if (done != piece) return false;
-    for (int attempt = 0;; ++attempt) {
-      const os::Status written = steps_.WriteTo(to, std::span(buffer->data(), piece), done);
-      if (written.ok() && done == piece && std::fflush(to) == 0) break;
+    std::span<const uint8_t> rest(buffer->data(), piece);
+    for (int attempt = 0;;) {
+      const os::Status written = steps_.WriteTo(to, rest, done);
+      rest = rest.subspan(std::min(done, rest.size()));
+      if (rest.empty()) break;
+      // Only a signal that comes again and again, with nothing written between, ends it.
+      attempt = done > 0 ? 0 : attempt + 1;
       if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
       std::clearerr(to);
-      if (!steps_.Seek(to, copied).ok()) return false;
     }
     copied += piece;
   }

@@ -82,8 +82,11 @@ uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }
 Status Steps::Replace(const NativePath& file, const NativePath& target) {
   return os::Replace(file, target);
 }
-Status Steps::Move(const NativePath& file, const NativePath& target) {
-  return os::Move(file, target);
+Status Steps::RenameIfFree(const NativePath& file, const NativePath& target) {
+  return os::RenameIfFree(file, target);
+}
+Status Steps::Link(const NativePath& file, const NativePath& target) {
+  return os::Link(file, target);
 }
 Status Steps::FlushFolder(const NativePath& folder) { return os::FlushFolder(folder); }
 Status Steps::FlushFileSystemOf(const File& file) { return os::FlushFileSystemOf(file); }
@@ -102,5 +105,9 @@ Status Steps::ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
 }
 bool Steps::CloseStream(Stream& stream) { return os::CloseStream(stream); }
 Status Steps::Remove(const NativePath& path) { return os::Remove(path); }
+Status Steps::RemoveOnClose(intptr_t file) { return os::RemoveOnClose(file); }
+Status Steps::MakePrivate(const NativePath& path, const Identity& identity) {
+  return os::MakePrivate(path, identity);
+}
 
 }  // namespace Tessra::os

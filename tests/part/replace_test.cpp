@@ -53,6 +53,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::vector<uint8_t> BytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -397,6 +398,23 @@ std::vector<std::string> NewFilesIn(const std::string& folder, const std::string
   return made;
 }
 
+// A new file that cannot be used once it is made goes again at once, also where the handle that it
+// was made with, which shares nothing, is still open; the file is left as it was.
+TEST(Replace, RemovesANewFileThatCannotBeUsedOnceMade) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    FileFaults faults;
+    faults.failDescribingNewFile = true;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  EXPECT_EQ(BytesOf(path), old);
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
 // A signal that cuts short a write of the new file, part way through a large part, is no failure:
 // the write goes on where it stopped, whether the new file takes the file's place or is copied
 // over it.
@@ -453,6 +471,26 @@ TEST(Replace, KeepsTheFinishedPartWhereACopyOverTheFileFails) {
 }
 
 #ifdef _WIN32
+// A new file given the file's access, which may not let its maker remove it by its name, is given
+// back its maker's access and removed: here the replace is refused, the new file, closed for it, is
+// opened again to be copied over the file, and its first removal by its name is refused.
+TEST(Replace, RemovesANewFileWhoseAccessRefusesItsMakerOnWindows) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    FileFaults faults;
+    faults.failReplace = true;
+    faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+    faults.denyFirstRemoval = true;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+  EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
 // What keeps a new file from taking the old one's place unseen leaves the file to be written over,
 // which is cut or grown to the new part: a second name, and a program that holds the file open
 // without letting it be moved. A full disk then fails the save.
@@ -2210,6 +2248,43 @@ const Moment kMoments[] = {
        }
      },
      nullptr, TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_TRUE(fs::is_fifo(scene.path)); }},
+    {"a signal that cuts short the write of the copy's last bytes, and closes that fail once the "
+     "file is flushed",
+     true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.interruptWriteOverEndingAt = scene.contents.newSize;
+       faults.failClose = true;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"a close of the new file that fails once it is on the disk, where no open file is renamed",
+     false, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.failDuplicate = true;
+       faults.failClose = true;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"another file put at a new part's name where neither a rename that refuses to replace nor a "
+     "link is offered",
+     false, 0644, false, [](const Scene& scene) { fs::remove(scene.path); },
+     [](const Scene& scene, FileFaults& faults) {
+       faults.onlyReplacingRenames = true;
+       faults.atRefusedLink = [&] { std::ofstream(scene.path) << "another program's"; };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
@@ -2454,8 +2529,10 @@ TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
   const std::string path = scratch.PathOf("a.prt");
   struct ByLink : FileFaults {
     int removals = 0;
-    os::Status Move(const os::NativePath& file, const os::NativePath& target) override {
-      return link(file.c_str(), target.c_str()) == 0 ? os::Status() : os::LastFailure();
+    // As a file system that cannot refuse to replace in a rename, but takes hard links.
+    os::Status RenameIfFree(const os::NativePath& /*file*/,
+                            const os::NativePath& /*target*/) override {
+      return {os::Failure::kNotSupported, 0};
     }
     os::Status Remove(const os::NativePath& path) override {
       if (removals++ == 0) return {os::Failure::kHeld, 0};

@@ -71,9 +71,9 @@ TEST(File, TellsFailuresApart) {
   EXPECT_EQ(ReadWholeFile(sparse).status, ReadStatus::kTooLarge);
 }
 
-// A new file given the name of a file that was not there leaves one that another program made
+// A new file renamed to the name of a file that was not there leaves one that another program made
 // there just before: a save that finds the name taken keeps its part beside it.
-TEST(File, AMoveLeavesAFileThatTookTheNameMeanwhile) {
+TEST(File, ARenameToAFreeNameLeavesAFileThatTookTheNameMeanwhile) {
   const ScratchFolder folder;
   const std::string made = folder.PathOf("new");
   const std::string target = folder.PathOf("target");
@@ -82,13 +82,13 @@ TEST(File, AMoveLeavesAFileThatTookTheNameMeanwhile) {
     file.Write(AsBytes(bytes));
     ASSERT_TRUE(file.Close());
   }
-  const os::Status moved = os::Move(*os::ToNative(made), *os::ToNative(target));
+  const os::Status moved = os::RenameIfFree(*os::ToNative(made), *os::ToNative(target));
   EXPECT_TRUE(moved.Is(os::Failure::kNameTaken)) << static_cast<int>(moved.failure());
   EXPECT_THAT(ReadWholeFile(target).bytes, testing::ElementsAre('t', 'h', 'e', 'i', 'r', 's'));
   EXPECT_THAT(ReadWholeFile(made).bytes, testing::ElementsAre('n', 'e', 'w'));
 
   ASSERT_TRUE(std::filesystem::remove(target));
-  EXPECT_TRUE(os::Move(*os::ToNative(made), *os::ToNative(target)).ok());
+  EXPECT_TRUE(os::RenameIfFree(*os::ToNative(made), *os::ToNative(target)).ok());
   EXPECT_THAT(ReadWholeFile(target).bytes, testing::ElementsAre('n', 'e', 'w'));
 }
 

@@ -1,9 +1,14 @@
 #include "support/file_faults.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <stdio_ext.h>
+#endif
 
 namespace Tessra {
 namespace {
@@ -23,6 +28,25 @@ void RunOnce(const std::function<void()>& hook, bool& ran) {
   if (hook && !std::exchange(ran, true)) hook();
 }
 
+// A signal that cuts short the system's write of `bytes` before it takes any. An unbuffered stream
+// says that none went. One that holds them for a flush has already said that all went, and is
+// written by that flush, which the signal then cuts short: the C library throws away what it held.
+os::Status InterruptEnding(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) {
+  done = 0;
+#ifdef __GLIBC__
+  // The C library gives an unbuffered stream a buffer of one byte.
+  if (__fbufsize(file) != 1) {
+    done = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    __fpurge(file);
+    return {};
+  }
+#else
+  (void)file;
+  (void)bytes;
+#endif
+  return {os::Failure::kInterrupted, EINTR};
+}
+
 }  // namespace
 
 FileFaults::FileFaults() : outer_(os::Steps::InUse()) { os::Steps::Use(this); }
@@ -30,6 +54,7 @@ FileFaults::FileFaults() : outer_(os::Steps::InUse()) { os::Steps::Use(this); }
 FileFaults::~FileFaults() { os::Steps::Use(&outer_); }
 
 os::Status FileFaults::Describe(intptr_t file, os::Examined& examined) {
+  if (failDescribingNewFile && madeFiles_.contains(file)) return kFailed;
   const os::Status described = os::Steps::Describe(file, examined);
   if (described.ok()) RunOnce(afterDescribing, described_);
   return described;
@@ -46,7 +71,9 @@ os::Status FileFaults::Reserve(std::FILE* file, uint64_t size) {
 
 os::Status FileFaults::MakeFile(const os::NativePath& path, bool private_, os::File& file) {
   if (refuseNewFiles) return {os::Failure::kDenied, 0};
-  return os::Steps::MakeFile(path, private_, file);
+  const os::Status made = os::Steps::MakeFile(path, private_, file);
+  if (made.ok()) madeFiles_.insert(file.native());
+  return made;
 }
 
 // As where the C library cannot make the stream, which closes the file.
@@ -70,16 +97,23 @@ os::Status FileFaults::Replace(const os::NativePath& file, const os::NativePath&
   return refusal;
 }
 
-// Also the rename that keeps a new part, which no fault refuses.
-os::Status FileFaults::Move(const os::NativePath& file, const os::NativePath& target) {
+// Also the rename that keeps a new part, which failReplace does not refuse.
+os::Status FileFaults::RenameIfFree(const os::NativePath& file, const os::NativePath& target) {
+  if (onlyReplacingRenames) return {os::Failure::kNotSupported, 0};
   const bool keeps =
       target.find(os::NativePath(std::filesystem::path(".kept-").native())) != os::NativePath::npos;
   if (!failReplace || keeps) {
     if (!keeps) RunOnce(atTakingThePlace, tookThePlace_);
-    return os::Steps::Move(file, target);
+    return os::Steps::RenameIfFree(file, target);
   }
   RunOnce(atRefusedReplace, ranRefusal_);
   return refusal;
+}
+
+os::Status FileFaults::Link(const os::NativePath& file, const os::NativePath& target) {
+  if (!onlyReplacingRenames) return os::Steps::Link(file, target);
+  RunOnce(atRefusedLink, ranRefusedLink_);
+  return {os::Failure::kNotSupported, 0};
 }
 
 os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
@@ -100,6 +134,7 @@ os::Status FileFaults::FlushToDisk(std::FILE* file) {
 
 // Where the new file stays open as it takes the file's place, this is just before.
 os::Status FileFaults::Duplicate(std::FILE* stream, os::File& file) {
+  if (failDuplicate) return {os::Failure::kNotSupported, 0};
   const os::Status duplicated = os::Steps::Duplicate(stream, file);
   if (duplicated.ok() && newFiles_.contains(stream)) RunOnce(beforeReplace, replacing_);
   return duplicated;
@@ -117,6 +152,10 @@ os::Status FileFaults::WriteTo(std::FILE* file, std::span<const uint8_t> bytes, 
     os::Steps::WriteTo(file, bytes.first(static_cast<size_t>(before)), done);
     return {os::Failure::kInterrupted, 0};
   }
+  if (overTheFile && at + bytes.size() >= interruptWriteOverEndingAt &&
+      !std::exchange(interruptedEnding_, true)) {
+    return InterruptEnding(file, bytes, done);
+  }
   if (overTheFile && interruptWriteOver && !std::exchange(interrupted_, true)) {
     os::Steps::WriteTo(file, bytes.first(std::min(size, bytes.size() / 2)), done);
     return {os::Failure::kInterrupted, 0};
@@ -130,7 +169,16 @@ bool FileFaults::CloseStream(os::Stream& stream) {
   std::FILE* const file = stream.get();
   const bool closed = os::Steps::CloseStream(stream);
   if (newFiles_.erase(file) != 0) RunOnce(beforeReplace, replacing_);
-  return closed;
+  return closed && !failClose;
+}
+
+os::Status FileFaults::Remove(const os::NativePath& path) {
+  const bool newFile =
+      path.find(os::NativePath(std::filesystem::path(".tvx-").native())) != os::NativePath::npos;
+  if (denyFirstRemoval && newFile && !std::exchange(deniedRemoval_, true)) {
+    return {os::Failure::kDenied, 0};
+  }
+  return os::Steps::Remove(path);
 }
 
 }  // namespace Tessra

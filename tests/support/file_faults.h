@@ -34,6 +34,18 @@ class FileFaults : public os::Steps {
   // The first write of a new file that goes past this many bytes stops there, cut short by
   // a signal.
   uint64_t interruptNewFileAt = UINT64_MAX;
+  // A signal cuts short the system's write that takes the file written over up to this many bytes,
+  // once, before that write takes any of them. Where the C library holds them, to be written by a
+  // flush, that flush is what the signal cuts short, and the C library throws them away.
+  uint64_t interruptWriteOverEndingAt = UINT64_MAX;
+  bool failClose = false;              // of every stream, which is closed all the same
+  bool failDuplicate = false;          // as on a system that renames no file that is open
+  bool failDescribingNewFile = false;  // the new file, just after it is made
+  // As a file system that takes no hard links and cannot refuse to replace in a rename.
+  bool onlyReplacingRenames = false;
+  // The first removal of a new file by its name, as where the access that the file was given does
+  // not let its maker remove it.
+  bool denyFirstRemoval = false;
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
@@ -44,10 +56,11 @@ class FileFaults : public os::Steps {
   std::function<void()> atFlushOfNewFile;  // as the new file is flushed to the disk, the first time
   std::function<void()> atReserve;         // as room is taken on the file that is written over
   std::function<void()> atRefusedReplace;  // where failReplace refuses to put the new file in place
+  std::function<void()> atRefusedLink;     // where onlyReplacingRenames refuses a second name
   std::function<void()> atTakingThePlace;  // just before the new file is put in the file's place
   std::function<void()> afterDescribing;   // once the file at the part's name is described
   std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
-  // The answer of a refused Replace or Move.
+  // The answer of a refused Replace or RenameIfFree.
   os::Status refusal = os::Status(os::Failure::kOther, 0);
   // Whether the new file was flushed to the disk before room was taken on the file written over.
   bool flushedBeforeReserve = false;
@@ -57,17 +70,20 @@ class FileFaults : public os::Steps {
   os::Status MakeFile(const os::NativePath& path, bool private_, os::File& file) override;
   os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override;
   os::Status Replace(const os::NativePath& file, const os::NativePath& target) override;
-  os::Status Move(const os::NativePath& file, const os::NativePath& target) override;
+  os::Status RenameIfFree(const os::NativePath& file, const os::NativePath& target) override;
+  os::Status Link(const os::NativePath& file, const os::NativePath& target) override;
   os::Status FlushFolder(const os::NativePath& folder) override;
   os::Status FlushFileSystemOf(const os::File& file) override;
   os::Status FlushToDisk(std::FILE* file) override;
   os::Status Duplicate(std::FILE* stream, os::File& file) override;
   os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override;
   bool CloseStream(os::Stream& stream) override;
+  os::Status Remove(const os::NativePath& path) override;
 
  private:
   os::Steps& outer_;
   std::set<std::FILE*> newFiles_;  // the streams over new files, which are read as well
+  std::set<intptr_t> madeFiles_;   // the new files as they were made
   bool examined_ = false;          // whether afterExamining has run
   bool replacing_ = false;         // whether beforeReplace has run
   bool flushedNew_ = false;        // whether a new file was flushed to the disk
@@ -79,6 +95,9 @@ class FileFaults : public os::Steps {
   bool wroteOver_ = false;
   bool interrupted_ = false;
   bool interruptedNew_ = false;
+  bool interruptedEnding_ = false;
+  bool ranRefusedLink_ = false;
+  bool deniedRemoval_ = false;
 };
 
 }  // namespace Tessra
