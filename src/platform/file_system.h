@@ -1,8 +1,22 @@
-// The steps of which reading and writing files are made, as each system takes them. Each step does
-// one thing and answers with what the system said; which steps are taken, and every wait, retry and
-// fall-back where one fails, is decided once for every system, above them (file.cpp, waits.cpp,
-// output_file.cpp). Each system's steps are in a file of their own (file_system_posix.cpp,
-// file_system_windows.cpp), with all of the code that differs between the systems.
+// The steps of which reading and writing files are made, as each system takes them. A step does
+// one thing, which may take the system several calls (all of a file's access is read in many), and
+// answers with what the system said. Within a step, a call is taken again only where a signal
+// interrupted it before it did anything (EINTR, on POSIX systems), or where what it reads grew
+// while it was read; and only the steps that say so do more where a call fails: Reserve, which
+// gives back what a refused request took, MakeNew, which removes the file that it made where it
+// cannot learn what it made, and on Windows GiveProtection, which gives a new file that did not
+// end with the access wanted its own back, and Replace, which finishes or undoes a replace that
+// the system left half done. Which steps are taken, and every other wait, retry and fall-back, is
+// decided once for every system, above them (file.cpp, waits.cpp, output_file.cpp). Each system's
+// steps are in a file of their own (file_system_posix.cpp, file_system_windows.cpp), with all of
+// the code that differs between the systems.
+//
+// A save takes its calls through the steps in use (Steps below), so that a test can fail or act at
+// each, but for the names that it learns before it opens anything (ToNative, FollowLinks,
+// FromHere), and the closing of what it no longer needs, whose answer does not count. Its streams
+// are unbuffered: it gathers what it writes in a buffer of its own, since the C library throws
+// away what it holds where a write that a signal cut short fails. What a step flushes from the C
+// library first is then nothing.
 
 #pragma once
 
