@@ -946,10 +946,11 @@ Status Remove(const NativePath& path) {
   return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
 }
 
-// Its owner may always change the DACL of a file (WRITE_DAC), whatever the DACL says. The name is
-// opened without following a link in its place, and must lead to the file that was made.
+// Its owner may always read and change the DACL of a file (READ_CONTROL, WRITE_DAC), whatever the
+// DACL says, and the change asks for both. The name is opened without following a link in its
+// place, and must lead to the file that was made.
 Status MakePrivate(const NativePath& path, const Identity& identity) {
-  const Handle file(CreateFileW(path.c_str(), WRITE_DAC | FILE_READ_ATTRIBUTES,
+  const Handle file(CreateFileW(path.c_str(), READ_CONTROL | WRITE_DAC | FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr));
   if (!file.IsOpen()) return Failed();
