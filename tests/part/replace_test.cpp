@@ -2535,8 +2535,9 @@ TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
       return {os::Failure::kNotSupported, 0};
     }
     os::Status Remove(const os::NativePath& path) override {
-      if (removals++ == 0) return {os::Failure::kHeld, 0};
-      return os::Steps::Remove(path);
+      // Held at the removal that follows the link, and at the first that the save tries again.
+      if (removals++ < 2) return {os::Failure::kHeld, 0};
+      return FileFaults::Remove(path);
     }
   };
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
