@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -237,11 +238,13 @@ class OutputFile {
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
   // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-  // part may be all that is left of it, keeping the new file.
+  // part may be all that is left of it, keeping the new file, or a copy of it where the new file
+  // lost its name.
   enum class Ending {
     kSaved,
     kFailed,
     kKeptTheNewPart,
+    kKeptACopy,
   };
   struct Reexamined;
 
@@ -249,15 +252,22 @@ class OutputFile {
                      const os::Made* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file, os::Examined& now) const;
-  bool StillNamesTheExamined(bool orNothing) const;
+  // Whether the name leads to the file examined.
+  bool NamesTheExamined() const;
+  bool NamesTheExaminedOrNothing() const;
   Reexamined Reexamine() const;
-  bool TakeRoomFor(std::FILE* file, uint64_t size) const;
+  bool TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const;
+  void GiveBackRoom(std::FILE* file, const os::Protection* before) const;
+  bool HoldsWhatWasWritten(std::FILE* file) const;
   bool WriteOverAlone(std::FILE* file) const;
+  bool BeginWritingOver();
   Ending PutInPlace();
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
   Ending CopyOver(Reexamined* given = nullptr);
-  bool CopyInto(std::FILE* to) const;
+  // What a copy takes from the new file at a time.
+  using Piece = std::array<uint8_t, size_t{1} << 18>;
+  bool CopyInto(std::FILE* to, Piece& buffer) const;
   Ending KeepACopy() const;
   Ending FinishWritingOver();
   bool End(Ending ending);
@@ -287,6 +297,7 @@ class OutputFile {
   uint64_t written_ = 0;           // buffered or not
   uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
+  uint64_t expected_ = 0;          // announced by Expect
   bool writeFailed_ = false;
   bool begun_ = false;  // whether the file written over from memory has had its first byte
 };
