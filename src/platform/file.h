@@ -274,6 +274,9 @@ class OutputFile {
   bool WriteOverAlone(std::FILE* file) const;
   bool BeginWritingOver();
   Ending PutInPlace();
+  bool ReadyToTakeThePlace(const Reexamined& now);
+  Ending Rename();
+  Ending AfterARefusedRename(const os::Status& replaced);
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
   Ending CopyOver(Reexamined* given = nullptr);

@@ -618,26 +618,36 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
 // file is copied over the file. Where the name no longer leads to the file examined, the new file
 // is kept and nothing is replaced.
 OutputFile::Ending OutputFile::PutInPlace() {
+  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
+  if (examined_ == nullptr) return Rename();
+  Reexamined now = Reexamine();
+  if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
+  // The file, which may no longer be written, keeps the old part.
+  if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
+  if (!ReadyToTakeThePlace(now)) return CopyOver(&now);
+  // Open, it would keep the file from being replaced on some systems.
+  now.writer.Close();
+  return Rename();
+}
+
+// Whether the new file can take the place of the file as it is `now` unseen: it is then given the
+// file's access and flushed again. A file removed meanwhile leaves the name to the new file, which
+// is given the access that the file had when the save began.
+bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
+  if (now.name == Reexamined::Name::kTheFile) protection_ = now.protection;
+  const bool unseen = now.name == Reexamined::Name::kNothing || now.soleName;
   std::FILE* const stream = new_->stream();
-  if (writeFailed_ || !steps_.FlushToDisk(stream).ok()) return Ending::kFailed;
-  if (examined_ != nullptr) {
-    Reexamined now = Reexamine();
-    if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
-    // The file, which may no longer be written, keeps the old part.
-    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-    // A file removed meanwhile leaves the name to the new file, which is given the access that the
-    // file had when the save began.
-    if (now.name == Reexamined::Name::kTheFile) protection_ = now.protection;
-    const bool unseen = now.name == Reexamined::Name::kNothing || now.soleName;
-    if (!unseen || protection_ == nullptr || !steps_.GiveProtection(stream, *protection_).ok() ||
-        !steps_.FlushToDisk(stream).ok()) {
-      return CopyOver(&now);
-    }
-  }
+  return unseen && protection_ != nullptr && steps_.GiveProtection(stream, *protection_).ok() &&
+         steps_.FlushToDisk(stream).ok();
+}
+
+// The new file, on the disk with its access, takes the file's place, or the name where there was
+// none; where that is refused, see AfterARefusedRename.
+OutputFile::Ending OutputFile::Rename() {
   // Kept open, where the system renames a file that is open, so that it is never found again by
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
-  const bool open = steps_.Duplicate(stream, forFlush).ok();
+  const bool open = steps_.Duplicate(new_->stream(), forFlush).ok();
   if (!open && !new_->CloseStream()) return Ending::kFailed;
 
   // Nor is a file that another program made where there was none meanwhile.
@@ -650,24 +660,28 @@ OutputFile::Ending OutputFile::PutInPlace() {
   if (!new_->IsAt(new_->path().native())) return KeepACopy();
   if (examined_ != nullptr) examined_->LetGoToBeReplaced();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
-  if (replaced.ok() && !new_->IsAt(target_.native())) return KeepACopy();
-  if (replaced.ok()) {
-    // The part is in place under its name, and the save stands also where a second name of it
-    // could not be removed.
-    new_->TookThePlace();
-    return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
+  if (!replaced.ok()) {
+    forFlush.Close();
+    return AfterARefusedRename(replaced);
   }
-  forFlush.Close();
-  // A system that refuses to replace a file that may be written, or another program that holds
-  // it for longer than is waited, leaves the file to be written over. Where the old file is gone
-  // after all, the new one is what is left of the part, and it stays; so it does beside a file that
-  // another program made where there was none.
-  const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
-                       replaced.Is(os::Failure::kNotSupported);
+  if (!new_->IsAt(target_.native())) return KeepACopy();
+  // The part is in place under its name, and the save stands also where a second name of it could
+  // not be removed.
+  new_->TookThePlace();
+  return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
+}
+
+// A system that refuses to replace a file that may be written, or another program that holds it for
+// longer than is waited, leaves the file to be written over. Where the old file is gone after all,
+// the new one is what is left of the part, and it stays; so it does beside a file that another
+// program made where there was none.
+OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
   if (examined_ == nullptr) {
     return replaced.Is(os::Failure::kNameTaken) ? Ending::kKeptTheNewPart : Ending::kFailed;
   }
   if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
+  const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
+                       replaced.Is(os::Failure::kNotSupported);
   return refused ? CopyOver() : Ending::kFailed;
 }
 
