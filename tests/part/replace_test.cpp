@@ -2335,6 +2335,33 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
   }
 }
 
+// A file renamed away as room is taken on it, for a part longer than it, is given that room back
+// and keeps its bytes, in either way that writes over it.
+TEST(Replace, GivesBackTheRoomTakenOnAFileRenamedAway) {
+  for (const bool fromMemory : {false, true}) {
+    SCOPED_TRACE(fromMemory ? "written over from memory" : "copied over");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const std::string gone = folder.PathOf("gone.prt");
+    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+    if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.refuseNewFiles = fromMemory;
+      faults.atReserve = [&] { fs::rename(path, gone); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    struct stat after = {};
+    ASSERT_EQ(stat(gone.c_str(), &after), 0);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(BytesOf(gone), old);
+  }
+}
+
 // Two saves over one file with a second name at once follow each other, so that the file is one
 // whole part: here the longer one is held up once its first bytes are copied over the file, and
 // the shorter one begins its save then.
