@@ -129,9 +129,12 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// result 10, of the open part that has the same base name.
 ///
 /// Closing the part saves it: a new file is written beside the old one and put in its place once
-/// all of it is on the disk, so that a save that fails keeps the old part. The new file is first
-/// given all that the saver can see of who may use the old one and how: its owner, group and mode
-/// with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
+/// all of it is on the disk, so that a save that fails keeps the old part. The new file is named
+/// after the part's file with ".tvx-", the process's id, "-", a number and ".tmp" added; a name too
+/// long to take all of that within the 255 bytes of a name is cut, at a character, to leave room
+/// for it, so that it may lose its end, ".prt" included (see TVX_CloseFile()). The new file is
+/// first given all that the saver can see of who may use the old one and how: its owner, group and
+/// mode with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
 /// attributes, and on Linux the file flags that chattr sets, and on Windows its owner, DACL and
 /// attributes such as hidden; entries that the folder's default ACL gave the new file are taken
 /// away; the old file is looked at again once the new one is flushed, and its access then is what
@@ -150,7 +153,13 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// over one file follow each other, each holding a lock (flock on POSIX systems, LockFileEx on
 /// Windows) from before the room is taken until the file is flushed, and waiting for another save's
 /// lock as for a lease, so that the file ends as one whole part; on POSIX systems a program that
-/// does not take that lock is not held back by it. The writes clear the setuid and setgid bits of a
+/// does not take that lock is not held back by it. Once the lock and the room are had, just before
+/// the first byte is written over, the name is looked at again: where it no longer leads to the
+/// file examined, as where the file was renamed to keep the old version, nothing is written, the
+/// room is given back (its modification time is not), and the save returns 8, a copy keeping its
+/// new part. From that first byte, the new file is never removed unless the copy succeeds, and
+/// keeping it needs no memory. Once the copy is flushed, the file must hold just the bytes written,
+/// else the save returns 8 and keeps the new part. The writes clear the setuid and setgid bits of a
 /// process without CAP_FSETID, and they are given back only where the rest of the mode is as it was
 /// just before the writes, so that a chmod or an ACL changed meanwhile stays. The new file is
 /// copied over the old one in a folder that takes no new files (one that the saver may only read,
@@ -179,7 +188,8 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// copy over the old file, goes on where it stopped.
 ///
 /// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
-/// the old file failed part way and tore it; where the file's name no longer led to the file that
+/// the old file failed part way and tore it, or the file did not hold just the bytes written once
+/// the copy was flushed; where the file's name no longer led to the file that
 /// the save began with, which is then left untouched under any other name it has, or, where the
 /// name was taken while the file was copied over, holds that copy under its other names; where
 /// another program put a file at the new file's name just as the new file took the part's place,
@@ -190,6 +200,15 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// and the old one is gone, though after a crash of the system the folder may name the old file
 /// again. See TVX_CloseFile() for the new part that the first three keep, and for what a crash
 /// leaves.
+///
+/// Not done: a file put at the part's name in the moment between a save's last look at it and the
+/// rename is replaced, and a hard link added (which keeps the old part) or a chmod made in that
+/// moment is lost; a save that returns 0 leaves its new file (the whole part, under its ".tmp"
+/// name) where the folder's owner makes the folder read-only during the save, and nothing can
+/// remove it then; on POSIX systems a save or a creation releases the caller's own fcntl record
+/// locks on that file, as any close of it does; a lock or lease that is never let go of ends the
+/// save in 8 after the wait; and a part created with overwrite off at a dangling link makes the
+/// file that the link names.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -218,14 +237,16 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// (for a part created with overwrite off, of the file that creating it made).
 /// Only where that renaming fails does the kept file stay under the name that it had while it was
 /// written, the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
-/// (gear.prt.tvx-4242-17.tmp), which a crash leaves too: it is told from a crash's leftover in that
-/// the save returned 8 and the process then ended normally, and in that it is whole and reads as a
-/// part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that lets in its
-/// owner alone on Windows), unless the save had given it the old file's access already, as it does
-/// just before the new file is to take the old one's place, or there was no old file when the save
-/// began, in which case it was made as any new file in that folder is; the copy kept where the new
-/// file's name was taken is its maker's alone. No other failed save leaves
-/// a file; the writing over from memory, which tears the file, has none to keep.
+/// (gear.prt.tvx-4242-17.tmp, a long name cut to leave room for the rest), which a crash leaves
+/// too: it is told from a crash's leftover in that the save returned 8 and the process then ended
+/// normally, and in that it is whole and reads as a part. Only its maker may read a kept file (mode
+/// 0600 on POSIX systems, a DACL that lets in its owner alone on Windows), unless the save had
+/// given it the old file's access already, as it does just before the new file is to take the old
+/// one's place, or there was no old file when the save began, in which case it was made as any new
+/// file in that folder is; the copy kept where the new file's name was taken is its maker's alone.
+/// A copy that fails at its very first write, or finds just before it that the name no longer leads
+/// to the file, leaves the old part as it was and keeps the new part too. No other failed save
+/// leaves a file; the writing over from memory, which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where

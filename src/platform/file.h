@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -171,11 +172,17 @@ class OutputFile {
     // made, under a name that no unfinished save leaves: the stem of the file's name, ".kept-", the
     // process's id, a number and the file's extension, or where that name cannot be given, the name
     // that it was written under (the file's name, ".tvx-", the process's id, a number and ".tmp").
+    // A name too long for all that is cut, at a character, to leave room for the rest. From the
+    // first byte written over, the new file is never removed unless the copy succeeds, and keeping
+    // it allocates nothing. Once flushed, the file must hold just what was written.
     // Where no new file can be made anywhere, the file itself is written over, which is then best
     // begun only once all is made, and announced with Expect.
     //
     // The file that is saved over is the one that the path named when the save began, which on
-    // POSIX systems is held until the save ends, so that no other file takes its identity. It is
+    // POSIX systems is held until the save ends, so that no other file takes its identity. The name
+    // is looked at again once the lock and the room are had, just before the first byte is written
+    // over, in the copy and from memory: where it leads elsewhere, nothing is written, the room is
+    // given back, and the save fails, a copy keeping its new part. It is
     // opened again at the end without following a link that its name was not, and compared; where
     // the name no longer leads to it, nothing is written into what it leads to, and the save fails
     // with the finished new file kept as above, as it does where the name leads elsewhere once the
@@ -186,6 +193,11 @@ class OutputFile {
     // they name, also where it is gone. A device is written from front to back, through what was
     // examined; a pipe fails the save at once. A file that another program holds under a lease is
     // waited for, as long as the system gives that program to give it up.
+    //
+    // Not done: a file put at the name between the last look at it and the rename is replaced, and
+    // a hard link added or a chmod made then is lost; a new file whose folder is made read-only
+    // during a successful save stays; on POSIX systems closing the file releases the process's own
+    // fcntl record locks on it; a lock or lease never let go of fails the save after the wait.
     kSave,
   };
 
@@ -203,9 +215,10 @@ class OutputFile {
   CreateStatus status() const { return status_; }
   bool IsOpen() const { return stream_ != nullptr; }
 
-  // Says, before the first byte, how many bytes the file will hold. A file that is written over
-  // where it is takes room for them on the disk first, and fails without a byte written where it
-  // cannot, or where the process may not write a file so long.
+  // Says, before the first byte, how many bytes the file will hold, and does nothing else. A file
+  // that is written over where it is takes room for them on the disk just before its first byte,
+  // and fails without a byte written where it cannot, or where the process may not write a file so
+  // long.
   void Expect(uint64_t size);
 
   // A new file that is to take the file's place also starts on its way to the disk as it grows,
@@ -237,11 +250,13 @@ class OutputFile {
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
   // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-  // part may be all that is left of it, keeping the new file.
+  // part may be all that is left of it, keeping the new file, or a copy of it where the new file
+  // lost its name.
   enum class Ending {
     kSaved,
     kFailed,
     kKeptTheNewPart,
+    kKeptACopy,
   };
   struct Reexamined;
 
@@ -249,15 +264,25 @@ class OutputFile {
                      const os::Made* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file, os::Examined& now) const;
-  bool StillNamesTheExamined(bool orNothing) const;
+  // Whether the name leads to the file examined.
+  bool NamesTheExamined() const;
+  bool NamesTheExaminedOrNothing() const;
   Reexamined Reexamine() const;
-  bool TakeRoomFor(std::FILE* file, uint64_t size) const;
+  bool TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const;
+  void GiveBackRoom(std::FILE* file, const os::Protection* before) const;
+  bool HoldsWhatWasWritten(std::FILE* file) const;
   bool WriteOverAlone(std::FILE* file) const;
+  bool BeginWritingOver();
   Ending PutInPlace();
+  bool ReadyToTakeThePlace(const Reexamined& now);
+  Ending Rename();
+  Ending AfterARefusedRename(const os::Status& replaced);
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
   Ending CopyOver(Reexamined* given = nullptr);
-  bool CopyInto(std::FILE* to) const;
+  // What a copy takes from the new file at a time.
+  using Piece = std::array<uint8_t, size_t{1} << 18>;
+  bool CopyInto(std::FILE* to, Piece& buffer) const;
   Ending KeepACopy() const;
   Ending FinishWritingOver();
   bool End(Ending ending);
@@ -287,6 +312,7 @@ class OutputFile {
   uint64_t written_ = 0;           // buffered or not
   uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
+  uint64_t expected_ = 0;          // announced by Expect
   bool writeFailed_ = false;
   bool begun_ = false;  // whether the file written over from memory has had its first byte
 };

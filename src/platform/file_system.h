@@ -205,6 +205,8 @@ Status Duplicate(std::FILE* stream, File& file);
 Status FlushToDisk(std::FILE* file);
 // Cuts the file to `size` bytes, once what the C library holds has reached it.
 Status Cut(std::FILE* file, uint64_t size);
+// How many bytes the file holds, once what the C library holds has reached it.
+Status SizeOf(std::FILE* file, uint64_t& size);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to`, once they have reached the file from the C library's
 // buffer, on their way to the disk (kNotSupported where the system has no such call).
@@ -274,6 +276,7 @@ class Steps {
   virtual Status Duplicate(std::FILE* stream, File& file);
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
+  virtual Status SizeOf(std::FILE* file, uint64_t& size);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);

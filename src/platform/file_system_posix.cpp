@@ -773,6 +773,13 @@ Status Cut(std::FILE* file, uint64_t size) {
              : Failed();
 }
 
+Status SizeOf(std::FILE* file, uint64_t& size) {
+  struct stat status = {};
+  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0) return Failed();
+  size = static_cast<uint64_t>(status.st_size);
+  return {};
+}
+
 Status Seek(std::FILE* file, uint64_t offset) {
   return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 ? Status() : Failed();
 }

@@ -931,6 +931,15 @@ Status Cut(std::FILE* file, uint64_t size) {
              : FailedInTheCLibrary();
 }
 
+Status SizeOf(std::FILE* file, uint64_t& size) {
+  _doserrno = 0;
+  if (std::fflush(file) != 0) return FailedInTheCLibrary();
+  LARGE_INTEGER length = {};
+  if (GetFileSizeEx(reinterpret_cast<HANDLE>(NativeOf(file)), &length) == 0) return Failed();
+  size = static_cast<uint64_t>(length.QuadPart);
+  return {};
+}
+
 Status Seek(std::FILE* file, uint64_t offset) {
   _doserrno = 0;
   return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0 ? Status()

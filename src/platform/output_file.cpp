@@ -70,26 +70,29 @@ os::NativePath KeptNameIn(const std::filesystem::path& folder, const os::NativeP
   return (folder / WithTail(name.stem().native(), mark + extension)).native();
 }
 
-// Whether the name leads elsewhere than to the file that the part's creation made: to another file,
-// also one given the identity of the file made once it was gone, which its birth tells apart, or
-// along links to nothing at another path. What it leads to is not opened to write. A file made
-// that is simply gone is not another's: the save makes it again. The new file is to stay beside
-// another's, and where the name leads to nothing, where the part's own was made: `target` is then
-// made that path.
-bool IsAnothers(os::Steps& steps, std::filesystem::path& target, const os::Made& made) {
+// What the name leads to, against the file that the part's creation made.
+enum class AtTheName {
+  kTheMade,  // the file made, or nothing where it was made: the save makes it again
+  // Another file, also one given the identity of the file made once it was gone, which its birth
+  // tells apart.
+  kAnothers,
+  kNothingElsewhere,  // nothing, along links, at another path than the file made
+};
+
+// What it leads to is not opened to write.
+AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
+                         const os::Made& made) {
   os::Identity named;
   const os::Status found = steps.IdentityAt(target, named);
   if (found.Is(os::Failure::kNotFound)) {
-    const std::optional<os::NativePath> now = os::FromHere(target);
-    if (now == made.path) return false;
-    target = made.path;
-    return true;
+    return os::FromHere(target) == made.path ? AtTheName::kTheMade : AtTheName::kNothingElsewhere;
   }
-  if (!found.ok()) return false;
-  if (named != made.identity) return true;
+  if (!found.ok()) return AtTheName::kTheMade;
+  if (named != made.identity) return AtTheName::kAnothers;
   os::Birth birth;
-  return made.birth.kind != os::Birth::Kind::kUnknown &&
-         (!steps.BirthAt(target, birth).ok() || birth != made.birth);
+  const bool reborn = made.birth.kind != os::Birth::Kind::kUnknown &&
+                      (!steps.BirthAt(target, birth).ok() || birth != made.birth);
+  return reborn ? AtTheName::kAnothers : AtTheName::kTheMade;
 }
 
 // The save keeps its own buffer: through the C library's, a write that a signal cuts short loses
@@ -167,14 +170,17 @@ class ExaminedFile {
 };
 
 // The new file of a save, open from its making to the save's end under a name of its own. It is
-// removed when it goes, here and nowhere else, unless the save keeps it, or it took the file's
-// place and has no name of its own left; and only where its name still leads to it.
+// removed when it goes, unless the save keeps it, it took the file's place and has no name of its
+// own left (where the name was given by a link, Move removes its own name itself), or the file
+// that it is copied over has been written to; and only where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
-  ~NewFile() { Discard(); }
+  ~NewFile() {
+    if (!allThatMayBeLeft_) Remove();
+  }
 
   // Under a name that no other process or part uses, since the making fails for a name that is
   // taken: a new file's (NameIn), or `asKept`, a kept part's (KeptNameIn). The name is made before
@@ -198,7 +204,7 @@ class NewFile {
         made = steps_.StreamOver(file, stream_, true);
       }
       if (made.ok()) made = Unbuffered(stream_.get());
-      if (!made.ok()) Discard(&file);
+      if (!made.ok()) Remove(&file);
       return made;
     }
     return made;
@@ -236,21 +242,57 @@ class NewFile {
            reopened.identity == identity_;
   }
 
+  // The name that Keep gives it, made ahead, so that keeping it needs no memory.
+  void ReadyToKeep(const os::NativePath& target) {
+    kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
+  }
+  // From the first byte written over the file, the new part may be all that is left of it: from
+  // then on it stays, unless Remove is asked for, and keeping it allocates nothing.
+  void MayBeAllThatIsLeft() { allThatMayBeLeft_ = true; }
+
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
-  // it was written; under the name that it was written under where that name cannot be given.
+  // it was written; under the name that it was written under where that name cannot be given, or
+  // where the name made ahead is taken and another would have to be made.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     steps_.CloseStream(stream_);
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
-      const std::filesystem::path kept = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!MoveToAFreeName(steps_, path_.native(), kept.native()).Is(os::Failure::kNameTaken)) {
+      if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
+      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken)) {
         break;
       }
+      if (allThatMayBeLeft_) break;
+      kept_.clear();
     }
     path_.clear();
   }
   // Stays under the name that it was made under.
   void Stay() { path_.clear(); }
+  // Where its name still leads to it: through the handle that is open, where the system can, which
+  // needs nothing of the access that the file was given meanwhile; else by its name, once it is
+  // closed, since a handle that shares nothing would keep it from going. A file given another's
+  // access that refuses its maker is given back its maker's first. `file` is the handle that it was
+  // made with, where no stream was made over it yet.
+  void Remove(os::File* file = nullptr) {
+    const bool named = NamesIt();
+    intptr_t open = -1;
+    if (stream_) {
+      open = os::NativeOf(stream_.get());
+    } else if (file != nullptr && file->IsOpen()) {
+      open = file->native();
+    }
+    const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
+    steps_.CloseStream(stream_);
+    if (file != nullptr) file->Close();
+    if (named && !removing) {
+      const auto remove = [&] { return steps_.Remove(path_.native()); };
+      if (os::RetryWhileHeld(remove).Is(os::Failure::kDenied) && identity_ &&
+          steps_.MakePrivate(path_.native(), *identity_).ok()) {
+        os::RetryWhileHeld(remove);
+      }
+    }
+    path_.clear();
+  }
   // Whether the name leads to it: another program that may write the folder can put another file
   // at its own name, and a rename then gives that one the file's name instead.
   bool IsAt(const os::NativePath& path) const {
@@ -273,35 +315,11 @@ class NewFile {
   // file there.
   bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
-  // Where its name still leads to it: through the handle that is open, where the system can, which
-  // needs nothing of the access that the file was given meanwhile; else by its name, once it is
-  // closed, since a handle that shares nothing would keep it from going. A file given another's
-  // access that refuses its maker is given back its maker's first. `file` is the handle that it was
-  // made with, where no stream was made over it yet.
-  void Discard(os::File* file = nullptr) {
-    const bool named = NamesIt();
-    intptr_t open = -1;
-    if (stream_) {
-      open = os::NativeOf(stream_.get());
-    } else if (file != nullptr && file->IsOpen()) {
-      open = file->native();
-    }
-    const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
-    steps_.CloseStream(stream_);
-    if (file != nullptr) file->Close();
-    if (named && !removing) {
-      const auto remove = [&] { return steps_.Remove(path_.native()); };
-      if (os::RetryWhileHeld(remove).Is(os::Failure::kDenied) && identity_ &&
-          steps_.MakePrivate(path_.native(), *identity_).ok()) {
-        os::RetryWhileHeld(remove);
-      }
-    }
-    path_.clear();
-  }
-
   os::Steps& steps_;
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
+  std::filesystem::path kept_;  // made ahead, where it is
+  bool allThatMayBeLeft_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -361,8 +379,12 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
   auto examined = std::make_unique<ExaminedFile>(steps_);
   // Another's file, put where the part's own was made, is not opened to write, nor written once
-  // opened: the new file is to stay beside it, in the folder where the part's own was made.
-  const bool anothers = created != nullptr && IsAnothers(steps_, target_, *created);
+  // opened: the new file is to stay beside it, and where the name leads to nothing elsewhere, in
+  // the folder where the part's own was made.
+  const AtTheName atTheName =
+      created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
+  if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
+  const bool anothers = atTheName != AtTheName::kTheMade;
   const os::Status opened =
       anothers ? os::Status(os::Failure::kOther, 0) : examined->Open(target_.native());
   const bool describes = opened.ok() && examined->Describe().ok();
@@ -441,12 +463,17 @@ bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
          now.identity == examined_->identity();
 }
 
-// Whether the name leads to the file examined, or to nothing where there was none; with
-// `orNothing`, also to nothing: a file removed meanwhile leaves the name to the new file.
-bool OutputFile::StillNamesTheExamined(bool orNothing) const {
+bool OutputFile::NamesTheExamined() const {
+  os::Identity now;
+  return examined_ != nullptr && steps_.IdentityAt(target_.native(), now).ok() &&
+         now == examined_->identity();
+}
+
+// A file removed meanwhile, or none there when the save began, leaves the name to the new file.
+bool OutputFile::NamesTheExaminedOrNothing() const {
   os::Identity now;
   const os::Status found = steps_.IdentityAt(target_.native(), now);
-  if (found.Is(os::Failure::kNotFound)) return orNothing || examined_ == nullptr;
+  if (found.Is(os::Failure::kNotFound)) return true;
   return found.ok() && examined_ != nullptr && now == examined_->identity();
 }
 
@@ -456,7 +483,7 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   Reexamined now;
   if (examined_ == nullptr) {
     now.name =
-        StillNamesTheExamined(false) ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
+        NamesTheExaminedOrNothing() ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
     return now;
   }
   os::Examined what;
@@ -478,11 +505,48 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
 }
 
 // Room on the disk for the file to grow to `size`, taken before its first byte is written over,
-// within the process's limit. A file system that cannot reserve room goes on without.
-bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size) const {
+// within the process's limit; `taken` where any was. A file system that cannot reserve room goes
+// on without.
+bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const {
+  taken = false;
   if (size > steps_.LargestFileAllowed()) return false;
   const os::Status reserved = steps_.Reserve(file, size);
+  taken = reserved.ok() && size > 0;
   return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
+}
+
+// Room taken that is not to be written, as where the name no longer leads to the file, is given
+// back as after a refused request: the file is cut to its own length, which makes a file system
+// that kept the blocks past its end (as ext4 does) give them back, and the setuid and setgid bits
+// that the request cleared are given back where the rest of the mode is as in `before`.
+void OutputFile::GiveBackRoom(std::FILE* file, const os::Protection* before) const {
+  uint64_t size = 0;
+  if (steps_.SizeOf(file, size).ok() && steps_.Cut(file, size).ok() && before != nullptr) {
+    steps_.GiveBackClearedBits(file, *before);
+  }
+}
+
+// Once the file written over is flushed: another program that cut or grew it meanwhile has torn
+// what was written.
+bool OutputFile::HoldsWhatWasWritten(std::FILE* file) const {
+  uint64_t size = 0;
+  return steps_.SizeOf(file, size).ok() && size == written_;
+}
+
+// Just before the first byte is written over the file, from memory: the lock, the access to give
+// back, the room, and a last look at the name, which must still lead to the file examined. A file
+// renamed away meanwhile, as a user keeps an old version, is left as it was, and given back the
+// room taken.
+bool OutputFile::BeginWritingOver() {
+  begun_ = true;
+  if (!WriteOverAlone(stream_)) return false;
+  // The access to give back is the file's just before the writes clear some of it.
+  if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
+  bool taken = false;
+  if (!TakeRoomFor(stream_, expected_, taken)) return false;
+  if (NamesTheExamined()) return true;
+  if (taken) GiveBackRoom(stream_, protection_.get());
+  return false;
 }
 
 // Saves that write over one file follow each other, so that the file ends as one whole part: the
@@ -494,17 +558,11 @@ bool OutputFile::WriteOverAlone(std::FILE* file) const {
 }
 
 void OutputFile::Expect(uint64_t size) {
-  if (way_ != Way::kWriteOver || begun_ || !IsOpen() || writeFailed_) return;
-  begun_ = true;
-  writeFailed_ = !WriteOverAlone(stream_);
-  // The access to give back is the file's just before the writes clear some of it.
-  if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  writeFailed_ = writeFailed_ || !TakeRoomFor(stream_, size);
+  if (!begun_) expected_ = size;
 }
 
 void OutputFile::Write(ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
-  if (way_ == Way::kWriteOver && !begun_) Expect(0);
   // A write past the process's limit would send it a signal that ends it.
   if (way_ != Way::kAsOpened && bytes.size() > longest_ - std::min(longest_, written_)) {
     writeFailed_ = true;
@@ -541,7 +599,8 @@ void OutputFile::Write(ByteSpan bytes) {
 // first. A write that a signal cut short goes on where it stopped.
 bool OutputFile::WriteOut() {
   if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
-  writeFailed_ = !WriteAll(std::span(buffer_.get(), buffered_));
+  if (way_ == Way::kWriteOver && !begun_) writeFailed_ = !BeginWritingOver();
+  writeFailed_ = writeFailed_ || !WriteAll(std::span(buffer_.get(), buffered_));
   buffered_ = 0;
   return !writeFailed_;
 }
@@ -585,17 +644,17 @@ bool OutputFile::Close() {
   return closed;
 }
 
-// The file written over from memory is cut to its new length, given back what the writes cleared,
-// and flushed; the save holds only where the name still leads to the file written.
+// The file written over from memory, which Close has begun writing over where it was not yet, is
+// cut to its new length, given back what the writes cleared, and flushed; the save holds only where
+// the name still leads to the file written.
 OutputFile::Ending OutputFile::FinishWritingOver() {
-  if (!begun_) Expect(0);
   const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.
   if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
   const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(file_);
-  return flushed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kFailed;
+  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kFailed;
 }
 
 // The new file reaches the disk first; the file is then looked at again, once, and the new file
@@ -604,30 +663,40 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
 // file is copied over the file. Where the name no longer leads to the file examined, the new file
 // is kept and nothing is replaced.
 OutputFile::Ending OutputFile::PutInPlace() {
+  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
+  if (examined_ == nullptr) return Rename();
+  Reexamined now = Reexamine();
+  if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
+  // The file, which may no longer be written, keeps the old part.
+  if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
+  if (!ReadyToTakeThePlace(now)) return CopyOver(&now);
+  // Open, it would keep the file from being replaced on some systems.
+  now.writer.Close();
+  return Rename();
+}
+
+// Whether the new file can take the place of the file as it is `now` unseen: it is then given the
+// file's access and flushed again. A file removed meanwhile leaves the name to the new file, which
+// is given the access that the file had when the save began.
+bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
+  if (now.name == Reexamined::Name::kTheFile) protection_ = now.protection;
+  const bool unseen = now.name == Reexamined::Name::kNothing || now.soleName;
   std::FILE* const stream = new_->stream();
-  if (writeFailed_ || !steps_.FlushToDisk(stream).ok()) return Ending::kFailed;
-  if (examined_ != nullptr) {
-    Reexamined now = Reexamine();
-    if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
-    // The file, which may no longer be written, keeps the old part.
-    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-    // A file removed meanwhile leaves the name to the new file, which is given the access that the
-    // file had when the save began.
-    if (now.name == Reexamined::Name::kTheFile) protection_ = now.protection;
-    const bool unseen = now.name == Reexamined::Name::kNothing || now.soleName;
-    if (!unseen || protection_ == nullptr || !steps_.GiveProtection(stream, *protection_).ok() ||
-        !steps_.FlushToDisk(stream).ok()) {
-      return CopyOver(&now);
-    }
-  }
+  return unseen && protection_ != nullptr && steps_.GiveProtection(stream, *protection_).ok() &&
+         steps_.FlushToDisk(stream).ok();
+}
+
+// The new file, on the disk with its access, takes the file's place, or the name where there was
+// none; where that is refused, see AfterARefusedRename.
+OutputFile::Ending OutputFile::Rename() {
   // Kept open, where the system renames a file that is open, so that it is never found again by
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
   // The new file is on the disk, so a close that fails loses nothing.
-  if (!steps_.Duplicate(stream, forFlush).ok()) new_->CloseStream();
+  if (!steps_.Duplicate(new_->stream(), forFlush).ok()) new_->CloseStream();
 
   // Nor is a file that another program made where there was none meanwhile.
-  if (!StillNamesTheExamined(true)) return Ending::kKeptTheNewPart;
+  if (!NamesTheExaminedOrNothing()) return Ending::kKeptTheNewPart;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
@@ -636,24 +705,28 @@ OutputFile::Ending OutputFile::PutInPlace() {
   if (!new_->IsAt(new_->path().native())) return KeepACopy();
   if (examined_ != nullptr) examined_->LetGoToBeReplaced();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
-  if (replaced.ok() && !new_->IsAt(target_.native())) return KeepACopy();
-  if (replaced.ok()) {
-    // The part is in place under its name, and the save stands also where a second name of it
-    // could not be removed.
-    new_->TookThePlace();
-    return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
+  if (!replaced.ok()) {
+    forFlush.Close();
+    return AfterARefusedRename(replaced);
   }
-  forFlush.Close();
-  // A system that refuses to replace a file that may be written, or another program that holds
-  // it for longer than is waited, leaves the file to be written over. Where the old file is gone
-  // after all, the new one is what is left of the part, and it stays; so it does beside a file that
-  // another program made where there was none.
-  const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
-                       replaced.Is(os::Failure::kNotSupported);
+  if (!new_->IsAt(target_.native())) return KeepACopy();
+  // The part is in place under its name, and the save stands also where a second name of it could
+  // not be removed.
+  new_->TookThePlace();
+  return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
+}
+
+// A system that refuses to replace a file that may be written, or another program that holds it for
+// longer than is waited, leaves the file to be written over. Where the old file is gone after all,
+// the new one is what is left of the part, and it stays; so it does beside a file that another
+// program made where there was none.
+OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
   if (examined_ == nullptr) {
     return replaced.Is(os::Failure::kNameTaken) ? Ending::kKeptTheNewPart : Ending::kFailed;
   }
-  if (!StillNamesTheExamined(false)) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
+  const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
+                       replaced.Is(os::Failure::kNotSupported);
   return refused ? CopyOver() : Ending::kFailed;
 }
 
@@ -664,12 +737,14 @@ OutputFile::Ending OutputFile::KeepACopy() const {
   if (new_->stream() == nullptr) return Ending::kFailed;
   const std::filesystem::path folder = new_->path().parent_path();
   NewFile copy(steps_);
-  if (copy.MakeIn(folder, target_.native(), true, true).ok() && CopyInto(copy.stream()) &&
-      steps_.FlushToDisk(copy.stream()).ok()) {
-    steps_.FlushFolder(folder.native());
-    copy.Stay();
+  const auto piece = std::make_unique<Piece>();
+  if (!copy.MakeIn(folder, target_.native(), true, true).ok() || !CopyInto(copy.stream(), *piece) ||
+      !steps_.FlushToDisk(copy.stream()).ok()) {
+    return Ending::kFailed;
   }
-  return Ending::kFailed;
+  steps_.FlushFolder(folder.native());
+  copy.Stay();
+  return Ending::kKeptACopy;
 }
 
 // One attempt to put the new file in the target's place, or to give it the name where there was
@@ -698,9 +773,11 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
 
 // The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
 // is kept. It is then copied over the file examined, alone of the saves, once room for it is
-// taken, and the file is cut to its length, given back what the writes cleared and flushed. Only
-// the copy can leave the file torn, and the new file is then kept; so it is where the name leads
-// to another file once the copy is done. What the name leads to is looked at again unless `given`.
+// taken and the name is seen to lead to it still, and the file is cut to its length, given back
+// what the writes cleared and flushed, and must then hold just what was written. Only the copy can
+// leave the file torn, and the new file is then kept; so it is where the name leads to another
+// file once the copy is done. From the first byte written over, nothing allocates, and the new file
+// is never removed. What the name leads to is looked at again unless `given`.
 OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   if (writeFailed_) return Ending::kFailed;
   // Only a system that renames no open file closed it, once it was on the disk, and it is opened
@@ -719,6 +796,9 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   if (!now.writer.IsOpen()) {
     return now.name == Reexamined::Name::kTheFile ? Ending::kFailed : Ending::kKeptTheNewPart;
   }
+  // Made ahead, so that nothing allocates from the first byte written over.
+  new_->ReadyToKeep(target_.native());
+  const auto piece = std::make_unique<Piece>();
   os::Stream to;
   if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
     return Ending::kFailed;
@@ -726,31 +806,37 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
   if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
-  if (!TakeRoomFor(to.get(), written_)) return Ending::kFailed;
-  const bool cut = CopyInto(to.get()) && steps_.Cut(to.get(), written_).ok();
+  bool taken = false;
+  if (!TakeRoomFor(to.get(), written_, taken)) return Ending::kFailed;
+  // A file renamed away meanwhile, as a user keeps an old version, keeps its bytes.
+  if (!NamesTheExamined()) {
+    if (taken) GiveBackRoom(to.get(), before.get());
+    return Ending::kKeptTheNewPart;
+  }
+  new_->MayBeAllThatIsLeft();
+  const bool cut = CopyInto(to.get(), *piece) && steps_.Cut(to.get(), written_).ok();
   if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
-  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok();
+  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() && HoldsWhatWasWritten(to.get());
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
-  return flushed && StillNamesTheExamined(false) ? Ending::kSaved : Ending::kKeptTheNewPart;
+  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
 }
 
-// Copies the new file's bytes to the front of `to`, through a small buffer, so that the copy holds
-// none of the file in memory. Both streams are unbuffered: what a write reports written is in the
-// file, and nothing is left for a flush, which a signal could cut short. A write that a signal cut
-// short goes on where it stopped.
-bool OutputFile::CopyInto(std::FILE* to) const {
-  constexpr size_t kPiece = size_t{1} << 18;
+// Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
+// the copy holds none of the file in memory. Both streams are unbuffered: what a write reports
+// written is in the file, and nothing is left for a flush, which a signal could cut short. A write
+// that a signal cut short goes on where it stopped.
+bool OutputFile::CopyInto(std::FILE* to, Piece& buffer) const {
+  constexpr size_t kPiece = std::tuple_size_v<Piece>;
   constexpr int kAttempts = 100;
-  const std::unique_ptr<std::array<uint8_t, kPiece>> buffer(new std::array<uint8_t, kPiece>);
   std::FILE* const from = new_->stream();
   if (!steps_.Seek(from, 0).ok()) return false;
   for (uint64_t copied = 0; copied < written_;) {
     const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, written_ - copied));
     size_t done = 0;
-    steps_.ReadFrom(from, std::span(buffer->data(), piece), done);
+    steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
     if (done != piece) return false;
-    std::span<const uint8_t> rest(buffer->data(), piece);
+    std::span<const uint8_t> rest(buffer.data(), piece);
     for (int attempt = 0;;) {
       const os::Status written = steps_.WriteTo(to, rest, done);
       rest = rest.subspan(std::min(done, rest.size()));
@@ -765,9 +851,11 @@ bool OutputFile::CopyInto(std::FILE* to) const {
   return true;
 }
 
-// Where the way left the new file, if it made one: removed, unless the save kept it.
+// Where the way left the new file, if it made one: removed once the part is saved, kept where the
+// save keeps it, and otherwise removed as it goes, unless it may be all that is left of the part.
 bool OutputFile::End(Ending ending) {
-  if (ending == Ending::kKeptTheNewPart && new_ != nullptr) new_->Keep(target_.native());
+  if (new_ != nullptr && ending == Ending::kSaved) new_->Remove();
+  if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
   new_.reset();
   return ending == Ending::kSaved;
 }

@@ -2131,6 +2131,39 @@ struct Moment {
 
 constexpr int kNotFlushed = 107;
 
+ino_t InodeOf(const std::string& path) {
+  struct stat status = {};
+  return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Cuts the part's file to nothing as it is first flushed to the disk, once written over, as
+// another program might. Made in the saver's process, in place of its steps, for the rest of it.
+class CutAtTheFlushOfTheFile : public FileFaults {
+ public:
+  explicit CutAtTheFlushOfTheFile(std::string path)
+      : path_(std::move(path)), inode_(InodeOf(path_)) {}
+
+  os::Status FlushToDisk(std::FILE* file) override {
+    struct stat status = {};
+    if (!cut_ && fstat(fileno(file), &status) == 0 && status.st_ino == inode_) {
+      cut_ = true;
+      if (truncate(path_.c_str(), 0) != 0) _exit(109);
+    }
+    return FileFaults::FlushToDisk(file);
+  }
+
+ private:
+  std::string path_;
+  ino_t inode_;
+  bool cut_ = false;
+};
+
+// The part's file renamed away, as its user keeps the old version; `another` then put at its name.
+void RenameThePartAway(const Scene& scene, const char* to, bool another) {
+  fs::rename(scene.path, scene.folder + "/" + to);
+  if (another) std::ofstream(scene.path) << "another program's";
+}
+
 const Moment kMoments[] = {
     {"chmod 600 as room is taken before the copy", true, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
@@ -2285,6 +2318,54 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"the part renamed away and another file put at its name as room is taken, written over from "
+     "memory",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.atReserve = [&] { RenameThePartAway(scene, "moved.prt", true); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.folder + "/moved.prt"), scene.contents.old);
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+     }},
+    {"the part renamed away as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { RenameThePartAway(scene, "gone.prt", false); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), scene.contents.old);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"memory gone once the copy has begun to tear the file", true, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.copyRoom = 1000;
+       faults.afterFirstWriteOver = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the file cut to nothing as it is flushed after the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static CutAtTheFlushOfTheFile cutting(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), 0U);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the part removed once the first bytes are written over it from memory", false, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.afterFirstWriteOver = [&] { fs::remove(scene.path); };
+     },
+     TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_FALSE(fs::exists(scene.path)); }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
@@ -2326,6 +2407,33 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
                   }),
               moment.result);
     if (moment.after != nullptr) moment.after(scene);
+  }
+}
+
+// A file renamed away as room is taken on it, for a part longer than it, is given that room back
+// and keeps its bytes, in either way that writes over it.
+TEST(Replace, GivesBackTheRoomTakenOnAFileRenamedAway) {
+  for (const bool fromMemory : {false, true}) {
+    SCOPED_TRACE(fromMemory ? "written over from memory" : "copied over");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("t.prt");
+    const std::string gone = folder.PathOf("gone.prt");
+    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+    if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
+    struct stat before = {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.refuseNewFiles = fromMemory;
+      faults.atReserve = [&] { fs::rename(path, gone); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    struct stat after = {};
+    ASSERT_EQ(stat(gone.c_str(), &after), 0);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(BytesOf(gone), old);
   }
 }
 

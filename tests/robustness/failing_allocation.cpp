@@ -13,11 +13,13 @@ namespace Tessra {
 namespace {
 
 bool watching = false;
+bool everyOne = false;
 uint64_t allocations = 0;
 uint64_t failing = 0;
 
 bool NextAllocationFails() {
-  return watching && !StandInKernel::atWork && ++allocations == failing;
+  if (StandInKernel::atWork) return false;
+  return everyOne || (watching && ++allocations == failing);
 }
 
 }  // namespace
@@ -32,6 +34,8 @@ FailingAllocation::~FailingAllocation() { watching = false; }
 void FailingAllocation::Watch(bool on) { watching = on; }
 
 uint64_t FailingAllocation::count() const { return allocations; }
+
+void FailingAllocation::FailEveryOne() { everyOne = true; }
 
 }  // namespace Tessra
 

@@ -15,6 +15,9 @@ class FailingAllocation {
 
   static void Watch(bool on);
   uint64_t count() const;
+  // From now on, every use of `new` outside the stand-in kernel throws, watched or not, as where
+  // the process has run out of memory; for a process that ends without returning.
+  static void FailEveryOne();
 };
 
 }  // namespace Tessra
