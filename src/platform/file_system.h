@@ -235,6 +235,7 @@ class Steps {
   virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
   virtual Status GiveBackClearedBits(std::FILE* file, const Protection& before);
   virtual Status Lock(std::FILE* file);
+  // Taken also by a read that waits for saves.
   virtual Status LockToRead(const File& file);
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
