@@ -70,11 +70,12 @@ bool SameFileName(std::string_view a, std::string_view b) {
 // The name is asked first, so that a device is not opened where it plainly is one; but another
 // program may put a pipe or a device in the file's place at any time, so what counts is what was
 // opened, which nothing is read from before it is known to be a file.
-InputFile::InputFile(std::string_view path) {
+InputFile::InputFile(std::string_view path, Saves saves) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native || !os::IsRegularFile(*native)) return;
   const int64_t openedAt = os::Now();
-  if (!os::TakeWaitingForLeaseOrLock([&] { return os::OpenToRead(*native, file_, stamp_); }).ok()) {
+  if (!os::TakeWaitingForLeaseOrLock([&] { return os::OpenToRead(*native, file_, stamp_); }).ok() ||
+      (saves == Saves::kWaitFor && !WaitForSaves())) {
     file_.Close();
     stamp_ = {};
     return;
@@ -87,6 +88,15 @@ InputFile::InputFile(std::string_view path) {
 }
 
 InputFile::~InputFile() = default;
+
+// A save may have changed the file while its lock was waited for, so the stamp is taken again under
+// the lock.
+bool InputFile::WaitForSaves() {
+  const os::Status locked =
+      os::TakeWaitingForLeaseOrLock([&] { return os::Steps::InUse().LockToRead(file_); });
+  if (locked.Is(os::Failure::kNotSupported)) return true;
+  return locked.ok() && os::StampOfOpen(file_, stamp_).ok();
+}
 
 bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
   if (!open_ || into.empty()) return open_;

@@ -87,7 +87,20 @@ class InputFile {
   // File systems keep the times of files in steps of up to this many seconds (FAT).
   static constexpr int kCoarsestTimes = 2;
 
-  explicit InputFile(std::string_view path);
+  // How the file is read while a save writes over it, copying a part over it or writing one from
+  // memory.
+  enum class Saves {
+    // As its bytes are then, the old part's and the new part's.
+    kReadThrough,
+    // Between saves: once open, the file is locked as the saves lock it, shared with other readers,
+    // until it is closed, so that a save that holds it is waited for as a lease is, and every byte
+    // read, and the stamp, comes from the one part that the file then holds. A file that stays
+    // locked past that wait is not open; where the file system keeps no such lock, the file is read
+    // without.
+    kWaitFor,
+  };
+
+  explicit InputFile(std::string_view path, Saves saves = Saves::kReadThrough);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();
@@ -107,6 +120,10 @@ class InputFile {
   bool ReadFailed() const { return readFailed_; }
 
  private:
+  // Locks the open file against saves, waiting for one that holds it; true where it is locked, or
+  // where the file system keeps no such lock.
+  bool WaitForSaves();
+
   os::File file_;
   bool open_ = false;
   bool readFailed_ = false;

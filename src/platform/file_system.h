@@ -86,6 +86,12 @@ Status BirthAt(const NativePath& path, Birth& birth);
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
 // Reads at most `into.size()` bytes at `offset`; `done` is 0 at the end of the file.
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
+// Keeps every save from writing over the file opened by OpenToRead until it is closed, while other
+// readers may take the same: kWouldBlock where a save holds the file, and kNotSupported where the
+// file system keeps no such lock.
+Status LockToRead(const File& file);
+// As the file is now.
+Status StampOfOpen(const File& file, FileStamp& stamp);
 
 // Writing from the front.
 
@@ -266,6 +272,8 @@ class Steps {
   virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
   virtual Status GiveBackClearedBits(std::FILE* file, const Protection& before);
   virtual Status Lock(std::FILE* file);
+  // Taken also by a read that waits for saves.
+  virtual Status LockToRead(const File& file);
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
   virtual Status Replace(const NativePath& file, const NativePath& target);

@@ -434,6 +434,23 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
   }
 }
 
+// The same lock as a save's, shared: any number of readers hold it at once, and a save none of
+// them.
+Status LockToRead(const File& file) {
+  if (Retrying([&] { return flock(static_cast<int>(file.native()), LOCK_SH | LOCK_NB); }) == 0) {
+    return {};
+  }
+  if (errno == ENOLCK) return {Failure::kNotSupported, ENOLCK};
+  return Failed();
+}
+
+Status StampOfOpen(const File& file, FileStamp& stamp) {
+  struct stat status = {};
+  if (fstat(static_cast<int>(file.native()), &status) != 0) return Failed();
+  stamp = StampOfStatus(status);
+  return {};
+}
+
 Status OpenFromFront(const NativePath& path, Stream& stream) {
   stream.reset(std::fopen(path.c_str(), "wbe"));
   return stream ? Status() : Failed();

@@ -578,6 +578,32 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
   return {};
 }
 
+// The same lock as a save's, over the same bytes, shared: any number of readers hold it at once,
+// and a save none of them.
+Status LockToRead(const File& file) {
+  OVERLAPPED from = {};
+  if (LockFileEx(HandleOf(file), LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &from) != 0) {
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+    return {Failure::kWouldBlock, static_cast<long>(error)};
+  }
+  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+      error == ERROR_CALL_NOT_IMPLEMENTED) {
+    return {Failure::kNotSupported, static_cast<long>(error)};
+  }
+  return Failed();
+}
+
+Status StampOfOpen(const File& file, FileStamp& stamp) {
+  bool folder = false;
+  const std::optional<FileStamp> found = StampOfHandle(HandleOf(file), folder);
+  if (!found) return Failed();
+  stamp = *found;
+  return {};
+}
+
 Status OpenFromFront(const NativePath& path, Stream& stream) {
   _doserrno = 0;
   stream.reset(_wfsopen(path.c_str(), L"wbN", _SH_DENYNO));

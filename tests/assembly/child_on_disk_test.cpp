@@ -7,12 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <span>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "assembly_test_support.h"
 #include "part/reader/stored_parts.h"
+#include "platform/file_system.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -344,6 +346,115 @@ TEST(ChildOnDisk, RefusesASelfContainingAssemblyWhereTimesAreWholeSeconds) {
   }
 }
 #endif
+
+// Another program's save that writes over the child, from the moment that it locks the file as
+// every save does until it lets go; in the meantime the file may hold only the first half of the
+// part, as a copy over a shorter part does half way.
+class SaveOverTheChild {
+ public:
+  SaveOverTheChild(const std::string& path, const Blob& part, bool torn) : part_(part) {
+    stream_.reset(std::fopen(path.c_str(), "r+b"));
+    locked = stream_ && os::Lock(stream_.get()).ok() &&
+             (!torn || os::Cut(stream_.get(), part_.size() / 2).ok());
+  }
+
+  // Writes the rest of the part and lets go, after `pause`.
+  void LetGoAfter(std::chrono::milliseconds pause) {
+    finisher_ = std::thread([this, pause] {
+      std::this_thread::sleep_for(pause);
+      const size_t half = part_.size() / 2;
+      size_t done = 0;
+      if (os::Seek(stream_.get(), half).ok()) {
+        os::WriteTo(stream_.get(), std::span(part_).subspan(half), done);
+      }
+      stream_.reset();
+    });
+  }
+
+  SaveOverTheChild(const SaveOverTheChild&) = delete;
+  SaveOverTheChild& operator=(const SaveOverTheChild&) = delete;
+  ~SaveOverTheChild() {
+    if (finisher_.joinable()) finisher_.join();
+  }
+
+  bool locked = false;
+
+ private:
+  const Blob& part_;
+  os::Stream stream_;
+  std::thread finisher_;
+};
+
+// The system's steps, but for the lock that reads take, and the setting of how long a lease is
+// waited for.
+class ReadLockSteps : public os::Steps {
+ public:
+  ReadLockSteps() { os::Steps::Use(this); }
+  ReadLockSteps(const ReadLockSteps&) = delete;
+  ReadLockSteps& operator=(const ReadLockSteps&) = delete;
+  ~ReadLockSteps() override { os::Steps::Use(&outer_); }
+
+  std::optional<os::Status> lockAnswer;  // in place of the system's
+  std::optional<os::NativePath> setting;
+
+  os::Status LockToRead(const os::File& file) override {
+    return lockAnswer ? *lockAnswer : outer_.LockToRead(file);
+  }
+  std::optional<os::NativePath> LeaseBreakSetting() override {
+    return setting ? setting : outer_.LeaseBreakSetting();
+  }
+
+ private:
+  os::Steps& outer_ = os::Steps::InUse();
+};
+
+// An add reads the child only between saves that write over it, so that all it reads comes from
+// one whole part: a save's lock is waited for as a lease is (here for a second), and the file read
+// once it is let go. A lock that stays is the file held: the child is unreadable, as a file held
+// open without sharing is. Where the file system keeps no such lock, the add goes on without.
+TEST(ChildOnDisk, ReadsAChildOnlyBetweenSavesOverIt) {
+  struct Case {
+    const char* what;
+    bool held;                                            // by a save when the add begins
+    bool torn;                                            // while the save holds the file
+    std::optional<std::chrono::milliseconds> letGoAfter;  // else held until the add ends
+    std::optional<os::Status> lockAnswer;
+    TVX_ERROR result;
+    std::chrono::milliseconds atLeast;  // that the add takes
+  };
+  const Case cases[] = {
+      {"a save's lock let go once the part is whole", true, true, 300ms, std::nullopt, TVX_NO_ERROR,
+       250ms},
+      {"a save's lock never let go", true, false, std::nullopt, std::nullopt,
+       TVX_UNREADABLE_COMPONENT, 1900ms},
+      {"a file system without such locks", false, false, std::nullopt,
+       os::Status(os::Failure::kNotSupported, 0), TVX_NO_ERROR, 0ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPart child(kNx12, "child.prt");
+    const Blob part = child.Save().bytes;
+    const std::string path = child.path();
+    const std::string setting = child.workspace().folder.PathOf("lease-break-time");
+    std::ofstream(setting) << "1\n";
+    TestPart parent(kNx12, "parent.prt");
+
+    ReadLockSteps steps;
+    steps.lockAnswer = c.lockAnswer;
+    steps.setting = fs::path(setting).native();
+    std::optional<SaveOverTheChild> save;
+    if (c.held) {
+      save.emplace(path, part, c.torn);
+      ASSERT_TRUE(save->locked);
+      if (c.letGoAfter) save->LetGoAfter(*c.letGoAfter);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(TryAdd(parent, path, kFromDisk), c.result);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, c.atLeast);
+    EXPECT_LT(took, 10s);
+  }
+}
 
 }  // namespace
 }  // namespace Tessra

@@ -156,6 +156,26 @@ TEST(File, TakesAFileForSettledOnceBothItsTimesLieBack) {
   EXPECT_FALSE(rewritten.Settled());
 }
 
+// Readers that wait for saves share the lock among themselves, and keep a save from taking its own
+// until the last of them closes the file.
+TEST(File, ReadersThatWaitForSavesShareTheLock) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  std::ofstream(path) << "0123456789";
+  const os::Stream save(std::fopen(path.c_str(), "r+b"));
+  ASSERT_TRUE(save);
+  {
+    const InputFile first(path, InputFile::Saves::kWaitFor);
+    const auto start = std::chrono::steady_clock::now();
+    const InputFile second(path, InputFile::Saves::kWaitFor);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(first.IsOpen());
+    EXPECT_TRUE(second.IsOpen());
+    EXPECT_TRUE(os::Lock(save.get()).Is(os::Failure::kWouldBlock));
+  }
+  EXPECT_TRUE(os::Lock(save.get()).ok());
+}
+
 // A replacement's new file may be written over where it has bytes; a file written in place, which
 // may be a pipe, may not, and neither may a replacement beyond its end.
 TEST(File, WritesOverOnlyTheBytesOfANewFile) {

@@ -189,7 +189,7 @@ uint32_t ReadAuditNumber(const StoredSegment& segment, int version) {
 // A file that cannot be opened, or that is larger than a stream may be, is no part file.
 PartFileReader::Status PartFileReader::Open(std::string_view path) {
   Close();
-  file_ = std::make_unique<InputFile>(path);
+  file_ = std::make_unique<InputFile>(path, InputFile::Saves::kWaitFor);
   if (!file_->IsOpen()) return Status::kUnreadable;
   stamp_ = file_->stamp();
   if (file_->size() > kMaxStreamSize) return Status::kUnreadable;

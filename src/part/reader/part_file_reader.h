@@ -37,7 +37,8 @@ class PartFileReader {
   PartFileReader& operator=(const PartFileReader&) = delete;
 
   // Checks the file's headers. The other operations are for after a kOk, and read the file
-  // further: it stays open until the reader goes.
+  // further: it stays open until the reader goes, and no save writes over it meanwhile (see
+  // InputFile::Saves::kWaitFor).
   Status Open(std::string_view path);
   // The same for a file in memory, read in blocks of the size given as a file would be.
   Status OpenBytes(std::vector<uint8_t> file, size_t blockSize = FileImage::kBlockSize);
