@@ -602,9 +602,11 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// may be closed in any order.
 ///
 /// X or Y of zero, and X and Y that are parallel or nearly so (the sine of their angle below 5e-5),
-/// give 11. So does a placement that takes a component copied from the open part, or one of its
-/// directions, beyond the range of a double; a component added to that part later is not copied,
-/// and cannot overflow here.
+/// give 11, however long or short they are. So do X and Y so long that Z lies beyond the range of
+/// a double, or so short that Z comes to zero (as for two perpendicular directions 1.5e-162 long),
+/// and a placement that takes a component copied from the open part, or one of its directions,
+/// beyond the range of a double; a component added to that part later is not copied, and cannot
+/// overflow here.
 ///
 /// `fileName` is the path of the part's file, which exists from the part's creation on: relative
 /// to the current folder, or absolute. It must name that file: a bare base name is looked for in

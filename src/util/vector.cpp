@@ -5,29 +5,48 @@
 
 namespace Tessra {
 
+namespace {
+
+bool AllFinite(const Vec3& v) {
+  return std::ranges::all_of(v, [](double x) { return std::isfinite(x); });
+}
+
+double LargestMagnitude(const Vec3& v) {
+  return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+}
+
+Vec3 ScaledByPowerOfTwo(const Vec3& v, int exponent) {
+  return {std::scalbn(v[0], exponent), std::scalbn(v[1], exponent), std::scalbn(v[2], exponent)};
+}
+
+}  // namespace
+
 double Length(const Vec3& v) {
   const double squares = DotProduct(v, v);
-  if (!std::isinf(squares) || !std::ranges::all_of(v, [](double x) { return std::isfinite(x); })) {
-    return std::sqrt(squares);
-  }
-  // Too long to square. Scaled by a power of two, the squares fit, and scaling back is exact; where
-  // the squares fit, the plain sum keeps the bits that it always gave.
-  const int exponent = std::ilogb(std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}));
-  const Vec3 scaled = {std::scalbn(v[0], -exponent), std::scalbn(v[1], -exponent),
-                       std::scalbn(v[2], -exponent)};
+  // Where the sum of the squares is a normal number, the plain root is as close as a double comes,
+  // and keeps the bits that it always gave.
+  if (std::isnormal(squares)) return std::sqrt(squares);
+  const double largest = LargestMagnitude(v);
+  if (!(largest > 0) || !AllFinite(v)) return std::sqrt(squares);
+  // Too long or too short to square. Scaled by a power of two, the squares fit, and scaling back is
+  // exact wherever the length is a normal number.
+  const int exponent = std::ilogb(largest);
+  const Vec3 scaled = ScaledByPowerOfTwo(v, -exponent);
   return std::scalbn(std::sqrt(DotProduct(scaled, scaled)), exponent);
 }
 
+Vec3 WithLargestNearOne(const Vec3& v) {
+  const double largest = LargestMagnitude(v);
+  if (!(largest > 0) || !AllFinite(v)) return v;
+  return ScaledByPowerOfTwo(v, -std::ilogb(largest));
+}
+
 bool Normalize(Vec3& v) {
-  const double largest = std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
-  if (!(largest > 0) || !std::ranges::all_of(v, [](double x) { return std::isfinite(x); })) {
-    return false;
-  }
+  const double largest = LargestMagnitude(v);
+  if (!(largest > 0) || !AllFinite(v)) return false;
   // Scaled by a power of two, so that the squares neither overflow nor underflow. The scaling is
   // exact, so a vector whose squares would not have done so gets the bits that it always had.
-  const int exponent = std::ilogb(largest);
-  const Vec3 scaled = {std::scalbn(v[0], -exponent), std::scalbn(v[1], -exponent),
-                       std::scalbn(v[2], -exponent)};
+  const Vec3 scaled = WithLargestNearOne(v);
   v = scaled / Length(scaled);
   return true;
 }

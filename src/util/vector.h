@@ -35,9 +35,15 @@ constexpr double TripleProduct(const Vec3& a, const Vec3& b, const Vec3& c) {
   return DotProduct(a, CrossProduct(b, c));
 }
 
-// Its squares are never taken where they would overflow, so the length is finite wherever it fits a
-// double.
+// Its squares are never taken where they would overflow or underflow, so the length is finite
+// wherever it fits a double, and not 0 for a vector that is not zero.
 double Length(const Vec3& v);
+
+// `v` scaled by the power of two that brings its largest component to at least 1 and below 2. The
+// scaling is exact, so the ratios of the components are as they were, but for a component that
+// lies more than about 1e308 times below the largest, which may lose bits or vanish. The zero
+// vector, and one that is not finite, stay as they are.
+Vec3 WithLargestNearOne(const Vec3& v);
 
 // Scales `v` to length 1, however long or short it is. A vector of length 0, or one that is not
 // finite, stays as it is and gives false.

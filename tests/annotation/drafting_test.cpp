@@ -379,5 +379,26 @@ TEST(Drafting, RefusesIncompleteParametersAndCreatesNothing) {
       TVX_NOT_SUPPORTED);
 }
 
+// A stub too short to square keeps its length too.
+TEST(DraftingLabel, KeepsTheLengthOfAStubTooShortToSquare) {
+  const struct {
+    double x, y, length;
+  } stubs[] = {{3e-100, 4e-100, 5e-100}, {3e-160, 4e-160, 5e-160}, {3e-170, 4e-170, 5e-170}};
+  for (const auto& [x, y, length] : stubs) {
+    SCOPED_TRACE(length);
+    TVX_ANNOTATION_Segment segments[] = {{{0, 0, 0}, {x, y, 0}}, {{5, 20, 0}, {50, 60, 0}}};
+    TVX_ANNOTATION_LeaderLine lines[] = {{1, &segments[0], 0}, {1, &segments[1], 1}};
+    TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+    leader.lineCount = 2;
+    leader.lines = lines;
+    for (const Format& format : Formats(kNx1)) {
+      SCOPED_TRACE(format.version);
+      TestPart part(format);
+      AddDraftingLabel(leader);
+      EXPECT_NEAR(LabelAreas(part.Save()).Only("PBLBL4").doubles[1] / length, 1, 1e-9);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

@@ -434,5 +434,34 @@ TEST(AddComponent, KeepsTheShapeOfADeepTree) {
   }
 }
 
+// Directions too short to square place a component as they say, at either level of a sub-assembly:
+// the copy of the sub-assembly's own component lies where the two placements together take it.
+TEST(AddComponent, TakesDirectionsTooShortToSquare) {
+  const Placing tiny = {.xyAxes = {1e-100, 0, 0, 0, 1e-100, 0}};
+  for (const int version : {kV15, kNx5, kNx12, kNx2412}) {
+    for (const bool inner : {true, false}) {
+      SCOPED_TRACE(std::to_string(version) + (inner ? ", inner" : ", outer"));
+      const Format format{version, version == kNx2412};
+      TestPart leaf(format, "leaf.prt"), sub(format, "sub.prt"), top(format, "top.prt");
+      Add(sub, leaf, inner ? tiny : Placing{});
+      Add(top, sub, inner ? Placing{} : tiny);
+
+      const FileSegment occ = top.Save().Occ();
+      const Record& copy = occ.At(kOccurrences, 2);
+      const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
+      const auto end =
+          std::find_end(copy.bytes.begin(), copy.bytes.end(), lastRow.begin(), lastRow.end()) -
+          copy.bytes.begin();
+      Cursor matrix = copy.Read(end - 12 * sizeof(double));
+      for (const double expected :
+           {1e-100, 0.0, 0.0, 0.0, 0.0, 1e-100, 0.0, 0.0, 0.0, 0.0, 1e-200}) {
+        EXPECT_EQ(matrix.F64(), expected);
+      }
+      sub.Save();
+      leaf.Save();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

@@ -969,6 +969,15 @@ TEST(NonFiniteNumbers, ComponentDirectionsMustSpanAPlane) {
       {{1e200, 0, 0, 0, 1e-100, 0}, TVX_NO_ERROR},        // X too long to square, perpendicular
       {{1e100, 0, 0, 1e100, 1e55, 0}, TVX_INVALID_DATA},  // nearly parallel, Z too long to square
       {{2, 0, 0, 1, 1, 0}, TVX_NO_ERROR},                 // neither unit nor perpendicular
+      // Too short to square, however the plane is measured: perpendicular, parallel, and sines of
+      // 4e-5 and 1e-3.
+      {{1e-100, 0, 0, 0, 1e-100, 0}, TVX_NO_ERROR},
+      {{1e-160, 0, 0, 0, -1e-160, 0}, TVX_NO_ERROR},
+      {{1e-100, 0, 0, 2e-100, 0, 0}, TVX_INVALID_DATA},
+      {{1e-100, 0, 0, 1e-100, 4e-105, 0}, TVX_INVALID_DATA},
+      {{1e-100, 0, 0, 1e-100, 1e-103, 0}, TVX_NO_ERROR},
+      {{1e-170, 0, 0, 1e100, 1e95, 0}, TVX_INVALID_DATA},  // X too short to square, nearly parallel
+      {{1e-200, 0, 0, 0, 1e-200, 0}, TVX_INVALID_DATA},    // X x Y comes to zero
   };
   for (const Format& format : {Format{kV15}, Format{kNx2412, true}}) {
     const Blob without = Saved(format, std::nullopt, adding({})).bytes;

@@ -1,7 +1,10 @@
 #include "util/vector.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +44,54 @@ TEST(Vector, NormalizeKeepsTheDirectionOfLongAndShortVectors) {
   EXPECT_FALSE(Normalize(infinite));
   Vec3 notANumber = {std::numeric_limits<double>::quiet_NaN(), 1, 0};
   EXPECT_FALSE(Normalize(notANumber));
+}
+
+// Where the sum of the squares is a normal number the length is its plain root, to the last bit, as
+// it always was. Elsewhere it is that of a vector scaled by a power of two, scaled back: as exact
+// as the root of a vector of ordinary size.
+TEST(Vector, LengthIsThePlainRootWhereTheSquaresAreNormalAndExactElsewhere) {
+  std::mt19937_64 random(46);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  const auto vector = [&](int spread) {
+    std::uniform_int_distribution<int> exponent(-spread, spread);
+    const auto component = [&] { return mantissa(random) * std::pow(10.0, exponent(random)); };
+    return Vec3{component(), component(), component()};
+  };
+  const auto same = [](double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+  };
+  constexpr int kCount = 100'000;
+  int plain = 0, plainDiffer = 0, scaledDiffer = 0;
+  for (int i = 0; i < kCount; ++i) {
+    const Vec3 v = vector(160);
+    const double squares = DotProduct(v, v);
+    if (!std::isnormal(squares)) continue;
+    ++plain;
+    plainDiffer += !same(Length(v), std::sqrt(squares));
+  }
+  // Moved so far out that the squares overflow or underflow, each component stays exact.
+  std::uniform_int_distribution<int> farExponent(515, 1000), nearExponent(-780, -520);
+  for (int i = 0; i < kCount; ++i) {
+    const Vec3 v = vector(30);
+    const int largest = std::ilogb(std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}));
+    const int shift = (i % 2 ? farExponent(random) : nearExponent(random)) - largest;
+    const Vec3 moved = {std::scalbn(v[0], shift), std::scalbn(v[1], shift),
+                        std::scalbn(v[2], shift)};
+    ASSERT_FALSE(std::isnormal(DotProduct(moved, moved)));
+    scaledDiffer += !same(Length(moved), std::scalbn(Length(v), shift));
+  }
+  EXPECT_GT(plain, kCount * 9 / 10);
+  EXPECT_EQ(plainDiffer, 0);
+  EXPECT_EQ(scaledDiffer, 0);
+
+  EXPECT_NEAR(Length({3e-170, 4e-170, 0}) / 5e-170, 1, 1e-15);
+  EXPECT_NEAR(Length({0, -4e-160, 3e-160}) / 5e-160, 1, 1e-15);
+  EXPECT_EQ(Length({5e-324, 0, 0}), 5e-324);
+  EXPECT_NEAR(Length({1.2e308, 0, 1.2e308}) / 1.2e308, std::sqrt(2.0), 1e-15);
+  EXPECT_EQ(Length(kZero), 0);
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Length({1e-200, -infinity, 0}), infinity);
+  EXPECT_TRUE(std::isnan(Length({1e-200, std::numeric_limits<double>::quiet_NaN(), 0})));
 }
 
 TEST(Vector, DirectionsFollowTheRightHandRule) {

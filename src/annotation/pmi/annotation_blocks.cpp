@@ -61,16 +61,15 @@ double DirectionFromTo(const Vec3& from, const Vec3& to) {
     dx = to[0] / 2 - from[0] / 2;
     dy = to[1] / 2 - from[1] / 2;
   }
-  double length = std::sqrt(dx * dx + dy * dy);
-  if (std::isinf(length)) {
-    // The squares overflow. A power of two scales the differences exactly, and only their ratio
-    // matters.
+  if (dx == 0 && dy == 0) return 0;
+  if (!std::isnormal(dx * dx + dy * dy) && std::isfinite(dx) && std::isfinite(dy)) {
+    // The squares overflow or underflow. A power of two scales the differences exactly, and only
+    // their ratio matters.
     const int exponent = std::ilogb(std::max(std::abs(dx), std::abs(dy)));
     dx = std::scalbn(dx, -exponent);
     dy = std::scalbn(dy, -exponent);
-    length = std::sqrt(dx * dx + dy * dy);
   }
-  if (length == 0) return 0;
+  const double length = std::sqrt(dx * dx + dy * dy);
 
   const double ux = dx / length;
   const double uy = dy / length;

@@ -25,11 +25,17 @@ bool IsRightHanded(const Placement& placement) {
 // The X and Y directions are used as given, but they must span a plane: Z, which is X x Y, is zero
 // when either is zero, and next to zero when they are parallel but for rounding, as (0.1, 0.2, 0.3)
 // and (0.3, 0.6, 0.9) are. The sine of their angle must reach the bound that matrices keep to.
-// Huge directions give a Z that is not finite.
+// Huge directions give a Z that is not finite, and tiny ones a Z that comes to zero: neither can be
+// stored. The angle is measured on the directions scaled by powers of two, which changes no
+// direction, so that however short or long they are their products neither underflow nor
+// overflow.
 bool SpansPlane(const Placement& placement) {
   constexpr double kLeastSine = 5e-5;
   const auto& [x, y, z] = placement.axes;
-  return IsFinite(z) && Length(z) > kLeastSine * Length(x) * Length(y);
+  if (!IsFinite(z) || z == Vec3{}) return false;
+  const Vec3 a = WithLargestNearOne(x);
+  const Vec3 b = WithLargestNearOne(y);
+  return Length(CrossProduct(a, b)) > kLeastSine * Length(a) * Length(b);
 }
 
 }  // namespace

@@ -229,9 +229,9 @@ TEST(PmiLabel, DrawsItsLeadersBeforeNx8) {
   EXPECT_EQ(block.words[20], 2u);
 }
 
-// However far apart its points lie, a leader drawn before NX 8 points its arrow from its tip
-// towards the vertex before it.
-TEST(PmiLabel, FarPointsGiveTheArrowItsDirection) {
+// However far apart or close together its points lie, a leader drawn before NX 8 points its arrow
+// from its tip towards the vertex before it.
+TEST(PmiLabel, FarOrClosePointsGiveTheArrowItsDirection) {
   struct Case {
     double end[3];
     double vertex[1][3];
@@ -243,6 +243,8 @@ TEST(PmiLabel, FarPointsGiveTheArrowItsDirection) {
       {{-1e200, -1e200, 0}, {{0, 0, 0}}, pi / 4},  // both squares do
       {{-1.7e308, 3, 0}, {{1.7e308, 3, 0}}, 0},    // the difference overflows
       {{1.7e308, 1e308, 0}, {{-1.7e308, -1e308, 0}}, std::atan2(-1, -1.7) + 2 * pi},
+      {{3e-170, 4e-170, 0}, {{0, 0, 0}}, std::atan2(-4, -3) + 2 * pi},  // the squares underflow
+      {{0, 0, 0}, {{-1e-320, 1e-320, 0}}, 3 * pi / 4},
   };
   for (const int version : {kNx5, kNx7}) {
     TestPart part(version);
