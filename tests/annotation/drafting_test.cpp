@@ -400,5 +400,26 @@ TEST(DraftingLabel, KeepsTheLengthOfAStubTooShortToSquare) {
   }
 }
 
+// The stub's length is that of its first segment, however many follow it.
+TEST(DraftingLabel, TakesTheStubLengthFromTheFirstOfItsSegments) {
+  TVX_ANNOTATION_Segment shortLast[] = {{{0, 0, 0}, {3, 4, 0}}, {{3, 4, 0}, {3, 4, 0}}};
+  TVX_ANNOTATION_Segment longLast[] = {
+      {{1, 2, 0}, {4, 6, 0}}, {{4, 6, 0}, {9, 6, 0}}, {{9, 6, 0}, {9, 30, 0}}};
+  TVX_ANNOTATION_Segment onward = {{9, 6, 0}, {50, 60, 0}};
+  const std::pair<int, TVX_ANNOTATION_Segment*> stubs[] = {{2, shortLast}, {3, longLast}};
+  for (const Format& format : Formats(kNx1)) {
+    for (const auto& [count, segments] : stubs) {
+      SCOPED_TRACE(count);
+      TestPart part(format);
+      TVX_ANNOTATION_LeaderLine lines[] = {{count, segments, 0}, {1, &onward, 1}};
+      TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+      leader.lineCount = 2;
+      leader.lines = lines;
+      AddDraftingLabel(leader);
+      EXPECT_EQ(LabelAreas(part.Save()).Only("PBLBL4").doubles[1], 5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessra

@@ -1714,6 +1714,24 @@ const RefusedCase kRefusedCases[] = {
          return note->Create();
        });
      }},
+    // Before NX 8 the arrowhead points back to the stub's end moved by the gap, which the stub
+    // line itself does not reach.
+    {"PMI arrowhead towards the stub moved by the stub's gap before NX 8",
+     kNx5,
+     kNx7,
+     5,
+     {1e308},
+     [](Filling& run) {
+       const Draft<TVX_PmiNote> note = DraftNote(run.part);
+       TVX_AnnotationLeader& leader = note.AddLeader();
+       const double start[] = {1.7e308, 23, 31};
+       EXPECT_OK(leader.SetStartPoint(start));
+       EXPECT_OK(leader.SetStubDirection(TVX_STUB_RIGHT));
+       run.Call([&](double v) {
+         EXPECT_OK(note.lineArrow->SetStubGap(v));
+         return note->Create();
+       });
+     }},
     {"datum's third point in a turned plane before NX 10",
      kNx5,
      kNx8,
@@ -2170,6 +2188,34 @@ TEST(RefusedNumbers, NestedPlacementsAreRefusedByTheAddThatOverflowsThem) {
           parent.Save();
         }
       }
+    }
+  }
+}
+
+// The outer placement turns the place of each copy before it moves it: a copy that lies far out
+// along X in the sub-assembly may lie far out along Y in the parent, and so not overflow there.
+TEST(RefusedNumbers, NestedPlacementsAreTurnedBeforeTheyAreMoved) {
+  struct Case {
+    Placed inner;
+    Placed outer;
+    TVX_ERROR result;
+  };
+  const Case cases[] = {
+      // The copy lies at (1.7e308, 1.7e308, 0).
+      {AtX(1.7e308), {.origin = {1.7e308, 0, 0}, .xyAxes = {0, 1, 0, -1, 0, 0}}, TVX_NO_ERROR},
+      // At (3.4e308, 0, 0).
+      {{.origin = {0, 1.7e308, 0}},
+       {.origin = {1.7e308, 0, 0}, .xyAxes = {0, -1, 0, 1, 0, 0}},
+       TVX_INVALID_DATA},
+  };
+  const std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const int version : {kV15, kNx5, kNx12, kNx2412}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(version) + (c.result == TVX_NO_ERROR ? ", taken" : ", refused"));
+      TestPart leaf(version, "leaf.prt"), sub(version, "sub.prt"), parent(version, "p.prt");
+      EXPECT_OK(AddPlaced(*sub.get(), leaf.path(), c.inner));
+      EXPECT_EQ(AddPlaced(*parent.get(), sub.path(), c.outer), c.result);
+      EXPECT_FALSE(HoldsAnInfinity(parent.Save().bytes));
     }
   }
 }

@@ -4,19 +4,36 @@
 //                               orders, with the clock, randomness and host name held still
 //   same_bytes compare A B      the files of two such folders, byte for byte, where the path of
 //                               each folder counts as the same text
+//   same_bytes check FILE       writes the parts into a temporary folder and compares a digest of
+//                               each with those that FILE lists
+//   same_bytes digests FILE     writes the parts in the same way and lists their digests in FILE
 //
 // Each folder keeps the path that it was written as in the file "folder". The two paths must be
 // of the same length, because a file counts the characters of the paths that it holds.
+//
+// The digests in the tree guard the bytes of every part against a change that no test sees. The
+// temporary folder's path is padded to a fixed length, and each occurrence of it in a file is
+// replaced by a placeholder before the digest is taken, so that the digests hold on every platform
+// and wherever the folder lies. Only a change that means to change those bytes writes the digests
+// anew, and says why.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <xxhash.h>
 
 #include "platform/pinned_environment.h"
 #include "tvx/tvx.h"
@@ -169,7 +186,6 @@ int Write(const std::string& folder) {
       Call(TVX_CloseFile(componentId));
     }
   }
-  std::printf("%d calls were refused\n", failures);
   return TVX::CloseAllParts() == TVX_NO_ERROR ? 0 : 1;
 }
 
@@ -229,15 +245,158 @@ int Compare(const fs::path& a, const fs::path& b) {
   return differing == 0 && !names.empty() ? 0 : 1;
 }
 
+// The length of the temporary folder's path as the parts hold it, and the text that stands for it.
+constexpr size_t kPaddedFolderLength = 160;
+const std::string kPlaceholder(kPaddedFolderLength, '#');
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+using Digests = std::map<std::string, std::string>;  // by file name, in UTF-8
+
+// Writes the parts into a new folder beside the temporary files and takes their digests; the
+// folder is removed again. The count of refused calls counts as a file of its own.
+std::optional<Digests> DigestsOfNewParts() {
+  std::error_code error;
+  const fs::path temporary = fs::canonical(fs::temp_directory_path(error), error);
+  if (error) {
+    std::fprintf(stderr, "no folder for temporary files: %s\n", error.message().c_str());
+    return std::nullopt;
+  }
+  const std::u8string base = temporary.u8string();
+  std::string folder(base.begin(), base.end());
+  if (!folder.ends_with('/') && !folder.ends_with('\\')) folder += '/';
+  folder.append("same_bytes-").append(Hex(std::random_device()()).substr(8)).append("-");
+  if (folder.size() > kPaddedFolderLength) {
+    std::fprintf(stderr, "the folder for temporary files, %s, has too long a path\n",
+                 folder.c_str());
+    return std::nullopt;
+  }
+  folder.resize(kPaddedFolderLength, 'x');
+
+  const int written = Write(folder);
+  Digests digests;
+  if (written == 0) {
+    std::string stored = folder;
+    std::ranges::replace(stored, '/', '\\');
+    std::vector<fs::path> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(NativePath(folder))) {
+      if (entry.path().filename() != kFolderFile) names.push_back(entry.path().filename());
+    }
+    for (const fs::path& name : names) {
+      Bytes bytes = ReadFile(NativePath(folder) / name);
+      Replace(bytes, stored, kPlaceholder);
+      const std::u8string utf8 = name.u8string();
+      digests[std::string(utf8.begin(), utf8.end())] = Hex(XXH64(bytes.data(), bytes.size(), 0));
+    }
+    digests["refused calls"] = std::to_string(failures);
+  }
+  fs::remove_all(NativePath(folder), error);
+  if (written != 0) return std::nullopt;
+  return digests;
+}
+
+// Lines of a digest and a name, which may hold spaces; lines that begin with '#' say what the
+// file is.
+std::string DigestText(const Digests& digests) {
+  std::string text =
+      "# The digests of the parts that same_bytes writes, which tests/same_bytes/same_bytes.cpp\n"
+      "# describes. Written by `same_bytes digests FILE`.\n";
+  for (const auto& [name, digest] : digests) text.append(digest).append(" ").append(name) += '\n';
+  return text;
+}
+
+Digests ParseDigests(const std::string& text) {
+  Digests digests;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    const size_t space = line.find(' ');
+    if (line.empty() || line.starts_with('#') || space == std::string::npos) continue;
+    digests[line.substr(space + 1)] = line.substr(0, space);
+  }
+  return digests;
+}
+
+int WriteDigests(const fs::path& file) {
+  const std::optional<Digests> digests = DigestsOfNewParts();
+  if (!digests) return 1;
+  std::ofstream out(file, std::ios::binary);
+  out << DigestText(*digests);
+  out.close();
+  if (!out) {
+    std::fputs("cannot write the digests\n", stderr);
+    return 1;
+  }
+  std::printf("%zu digests written\n", digests->size());
+  return 0;
+}
+
+int CheckDigests(const fs::path& file) {
+  const Bytes text = ReadFile(file);
+  const Digests expected = ParseDigests(std::string(text.begin(), text.end()));
+  if (expected.empty()) {
+    std::fprintf(stderr, "no digests in %s\n",
+                 reinterpret_cast<const char*>(file.u8string().c_str()));
+    return 1;
+  }
+  const std::optional<Digests> found = DigestsOfNewParts();
+  if (!found) return 1;
+  int differing = 0;
+  for (const auto& [name, digest] : *found) {
+    const auto listed = expected.find(name);
+    if (listed != expected.end() && listed->second == digest) continue;
+    ++differing;
+    std::printf("%s: %s, listed as %s\n", name.c_str(), digest.c_str(),
+                listed == expected.end() ? "nothing" : listed->second.c_str());
+  }
+  for (const auto& [name, digest] : expected) {
+    if (!found->contains(name)) {
+      ++differing;
+      std::printf("%s: not written, listed as %s\n", name.c_str(), digest.c_str());
+    }
+  }
+  if (differing == 0) {
+    std::printf("%zu digests hold\n", found->size());
+    return 0;
+  }
+  std::printf(
+      "%d differ. Where a change means to change these bytes, write the digests anew with\n"
+      "`same_bytes digests %s` and say in the commit why they change.\n",
+      differing, reinterpret_cast<const char*>(file.u8string().c_str()));
+  return 1;
+}
+
+int Run(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "write" && argc == 3) {
+    const int result = Write(argv[2]);
+    std::printf("%d calls were refused\n", failures);
+    return result;
+  }
+  if (mode == "compare" && argc == 4) {
+    return Compare(NativePath(argv[2]), NativePath(argv[3]));
+  }
+  if (mode == "check" && argc == 3) return CheckDigests(NativePath(argv[2]));
+  if (mode == "digests" && argc == 3) return WriteDigests(NativePath(argv[2]));
+  std::fputs(
+      "usage: same_bytes write FOLDER | same_bytes compare FOLDER FOLDER |\n"
+      "       same_bytes check FILE | same_bytes digests FILE\n",
+      stderr);
+  return 2;
+}
+
 }  // namespace
 }  // namespace Tessra
 
 int main(int argc, char** argv) {
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "write" && argc == 3) return Tessra::Write(argv[2]);
-  if (mode == "compare" && argc == 4) {
-    return Tessra::Compare(Tessra::NativePath(argv[2]), Tessra::NativePath(argv[3]));
+  try {
+    return Tessra::Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "same_bytes: %s\n", error.what());
+    return 1;
   }
-  std::fputs("usage: same_bytes write FOLDER | same_bytes compare FOLDER FOLDER\n", stderr);
-  return 2;
 }

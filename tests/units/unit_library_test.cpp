@@ -124,6 +124,24 @@ TEST(UnitLibrary, KeepsTheOdditiesOfEachGeneration) {
   EXPECT_TRUE(RecordIs(UnitOf(nx8, 49, 8), Bytes(nx8).U16(-1).U32(49).U16(9).U8(0)));
 }
 
+// Rows of the later measures, whose exponents NX 5 and NX 7 write with the charge before the
+// temperature.
+TEST(UnitLibrary, WritesTheNamesAndExponentsOfLaterMeasures) {
+  for (const int version : {kNx5, kNx7, kNx8}) {
+    SCOPED_TRACE(version);
+    const FileSegment main = WithTwoMaterials({version}).Main();
+    const Record& conductance = main.At(Measures(version), 54);
+    EXPECT_TRUE(RecordStartsWith(conductance, Bytes(main).Text(3, "Electrical Conductance")));
+    EXPECT_TRUE(RecordEndsWith(conductance, version == kNx8
+                                                ? Bytes(main).U32(54, -1, -2, 1, 0, 2, 0)
+                                                : Bytes(main).U32(-1, -2, 1, 2, 0, 0, 54)));
+  }
+  const FileSegment nx8 = WithTwoMaterials({kNx8}).Main();
+  const Record& capacitance = nx8.At(Measures(kNx8), 75);
+  EXPECT_TRUE(RecordStartsWith(capacitance, Bytes(nx8).Text(3, "Thermal Capacitance")));
+  EXPECT_TRUE(RecordEndsWith(capacitance, Bytes(nx8).U32(75, 1, 2, -2, -1, 0, 0)));
+}
+
 TEST(UnitLibrary, GrowsOneUnitAtATimeFromNx12) {
   for (const Format& format : Formats(kNx12)) {
     TestPart part(format);

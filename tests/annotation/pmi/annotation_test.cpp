@@ -501,6 +501,10 @@ TEST(PmiFrame, ComposesUnitBasesModifiersAndEmptyCells) {
   const char* const kBasis = "UGS::Annot::UnitBasis";
   EXPECT_TRUE(
       RecordEndsWith(main.At(kBasis, 0), Bytes(main).Object(kValue, 1).Object(kValue, 2).U8(2, 0)));
+  for (const auto& [i, text] : {std::pair{1, "10"}, {2, "20"}}) {
+    EXPECT_TRUE(RecordEndsWith(main.At(kValue, i),
+                               Bytes(main).NoObject().Class("UGS::Annot::String").Text(4, text)));
+  }
   EXPECT_TRUE(
       RecordEndsWith(main.At(kBasis, 1), Bytes(main).Object(kValue, 4).NoObject().U8(4, 2)));
   Bytes third(main);

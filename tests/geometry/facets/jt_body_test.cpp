@@ -75,6 +75,21 @@ TEST(JtBody, GroupsTheFacesOfItsSolidByShapeColor) {
   }
 }
 
+// The JT body takes the translucency that its solid has when the JT data are attached.
+TEST(JtBody, TakesTheTranslucencyThatItsSolidHasAlready) {
+  for (const Format& format : Formats(kNx5)) {
+    TestPart part(format);
+    const TestSolid solid = AddSolid(Cylinder());
+    ASSERT_EQ(TVX_ObjSetTranslucency(solid.tag, 40), TVX_NO_ERROR);
+    unsigned int jt = 0;
+    ASSERT_EQ(TVX_SetJTBuffer(1, Text("a"), solid.tag, jt), TVX_NO_ERROR);
+    const PartFile file = part.Save();
+    const FileSegment& main = file.Main();
+    EXPECT_TRUE(RecordContains(
+        main.At(kJtBody), Bytes(main).U32(0x04016AA1).Object("UGS::Solid::Body").U32(0x11EE0, 40)));
+  }
+}
+
 TEST(JtBody, ItsOwnColorReplacesThoseOfItsShapes) {
   TestPart part(kNx2412);
   unsigned int jt = 0;

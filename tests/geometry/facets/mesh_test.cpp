@@ -55,6 +55,11 @@ TEST(Mesh, WritesItsDataAndItsBoxInMeters) {
     for (const auto& p : kSquare) data.F32(p[0] / unit, p[1] / unit, p[2] / unit);
     EXPECT_TRUE(RecordContains(facets.At(kModelData), data.U8(1).U32(3)));
     EXPECT_TRUE(RecordEndsWith(facets.At(kModelData), Bytes(facets).F32(1).U8(0)));
+    // u16 1, u16 1 and three tolerances, in the same bytes whatever the part's byte order.
+    Bytes head(facets);
+    head.Hex("01 00 01 00 3A 8C 30 E2 8E 79 45 3E 2D 43 1C EB E2 36 0A 3F 2D 43 1C EB E2 36 0A 3F");
+    head.Hex(format.version < kNx7 ? "FF FF FF FF 02 00 00 00" : "02 00 00 00 FF FF FF FF");
+    EXPECT_TRUE(RecordStartsWith(facets.At(kModelData), head));
     EXPECT_TRUE(RecordStartsWith(
         facets.At(kTopologyData),
         Bytes(facets).U16(1, 1).F64(10 / unit, 0.5, 20 / unit, 0.25, 30 / unit, 40 / unit)));

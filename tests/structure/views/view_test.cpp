@@ -155,6 +155,21 @@ TEST(View, HasAFixedVolumeBeforeNx5) {
   }
 }
 
+// The view cache of a millimetre part of NX 1 or NX 3 holds a fixed volume, as raw bytes.
+TEST(View, CachesTheFixedVolumeOfAMillimetrePartBeforeNx5) {
+  for (const Format& format : Formats(kNx1, kNx3)) {
+    const PartFile file = TestPart(format).Save();
+    const double hz = 659.9113576837423, wide = 251.96850393700788, step = 0.03937007874015748;
+    Bytes volume(file.Main());
+    RawDoubles(volume, {1,   -127,   127,   -127,   127,   0,    0, 0,    1,    hz,
+                        -hz, -32000, 32000, -32000, 32000, wide, 0, wide, 0,    1,
+                        0,   step,   0,     step,   0,     step, 0, -0.0, -0.0, -0.0});
+    // NX 1 ends the block with a zero byte, and NX 3 puts one after it.
+    RawDoubles(volume, {0, 0, 0}).U8(0).U32(format.version == kNx1 ? 1 : 2);
+    EXPECT_TRUE(RecordContains(file.Main().At(kViewCache), volume));
+  }
+}
+
 TEST(View, WritesItsExtentsAndDisplayData) {
   for (const Format& format : Formats(kNx5)) {
     const int version = format.version;
