@@ -57,13 +57,23 @@ TEST(Vector, LengthIsThePlainRootWhereTheSquaresAreNormalAndExactElsewhere) {
     const auto component = [&] { return mantissa(random) * std::pow(10.0, exponent(random)); };
     return Vec3{component(), component(), component()};
   };
+  const auto exponentOf = [](const Vec3& v) {
+    return std::ilogb(std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}));
+  };
+  const auto shifted = [](const Vec3& v, int shift) {
+    return Vec3{std::scalbn(v[0], shift), std::scalbn(v[1], shift), std::scalbn(v[2], shift)};
+  };
   const auto same = [](double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
   };
   constexpr int kCount = 100'000;
   int plain = 0, plainDiffer = 0, scaledDiffer = 0;
+  // Every other one lies just above the least normal sum, where the squares of its smaller
+  // components underflow, so that a sum scaled first would round to other bits.
+  std::uniform_int_distribution<int> lowExponent(-511, -480);
   for (int i = 0; i < kCount; ++i) {
-    const Vec3 v = vector(160);
+    Vec3 v = vector(i % 2 ? 8 : 160);
+    if (i % 2) v = shifted(v, lowExponent(random) - exponentOf(v));
     const double squares = DotProduct(v, v);
     if (!std::isnormal(squares)) continue;
     ++plain;
@@ -73,10 +83,8 @@ TEST(Vector, LengthIsThePlainRootWhereTheSquaresAreNormalAndExactElsewhere) {
   std::uniform_int_distribution<int> farExponent(515, 1000), nearExponent(-780, -520);
   for (int i = 0; i < kCount; ++i) {
     const Vec3 v = vector(30);
-    const int largest = std::ilogb(std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}));
-    const int shift = (i % 2 ? farExponent(random) : nearExponent(random)) - largest;
-    const Vec3 moved = {std::scalbn(v[0], shift), std::scalbn(v[1], shift),
-                        std::scalbn(v[2], shift)};
+    const int shift = (i % 2 ? farExponent(random) : nearExponent(random)) - exponentOf(v);
+    const Vec3 moved = shifted(v, shift);
     ASSERT_FALSE(std::isnormal(DotProduct(moved, moved)));
     scaledDiffer += !same(Length(moved), std::scalbn(Length(v), shift));
   }
