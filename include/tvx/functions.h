@@ -621,9 +621,10 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// of change differ, or another file has taken its place. Each file is read only between saves
 /// that write over it, which lock it (`flock` on POSIX systems, `LockFileEx` on Windows): the add
 /// locks it too, shared, while it reads, and waits for a save's lock as saves wait for each other,
-/// as long as for a lease; a save that would write over it meanwhile waits for the add. A lock
-/// still held after that wait gives 41, as a lease never given up does, or on Windows a file held
-/// open without sharing; where the file system keeps no such lock, the file is read without.
+/// as long as for a lease; a save that would write over it meanwhile waits for the add. The part's
+/// file still locked after that wait gives 41, as a lease never given up does, or on Windows a file
+/// held open without sharing; a file further down is then unreadable to the search below. Where
+/// the file system keeps no such lock, the file is read without.
 /// `referenceSet` is null for the entire
 /// part, "Empty", or a set of the open part; an unknown name, and with `loadFromDisk` any but
 /// "Empty", gives the entire part, which TVX_ASSEM_AskComponentData() calls "None", and the result
