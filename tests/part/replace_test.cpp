@@ -2285,6 +2285,17 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"a close that fails once the file written over from memory is flushed", false, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.failClose = true;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
