@@ -2366,6 +2366,17 @@ const Moment kMoments[] = {
        faults.afterFirstWriteOver = [&] { fs::remove(scene.path); };
      },
      TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_FALSE(fs::exists(scene.path)); }},
+    {"a close that fails once the file written over from memory is flushed", false, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.failClose = true;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
