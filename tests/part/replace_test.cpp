@@ -2158,6 +2158,16 @@ class CutAtTheFlushOfTheFile : public FileFaults {
   bool cut_ = false;
 };
 
+// Refuses every name that a kept part would be given, as where another program took each of them
+// first. Made in the saver's process, in place of its steps, for the rest of it.
+class KeptNamesTaken : public FileFaults {
+ public:
+  os::Status RenameIfFree(const os::NativePath& file, const os::NativePath& target) override {
+    if (target.find(".kept-") != os::NativePath::npos) return {os::Failure::kNameTaken, EEXIST};
+    return FileFaults::RenameIfFree(file, target);
+  }
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2377,6 +2387,34 @@ const Moment kMoments[] = {
        EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize);
        EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
      }},
+    {"memory gone once the copy has begun to tear the file, and the kept part's name taken", true,
+     0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& /*faults*/) {
+       static KeptNamesTaken taken;
+       taken.copyRoom = 1000;
+       taken.afterFirstWriteOver = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(scene.RecordsAt(scene.folder + "/" + made[0]), scene.contents.newRecords);
+     }},
+    {"the part, setuid and setgid, renamed away as room is taken before the copy", true, 06755,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { RenameThePartAway(scene, "gone.prt", false); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.folder + "/gone.prt"), 06755); }},
+    {"the part, setuid and setgid, renamed away as room is taken, written over from memory", false,
+     06755, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.atReserve = [&] { RenameThePartAway(scene, "gone.prt", false); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.folder + "/gone.prt"), 06755); }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
