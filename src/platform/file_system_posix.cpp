@@ -797,6 +797,15 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
   return {};
 }
 
+// A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
+// cut, also to the length that it has.
+Status Unreserve(std::FILE* file) {
+  struct stat status = {};
+  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0) return Failed();
+  return Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) == 0 ? Status()
+                                                                                      : Failed();
+}
+
 Status Seek(std::FILE* file, uint64_t offset) {
   return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 ? Status() : Failed();
 }

@@ -966,6 +966,27 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
   return {};
 }
 
+// A cut to the length that the file has already gives back nothing of an allocation past its end,
+// which is asked for as Reserve asks.
+Status Unreserve(std::FILE* file) {
+  _doserrno = 0;
+  if (std::fflush(file) != 0) return FailedInTheCLibrary();
+  const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
+  FILE_STANDARD_INFO standard = {};
+  if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) {
+    return Failed();
+  }
+  FILE_ALLOCATION_INFO allocation = {};
+  allocation.AllocationSize = standard.EndOfFile;
+  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
+    return {};
+  }
+  if (GetLastError() == ERROR_INVALID_PARAMETER) {
+    return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
+  }
+  return Failed();
+}
+
 Status Seek(std::FILE* file, uint64_t offset) {
   _doserrno = 0;
   return _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0 ? Status()

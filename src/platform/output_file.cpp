@@ -516,12 +516,11 @@ bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const 
 }
 
 // Room taken that is not to be written, as where the name no longer leads to the file, is given
-// back as after a refused request: the file is cut to its own length, which makes a file system
-// that kept the blocks past its end (as ext4 does) give them back, and the setuid and setgid bits
-// that the request cleared are given back where the rest of the mode is as in `before`.
+// back as after a refused request (Unreserve), and the setuid and setgid bits that the request
+// cleared are given back where the rest of the mode is as in `before`.
 void OutputFile::GiveBackRoom(std::FILE* file, const os::Protection* before) const {
-  uint64_t size = 0;
-  if (steps_.SizeOf(file, size).ok() && steps_.Cut(file, size).ok() && before != nullptr) {
+  const os::Status given = steps_.Unreserve(file);
+  if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
     steps_.GiveBackClearedBits(file, *before);
   }
 }
