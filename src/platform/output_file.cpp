@@ -114,8 +114,15 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
   if (!renamed.Is(os::Failure::kNotSupported)) return renamed;
   const os::Status linked = steps.Link(file, target);
   if (linked.ok()) {
-    // The part is under its name; a first name that stays is only a name too many.
-    steps.Remove(file);
+    // The part is under its name; a first name that stays is only a name too many, and goes where
+    // it still leads to the part: another program that may write the folder can have put its own
+    // file there.
+    os::Identity first;
+    os::Identity given;
+    if (steps.IdentityAt(file, first).ok() && steps.IdentityAt(target, given).ok() &&
+        first == given) {
+      steps.Remove(file);
+    }
     return linked;
   }
   if (!linked.Is(os::Failure::kNotSupported)) return linked;

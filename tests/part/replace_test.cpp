@@ -2709,6 +2709,39 @@ TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
   EXPECT_EQ(fs::hard_link_count(path), 1U);
 }
 
+// Where the name is given by a link, the new file's first name goes only while it leads to the
+// part: a file that another program put there just after the link stays.
+TEST(Replace, LeavesAFilePutAtTheFirstNameOfOneGivenItsNameByALink) {
+  const ScratchFolder scratch;
+  const std::string path = scratch.PathOf("a.prt");
+  struct ByLink : FileFaults {
+    std::string other;
+    os::Status RenameIfFree(const os::NativePath& /*file*/,
+                            const os::NativePath& /*target*/) override {
+      return {os::Failure::kNotSupported, 0};
+    }
+    os::Status Link(const os::NativePath& file, const os::NativePath& target) override {
+      const os::Status linked = FileFaults::Link(file, target);
+      std::ofstream(other) << "another program's";
+      fs::rename(other, file);
+      other = file;
+      return linked;
+    }
+  };
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  fs::remove(path);
+  ASSERT_EQ(AddLines(1), TVX_NO_ERROR);
+  std::string firstName;
+  {
+    ByLink byLink;
+    byLink.other = scratch.PathOf("other");
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    firstName = byLink.other;
+  }
+  EXPECT_EQ(ReadPart(path).version, kNx12);
+  EXPECT_EQ(BytesOf(firstName), BytesOfText("another program's"));
+}
+
 // A holder that never gives its lease up is waited for as long as the system's setting says, here
 // a second, and not as long as the setting that is usual.
 TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
