@@ -207,8 +207,10 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// name) where the folder's owner makes the folder read-only during the save, and nothing can
 /// remove it then; on POSIX systems a save or a creation releases the caller's own fcntl record
 /// locks on that file, as any close of it does; a lock or lease that is never let go of ends the
-/// save in 8 after the wait; and a part created with overwrite off at a dangling link makes the
-/// file that the link names.
+/// save in 8 after the wait; a part saved under a name that nothing has, on a file system that can
+/// neither refuse to replace in a rename nor make a hard link, replaces a file put at that name
+/// between the save's look at it and the rename; and a part created with overwrite off at a
+/// dangling link makes the file that the link names.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
