@@ -424,6 +424,24 @@ class OwnerAlone {
   bool made_ = false;
 };
 
+// Every byte that the file may come to hold, without waiting: kWouldBlock where another holds a
+// lock that this one may not share, kNotSupported where the file system keeps no such lock.
+Status LockEveryByte(HANDLE handle, DWORD kind) {
+  OVERLAPPED from = {};
+  if (LockFileEx(handle, kind | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &from) != 0) {
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+    return {Failure::kWouldBlock, static_cast<long>(error)};
+  }
+  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
+      error == ERROR_CALL_NOT_IMPLEMENTED) {
+    return {Failure::kNotSupported, static_cast<long>(error)};
+  }
+  return Failed();
+}
+
 }  // namespace
 
 // ERROR_DISK_QUOTA_EXCEEDED, which not every set of headers has.
@@ -580,21 +598,7 @@ Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t
 
 // The same lock as a save's, over the same bytes, shared: any number of readers hold it at once,
 // and a save none of them.
-Status LockToRead(const File& file) {
-  OVERLAPPED from = {};
-  if (LockFileEx(HandleOf(file), LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &from) != 0) {
-    return {};
-  }
-  const DWORD error = GetLastError();
-  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
-    return {Failure::kWouldBlock, static_cast<long>(error)};
-  }
-  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
-      error == ERROR_CALL_NOT_IMPLEMENTED) {
-    return {Failure::kNotSupported, static_cast<long>(error)};
-  }
-  return Failed();
-}
+Status LockToRead(const File& file) { return LockEveryByte(HandleOf(file), 0); }
 
 Status StampOfOpen(const File& file, FileStamp& stamp) {
   bool folder = false;
@@ -818,21 +822,7 @@ Status GiveBackClearedBits(std::FILE* /*file*/, const Protection& /*before*/) { 
 // A lock of every byte that the file may come to hold, which keeps every other handle from them
 // until the stream is closed.
 Status Lock(std::FILE* file) {
-  OVERLAPPED from = {};
-  if (LockFileEx(reinterpret_cast<HANDLE>(NativeOf(file)),
-                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                 &from) != 0) {
-    return {};
-  }
-  const DWORD error = GetLastError();
-  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
-    return {Failure::kWouldBlock, static_cast<long>(error)};
-  }
-  if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION ||
-      error == ERROR_CALL_NOT_IMPLEMENTED) {
-    return {Failure::kNotSupported, static_cast<long>(error)};
-  }
-  return Failed();
+  return LockEveryByte(reinterpret_cast<HANDLE>(NativeOf(file)), LOCKFILE_EXCLUSIVE_LOCK);
 }
 
 // The allocation size, which a size below the file's own would cut the file to. Where the volume
