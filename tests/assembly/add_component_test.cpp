@@ -362,6 +362,18 @@ TEST(AddComponent, IgnoresTheBottomRowAndTakesLayerOneForABadLayer) {
   }
 }
 
+// The matrix of the copy that a parent holds of its sub-assembly's component, from its first
+// value: in either order of the records the copy is the last occurrence, and its matrix ends with
+// the row (0, 0, 0, 1).
+Cursor CopysMatrix(const FileSegment& occ) {
+  const Record& copy = occ.At(kOccurrences, 2);
+  const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
+  const auto end =
+      std::find_end(copy.bytes.begin(), copy.bytes.end(), lastRow.begin(), lastRow.end()) -
+      copy.bytes.begin();
+  return copy.Read(end - 12 * sizeof(double));
+}
+
 TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
   for (const Format& format : Formats()) {
     TestPart leaf(format, "leaf.prt"), sub(format, "sub.prt"), top(format, "top.prt");
@@ -371,14 +383,8 @@ TEST(AddComponent, TurnsAndMovesTheCopiesOfASubAssembly) {
     ASSERT_EQ(top->AddPartToAssembly(sub.path(), nullptr, nullptr, transform, 1, tag, false),
               TVX_NO_ERROR);
 
-    // In either order of the records the copy is the last.
     const FileSegment occ = top.Save().Occ();
-    const Record& copy = occ.At(kOccurrences, 2);
-    const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
-    const auto end =
-        std::find_end(copy.bytes.begin(), copy.bytes.end(), lastRow.begin(), lastRow.end()) -
-        copy.bytes.begin();
-    Cursor matrix = copy.Read(end - 12 * sizeof(double));
+    Cursor matrix = CopysMatrix(occ);
     for (const double expected : {0, 0, 1, 0, 1, 0, 0, 15, 0, 1, 0, 0}) {
       EXPECT_EQ(matrix.F64(), expected);
     }
@@ -447,14 +453,9 @@ TEST(AddComponent, TakesDirectionsTooShortToSquare) {
       Add(top, sub, inner ? Placing{} : tiny);
 
       const FileSegment occ = top.Save().Occ();
-      const Record& copy = occ.At(kOccurrences, 2);
-      const Blob lastRow = Bytes(occ).F64(0, 0, 0, 1).bytes();
-      const auto end =
-          std::find_end(copy.bytes.begin(), copy.bytes.end(), lastRow.begin(), lastRow.end()) -
-          copy.bytes.begin();
-      Cursor matrix = copy.Read(end - 12 * sizeof(double));
+      Cursor matrix = CopysMatrix(occ);
       for (const double expected :
-           {1e-100, 0.0, 0.0, 0.0, 0.0, 1e-100, 0.0, 0.0, 0.0, 0.0, 1e-200}) {
+           {1e-100, 0.0, 0.0, 0.0, 0.0, 1e-100, 0.0, 0.0, 0.0, 0.0, 1e-200, 0.0}) {
         EXPECT_EQ(matrix.F64(), expected);
       }
       sub.Save();
