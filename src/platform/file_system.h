@@ -12,8 +12,8 @@
 // the code that differs between the systems.
 //
 // A save takes its calls through the steps in use (Steps below), so that a test can fail or act at
-// each, but for the names that it learns before it opens anything (ToNative, FollowLinks,
-// FromHere), and the closing of what it no longer needs, whose answer does not count. Its streams
+// each, but for the process's id, which cannot fail, and the closing of what it no longer needs,
+// whose answer does not count. Its streams
 // are unbuffered: it gathers what it writes in a buffer of its own, since the C library throws
 // away what it holds where a write that a signal cut short fails. What a step flushes from the C
 // library first is then nothing.
@@ -264,6 +264,8 @@ class Steps {
   // The file that holds the system's setting of how long a lease is waited for.
   virtual std::optional<NativePath> LeaseBreakSetting();
   virtual std::optional<NativePath> SystemTemporaryFolder();
+  virtual NativePath FollowLinks(const NativePath& path);
+  virtual std::optional<NativePath> FromHere(const std::filesystem::path& path);
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
   virtual Status OpenToWrite(const NativePath& path, File& file);

@@ -85,7 +85,7 @@ AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
   os::Identity named;
   const os::Status found = steps.IdentityAt(target, named);
   if (found.Is(os::Failure::kNotFound)) {
-    return os::FromHere(target) == made.path ? AtTheName::kTheMade : AtTheName::kNothingElsewhere;
+    return steps.FromHere(target) == made.path ? AtTheName::kTheMade : AtTheName::kNothingElsewhere;
   }
   if (!found.ok()) return AtTheName::kTheMade;
   if (named != made.identity) return AtTheName::kAnothers;
@@ -382,7 +382,7 @@ OutputFile::~OutputFile() {
 // anywhere, into the file itself once all is made.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
-  target_ = os::FollowLinks(path);
+  target_ = steps_.FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
   auto examined = std::make_unique<ExaminedFile>(steps_);
   // Another's file, put where the part's own was made, is not opened to write, nor written once

@@ -49,6 +49,10 @@ Status Steps::IdentityAt(const NativePath& path, Identity& identity) {
 Status Steps::BirthAt(const NativePath& path, Birth& birth) { return os::BirthAt(path, birth); }
 std::optional<NativePath> Steps::LeaseBreakSetting() { return os::LeaseBreakSetting(); }
 std::optional<NativePath> Steps::SystemTemporaryFolder() { return os::SystemTemporaryFolder(); }
+NativePath Steps::FollowLinks(const NativePath& path) { return os::FollowLinks(path); }
+std::optional<NativePath> Steps::FromHere(const std::filesystem::path& path) {
+  return os::FromHere(path);
+}
 Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
   return os::OpenFromFront(path, stream);
 }
