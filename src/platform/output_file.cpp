@@ -95,14 +95,6 @@ AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
   return reborn ? AtTheName::kAnothers : AtTheName::kTheMade;
 }
 
-// The save keeps its own buffer: through the C library's, a write that a signal cuts short loses
-// the bytes that it held, while without it a write reports just the bytes that reached the file,
-// and the rest can be written again.
-os::Status Unbuffered(std::FILE* stream) {
-  return std::setvbuf(stream, nullptr, _IONBF, 0) == 0 ? os::Status()
-                                                       : os::Status(os::Failure::kOther, 0);
-}
-
 // Gives `file` the name `target`, which nothing had when it was last looked at, never replacing
 // what another program has put there since: by a rename that refuses a taken name, else by a
 // second name, a link, after which the file's own goes. Where the file system offers neither, the
@@ -210,7 +202,6 @@ class NewFile {
         identity_ = as.identity;
         made = steps_.StreamOver(file, stream_, true);
       }
-      if (made.ok()) made = Unbuffered(stream_.get());
       if (!made.ok()) Remove(&file);
       return made;
     }
@@ -407,7 +398,6 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
     }
     if (examined->what().kind == os::Examined::Kind::kDevice) {
       os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
-      if (streamed.ok()) streamed = Unbuffered(file_.get());
       if (!streamed.ok()) file_.reset();
       stream_ = file_.get();
       if (streamed.ok()) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
@@ -439,8 +429,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
       new_.reset();
       os::File over;
       os::Examined now;
-      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok() ||
-          !Unbuffered(file_.get()).ok()) {
+      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok()) {
         file_.reset();
         return CreateStatus::kFailed;
       }
