@@ -137,6 +137,26 @@ TEST(GdtDisplay, ToleranceDecidesTheKindOfDimension) {
   }
 }
 
+// Unlike the dimension's other values, the tolerance of its format block is not a millimetre value
+// converted: an inch part has a value of its own.
+TEST(GdtDisplay, DimensionFormatBlockHasTheValuesOfThePartsUnit) {
+  for (const Format& format : GdtFormats()) {
+    TestPart part(format);
+    GdtBody body;
+    body.Show(body.Size());
+    const PartFile file = part.Save();
+    const AnnotationAreas areas = ReadAnnotationAreas(file.Main(), file.Main().At(kHole));
+    SCOPED_TRACE(testing::Message() << format.version << (format.inch ? " inch" : " mm"));
+
+    // The frame's height factor 2.0, then the tolerance: 0.002 in an inch part, 0.0508 in a
+    // millimetre part.
+    const AnnotationBlock block = areas.Only("PBFMDP");
+    EXPECT_THAT(block.doubles, ElementsAre(2.0, format.inch ? 0.002 : 0.0508));
+    EXPECT_THAT(block.words, ElementsAre(0, 0, 1));
+    EXPECT_THAT(areas.doubles.at(0x0C1055C0), ElementsAre(0, 0, 1, 1));
+  }
+}
+
 TEST(GdtDisplay, RefusedCallsMakeNothing) {
   TestPart part(kNx8);
   GdtBody body;
