@@ -137,8 +137,8 @@ TEST(GdtDisplay, ToleranceDecidesTheKindOfDimension) {
   }
 }
 
-// Unlike the dimension's other values, the tolerance of its format block is not a millimetre value
-// converted: an inch part has a value of its own.
+// The tolerance of the format block is in the part's unit, 0.002 inch or 0.0508 mm, unlike the
+// 0.0508 of the arrow blocks, which an inch part keeps.
 TEST(GdtDisplay, DimensionFormatBlockHasTheValuesOfThePartsUnit) {
   for (const Format& format : GdtFormats()) {
     TestPart part(format);
