@@ -23,7 +23,7 @@ namespace Tessra {
 enum TVX_ERROR : unsigned int {
   TVX_NO_ERROR = 0,                 ///< Success.
   TVX_PATH_NOT_FOUND = 4,           ///< The folder given to create a part, or a component file,
-                                    ///< does not exist, or the component's name is null;
+                                    ///< does not exist, or the component's file name is null;
                                     ///< TVX_SetTempFolder() gives it for null only.
   TVX_FILE_EXISTS = 5,              ///< The file exists and may not be overwritten.
   TVX_ACCESS_DENIED = 6,            ///< The file or folder cannot be read or written, or for
