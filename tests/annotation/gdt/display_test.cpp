@@ -172,6 +172,14 @@ TEST(GdtDisplay, FormatBlockHasTheValuesOfThePartsUnit) {
                 format.inch
                     ? ElementsAre(1, 4, 5, 2, 1, 2, 1, 16, 16, 3, 1, 1, 1, 1, 1, 4, 2, 5, 2, 1, 1)
                     : ElementsAre(1, 4, 5, 1, 2, 1, 2, 16, 16, 1, 3, 1, 1, 1, 2, 4, 2, 5, 2, 1, 1));
+
+    // And the lettering data of the tolerance's symbol.
+    const Bytes symbolData = Bytes(file.Main())
+                                 .F32(2, format.inch ? 0.002 : 0.0508, format.inch ? 0.5 : 12,
+                                      format.inch ? 0.125 : 3.5, 0, 0, 1, 1, 0)
+                                 .U32(1, 1)
+                                 .U8(1);
+    EXPECT_TRUE(RecordIs(file.Main().At("UGS::ANNOT_symbol_data"), symbolData));
   }
 }
 
