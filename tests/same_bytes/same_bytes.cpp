@@ -1,7 +1,9 @@
 // Writes the same parts on every platform, and compares two sets of them.
 //
 //   same_bytes write FOLDER     a component and an assembly of every version code in both byte
-//                               orders, with the clock, randomness and host name held still
+//                               orders, with the clock, randomness and host name held still, and
+//                               then the second set of parts that WriteMore describes
+//   same_bytes write FOLDER N   the same, of version code N only
 //   same_bytes compare A B      the files of two such folders, byte for byte, where the path of
 //                               each folder counts as the same text
 //   same_bytes check FILE       writes the parts into a temporary folder and compares a digest of
@@ -30,12 +32,16 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <xxhash.h>
 
+#include "annotation/gdt/gdt_test_support.h"
 #include "platform/pinned_environment.h"
+#include "support/stand_in_kernel.h"
+#include "support/test_part.h"
 #include "tvx/tvx.h"
 
 namespace Tessra {
@@ -47,13 +53,24 @@ using Bytes = std::vector<char>;
 constexpr int kVersions[] = {15, 19, 21, 25, 27, 29, 32, 34, 40, 43, 47};
 constexpr char kFolderFile[] = "folder";
 
+// Set, the parts of that version code only are written.
+int onlyVersion = 0;
+
+bool Skipped(int version) { return onlyVersion != 0 && version != onlyVersion; }
+
 fs::path NativePath(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// In one read: taken a character at a time, the parts take seconds in an unoptimised build.
 Bytes ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(file), {});
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return {};
+  Bytes bytes(static_cast<size_t>(file.tellg()));
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file) bytes.clear();
+  return bytes;
 }
 
 // Counts the calls that failed: a generation that lacks a feature refuses it, on every platform
@@ -155,11 +172,257 @@ void FillComponent(TVX_PART& part) {
   AddNote(part, line);
 }
 
+// The second set of parts, written after the first so that the first keeps its bytes: bodies of
+// the stand-in kernel with GD&T on them, in both units; a mesh whose points collide in a hash;
+// an assembly with each kind of component and reference set; and streams whose lengths lie on
+// both sides of the edges of the compound file's sectors.
+int refusedLater = 0;
+
+void Later(TVX_ERROR error) { refusedLater += error != TVX_NO_ERROR; }
+
+// A tolerance of each type, a fit, directed dimensions, a datum and a frame of each
+// characteristic, each shown; the frames also by a leader of each terminator.
+void AddGdt(GdtBody& body) {
+  for (unsigned int type = 1; type <= 9; ++type) body.Show(body.Size(SampleSize(type)));
+  body.Show(body.Fit());
+  body.Show(body.Fit(nullptr));
+  Later(body.NewDrawing().Show(body.Directed(TVX_GDT_ANGULAR, 30)));
+  Later(body.NewDrawing().Show(body.Directed(TVX_GDT_LINEAR)));
+  const unsigned int datum = body.Datum("A");
+  body.Show(datum);
+  unsigned int arrowType = 1;
+  for (unsigned int characteristic = TVX_GDT_STRAIGHTNESS;
+       characteristic <= TVX_GDT_TOTAL_RUNOUT + 1; ++characteristic) {
+    const unsigned int frame = body.Frame(characteristic, datum);
+    Leader leader(characteristic % 2 == 0 ? body.solid.edges.at(2) : body.solid.faces.at(0));
+    leader.arrow.arrowType = arrowType++ % 8;
+    leader.parms.explicitStub = characteristic % 3 == 0 ? 1 : 0;
+    leader.parms.stubLength = 4;
+    leader.parms.stubDirection = characteristic % 2 == 0 ? TVX_STUB_DOWN : TVX_STUB_UP;
+    Later(leader.Show(frame));
+  }
+}
+
+// Bodies of each kind, with a density, a material, a suppressed one and JT data, curves, a mesh
+// and reference sets of every member; from NX 5 to NX 12 GD&T on a sheet.
+TestSolid FillSolids(TVX_PART& part, int version, int fillMode) {
+  TestSolid box = AddSolid(Box());
+  const TestSolid cylinder = AddSolid(Cylinder());
+  Shape painted = Sphere();
+  painted.color = {0.25, 0.5, 0.75};
+  painted.faces[0].color = {1, 0, 0};
+  const TestSolid sphere = AddSolid(painted);
+  Later(TVX_SetBodyDensity(box.tag, 7.85, TVX_GRAMS_PER_CUBIC_CENTIMETER));
+  Later(TVX_ModlSuppressBody(sphere.tag));
+  Later(TVX_ObjSetColor(box.faces.at(1), 5));
+  unsigned int steel = 0;
+  if (TVX_CreateMaterial({"Steel", "Metals", TVX_ISOTROPIC}, steel) == TVX_NO_ERROR) {
+    Later(TVX_AddMaterialProperty(steel, RealProperty("MassDensity", 7.85e-6)));
+    unsigned int bodies[] = {box.tag, cylinder.tag};
+    Later(TVX_AssignMaterial(steel, 2, bodies));
+  }
+  unsigned int jt = 0, loose = 0;
+  Later(TVX_SetJTBuffer(5, Text("JTjt!"), cylinder.tag, jt));
+  Later(TVX_SetJTBuffer(3, Text("jt2"), 0, loose));
+  int palette[] = {3, 4};
+  Later(TVX_SetShapeColor(loose, 2, palette));
+
+  unsigned int line = 0, point = 0, csys = 0, axis = 0, plane = 0, mesh = 0, matrix = 0;
+  Later(TVX_CreateLine({{0, 0, 0}, {10, 0, 0}}, &line));
+  Later(TVX_CreatePoint({5, 5, 5}, &point));
+  Later(TVX_CreateMatrix({.xAxis = {0, 1, 0}, .yAxis = {0, 0, 1}}, &matrix));
+  double origin[] = {1, 2, 3};
+  Later(TVX_CSYS_CreateCSys(origin, matrix, &csys));
+  Later(TVX_CreateFixedDatumAxis(TVX_AXIS_X, &axis));
+  Later(TVX_CreateFixedDatumPlane({.point = {0, 0, 0}, .normal = {0, 0, 1}}, &plane));
+  double points[][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  unsigned int corners[] = {0, 1, 2};
+  TVX_Facet facet = {3, corners, nullptr};
+  TVX_Facet_Parameters parameters = {3};
+  Later(TVX_CreateFacetedModel(parameters, &mesh, 3, points, 1, &facet, 0, nullptr));
+
+  unsigned int set = 0, model = 0;
+  unsigned int members[] = {box.tag, cylinder.tag, line, point, csys, axis, plane, mesh, jt, loose};
+  Later(TVX_ASSEM_CreateRefSet(Text("Model Parts"), origin, nullptr, members, 10, set));
+  unsigned int bare = 0;
+  Later(TVX_ASSEM_CreateRefSet(Text("bare"), origin, nullptr, nullptr, 0, bare));
+  Later(part.AskStandardReferenceSet("MODEL", fillMode, model));
+  if (version >= kNx5 && version <= kNx12) {
+    GdtBody body(Strip(40));
+    AddGdt(body);
+    // A datum on a round face, to which a frame refers, stands on an axis.
+    TestSolid round = AddSolid(Cylinder(0.02, 0.05));
+    unsigned int datum = 0, frame = 0;
+    Later(TVX_GDT_CreateDatumIdentifier({"B"}, {1, &round.faces[0], "Round", nullptr, 1, 2, 3},
+                                        &datum));
+    Drawing drawing{{{round.edges.at(0)}, {round.edges.at(1)}}};
+    Later(drawing.Show(datum));
+    TVX_GDT_ToleranceCell cell = {51, 52, 0.75, 53, 54};
+    TVX_GDT_Frame row = {&cell, &datum};
+    Later(TVX_GDT_CreateFCF({TVX_GDT_PERPENDICULARITY, 1, &row},
+                            {1, &round.faces[2], "Round top", nullptr, 4, 5, 6}, &frame));
+    Later(Leader(round.edges.at(1)).Show(frame));
+  }
+  return box;
+}
+
+// Points whose 32-bit hashes are equal, which stay two points.
+void FillFacets(int version) {
+  double points[][3] = {{61372, 0, 0}, {79756, 0, 0}, {0, 1000, 0}, {61372, 1000, 0}};
+  unsigned int corners[][3] = {{0, 1, 2}, {1, 3, 2}};
+  int normalOf[][3] = {{0, 0, 1}, {1, 1, 0}};
+  TVX_Facet facets[] = {{3, corners[0], normalOf[0]}, {3, corners[1], normalOf[1]}};
+  double normals[][3] = {{0, 0, 1}, {0, 0.6, 0.8}};
+  TVX_Facet_Parameters parameters = {3, 0.1, 0.2, 0.3, 0.4, 5000, 6000, 1};
+  unsigned int mesh = 0;
+  Later(TVX_CreateFacetedModel(parameters, &mesh, 4, points, 2, facets, 2, normals));
+  Later(TVX_CreateFacetedModel(parameters, &mesh, 4, points, 2, facets, 0, nullptr));
+  if (version > kNx3) return;
+  Later(TVX_CreateFacetedModel(parameters, &mesh));
+  TVX_Point first[] = {{61372, 0, 0}, {79756, 0, 0}, {79756, 1, 0}, {61372, 1, 0}};
+  TVX_Point second[] = {{79756, 0, 0}, {61372, 0, 0}, {61372, -1, 0}};
+  unsigned int index = 0;
+  Later(TVX_CreateFacet(mesh, 4, first, &index));
+  Later(TVX_CreateFacet(mesh, 3, second, &index));
+}
+
+unsigned int AddComponent(unsigned int parent, const std::string& path, const char* set,
+                          const char* name, double x, bool fromDisk) {
+  double at[3] = {x, 10, 0}, axes[6] = {0, 1, 0, -1, 0, 0};
+  unsigned int tag = 0;
+  std::string file = path;
+  Later(TVX_ASSEM_AddPartToAssembly(parent, file.data(), Text(set), Text(name), at, axes, 3, tag,
+                                    fromDisk));
+  return tag;
+}
+
+// Of the part with bodies, still open: the whole part, no set, its named set, an unknown one and
+// the entire part, once by a matrix; a component of the first set from disk, twice; the assembly of
+// the first set from disk and an open one as sub-assemblies, with overrides; a suppressed
+// component; a set of components.
+void FillAssembly(unsigned int id, const std::string& solids, const std::string& component,
+                  const std::string& oldAssembly, const std::string& middle, unsigned int inMiddle,
+                  const TestSolid& box) {
+  unsigned int whole = AddComponent(id, solids, nullptr, "WHOLE", 0, false);
+  AddComponent(id, solids, "Empty", nullptr, 20, false);
+  unsigned int shown = AddComponent(id, solids, "MODEL PARTS", "SHOWN", 40, false);
+  AddComponent(id, solids, "no such set", "UNKNOWN", 60, false);
+  AddComponent(id, solids, "Entire Part", "ENTIRE", 80, false);
+  double transform[3][4] = {{0, -1, 0, 5}, {1, 0, 0, 6}, {0, 0, 1, 7}};
+  unsigned int turned = 0;
+  std::string file = solids;
+  Later(TVX_ASSEM_AddPartToAssembly(id, file.data(), Text("MODEL PARTS"), Text("TURNED"), transform,
+                                    300, turned, false));
+  AddComponent(id, component, "Empty", "ON DISK", 100, true);
+  AddComponent(id, component, nullptr, "WHOLE ON DISK", 120, true);
+  unsigned int old = AddComponent(id, oldAssembly, nullptr, "OLD SUB", 140, true);
+  unsigned int sub = AddComponent(id, middle, nullptr, "SUB", 160, false);
+  const unsigned int gone = AddComponent(id, solids, nullptr, "GONE", 180, false);
+  Later(TVX_ASSEM_SuppressComponent(gone));
+
+  double green[] = {0, 1, 0}, blue[] = {0, 0, 1};
+  Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.tag), 1, &whole, green));
+  Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.faces.at(2)), 1, &shown, blue));
+  unsigned int path[] = {inMiddle, sub};
+  Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.tag), 2, path, green));
+  TVX_Attr weight{};
+  weight.type = TVX_ATTR_REAL;
+  weight.realValue = 2.5;
+  weight.measure = -1;
+  Later(TVX_ASSEM_SetObjectAttributeOverride(static_cast<int>(inMiddle), 1, &sub, Text("WEIGHT"),
+                                             weight));
+  TVX_Attr label{};
+  label.type = TVX_ATTR_STRING;
+  label.stringValue = "links";
+  Later(TVX_ASSEM_SetObjectAttributeOverride(static_cast<int>(inMiddle), 1, &sub, Text("SIDE"),
+                                             label));
+
+  unsigned int set = 0, members[] = {whole, shown, sub, old};
+  double origin[] = {0, 0, 0};
+  Later(TVX_ASSEM_CreateRefSet(Text("COMPONENTS"), origin, nullptr, members, 4, set));
+}
+
+// A part whose preview is `size` bytes long.
+void WritePreviewPart(const std::string& folder, const std::string& name, int version,
+                      size_t size) {
+  const std::string image = folder + "/preview.jpg";
+  {
+    std::ofstream out(NativePath(image), std::ios::binary);
+    std::string bytes(size, 'p');
+    bytes[0] = '\xFF';
+    out << bytes;
+  }
+  TVX_PART* part = nullptr;
+  std::string path = folder + "/" + name;
+  if (TVX::CreatePartFile(path.data(), version, TVX_MILLIMETERS, part, true, false) !=
+      TVX_NO_ERROR) {
+    ++refusedLater;
+    return;
+  }
+  std::string imageName = image;
+  Later(TVX_CreatePreview(imageName.data()));
+  Later(TVX_CloseFile(part->AskPartId()));
+  fs::remove(NativePath(image));
+}
+
+int WriteMore(const std::string& folder) {
+  std::shared_ptr<Workspace> workspace = Workspace::Get();
+  for (const int version : kVersions) {
+    if (Skipped(version)) continue;
+    for (const bool bigEndian : {false, true}) {
+      const std::string stem = folder + "/" + std::to_string(version) + (bigEndian ? "b" : "");
+      for (const int units : {TVX_MILLIMETERS, TVX_INCHES}) {
+        const bool inch = units == TVX_INCHES;
+        std::string solids = stem + (inch ? "_solids_in.prt" : "_solids.prt");
+        std::string top = stem + (inch ? "_top_in.prt" : "_top.prt");
+        TVX_PART* part = nullptr;
+        if (TVX::CreatePartFile(solids.data(), version, units, part, true, bigEndian) !=
+            TVX_NO_ERROR) {
+          std::fprintf(stderr, "cannot create %s\n", solids.c_str());
+          return 1;
+        }
+        const unsigned int solidsId = part->AskPartId();
+        const TestSolid box = FillSolids(*part, version, 1 + 2 * inch + bigEndian);
+        std::string middle = stem + (inch ? "_middle_in.prt" : "_middle.prt");
+        Later(TVX::CreatePartFile(middle.data(), version, units, part, true, bigEndian));
+        const unsigned int middleId = part->AskPartId();
+        const unsigned int inMiddle = AddComponent(middleId, solids, "MODEL PARTS", "IN", 0, false);
+        Later(TVX::CreatePartFile(top.data(), version, units, part, true, bigEndian));
+        FillAssembly(part->AskPartId(), solids, stem + "_w\xC3\xA4l.prt", stem + "_asm.prt", middle,
+                     inMiddle, box);
+        Later(TVX_CloseFile(part->AskPartId()));
+        Later(TVX_CloseFile(middleId));
+        Later(TVX_CloseFile(solidsId));
+      }
+      if (version < kNx1) continue;
+      std::string facets = stem + "_facets.prt";
+      TVX_PART* part = nullptr;
+      if (TVX::CreatePartFile(facets.data(), version, TVX_MILLIMETERS, part, true, bigEndian) ==
+          TVX_NO_ERROR) {
+        FillFacets(version);
+        Later(TVX_CloseFile(part->AskPartId()));
+      } else {
+        ++refusedLater;
+      }
+    }
+  }
+  for (const size_t size : {63, 64, 65, 4095, 4096, 4097}) {
+    if (Skipped(kNx1)) break;
+    WritePreviewPart(folder, "19_preview_" + std::to_string(size) + ".prt", kNx1, size);
+  }
+  const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
+  workspace.reset();  // which checks that the kernel got back all that it handed out
+  const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+  if (broken) std::fputs("the stand-in kernel or a record's class failed a check\n", stderr);
+  return closed && !broken ? 0 : 1;
+}
+
 int Write(const std::string& folder) {
   const PinnedEnvironment pinned;
   fs::create_directories(NativePath(folder));
   std::ofstream(NativePath(folder) / kFolderFile, std::ios::binary) << folder;
   for (const int version : kVersions) {
+    if (Skipped(version)) continue;
     for (const bool bigEndian : {false, true}) {
       const std::string stem = folder + "/" + std::to_string(version) + (bigEndian ? "b" : "");
       std::string component = stem + "_w\xC3\xA4l.prt", assembly = stem + "_asm.prt";
@@ -186,7 +449,8 @@ int Write(const std::string& folder) {
       Call(TVX_CloseFile(componentId));
     }
   }
-  return TVX::CloseAllParts() == TVX_NO_ERROR ? 0 : 1;
+  if (TVX::CloseAllParts() != TVX_NO_ERROR) return 1;
+  return WriteMore(folder);
 }
 
 // Every occurrence of `from`, as bytes and as UTF-16 in either order, becomes `to`.
@@ -203,10 +467,12 @@ void Replace(Bytes& bytes, const std::string& from, const std::string& to) {
       {Bytes(from.begin(), from.end()), Bytes(to.begin(), to.end())},
       {wide(from, false), wide(to, false)},
       {wide(from, true), wide(to, true)}};
+  // A view finds the pattern sooner than std::search does in an unoptimised build.
+  const std::string_view all(bytes.data(), bytes.size());
   for (const auto& [pattern, replacement] : forms) {
-    for (auto at = bytes.begin();
-         (at = std::search(at, bytes.end(), pattern.begin(), pattern.end())) != bytes.end();) {
-      at = std::copy(replacement.begin(), replacement.end(), at);
+    const std::string_view text(pattern.data(), pattern.size());
+    for (size_t at = 0; (at = all.find(text, at)) != std::string_view::npos; at += text.size()) {
+      std::ranges::copy(replacement, bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
   }
 }
@@ -293,6 +559,7 @@ std::optional<Digests> DigestsOfNewParts() {
       digests[std::string(utf8.begin(), utf8.end())] = Hex(XXH64(bytes.data(), bytes.size(), 0));
     }
     digests["refused calls"] = std::to_string(failures);
+    digests["refused calls of the second set"] = std::to_string(refusedLater);
   }
   fs::remove_all(NativePath(folder), error);
   if (written != 0) return std::nullopt;
@@ -372,9 +639,10 @@ int CheckDigests(const fs::path& file) {
 
 int Run(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "write" && argc == 3) {
+  if (mode == "write" && (argc == 3 || argc == 4)) {
+    if (argc == 4) onlyVersion = std::stoi(argv[3]);
     const int result = Write(argv[2]);
-    std::printf("%d calls were refused\n", failures);
+    std::printf("%d and %d calls were refused\n", failures, refusedLater);
     return result;
   }
   if (mode == "compare" && argc == 4) {
@@ -383,7 +651,7 @@ int Run(int argc, char** argv) {
   if (mode == "check" && argc == 3) return CheckDigests(NativePath(argv[2]));
   if (mode == "digests" && argc == 3) return WriteDigests(NativePath(argv[2]));
   std::fputs(
-      "usage: same_bytes write FOLDER | same_bytes compare FOLDER FOLDER |\n"
+      "usage: same_bytes write FOLDER [VERSION] | same_bytes compare FOLDER FOLDER |\n"
       "       same_bytes check FILE | same_bytes digests FILE\n",
       stderr);
   return 2;
