@@ -342,6 +342,269 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   Later(TVX_ASSEM_CreateRefSet(Text("COMPONENTS"), origin, nullptr, members, 4, set));
 }
 
+// Drafting notes and labels; PMI notes, labels, datum symbols, balloons, frames and dimensions of
+// each kind on the edges of bodies; views, a camera, a palette, groups, layers and the other
+// settings of the display.
+template <class Object>
+TVX_PmiDisplayInstance* Place(Object& object, double x, unsigned int matrix) {
+  TVX_PmiDisplayInstance* display = nullptr;
+  const double origin[] = {x, 20, 0};
+  if (object.CreateDisplayInstance(display) != TVX_NO_ERROR) {
+    ++refusedLater;
+    return nullptr;
+  }
+  Later(display->SetOrigin(origin));
+  Later(display->SetMatrix(matrix));
+  return display;
+}
+
+// Two leaders in a mode, tied to an edge in modes 3 and 4, which take one only.
+void AddLeaders(TVX_PmiDisplayInstance& display, int mode, unsigned int edge) {
+  Later(display.SetLeaderMode(mode));
+  for (int i = 0; i < (mode >= 3 ? 1 : 2); ++i) {
+    TVX_AnnotationLeader* leader = nullptr;
+    if (display.CreateLeader(leader) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    const double start[] = {10, 20, 0}, end[] = {10.0 * i, 0, 0}, bend[][3] = {{5, 10, 0}};
+    Later(leader->SetLeaderType(1 + 4 * mode + i));
+    Later(leader->SetStubDirection(i));
+    Later(leader->SetStubLength(2 + mode));
+    Later(leader->SetStartPoint(start));
+    Later(leader->SetEndPoint(end));
+    Later(leader->SetVertices(1, bend));
+    if (mode >= 3) Later(leader->AttachToObject(edge, nullptr));
+  }
+}
+
+void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestSolid& round) {
+  const char* const lines[] = {"PMI", "\xE6\x97\xA5"};
+  TVX_PmiNote* note = nullptr;
+  if (pmi.CreateNoteObject(note) == TVX_NO_ERROR) {
+    Later(note->SetText(2, lines));
+    Later(note->AddAssociatedObject(box.edges.at(0)));
+    if (TVX_PmiDisplayInstance* display = Place(*note, 0, matrix)) {
+      TVX_AnnotationTextPreferences* lettering = nullptr;
+      if (display->AskLetteringPreferences(lettering) == TVX_NO_ERROR) {
+        const double red[] = {1, 0, 0};
+        Later(lettering->SetAlignmentPosition(TVX_ALIGN_TOP_LEFT));
+        Later(lettering->SetTextColor(red));
+        Later(lettering->SetCharacterSize(4));
+        Later(lettering->SetTextAngle(0.5));
+      }
+      Later(display->SetTextWidth(30));
+      AddLeaders(*display, 1, box.edges.at(1));
+    }
+    Later(note->Create());
+  }
+  unsigned int tag = 0, annotation = 0;
+  double origin[] = {5, 5, 0};
+  Later(TVX_PMI_CreateNote(SampleText(), origin, matrix, tag, annotation));
+  double bends[][3] = {{3, 3, 0}};
+  TVX_ANNOTATION_LeaderParms_2 leaders[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    leaders[i] = {.leaderMode = i,
+                  .attachPoint = {0, 0, 0},
+                  .originPoint = {5, 5, 0},
+                  .stubSide = i,
+                  .leaderLength = 3,
+                  .vertexCount = 1,
+                  .vertices = bends,
+                  .leaderType = 3 + i,
+                  .arrowAngle = 0.5,
+                  .arrowLength = 2,
+                  .dotDiameter = 1,
+                  .secondLength = 4,
+                  .objectTag = box.edges.at(2)};
+  }
+  Later(TVX_PMI_CreateLabel(SampleText(), 2, leaders, origin, matrix, tag, annotation));
+
+  TVX_PmiDatumFeatureSymbol* symbol = nullptr;
+  if (pmi.CreateDatumFeatureSymbolObject(symbol) == TVX_NO_ERROR) {
+    Later(symbol->SetLabel("C"));
+    if (TVX_PmiDisplayInstance* display = Place(*symbol, 20, matrix)) {
+      AddLeaders(*display, 3, box.edges.at(3));
+    }
+    Later(symbol->Create());
+  }
+  for (int type = TVX_BALLOON_CIRCLE; type <= TVX_BALLOON_NO_SYMBOL; ++type) {
+    TVX_PmiBalloon* balloon = nullptr;
+    if (pmi.CreateBalloonObject(type, balloon) != TVX_NO_ERROR) {
+      ++refusedLater;
+      break;
+    }
+    Later(balloon->SetText("7"));
+    Later(balloon->SetLowerText("2"));
+    Later(balloon->SetSize(5 + type));
+    Place(*balloon, 40 + type, matrix);
+    Later(balloon->Create());
+  }
+
+  for (int characteristic = TVX_GDT_STRAIGHTNESS; characteristic <= 15; ++characteristic) {
+    const int rows = characteristic % 3 == 0 ? 2 : 1;
+    TVX_PmiFeatureControlFrame* frame = nullptr;
+    if (pmi.CreateFeatureControlFrameObject(characteristic, rows > 1, frame) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(frame->CreateFrames(rows));
+    for (int i = 0; i < rows; ++i) {
+      TVX_AnnotationFrameData* row = nullptr;
+      if (frame->AskFrame(i, row) != TVX_NO_ERROR) continue;
+      Later(row->SetToleranceZoneShape(characteristic % 3));
+      Later(row->SetToleranceText(i == 0 ? "0.05" : "0.1"));
+      Later(row->SetToleranceMaterialCondition(characteristic % 4));
+      TVX_AnnotationToleranceModifiers* modifiers = nullptr;
+      if (row->AskToleranceModifiers(modifiers) == TVX_NO_ERROR) {
+        Later(modifiers->SetFreeState(characteristic % 2 == 0));
+        Later(modifiers->SetTangentPlane(characteristic % 3 == 0));
+        Later(modifiers->SetStatistical(characteristic % 5 == 0));
+        Later(modifiers->SetProjectedZone(characteristic == 4));
+        if (characteristic == 4) Later(modifiers->SetProjectedZoneText("10"));
+      }
+      TVX_AnnotationDatumReference* cells[3] = {};
+      Later(row->AskPrimaryDatumReference(cells[0]));
+      if (characteristic % 2 == 0) Later(row->AskSecondaryDatumReference(cells[1]));
+      if (characteristic % 4 == 0) Later(row->AskTertiaryDatumReference(cells[2]));
+      const char* const labels[] = {"A", "B", "C"};
+      for (int j = 0; j < 3; ++j) {
+        if (cells[j] == nullptr) continue;
+        Later(cells[j]->SetLabelCount(1 + j % 2));
+        Later(cells[j]->SetLabelText(0, labels[j]));
+        Later(cells[j]->SetMaterialCondition(0, j + 1));
+      }
+    }
+    if (TVX_PmiDisplayInstance* display = Place(*frame, 60, matrix)) {
+      if (characteristic % 3 != 1) AddLeaders(*display, characteristic % 5, round.edges.at(0));
+    }
+    Later(frame->Create());
+  }
+
+  for (int type = TVX_DIMENSION_PARALLEL; type <= TVX_DIMENSION_DIAMETER; ++type) {
+    for (int tolerance = -1; tolerance <= TVX_DIMENSION_LOWER_LIMIT_FIRST; ++tolerance) {
+      const bool radial = type >= TVX_DIMENSION_RADIUS;
+      const TestSolid& body = radial ? round : box;
+      TVX_PmiDimension* dimension = nullptr;
+      if (pmi.CreateDimensionObject(type, dimension) != TVX_NO_ERROR) {
+        ++refusedLater;
+        continue;
+      }
+      const double where[] = {14, 23, 0};
+      Later(dimension->SetValue(type == TVX_DIMENSION_ANGULAR ? 90 : 25));
+      Later(dimension->SetFirstObject(body.edges.at(0), nullptr));
+      if (!radial) Later(dimension->SetSecondObject(body.edges.at(4), nullptr));
+      Later(dimension->SetOrigin(where));
+      Later(dimension->SetMatrix(matrix));
+      Later(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, where));
+      Later(dimension->SetPrecision(TVX_DIMENSION_MAIN_TEXT, 1 + (tolerance + 1) % 4));
+      TVX_DimensionLineAndArrowParms* arrows = nullptr;
+      if (dimension->AskLineArrowPreferences(arrows) == TVX_NO_ERROR) {
+        for (const int side : {0, 1}) {
+          const double start[] = {side ? 15.0 : 10.0, 20, 0}, tip[] = {side * 25.0, 20, 0},
+                       foot[] = {side * 25.0, 0, 0};
+          if (type == TVX_DIMENSION_ANGULAR) {
+            const double arc[] = {14, 13, 0, 10, side ? 2.0 : 0.0, side ? 3.0 : 1.0};
+            Later(arrows->SetArcPoints(side, arc));
+          } else {
+            Later(arrows->SetDimensionLine(side, start, tip));
+          }
+          Later(arrows->SetSidePoint(side, tip));
+          if (!radial) Later(arrows->SetExtensionLine(side, foot, tip));
+          Later(arrows->SetArrowheadType(side, 1 + side + tolerance % 3));
+        }
+      }
+      if (radial) {
+        TVX_DimensionRadialPreferences* prefix = nullptr;
+        if (dimension->AskRadialPreferences(prefix) == TVX_NO_ERROR) {
+          Later(prefix->SetPrefixMode(tolerance % 3));
+          Later(prefix->SetPrefixText("R"));
+        }
+      }
+      if (tolerance >= 0) {
+        TVX_DimensionTolerancePreferences* limits = nullptr;
+        if (dimension->CreateTolerance(tolerance, limits) == TVX_NO_ERROR) {
+          Later(limits->SetUpperTolerance(0.1));
+          Later(limits->SetLowerTolerance(-0.05));
+          Later(dimension->SetTextPosition(TVX_DIMENSION_TOLERANCE_TEXT, where));
+        }
+      }
+      Later(dimension->Create());
+    }
+  }
+}
+
+void FillAnnotations(TVX_PART& part, int version) {
+  unsigned int matrix = 0, tag = 0;
+  Later(TVX_CreateMatrix({.xAxis = {1, 0, 0}, .yAxis = {0, 1, 0}}, &matrix));
+  if (version < kNx1) return;
+  double origin[] = {30, 40, 0};
+  TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+  TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+  Later(TVX_ANNOTATION_CreateNote(SampleText(), origin, matrix, &tag));
+  Later(TVX_ANNOTATION_CreateNote(SampleText(), origin, &tag));
+  Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, origin, matrix, &tag));
+  Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, origin, &tag));
+  if (version < kNx5) return;
+  const TestSolid box = AddSolid(Box()), round = AddSolid(Cylinder());
+  TVX_PMI* pmi = nullptr;
+  if (part.AskPmiInterface(pmi) == TVX_NO_ERROR) AddPmi(*pmi, matrix, box, round);
+}
+
+void FillDisplay() {
+  unsigned int lines[3] = {}, group = 0, inner = 0, view = 0, matrix = 0, category = 0;
+  Later(TVX_ObjSetCreateColor(TVX_TYPE_LINE, 0, 0, 7));
+  Later(TVX_ObjSetCreateFont(TVX_TYPE_ARC, 0, 0, TVX_FONT_DASHED, TVX_WIDTH_2));
+  Later(TVX_ObjModifyDefaults(9, 12, TVX_FONT_PHANTOM, TVX_WIDTH_3, 20));
+  for (int i = 0; i < 3; ++i) Later(TVX_CreateLine({{0, 5.0 * i, 0}, {9, 5.0 * i, 0}}, &lines[i]));
+  Later(TVX_ObjSetBlankStatus(lines[0], 1));
+  Later(TVX_ObjSetFont(lines[2], 4 * (TVX_FONT_DOTTED + 1) + 1));
+  Later(TVX_CreateGroup({"Inner", {0, 0, 0}, 2, lines, true}, &inner));
+  unsigned int members[] = {inner, lines[2]};
+  Later(TVX_CreateGroup({nullptr, {1, 1, 0}, 2, members, false}, &group));
+  Later(TVX_ObjSetColor(group, 4));
+  Later(TVX_ObjSetTranslucency(group, 40));
+  Later(TVX_ObjSetLayer(lines[1], 31));
+  Later(TVX_LayerSetStatus(30, TVX_LAYER_HIDDEN));
+  Later(TVX_LayerSetStatus(31, TVX_LAYER_VISIBLE));
+  Later(TVX_LayerSetStatus(32, TVX_LAYER_WORK));
+  TVX_LayerCategoryInfo info = {"Lines", {}, "Lines of the outline"};
+  info.layers[29] = info.layers[30] = true;
+  Later(TVX_LayerCreateCategory(info, &category));
+  int font = 0;
+  Later(TVX_AddFont(Text("blockfont"), 1, font));
+  Later(TVX_GridSetOptions(1, 2, 1));
+  Later(TVX_SetAngleTolerance(0.01));
+  Later(TVX_SetDistanceTolerance(0.002));
+  Later(TVX_SetDefaultDensity(2.7, TVX_GRAMS_PER_CUBIC_CENTIMETER));
+
+  Later(TVX_CreateMatrix({.xAxis = {0, 1, 0}, .yAxis = {0, 0, 1}}, &matrix));
+  Later(TVX_CreateView({"SIDE", matrix}, view));
+  for (const unsigned int projection : {TVX_PARALLEL, TVX_PERSPECTIVE}) {
+    TVX_CAMERA camera{};
+    camera.name = projection == TVX_PARALLEL ? "Flat" : "Deep";
+    camera.projection = projection;
+    camera.scale = 2;
+    camera.frontDistance = 1;
+    camera.backDistance = 100;
+    camera.eyePoint[2] = 50;
+    camera.eyeDistance = 50;
+    camera.viewAngle = 30;
+    camera.farDistance = 200;
+    unsigned int made = 0;
+    Later(TVX_CreateDisplayCamera(camera, view, made));
+  }
+  Later(TVX_SetWorkView(view));
+
+  TVX_ColorPalette_2 palette{};
+  for (int i = 0; i < 216; ++i) {
+    const int red = i / 36, green = i / 6 % 6, blue = i % 6;  // six steps of each
+    palette.colors[i] = {red / 5.0, green / 5.0, blue / 5.0, nullptr};
+  }
+  palette.colors[3].name = Text("Signal");
+  Later(TVX_SetColorPalette(palette));
+}
+
 // A part whose preview is `size` bytes long.
 void WritePreviewPart(const std::string& folder, const std::string& name, int version,
                       size_t size) {
@@ -393,6 +656,18 @@ int WriteMore(const std::string& folder) {
         Later(TVX_CloseFile(part->AskPartId()));
         Later(TVX_CloseFile(middleId));
         Later(TVX_CloseFile(solidsId));
+      }
+      for (const int units : {TVX_MILLIMETERS, TVX_INCHES}) {
+        std::string notes = stem + (units == TVX_INCHES ? "_notes_in.prt" : "_notes.prt");
+        TVX_PART* part = nullptr;
+        if (TVX::CreatePartFile(notes.data(), version, units, part, true, bigEndian) !=
+            TVX_NO_ERROR) {
+          ++refusedLater;
+          continue;
+        }
+        FillAnnotations(*part, version);
+        FillDisplay();
+        Later(TVX_CloseFile(part->AskPartId()));
       }
       if (version < kNx1) continue;
       std::string facets = stem + "_facets.prt";
