@@ -203,9 +203,43 @@ void AddGdt(GdtBody& body) {
   }
 }
 
+// A material of each other kind, each with a property as a table, which generations before NX 7
+// take.
+void AddMaterials(unsigned int body) {
+  double temperatures[] = {20, 100, 200}, values[] = {1.5, 1.25, 1};
+  TVX_Material_PropColumn columns[] = {{3, temperatures, TVX_MEASURE_NONE, 0},
+                                       {3, values, TVX_MEASURE_NONE, 0}};
+  const struct {
+    TVX_Material material;
+    const char* first;
+    const char* second;
+    const char* table;
+  } kinds[] = {
+      {{"Wood", nullptr, TVX_ORTHOTROPIC}, "YoungsModulus2", "ShearModulus3", "ThermalExpansion2"},
+      {{"Crystal", "Minerals", TVX_ANISOTROPIC}, "G12", "ShearModulus2", "ThermalExpansion2"},
+      {{"Water", "Fluids", TVX_FLUID}, "DynamicVisc", "SoundSpeed", "BulkModulus"},
+  };
+  for (const auto& kind : kinds) {
+    unsigned int tag = 0;
+    if (TVX_CreateMaterial(kind.material, tag) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    TVX_Material_Prop table{};
+    table.name = kind.table;
+    table.kind = TVX_PROPERTY_TABLE;
+    table.columnCount = 2;
+    table.columns = columns;
+    Later(TVX_AddMaterialProperty(tag, RealProperty(kind.first, 2.5)));
+    Later(TVX_AddMaterialProperty(tag, RealProperty(kind.second, 0.5)));
+    Later(TVX_AddMaterialProperty(tag, table));
+    if (kind.material.kind == TVX_ORTHOTROPIC) Later(TVX_AssignMaterial(tag, 1, &body));
+  }
+}
+
 // Bodies of each kind, with a density, a material, a suppressed one and JT data, curves, a mesh
 // and reference sets of every member; from NX 5 to NX 12 GD&T on a sheet.
-TestSolid FillSolids(TVX_PART& part, int version, int fillMode) {
+TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int fillMode) {
   TestSolid box = AddSolid(Box());
   const TestSolid cylinder = AddSolid(Cylinder());
   Shape painted = Sphere();
@@ -218,9 +252,30 @@ TestSolid FillSolids(TVX_PART& part, int version, int fillMode) {
   unsigned int steel = 0;
   if (TVX_CreateMaterial({"Steel", "Metals", TVX_ISOTROPIC}, steel) == TVX_NO_ERROR) {
     Later(TVX_AddMaterialProperty(steel, RealProperty("MassDensity", 7.85e-6)));
+    TVX_Material_Prop rule{};  // from NX 7
+    rule.name = "HardeningRule";
+    rule.kind = TVX_PROPERTY_INTEGER;
+    rule.intValue = 2;
+    Later(TVX_AddMaterialProperty(steel, rule));
     unsigned int bodies[] = {box.tag, cylinder.tag};
     Later(TVX_AssignMaterial(steel, 2, bodies));
   }
+  AddMaterials(box.tag);
+  StandInKernel& kernel = Kernel();
+  int compound = kernel.AddCompound({kernel.Add(Box({0.01, 0.01, 0.01})), kernel.Add(Sphere())});
+  tag_list_tvx_s* list = nullptr;
+  Later(TVX_CreateSolid(1, &compound, list));
+  TVX_ModlDeleteList(list);
+  const std::string transmit = folder + "/body";
+  // The kernel gets the path as the system writes it.
+  std::string windowsPath = transmit;
+  std::ranges::replace(windowsPath, '/', '\\');
+  kernel.files[transmit] = kernel.files[windowsPath] = {kernel.Add(Cylinder(0.005, 0.01))};
+  std::ofstream(NativePath(transmit + ".x_t")) << "body";
+  std::string transmitFile = transmit + ".x_t";
+  Later(TVX_PS_ImportData(transmitFile.data(), list));
+  TVX_ModlDeleteList(list);
+  fs::remove(NativePath(transmitFile));
   unsigned int jt = 0, loose = 0;
   Later(TVX_SetJTBuffer(5, Text("JTjt!"), cylinder.tag, jt));
   Later(TVX_SetJTBuffer(3, Text("jt2"), 0, loose));
@@ -240,6 +295,14 @@ TestSolid FillSolids(TVX_PART& part, int version, int fillMode) {
   TVX_Facet facet = {3, corners, nullptr};
   TVX_Facet_Parameters parameters = {3};
   Later(TVX_CreateFacetedModel(parameters, &mesh, 3, points, 1, &facet, 0, nullptr));
+  TVX_FacetColourRecord colors[3] = {};
+  colors[0] = {0, TVX_FACET_MESH_COLOR, {}};
+  colors[0].colorIndex = 6;
+  colors[1] = {0, 1, {}};
+  colors[1].colorIndex = 9;
+  colors[2] = {0, 2, {}};
+  colors[2].rgb[0] = 0.5;
+  Later(part.SetFacetTopologyItem(mesh, 3, colors));
 
   unsigned int set = 0, model = 0;
   unsigned int members[] = {box.tag, cylinder.tag, line, point, csys, axis, plane, mesh, jt, loose};
@@ -337,9 +400,20 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   Later(TVX_ASSEM_SetObjectAttributeOverride(static_cast<int>(inMiddle), 1, &sub, Text("SIDE"),
                                              label));
 
-  unsigned int set = 0, members[] = {whole, shown, sub, old};
+  TVX_PART* part = nullptr;
+  Later(TVX::GetPart(id, part));
+  if (part != nullptr) {
+    Later(part->SetObjectLayerOverride(static_cast<int>(inMiddle), 1, &sub, 40));
+    Later(part->SetObjectLayerOverride(static_cast<int>(box.edges.at(0)), 1, &whole, 41));
+    Later(part->SetObjectBlankOverride(static_cast<int>(box.tag), 1, &shown, TVX_BLANKED));
+    Later(part->SetObjectBlankOverride(static_cast<int>(inMiddle), 1, &sub, TVX_SHOWN));
+  }
+
+  unsigned int set = 0, all = 0, members[] = {whole, shown, sub, old};
   double origin[] = {0, 0, 0};
   Later(TVX_ASSEM_CreateRefSet(Text("COMPONENTS"), origin, nullptr, members, 4, set));
+  Later(TVX_ASSEM_CreateRefSet(Text("ALL"), origin, nullptr, nullptr, 0, all));
+  if (part != nullptr) Later(part->ApplyType64Object(all));
 }
 
 // Drafting notes and labels; PMI notes, labels, datum symbols, balloons, frames and dimensions of
@@ -419,6 +493,9 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
                   .objectTag = box.edges.at(2)};
   }
   Later(TVX_PMI_CreateLabel(SampleText(), 2, leaders, origin, matrix, tag, annotation));
+  Later(pmi.AssociateObjects(tag, round.tag));
+  Later(pmi.AssociateObjects(tag, round.faces.at(1)));
+  Later(pmi.SetSuppressionStatus(tag, true));
 
   TVX_PmiDatumFeatureSymbol* symbol = nullptr;
   if (pmi.CreateDatumFeatureSymbolObject(symbol) == TVX_NO_ERROR) {
@@ -551,7 +628,7 @@ void FillAnnotations(TVX_PART& part, int version) {
   if (part.AskPmiInterface(pmi) == TVX_NO_ERROR) AddPmi(*pmi, matrix, box, round);
 }
 
-void FillDisplay() {
+void FillDisplay(unsigned int partId, const std::string& folder, bool inch) {
   unsigned int lines[3] = {}, group = 0, inner = 0, view = 0, matrix = 0, category = 0;
   Later(TVX_ObjSetCreateColor(TVX_TYPE_LINE, 0, 0, 7));
   Later(TVX_ObjSetCreateFont(TVX_TYPE_ARC, 0, 0, TVX_FONT_DASHED, TVX_WIDTH_2));
@@ -595,6 +672,25 @@ void FillDisplay() {
     Later(TVX_CreateDisplayCamera(camera, view, made));
   }
   Later(TVX_SetWorkView(view));
+  TVX_PART* part = nullptr;
+  Later(TVX::GetPart(partId, part));
+  if (part != nullptr) {
+    const double extents[] = {50, -50, 1, 2, 3, -40, 40, -30, 30}, sky[] = {0.5, 0.7, 1},
+                 ground[] = {0.3, 0.2, 0.1};
+    for (unsigned int kind = 0; kind <= 2; ++kind) {
+      unsigned int other = 0;
+      const std::string name = "RENDERED " + std::to_string(kind);
+      Later(TVX_CreateView({name.c_str(), matrix}, other));
+      Later(part->SetViewData(other, {kind, kind % 3, 2 - kind, kind + 1, {0.2, 0.4, 0.6}}));
+    }
+    Later(part->SetViewData(view, {0, 0, 1, 0, {-1, 0, 0}}));
+    Later(part->SetViewExtents(view, extents));
+    Later(part->SetBackgroundFlag(0, 1));
+    Later(part->SetBackgroundFlag(1, 0));
+    Later(part->SetColorTableBackground(sky));
+    Later(part->SetBackgroundColors(0, sky, ground));
+    Later(part->SetBackgroundColors(1, ground, sky));
+  }
 
   TVX_ColorPalette_2 palette{};
   for (int i = 0; i < 216; ++i) {
@@ -602,7 +698,49 @@ void FillDisplay() {
     palette.colors[i] = {red / 5.0, green / 5.0, blue / 5.0, nullptr};
   }
   palette.colors[3].name = Text("Signal");
-  Later(TVX_SetColorPalette(palette));
+  if (!inch) {
+    Later(TVX_SetColorPalette(palette));
+    return;
+  }
+  // In inch parts, from a palette file and in whole numbers.
+  std::string file = folder + "/colors.cdf";
+  std::ofstream(NativePath(file), std::ios::binary)
+      << "PALETTE\nCOLORS\n"
+      << std::string(32, ' ') << "0.1 0.2 0.3\n"
+      << std::string("Sea") + std::string(29, ' ') << "0 0.4 0.8\nshort\n"
+      << std::string("Sand") + std::string(28, ' ') << "+0.9 0.8 x\n";
+  TVX_ColorPalette_2 loaded{};
+  Later(TVX_InitializeColorPalette(file.data(), loaded));
+  fs::remove(NativePath(file));
+  TVX_ColorPalette whole{};
+  for (int i = 0; i < 216; ++i) {
+    whole.colors[i] = {static_cast<int>(loaded.colors[i].red * 255),
+                       static_cast<int>(loaded.colors[i].green * 255),
+                       static_cast<int>(loaded.colors[i].blue * 255), loaded.colors[i].name};
+  }
+  Later(TVX_SetColorPalette(whole));
+  for (const auto& color : loaded.colors) TVX_DeleteMemory(color.name);
+}
+
+// Curves and datums of the forms that the component lacks, and a work coordinate system.
+void AddCurves() {
+  unsigned int matrix = 0, tag = 0, csys = 0;
+  Later(TVX_CreateMatrix({.xAxis = {0, 0, 1}, .yAxis = {1, 0, 0}}, &matrix));
+  Later(TVX_CreateParabola({{1, 2, 0}, 3, 0, -2, 4, 0.25, matrix}, &tag));
+  Later(TVX_CreateHyperbola({{0, 0, 0}, 4, 2, -1, 1.5, 0.5, matrix}, &tag));
+  Later(TVX_CreateConic({TVX_CONIC_ELLIPSE, {1, 1, 1}, 0, 3, 5, 2, 0.1, matrix}, &tag));
+  Later(TVX_CreateConic({TVX_CONIC_PARABOLA, {1, 1, 1}, -1, 2, 5, 0, 0.2, matrix}, &tag));
+  Later(TVX_CreateConic({TVX_CONIC_HYPERBOLA, {1, 1, 1}, -1, 1, 5, 3, 0.3, matrix}, &tag));
+  double knots[] = {0, 0, 0, 0.5, 1, 1, 1};
+  double poles[] = {0, 0, 0, 1, 10, 0, 0, 0.5, 10, 10, 0, 1, 20, 10, 5, 2};
+  Later(TVX_CreateBCurve(4, 3, knots, poles, &tag));
+  Later(TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {1, 2, 3}, {0, 1, 0}}, &tag));
+  Later(TVX_CreateDatumAxis({TVX_AXIS_TWO_POINTS, {1, 2, 3}, {4, 6, 3}}, &tag));
+  Later(TVX_CreateFixedDatumPlane_2(
+      {{0, 0, 5}, {0, 0, 2}, {{-5, 5, 5}, {5, 5, 5}, {-5, -5, 5}, {5, -5, 5}}}, &tag));
+  double origin[] = {10, 0, 0};
+  Later(TVX_CSYS_CreateCSys(origin, matrix, &csys));
+  Later(TVX_CSYS_SetWCS(csys));
 }
 
 // A part whose preview is `size` bytes long.
@@ -645,7 +783,7 @@ int WriteMore(const std::string& folder) {
           return 1;
         }
         const unsigned int solidsId = part->AskPartId();
-        const TestSolid box = FillSolids(*part, version, 1 + 2 * inch + bigEndian);
+        const TestSolid box = FillSolids(*part, folder, version, 1 + 2 * inch + bigEndian);
         std::string middle = stem + (inch ? "_middle_in.prt" : "_middle.prt");
         Later(TVX::CreatePartFile(middle.data(), version, units, part, true, bigEndian));
         const unsigned int middleId = part->AskPartId();
@@ -666,7 +804,8 @@ int WriteMore(const std::string& folder) {
           continue;
         }
         FillAnnotations(*part, version);
-        FillDisplay();
+        AddCurves();
+        FillDisplay(part->AskPartId(), folder, units == TVX_INCHES);
         Later(TVX_CloseFile(part->AskPartId()));
       }
       if (version < kNx1) continue;
