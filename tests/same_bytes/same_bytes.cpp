@@ -248,6 +248,7 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
   const TestSolid sphere = AddSolid(painted);
   Later(TVX_SetBodyDensity(box.tag, 7.85, TVX_GRAMS_PER_CUBIC_CENTIMETER));
   Later(TVX_ModlSuppressBody(sphere.tag));
+  Later(TVX_ObjSetTranslucency(cylinder.tag, 25));
   Later(TVX_ObjSetColor(box.faces.at(1), 5));
   unsigned int steel = 0;
   if (TVX_CreateMaterial({"Steel", "Metals", TVX_ISOTROPIC}, steel) == TVX_NO_ERROR) {
@@ -280,7 +281,15 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
   Later(TVX_SetJTBuffer(5, Text("JTjt!"), cylinder.tag, jt));
   Later(TVX_SetJTBuffer(3, Text("jt2"), 0, loose));
   int palette[] = {3, 4};
-  Later(TVX_SetShapeColor(loose, 2, palette));
+  double rgb[] = {1, 0, 0, 0, 0.5, 1};
+  Later(TVX_SetShapeColor(jt, 2, palette));
+  Later(TVX_SetShapeColor(loose, 2, rgb));
+  unsigned int onBox = 0, recoloured = 0;
+  Later(TVX_SetJTBuffer(2, Text("jt"), box.tag, onBox));
+  Later(TVX_SetShapeColor(onBox, 1, rgb));
+  Later(TVX_SetJTBuffer(2, Text("JT"), 0, recoloured));
+  Later(TVX_SetShapeColor(recoloured, 2, palette));
+  Later(TVX_ObjSetColor(recoloured, 8));
 
   unsigned int line = 0, point = 0, csys = 0, axis = 0, plane = 0, mesh = 0, matrix = 0;
   Later(TVX_CreateLine({{0, 0, 0}, {10, 0, 0}}, &line));
@@ -382,6 +391,10 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   unsigned int sub = AddComponent(id, middle, nullptr, "SUB", 160, false);
   const unsigned int gone = AddComponent(id, solids, nullptr, "GONE", 180, false);
   Later(TVX_ASSEM_SuppressComponent(gone));
+  Later(TVX_ObjSetColor(whole, 12));
+  Later(TVX_ObjSetLayer(shown, 60));
+  Later(TVX_ObjSetBlankStatus(old, 1));
+  Later(TVX_ObjSetTranslucency(sub, 30));
 
   double green[] = {0, 1, 0}, blue[] = {0, 0, 1};
   Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.tag), 1, &whole, green));
@@ -414,6 +427,14 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   Later(TVX_ASSEM_CreateRefSet(Text("COMPONENTS"), origin, nullptr, members, 4, set));
   Later(TVX_ASSEM_CreateRefSet(Text("ALL"), origin, nullptr, nullptr, 0, all));
   if (part != nullptr) Later(part->ApplyType64Object(all));
+}
+
+// Names an object, at a position of its own every other time.
+void Name(unsigned int tag) {
+  static int count = 0;
+  const double at[] = {1, 2, 3};
+  const std::string name = "N" + std::to_string(count % 100);
+  Later(TVX_ObjSetName(tag, name.c_str(), count++ % 2 == 0 ? at : nullptr));
 }
 
 // Drafting notes and labels; PMI notes, labels, datum symbols, balloons, frames and dimensions of
@@ -452,6 +473,88 @@ void AddLeaders(TVX_PmiDisplayInstance& display, int mode, unsigned int edge) {
   }
 }
 
+// A dimension of a type between two edges of the body, or of one edge when radial; a tolerance of
+// -1 is none.
+void AddDimension(TVX_PMI& pmi, unsigned int matrix, int type, int tolerance, double value,
+                  const TestSolid& body) {
+  const bool radial = type >= TVX_DIMENSION_RADIUS;
+  TVX_PmiDimension* dimension = nullptr;
+  if (pmi.CreateDimensionObject(type, dimension) != TVX_NO_ERROR) {
+    ++refusedLater;
+    return;
+  }
+  const double where[] = {14, 23, 0};
+  Later(dimension->SetValue(value));
+  Later(dimension->SetFirstObject(body.edges.at(0), nullptr));
+  if (!radial) {
+    Later(dimension->SetSecondObject(body.edges.at(body.edges.size() > 4 ? 4 : 1), nullptr));
+  }
+  Later(dimension->SetOrigin(where));
+  Later(dimension->SetMatrix(matrix));
+  Later(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, where));
+  Later(dimension->SetPrecision(TVX_DIMENSION_MAIN_TEXT, 1 + (tolerance + 1) % 4));
+  Later(dimension->AddAssociatedObject(body.tag));
+  if (tolerance == 0) {
+    const LineAttributes thin = {{0, 0.5, 0}, TVX_FONT_DASHED, TVX_WIDTH_1};
+    TVX_AnnotationTextPreferences* lettering = nullptr;
+    TVX_DimensionLineAndArrowParms* lines = nullptr;
+    if (dimension->AskLineArrowPreferences(lines) == TVX_NO_ERROR) {
+      for (const int side : {0, 1}) {
+        Later(lines->SetExtensionLineAttributes(side, &thin));
+        Later(lines->SetSecondLineAttributes(side, &thin));
+        Later(lines->SetDimensionLineAttributes(side, &thin));
+      }
+      Later(lines->SetArrowheadLength(4));
+      Later(lines->SetArrowheadAngle(25));
+      Later(lines->SetDotDiameter(1.5));
+    }
+    Later(dimension->SetTextParameter(TVX_DIMENSION_MAIN_TEXT, 12));
+    if (dimension->AskLetteringPreferences(TVX_DIMENSION_MAIN_TEXT, lettering) == TVX_NO_ERROR) {
+      Later(lettering->SetCharacterSize(3.5));
+    }
+  }
+  TVX_DimensionLineAndArrowParms* arrows = nullptr;
+  if (dimension->AskLineArrowPreferences(arrows) == TVX_NO_ERROR) {
+    for (const int side : {0, 1}) {
+      const double start[] = {side ? 15.0 : 10.0, 20, 0}, tip[] = {side * 25.0, 20, 0},
+                   foot[] = {side * 25.0, 0, 0};
+      if (type == TVX_DIMENSION_ANGULAR) {
+        const double arc[] = {14, 13, 0, 10, side ? 2.0 : 0.0, side ? 3.0 : 1.0};
+        Later(arrows->SetArcPoints(side, arc));
+      } else {
+        Later(arrows->SetDimensionLine(side, start, tip));
+      }
+      Later(arrows->SetSidePoint(side, tip));
+      if (!radial) Later(arrows->SetExtensionLine(side, foot, tip));
+      Later(arrows->SetArrowheadType(side, 1 + side + tolerance % 3));
+    }
+  }
+  if (radial) {
+    TVX_DimensionRadialPreferences* prefix = nullptr;
+    if (dimension->AskRadialPreferences(prefix) == TVX_NO_ERROR) {
+      Later(prefix->SetPrefixMode(tolerance % 3));
+      Later(prefix->SetDiameterPrefixStyle(tolerance % 4));
+      Later(prefix->SetRadiusPrefixStyle((tolerance + 2) % 4));
+      if (tolerance % 2 == 0) Later(prefix->SetPrefixText("R"));
+      Later(prefix->SetRadialValue(12.5));
+    }
+  }
+  if (tolerance >= 0) {
+    TVX_DimensionTolerancePreferences* limits = nullptr;
+    if (dimension->CreateTolerance(tolerance, limits) == TVX_NO_ERROR) {
+      Later(limits->SetUpperTolerance(0.1));
+      Later(limits->SetLowerTolerance(-0.05));
+      Later(dimension->SetTextPosition(TVX_DIMENSION_TOLERANCE_TEXT, where));
+    }
+  }
+  Later(dimension->Create());
+  unsigned int made = 0;
+  if (tolerance == 1 && dimension->AskAnnotationTag(made) == TVX_NO_ERROR) {
+    Later(TVX_ObjSetLayer(made, 50));
+    Later(TVX_ObjSetBlankStatus(made, 1));
+  }
+}
+
 void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestSolid& round) {
   const char* const lines[] = {"PMI", "\xE6\x97\xA5"};
   TVX_PmiNote* note = nullptr;
@@ -471,6 +574,29 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
       AddLeaders(*display, 1, box.edges.at(1));
     }
     Later(note->Create());
+    unsigned int made = 0;
+    if (note->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetColor(made, 6));
+      Later(TVX_ObjSetLayer(made, 51));
+    }
+  }
+  for (int type = TVX_CLOSED_ARROW; type <= TVX_FILLED_DATUM_TRIANGLE; ++type) {
+    TVX_PmiNote* typed = nullptr;
+    TVX_AnnotationLeader* leader = nullptr;
+    if (pmi.CreateNoteObject(typed) != TVX_NO_ERROR) {
+      ++refusedLater;
+      break;
+    }
+    Later(typed->SetText(1, lines));
+    TVX_PmiDisplayInstance* display = Place(*typed, type, matrix);
+    if (display != nullptr && display->CreateLeader(leader) == TVX_NO_ERROR) {
+      const double start[] = {type * 1.0, 20, 0}, end[] = {type * 1.0, 0, 0};
+      Later(leader->SetLeaderType(type));
+      Later(leader->SetStubDirection(type % 4 + 1));
+      Later(leader->SetStartPoint(start));
+      Later(leader->SetEndPoint(end));
+    }
+    Later(typed->Create());
   }
   unsigned int tag = 0, annotation = 0;
   double origin[] = {5, 5, 0};
@@ -504,6 +630,8 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
       AddLeaders(*display, 3, box.edges.at(3));
     }
     Later(symbol->Create());
+    unsigned int made = 0;
+    if (symbol->AskTag(made) == TVX_NO_ERROR) Later(TVX_ObjSetColor(made, 7));
   }
   for (int type = TVX_BALLOON_CIRCLE; type <= TVX_BALLOON_NO_SYMBOL; ++type) {
     TVX_PmiBalloon* balloon = nullptr;
@@ -540,6 +668,17 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
         Later(modifiers->SetProjectedZone(characteristic == 4));
         if (characteristic == 4) Later(modifiers->SetProjectedZoneText("10"));
       }
+      Later(row->SetUnitBasis(true));
+      Later(row->SetUnitBasisType(1));
+      Later(row->SetUnitBasisValue1("25"));
+      Later(row->SetUnitBasisValue2("10"));
+      if (modifiers != nullptr && characteristic % 4 == 1) {
+        Later(modifiers->SetUnequallyDisposed(true));
+        Later(modifiers->SetUnequallyDisposedText("0.02"));
+        Later(modifiers->SetCommonZone(true));
+        Later(modifiers->SetMaximum(true));
+        Later(modifiers->SetMaximumText("0.3"));
+      }
       TVX_AnnotationDatumReference* cells[3] = {};
       Later(row->AskPrimaryDatumReference(cells[0]));
       if (characteristic % 2 == 0) Later(row->AskSecondaryDatumReference(cells[1]));
@@ -550,65 +689,30 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
         Later(cells[j]->SetLabelCount(1 + j % 2));
         Later(cells[j]->SetLabelText(0, labels[j]));
         Later(cells[j]->SetMaterialCondition(0, j + 1));
+        Later(cells[j]->SetFreeState(0, j == 1));
+        Later(cells[j]->SetProjected(0, j == 2));
       }
     }
     if (TVX_PmiDisplayInstance* display = Place(*frame, 60, matrix)) {
       if (characteristic % 3 != 1) AddLeaders(*display, characteristic % 5, round.edges.at(0));
     }
     Later(frame->Create());
+    unsigned int made = 0;
+    if (characteristic == 2 && frame->AskTag(made) == TVX_NO_ERROR) {
+      double blue[] = {0, 0, 1};
+      Later(TVX_ObjSetColor(made, blue));
+      Later(TVX_ObjSetBlankStatus(made, 1));
+    }
   }
 
   for (int type = TVX_DIMENSION_PARALLEL; type <= TVX_DIMENSION_DIAMETER; ++type) {
+    const TestSolid& body = type >= TVX_DIMENSION_RADIUS ? round : box;
     for (int tolerance = -1; tolerance <= TVX_DIMENSION_LOWER_LIMIT_FIRST; ++tolerance) {
-      const bool radial = type >= TVX_DIMENSION_RADIUS;
-      const TestSolid& body = radial ? round : box;
-      TVX_PmiDimension* dimension = nullptr;
-      if (pmi.CreateDimensionObject(type, dimension) != TVX_NO_ERROR) {
-        ++refusedLater;
-        continue;
-      }
-      const double where[] = {14, 23, 0};
-      Later(dimension->SetValue(type == TVX_DIMENSION_ANGULAR ? 90 : 25));
-      Later(dimension->SetFirstObject(body.edges.at(0), nullptr));
-      if (!radial) Later(dimension->SetSecondObject(body.edges.at(4), nullptr));
-      Later(dimension->SetOrigin(where));
-      Later(dimension->SetMatrix(matrix));
-      Later(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, where));
-      Later(dimension->SetPrecision(TVX_DIMENSION_MAIN_TEXT, 1 + (tolerance + 1) % 4));
-      TVX_DimensionLineAndArrowParms* arrows = nullptr;
-      if (dimension->AskLineArrowPreferences(arrows) == TVX_NO_ERROR) {
-        for (const int side : {0, 1}) {
-          const double start[] = {side ? 15.0 : 10.0, 20, 0}, tip[] = {side * 25.0, 20, 0},
-                       foot[] = {side * 25.0, 0, 0};
-          if (type == TVX_DIMENSION_ANGULAR) {
-            const double arc[] = {14, 13, 0, 10, side ? 2.0 : 0.0, side ? 3.0 : 1.0};
-            Later(arrows->SetArcPoints(side, arc));
-          } else {
-            Later(arrows->SetDimensionLine(side, start, tip));
-          }
-          Later(arrows->SetSidePoint(side, tip));
-          if (!radial) Later(arrows->SetExtensionLine(side, foot, tip));
-          Later(arrows->SetArrowheadType(side, 1 + side + tolerance % 3));
-        }
-      }
-      if (radial) {
-        TVX_DimensionRadialPreferences* prefix = nullptr;
-        if (dimension->AskRadialPreferences(prefix) == TVX_NO_ERROR) {
-          Later(prefix->SetPrefixMode(tolerance % 3));
-          Later(prefix->SetPrefixText("R"));
-        }
-      }
-      if (tolerance >= 0) {
-        TVX_DimensionTolerancePreferences* limits = nullptr;
-        if (dimension->CreateTolerance(tolerance, limits) == TVX_NO_ERROR) {
-          Later(limits->SetUpperTolerance(0.1));
-          Later(limits->SetLowerTolerance(-0.05));
-          Later(dimension->SetTextPosition(TVX_DIMENSION_TOLERANCE_TEXT, where));
-        }
-      }
-      Later(dimension->Create());
+      AddDimension(pmi, matrix, type, tolerance, type == TVX_DIMENSION_ANGULAR ? 90 : 25, body);
     }
   }
+  AddDimension(pmi, matrix, TVX_DIMENSION_ANGULAR, 0, 270, box);
+  AddDimension(pmi, matrix, TVX_DIMENSION_PARALLEL, 0, 40, round);  // from a circular edge
 }
 
 void FillAnnotations(TVX_PART& part, int version) {
@@ -618,8 +722,15 @@ void FillAnnotations(TVX_PART& part, int version) {
   double origin[] = {30, 40, 0};
   TVX_ANNOTATION_LeaderParms leader = SampleLeader();
   TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
-  Later(TVX_ANNOTATION_CreateNote(SampleText(), origin, matrix, &tag));
+  for (int alignment = TVX_ALIGN_TOP_LEFT; alignment <= TVX_ALIGN_BOTTOM_RIGHT; ++alignment) {
+    TVX_ANNOTATION_TextParms text = SampleText();
+    text.alignment = alignment;
+    Later(TVX_ANNOTATION_CreateNote(text, origin, matrix, &tag));
+    Name(tag);
+  }
   Later(TVX_ANNOTATION_CreateNote(SampleText(), origin, &tag));
+  Later(TVX_ObjSetColor(tag, 11));
+  Later(TVX_ObjSetBlankStatus(tag, 1));
   Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, origin, matrix, &tag));
   Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, origin, &tag));
   if (version < kNx5) return;
@@ -722,24 +833,46 @@ void FillDisplay(unsigned int partId, const std::string& folder, bool inch) {
   for (const auto& color : loaded.colors) TVX_DeleteMemory(color.name);
 }
 
-// Curves and datums of the forms that the component lacks, and a work coordinate system.
+// Curves and datums of the forms that the component lacks, and a work coordinate system, each
+// named.
 void AddCurves() {
   unsigned int matrix = 0, tag = 0, csys = 0;
   Later(TVX_CreateMatrix({.xAxis = {0, 0, 1}, .yAxis = {1, 0, 0}}, &matrix));
   Later(TVX_CreateParabola({{1, 2, 0}, 3, 0, -2, 4, 0.25, matrix}, &tag));
+  Name(tag);
   Later(TVX_CreateHyperbola({{0, 0, 0}, 4, 2, -1, 1.5, 0.5, matrix}, &tag));
+  Name(tag);
   Later(TVX_CreateConic({TVX_CONIC_ELLIPSE, {1, 1, 1}, 0, 3, 5, 2, 0.1, matrix}, &tag));
+  Name(tag);
   Later(TVX_CreateConic({TVX_CONIC_PARABOLA, {1, 1, 1}, -1, 2, 5, 0, 0.2, matrix}, &tag));
+  Name(tag);
   Later(TVX_CreateConic({TVX_CONIC_HYPERBOLA, {1, 1, 1}, -1, 1, 5, 3, 0.3, matrix}, &tag));
+  Name(tag);
   double knots[] = {0, 0, 0, 0.5, 1, 1, 1};
   double poles[] = {0, 0, 0, 1, 10, 0, 0, 0.5, 10, 10, 0, 1, 20, 10, 5, 2};
   Later(TVX_CreateBCurve(4, 3, knots, poles, &tag));
+  Name(tag);
   Later(TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {1, 2, 3}, {0, 1, 0}}, &tag));
+  Name(tag);
   Later(TVX_CreateDatumAxis({TVX_AXIS_TWO_POINTS, {1, 2, 3}, {4, 6, 3}}, &tag));
+  Name(tag);
   Later(TVX_CreateFixedDatumPlane_2(
       {{0, 0, 5}, {0, 0, 2}, {{-5, 5, 5}, {5, 5, 5}, {-5, -5, 5}, {5, -5, 5}}}, &tag));
+  Name(tag);
   double origin[] = {10, 0, 0};
   Later(TVX_CSYS_CreateCSys(origin, matrix, &csys));
+  for (const TVX_Point point : {TVX_Point{1, 1, 1}}) {
+    Later(TVX_CreatePoint(point, &tag));
+    Name(tag);
+  }
+  Later(
+      TVX_CreateArc({.center = {0, 0, 0}, .radius = 4, .endAngle = 2, .matrixTag = matrix}, &tag));
+  Name(tag);
+  Later(TVX_CreateLine({{0, 0, 0}, {3, 4, 0}}, &tag));
+  Name(tag);
+  Later(TVX_CreateFixedDatumPlane({.point = {0, 0, 0}, .normal = {1, 0, 0}}, &tag));
+  Name(tag);
+  Name(csys);
   Later(TVX_CSYS_SetWCS(csys));
 }
 
