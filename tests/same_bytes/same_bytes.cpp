@@ -172,13 +172,22 @@ void FillComponent(TVX_PART& part) {
   AddNote(part, line);
 }
 
-// The second set of parts, written after the first so that the first keeps its bytes: bodies of
-// the stand-in kernel with GD&T on them, in both units; a mesh whose points collide in a hash;
-// an assembly with each kind of component and reference set; and streams whose lengths lie on
-// both sides of the edges of the compound file's sectors.
+// The second set of parts, written after the first so that the first keeps its bytes. Of each
+// version code in both byte orders and both units: bodies of the stand-in kernel with materials,
+// JT data, reference sets and GD&T on them; assemblies with each kind of component and override;
+// drafting and PMI annotations, curves, attributes and the display's settings. Then a mesh whose
+// points collide in a hash, and previews whose streams end on both sides of a sector's edge.
 int refusedLater = 0;
 
 void Later(TVX_ERROR error) { refusedLater += error != TVX_NO_ERROR; }
+
+// Names an object, at a position of its own every other time.
+void Name(unsigned int tag) {
+  static int count = 0;
+  const double at[] = {1, 2, 3};
+  const std::string name = "N" + std::to_string(count % 100);
+  Later(TVX_ObjSetName(tag, name.c_str(), count++ % 2 == 0 ? at : nullptr));
+}
 
 // A tolerance of each type, a fit, directed dimensions, a datum and a frame of each
 // characteristic, each shown; the frames also by a leader of each terminator.
@@ -187,6 +196,7 @@ void AddGdt(GdtBody& body) {
   body.Show(body.Fit());
   body.Show(body.Fit(nullptr));
   Later(body.NewDrawing().Show(body.Directed(TVX_GDT_ANGULAR, 30)));
+  Later(body.NewDrawing().Show(body.Directed(TVX_GDT_ANGULAR, 200)));
   Later(body.NewDrawing().Show(body.Directed(TVX_GDT_LINEAR)));
   const unsigned int datum = body.Datum("A");
   body.Show(datum);
@@ -198,6 +208,8 @@ void AddGdt(GdtBody& body) {
     leader.arrow.arrowType = arrowType++ % 8;
     leader.parms.explicitStub = characteristic % 3 == 0 ? 1 : 0;
     leader.parms.stubLength = 4;
+    double along[] = {0.25, 0.75};
+    if (characteristic % 4 == 1) leader.parms.attachParameters = along;
     leader.parms.stubDirection = characteristic % 2 == 0 ? TVX_STUB_DOWN : TVX_STUB_UP;
     Later(leader.Show(frame));
   }
@@ -282,7 +294,14 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
   Later(TVX_SetJTBuffer(3, Text("jt2"), 0, loose));
   int palette[] = {3, 4};
   double rgb[] = {1, 0, 0, 0, 0.5, 1};
-  Later(TVX_SetShapeColor(jt, 2, palette));
+  const std::string image = folder + "/small.jpg";
+  std::ofstream(NativePath(image), std::ios::binary) << "\xFF\xD8 small preview";
+  std::string imageName = image;
+  Later(TVX_CreatePreview(imageName.data()));  // after the JT data from NX 5
+  fs::remove(NativePath(image));
+  unsigned int plain = 0;
+  Later(TVX_SetJTBuffer(4, Text("JT 3"), 0, plain));
+  Later(TVX_ObjSetTranslucency(plain, 20));
   Later(TVX_SetShapeColor(loose, 2, rgb));
   unsigned int onBox = 0, recoloured = 0;
   Later(TVX_SetJTBuffer(2, Text("jt"), box.tag, onBox));
@@ -304,6 +323,10 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
   TVX_Facet facet = {3, corners, nullptr};
   TVX_Facet_Parameters parameters = {3};
   Later(TVX_CreateFacetedModel(parameters, &mesh, 3, points, 1, &facet, 0, nullptr));
+  Later(TVX_ObjSetTranslucency(mesh, 10));
+  Name(mesh);
+  Name(jt);
+  Name(box.tag);
   TVX_FacetColourRecord colors[3] = {};
   colors[0] = {0, TVX_FACET_MESH_COLOR, {}};
   colors[0].colorIndex = 6;
@@ -427,14 +450,6 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   Later(TVX_ASSEM_CreateRefSet(Text("COMPONENTS"), origin, nullptr, members, 4, set));
   Later(TVX_ASSEM_CreateRefSet(Text("ALL"), origin, nullptr, nullptr, 0, all));
   if (part != nullptr) Later(part->ApplyType64Object(all));
-}
-
-// Names an object, at a position of its own every other time.
-void Name(unsigned int tag) {
-  static int count = 0;
-  const double at[] = {1, 2, 3};
-  const std::string name = "N" + std::to_string(count % 100);
-  Later(TVX_ObjSetName(tag, name.c_str(), count++ % 2 == 0 ? at : nullptr));
 }
 
 // Drafting notes and labels; PMI notes, labels, datum symbols, balloons, frames and dimensions of
@@ -833,6 +848,33 @@ void FillDisplay(unsigned int partId, const std::string& folder, bool inch) {
   for (const auto& color : loaded.colors) TVX_DeleteMemory(color.name);
 }
 
+// An attribute of each type on the object and on the part; before NX 8 a part takes strings only.
+void AddAttributes(unsigned int partId, unsigned int tag) {
+  std::vector<TVX_Attr> values(7);
+  values[0].type = TVX_ATTR_INTEGER;
+  values[0].integerValue = -7;
+  values[1].type = TVX_ATTR_REAL;
+  values[1].realValue = 12.5;
+  values[1].measure = TVX_MEASURE_LENGTH;
+  values[1].unit = TVX_LENGTH_CM;
+  values[2].type = TVX_ATTR_SAVE_TIME;
+  values[3].type = TVX_ATTR_NULL;
+  values[4].type = TVX_ATTR_STRING;
+  values[4].stringValue = "text";
+  values[4].secondString = "more";
+  values[5].type = TVX_ATTR_DATE_TIME;
+  const unsigned short when[] = {30, 15, 9, 24, 12, 2024};
+  std::copy(std::begin(when), std::end(when), values[5].dateTime);
+  values[6].type = TVX_ATTR_BOOLEAN;
+  values[6].booleanValue = true;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i].type != TVX_ATTR_REAL) values[i].measure = -1;
+    std::string title = "A" + std::to_string(i);
+    Later(TVX_Obj_AttrAssign(tag, title.data(), values[i]));
+    Later(TVX_Part_AttrAssign(partId, title.data(), values[i]));
+  }
+}
+
 // Curves and datums of the forms that the component lacks, and a work coordinate system, each
 // named.
 void AddCurves() {
@@ -916,6 +958,7 @@ int WriteMore(const std::string& folder) {
           return 1;
         }
         const unsigned int solidsId = part->AskPartId();
+        // Each of the four ways of filling the model set.
         const TestSolid box = FillSolids(*part, folder, version, 1 + 2 * inch + bigEndian);
         std::string middle = stem + (inch ? "_middle_in.prt" : "_middle.prt");
         Later(TVX::CreatePartFile(middle.data(), version, units, part, true, bigEndian));
@@ -938,6 +981,9 @@ int WriteMore(const std::string& folder) {
         }
         FillAnnotations(*part, version);
         AddCurves();
+        unsigned int point = 0;
+        Later(TVX_CreatePoint({7, 8, 9}, &point));
+        AddAttributes(part->AskPartId(), point);
         FillDisplay(part->AskPartId(), folder, units == TVX_INCHES);
         Later(TVX_CloseFile(part->AskPartId()));
       }
@@ -953,9 +999,18 @@ int WriteMore(const std::string& folder) {
       }
     }
   }
-  for (const size_t size : {63, 64, 65, 4095, 4096, 4097}) {
-    if (Skipped(kNx1)) break;
-    WritePreviewPart(folder, "19_preview_" + std::to_string(size) + ".prt", kNx1, size);
+  // Streams on both sides of the edge of a small sector and of the cut below which a stream goes
+  // into the mini stream; at the other codes, one that fills its sectors, and from NX 12 one in the
+  // single-file container.
+  for (const int version : {kNx1, kNx3, kNx5, kNx7, kNx8, kNx10, kNx12}) {
+    if (Skipped(version)) continue;
+    // The last needs more sectors of the allocation table than the header lists.
+    for (const size_t size : {63, 64, 65, 4095, 4096, 4097, 7'200'000}) {
+      if (version != kNx1 && size != 64) continue;
+      const std::string name =
+          std::to_string(version) + "_preview_" + std::to_string(size) + ".prt";
+      WritePreviewPart(folder, name, version, size);
+    }
   }
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
