@@ -249,9 +249,15 @@ void AddMaterials(unsigned int body) {
   }
 }
 
+// What an assembly overrides in the part with bodies.
+struct Overridden {
+  TestSolid box;
+  std::vector<unsigned int> others;  // conics, a JT body, a line, a mesh and a coordinate system
+};
+
 // Bodies of each kind, with a density, a material, a suppressed one and JT data, curves, a mesh
 // and reference sets of every member; from NX 5 to NX 12 GD&T on a sheet.
-TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int fillMode) {
+Overridden FillSolids(TVX_PART& part, const std::string& folder, int version, int fillMode) {
   TestSolid box = AddSolid(Box());
   const TestSolid cylinder = AddSolid(Cylinder());
   Shape painted = Sphere();
@@ -316,6 +322,10 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
   Later(TVX_CreateMatrix({.xAxis = {0, 1, 0}, .yAxis = {0, 0, 1}}, &matrix));
   double origin[] = {1, 2, 3};
   Later(TVX_CSYS_CreateCSys(origin, matrix, &csys));
+  unsigned int ellipse = 0, parabola = 0, hyperbola = 0;
+  Later(TVX_CreateEllipse({{0, 0, 0}, 6, 3, 0, 1, 0, matrix}, &ellipse));
+  Later(TVX_CreateParabola({{0, 0, 0}, 2, 0, -1, 1, 0, matrix}, &parabola));
+  Later(TVX_CreateHyperbola({{0, 0, 0}, 5, 3, -1, 1, 0, matrix}, &hyperbola));
   Later(TVX_CreateFixedDatumAxis(TVX_AXIS_X, &axis));
   Later(TVX_CreateFixedDatumPlane({.point = {0, 0, 0}, .normal = {0, 0, 1}}, &plane));
   double points[][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -358,7 +368,7 @@ TestSolid FillSolids(TVX_PART& part, const std::string& folder, int version, int
                             {1, &round.faces[2], "Round top", nullptr, 4, 5, 6}, &frame));
     Later(Leader(round.edges.at(1)).Show(frame));
   }
-  return box;
+  return {box, {ellipse, parabola, hyperbola, loose, line, mesh, csys}};
 }
 
 // Points whose 32-bit hashes are equal, which stay two points.
@@ -397,7 +407,8 @@ unsigned int AddComponent(unsigned int parent, const std::string& path, const ch
 // component; a set of components.
 void FillAssembly(unsigned int id, const std::string& solids, const std::string& component,
                   const std::string& oldAssembly, const std::string& middle, unsigned int inMiddle,
-                  const TestSolid& box) {
+                  const Overridden& overridden) {
+  const TestSolid& box = overridden.box;
   unsigned int whole = AddComponent(id, solids, nullptr, "WHOLE", 0, false);
   AddComponent(id, solids, "Empty", nullptr, 20, false);
   unsigned int shown = AddComponent(id, solids, "MODEL PARTS", "SHOWN", 40, false);
@@ -424,6 +435,9 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.faces.at(2)), 1, &shown, blue));
   unsigned int path[] = {inMiddle, sub};
   Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(box.tag), 2, path, green));
+  for (const unsigned int other : overridden.others) {
+    Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(other), 1, &whole, blue));
+  }
   TVX_Attr weight{};
   weight.type = TVX_ATTR_REAL;
   weight.realValue = 2.5;
@@ -441,6 +455,9 @@ void FillAssembly(unsigned int id, const std::string& solids, const std::string&
   if (part != nullptr) {
     Later(part->SetObjectLayerOverride(static_cast<int>(inMiddle), 1, &sub, 40));
     Later(part->SetObjectLayerOverride(static_cast<int>(box.edges.at(0)), 1, &whole, 41));
+    for (const unsigned int other : overridden.others) {
+      Later(part->SetObjectLayerOverride(static_cast<int>(other), 1, &shown, 42));
+    }
     Later(part->SetObjectBlankOverride(static_cast<int>(box.tag), 1, &shown, TVX_BLANKED));
     Later(part->SetObjectBlankOverride(static_cast<int>(inMiddle), 1, &sub, TVX_SHOWN));
   }
@@ -484,7 +501,15 @@ void AddLeaders(TVX_PmiDisplayInstance& display, int mode, unsigned int edge) {
     Later(leader->SetStartPoint(start));
     Later(leader->SetEndPoint(end));
     Later(leader->SetVertices(1, bend));
-    if (mode >= 3) Later(leader->AttachToObject(edge, nullptr));
+    const double along[] = {0.5};
+    if (mode >= 3) Later(leader->AttachToObject(edge, i == 0 ? along : nullptr));
+    if (mode == TVX_LEADER_DATUM_ON_PLAIN) {
+      const double third[] = {12, 18, 0}, fourth[] = {14, 16, 0};
+      Later(leader->SetThirdPoint(third));
+      Later(leader->SetFourthPoint(fourth));
+    } else {
+      Later(leader->SetSecondIntegerOption(5));
+    }
   }
 }
 
@@ -552,6 +577,9 @@ void AddDimension(TVX_PMI& pmi, unsigned int matrix, int type, int tolerance, do
       Later(prefix->SetRadiusPrefixStyle((tolerance + 2) % 4));
       if (tolerance % 2 == 0) Later(prefix->SetPrefixText("R"));
       Later(prefix->SetRadialValue(12.5));
+      const double prefixAt[] = {10, 23, 0};
+      Later(dimension->SetTextPosition(TVX_DIMENSION_RADIAL_TEXT, prefixAt));
+      Later(dimension->SetTextParameter(TVX_DIMENSION_RADIAL_TEXT, 4));
     }
   }
   if (tolerance >= 0) {
@@ -565,6 +593,7 @@ void AddDimension(TVX_PMI& pmi, unsigned int matrix, int type, int tolerance, do
   Later(dimension->Create());
   unsigned int made = 0;
   if (tolerance == 1 && dimension->AskAnnotationTag(made) == TVX_NO_ERROR) {
+    Name(made);
     Later(TVX_ObjSetLayer(made, 50));
     Later(TVX_ObjSetBlankStatus(made, 1));
   }
@@ -586,11 +615,29 @@ void AddPmi(TVX_PMI& pmi, unsigned int matrix, const TestSolid& box, const TestS
         Later(lettering->SetTextAngle(0.5));
       }
       Later(display->SetTextWidth(30));
+      const double textAt[] = {2, 22, 0};
+      const TVX_AnnotationLineAttributes dashed = {{0.5, 0, 0.5}, TVX_FONT_DASHED, TVX_WIDTH_2};
+      Later(display->SetTextOrigin(textAt));
+      Later(display->SetLineAttributes(&dashed));
+      Later(display->SetNoteOption(3));
+      if (lettering != nullptr) Later(lettering->SetFrameHeightFactor(1.5));
+      TVX_AnnotationLineArrowPreferences* lineArrow = nullptr;
+      if (display->AskLineArrowPreferences(lineArrow) == TVX_NO_ERROR) {
+        Later(lineArrow->SetFirstLineAttributes(&dashed));
+        Later(lineArrow->SetSecondLineAttributes(&dashed));
+        Later(lineArrow->SetArrowheadLength(3));
+        Later(lineArrow->SetArrowheadAngle(20));
+        Later(lineArrow->SetDotDiameter(1));
+        Later(lineArrow->SetSecondLength(4));
+        Later(lineArrow->SetStubGap(0.5));
+        Later(lineArrow->SetNoteValue2(0.2));
+      }
       AddLeaders(*display, 1, box.edges.at(1));
     }
     Later(note->Create());
     unsigned int made = 0;
     if (note->AskTag(made) == TVX_NO_ERROR) {
+      Name(made);
       Later(TVX_ObjSetColor(made, 6));
       Later(TVX_ObjSetLayer(made, 51));
     }
@@ -959,14 +1006,14 @@ int WriteMore(const std::string& folder) {
         }
         const unsigned int solidsId = part->AskPartId();
         // Each of the four ways of filling the model set.
-        const TestSolid box = FillSolids(*part, folder, version, 1 + 2 * inch + bigEndian);
+        const Overridden overridden = FillSolids(*part, folder, version, 1 + 2 * inch + bigEndian);
         std::string middle = stem + (inch ? "_middle_in.prt" : "_middle.prt");
         Later(TVX::CreatePartFile(middle.data(), version, units, part, true, bigEndian));
         const unsigned int middleId = part->AskPartId();
         const unsigned int inMiddle = AddComponent(middleId, solids, "MODEL PARTS", "IN", 0, false);
         Later(TVX::CreatePartFile(top.data(), version, units, part, true, bigEndian));
         FillAssembly(part->AskPartId(), solids, stem + "_w\xC3\xA4l.prt", stem + "_asm.prt", middle,
-                     inMiddle, box);
+                     inMiddle, overridden);
         Later(TVX_CloseFile(part->AskPartId()));
         Later(TVX_CloseFile(middleId));
         Later(TVX_CloseFile(solidsId));
