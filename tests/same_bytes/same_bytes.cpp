@@ -821,8 +821,11 @@ void FillDisplay(unsigned int partId, const std::string& folder, bool inch) {
   TVX_LayerCategoryInfo info = {"Lines", {}, "Lines of the outline"};
   info.layers[29] = info.layers[30] = true;
   Later(TVX_LayerCreateCategory(info, &category));
+  // A font that the part has already, and two new ones: a system font from NX 8, a plain one.
   int font = 0;
   Later(TVX_AddFont(Text("blockfont"), 1, font));
+  Later(TVX_AddFont(Text("Consolas"), 1, font));
+  Later(TVX_AddFont(Text("leroy"), 0, font));
   Later(TVX_GridSetOptions(1, 2, 1));
   Later(TVX_SetAngleTolerance(0.01));
   Later(TVX_SetDistanceTolerance(0.002));
