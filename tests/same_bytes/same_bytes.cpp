@@ -3,7 +3,8 @@
 //   same_bytes write FOLDER     a component and an assembly of every version code in both byte
 //                               orders, with the clock, randomness and host name held still, and
 //                               then the second set of parts that WriteMore describes
-//   same_bytes write FOLDER N   the same, of version code N only
+//   same_bytes write FOLDER N   the parts of version code N only, for a coverage run by code;
+//                               the held-still state then starts elsewhere, so the bytes differ
 //   same_bytes compare A B      the files of two such folders, byte for byte, where the path of
 //                               each folder counts as the same text
 //   same_bytes check FILE       writes the parts into a temporary folder and compares a digest of
