@@ -93,8 +93,7 @@ TEST(File, ARenameToAFreeNameLeavesAFileThatTookTheNameMeanwhile) {
 }
 
 #ifndef _WIN32
-// A flush to the disk asks the system for it, which a pipe refuses, though the C library's buffer
-// reaches it.
+// A flush to the disk asks the system for it, which a pipe refuses.
 TEST(File, AFlushToTheDiskAsksTheSystem) {
   std::array<int, 2> ends = {};
   ASSERT_EQ(pipe(ends.data()), 0);
@@ -206,20 +205,27 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
 // there is none, or it cannot be read, as long as Linux gives by default.
 TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
   const ScratchFolder folder;
-  struct Setting {
+  struct Setting : os::Steps {
+    std::optional<os::NativePath> path;
+    std::optional<os::NativePath> LeaseBreakSetting() override { return path; }
+  } steps;
+  struct Case {
     const char* holds;  // null for no file
     int seconds;
   };
   for (const auto& [holds, seconds] :
-       {Setting{"60\n", 60}, Setting{"0\n", 0}, Setting{"7", 7}, Setting{"", 45},
-        Setting{"-1\n", 45}, Setting{"soon\n", 45}, Setting{nullptr, 45}}) {
+       {Case{"60\n", 60}, Case{"0\n", 0}, Case{"7", 7}, Case{" 12\n", 12}, Case{"", 45},
+        Case{"-1\n", 45}, Case{"soon\n", 45}, Case{"99999999999\n", 24 * 60 * 60},
+        Case{nullptr, 45}}) {
     SCOPED_TRACE(holds != nullptr ? holds : "no file");
     const std::string setting = folder.PathOf("lease-break-time");
     std::filesystem::remove(setting);
     if (holds != nullptr) std::ofstream(setting) << holds;
-    EXPECT_EQ(os::LeaseBreakTime(setting), std::chrono::seconds(seconds));
+    steps.path = std::filesystem::path(setting).native();
+    EXPECT_EQ(os::LeaseBreakTime(steps), std::chrono::seconds(seconds));
   }
-  EXPECT_EQ(os::LeaseBreakTime(std::nullopt), std::chrono::seconds(45));
+  steps.path = std::nullopt;
+  EXPECT_EQ(os::LeaseBreakTime(steps), std::chrono::seconds(45));
 #ifdef __linux__
   EXPECT_EQ(os::LeaseBreakSetting(), "/proc/sys/fs/lease-break-time");
 #endif
