@@ -125,6 +125,23 @@ TEST(File, RemembersThatAReadFailed) {
   EXPECT_TRUE(in.ReadFailed()) << "for good";
 }
 
+// Another program may move a file away and remove it while it is read, on every system, and what
+// is read is still the file's.
+TEST(File, AFileReadMayBeMovedAndRemovedMeanwhile) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  std::ofstream(path, std::ios::binary) << "0123456789";
+  InputFile in(path);
+  ASSERT_TRUE(in.IsOpen());
+  std::error_code error;
+  std::filesystem::rename(path, folder.PathOf("b.prt"), error);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_TRUE(std::filesystem::remove(folder.PathOf("b.prt"), error)) << error.message();
+  std::array<uint8_t, 4> bytes{};
+  EXPECT_TRUE(in.ReadAt(6, bytes));
+  EXPECT_THAT(bytes, testing::ElementsAre('6', '7', '8', '9'));
+}
+
 // A file is settled once both its times lie more than 2 seconds back: its time of writing, which
 // a program may put back, and its change time, which moves on with every change.
 TEST(File, TakesAFileForSettledOnceBothItsTimesLieBack) {
