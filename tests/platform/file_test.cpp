@@ -175,6 +175,22 @@ TEST(File, HoldsOnlyTheFileThatTheNameStillLeadsTo) {
 }
 #endif
 
+// A folder is no file to write, on every system.
+TEST(File, DescribesNoFolder) {
+  const ScratchFolder folder;
+  const os::NativePath native = std::filesystem::path(folder.path()).native();
+#ifdef _WIN32
+  os::File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+#else
+  os::File opened(open(native.c_str(), O_RDONLY | O_DIRECTORY));
+#endif
+  ASSERT_TRUE(opened.IsOpen());
+  os::Examined examined;
+  EXPECT_TRUE(os::Describe(opened.native(), examined).Is(os::Failure::kNotSupported));
+}
+
 // A file is settled once both its times lie more than 2 seconds back: its time of writing, which
 // a program may put back, and its change time, which moves on with every change.
 TEST(File, TakesAFileForSettledOnceBothItsTimesLieBack) {
