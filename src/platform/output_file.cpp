@@ -147,7 +147,7 @@ class ExaminedFile {
   // As a writer opens it, so that a file which may not be written is not, and waiting for another
   // program that holds it under a lease.
   os::Status Open(const os::NativePath& path) {
-    return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
+    return os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.OpenToWrite(path, file_); });
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
   os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
@@ -452,8 +452,9 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 // it be written, as a reader may on Windows, is waited for as the replacing waits.
 bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
   return examined_ != nullptr && os::RetryWhileHeld([&] {
-                                   return os::TakeWaitingForLeaseOrLock(
-                                       [&] { return steps_.OpenToWrite(target_.native(), file); });
+                                   return os::TakeWaitingForLeaseOrLock(steps_, [&] {
+                                     return steps_.OpenToWrite(target_.native(), file);
+                                   });
                                  }).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
          now.identity == examined_->identity();
@@ -548,7 +549,8 @@ bool OutputFile::BeginWritingOver() {
 // lock is held until the file written over is closed, and another save's is waited for as a lease
 // is. A file system that keeps no such lock goes on without.
 bool OutputFile::WriteOverAlone(std::FILE* file) const {
-  const os::Status locked = os::TakeWaitingForLeaseOrLock([&] { return steps_.Lock(file); });
+  const os::Status locked =
+      os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.Lock(file); });
   return locked.ok() || locked.Is(os::Failure::kNotSupported);
 }
 
@@ -688,7 +690,9 @@ OutputFile::Ending OutputFile::Rename() {
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
   // The new file is on the disk, so a close that fails loses nothing.
-  if (!steps_.Duplicate(new_->stream(), forFlush).ok()) new_->CloseStream();
+  if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
+    new_->CloseStream();
+  }
 
   // Nor is a file that another program made where there was none meanwhile.
   if (!NamesTheExaminedOrNothing()) return Ending::kKeptTheNewPart;
