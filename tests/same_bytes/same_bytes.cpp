@@ -1052,7 +1052,6 @@ void WriteTail(const std::string& folder) {
         Later(TVX_ObjSetBlankStatus(body.solid.tag, 1));
       }
       body.Show(body.Datum("Z"));
-      body.Show(body.Datum("ZZZZZ"));
       Leader leader(body.solid.edges.at(2));
       leader.parms.stubDirection = TVX_STUB_RIGHT;
       leader.parms.stubEnd[0] = 14;
@@ -1065,6 +1064,11 @@ void WriteTail(const std::string& folder) {
     Later(TVX::CreatePartFile(assembly.data(), version, TVX_MILLIMETERS, part, true, false));
     const unsigned int component = AddComponent(part->AskPartId(), name, nullptr, "TAIL", 0, false);
     Later(TVX_SetDefaultDensity(7800, TVX_KILOGRAMS_PER_CUBIC_METER));
+    // The label after the longest, which a part's next label shows.
+    if (version >= kNx5 && version <= kNx12) {
+      GdtBody body;
+      body.Show(body.Datum("ZZZZZ"));
+    }
     TVX_Attr length{};
     length.type = TVX_ATTR_REAL;
     length.measure = TVX_MEASURE_LENGTH;
