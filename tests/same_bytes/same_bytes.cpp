@@ -997,7 +997,7 @@ void WritePreviewPart(const std::string& folder, const std::string& name, int ve
 // each unit, datum planes whose corners turn against their normal or whose normal lies between two
 // axes, the display settings of a datum axis, a coordinate system and a solid's edge, the forms of
 // the part's interface that take a font code, JT data from a file, a drafting label attached to a
-// line, and lengths on a component.
+// line, a PMI note's colour, and lengths on a component.
 void WriteTail(const std::string& folder) {
   for (const int version : kVersions) {
     if (Skipped(version)) continue;
@@ -1035,6 +1035,13 @@ void WriteTail(const std::string& folder) {
       TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
       double at[] = {30, 40, 0};
       Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, at, matrix, &tag));
+      if (version >= kNx5) {
+        // A PMI note in a colour of its own, which it takes as red, green and blue from NX 10.
+        unsigned int note = 0;
+        double green[] = {0.2, 0.8, 0.2};
+        Later(TVX_PMI_CreateNote(SampleText(), at, matrix, tag, note));
+        Later(TVX_ObjSetColor(note, green));
+      }
     }
     if (version >= kNx5) {
       const std::string jt = folder + "/tail.jt";
