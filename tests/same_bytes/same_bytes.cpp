@@ -1089,6 +1089,47 @@ void WriteTail(const std::string& folder) {
   }
 }
 
+// Branches that the tail leaves, in a part of each code: a body made after a creation colour for
+// sheets, which before NX 10 outranks the kernel's for solids too, a face's own translucency, a
+// camera on the work view, and from NX 1980 a stress-strain curve, which the catalogue files under
+// another name.
+void WriteRest(const std::string& folder) {
+  for (const int version : kVersions) {
+    if (Skipped(version)) continue;
+    std::string name = folder + "/" + std::to_string(version) + "_rest.prt";
+    TVX_PART* part = nullptr;
+    if (TVX::CreatePartFile(name.data(), version, TVX_MILLIMETERS, part, true, false) !=
+        TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(TVX_ObjSetCreateColor(TVX_TYPE_BODY, 1, 0, 9));
+    const TestSolid body = AddSolid(Box());
+    Later(TVX_ObjSetTranslucency(body.faces.at(1), 35));
+    if (version >= kNx5) {
+      unsigned int view = 0, made = 0;
+      Later(TVX_AskWorkView(view));
+      TVX_CAMERA camera{};
+      camera.name = "Work";
+      camera.projection = TVX_PARALLEL;
+      camera.scale = 1;
+      camera.frontDistance = 2;
+      camera.backDistance = 80;
+      camera.eyePoint[2] = 40;
+      camera.eyeDistance = 40;
+      camera.viewAngle = 20;
+      camera.farDistance = 160;
+      Later(TVX_CreateDisplayCamera(camera, view, made));
+    }
+    if (version >= kNx1980) {
+      unsigned int steel = 0;
+      Later(TVX_CreateMaterial({"Steel", nullptr, TVX_ISOTROPIC}, steel));
+      Later(TVX_AddMaterialProperty(steel, RealProperty("StressStrainCurve", 0.25)));
+    }
+    Later(TVX_CloseFile(part->AskPartId()));
+  }
+}
+
 int WriteMore(const std::string& folder) {
   std::shared_ptr<Workspace> workspace = Workspace::Get();
   for (const int version : kVersions) {
@@ -1161,6 +1202,7 @@ int WriteMore(const std::string& folder) {
     }
   }
   WriteTail(folder);
+  WriteRest(folder);
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
   const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
