@@ -1089,6 +1089,71 @@ void WriteTail(const std::string& folder) {
   }
 }
 
+// A PMI datum symbol and frame in a colour of their own from NX 10, a named symbol, a parallel
+// dimension on one edge, a tolerance with a text of its own that has no position, a radial
+// dimension given only the point of its second side, and a frame whose plain zone has no text.
+void AddRestPmi(TVX_PMI& pmi, const TestSolid& body, int version) {
+  unsigned int matrix = 0, made = 0;
+  Later(TVX_CreateMatrix({.xAxis = {1, 0, 0}, .yAxis = {0, 1, 0}}, &matrix));
+  double orange[] = {1, 0.5, 0};
+  TVX_PmiDatumFeatureSymbol* symbol = nullptr;
+  if (pmi.CreateDatumFeatureSymbolObject(symbol) == TVX_NO_ERROR) {
+    Later(symbol->SetLabel("D"));
+    Place(*symbol, 25, matrix);
+    Later(symbol->Create());
+    if (symbol->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetName(made, "SYMBOL", nullptr));
+      if (version >= kNx10) Later(TVX_ObjSetColor(made, orange));
+    }
+  }
+  TVX_PmiFeatureControlFrame* frame = nullptr;
+  if (pmi.CreateFeatureControlFrameObject(TVX_GDT_FLATNESS, false, frame) == TVX_NO_ERROR) {
+    Later(frame->CreateFrames(1));
+    TVX_AnnotationFrameData* row = nullptr;
+    if (frame->AskFrame(0, row) == TVX_NO_ERROR) {
+      Later(row->SetToleranceZoneShape(TVX_ZONE_PLAIN));
+    }
+    Place(*frame, 65, matrix);
+    Later(frame->Create());
+    if (version >= kNx10 && frame->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetColor(made, orange));
+    }
+  }
+  const double where[] = {14, 23, 0}, tip[] = {25, 20, 0};
+  const TestSolid round = AddSolid(Cylinder());
+  for (const int type : {TVX_DIMENSION_PARALLEL, TVX_DIMENSION_RADIUS}) {
+    TVX_PmiDimension* dimension = nullptr;
+    if (pmi.CreateDimensionObject(type, dimension) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(dimension->SetValue(12));
+    const unsigned int edge = (type == TVX_DIMENSION_PARALLEL ? body : round).edges.at(0);
+    Later(dimension->SetFirstObject(edge, nullptr));
+    Later(dimension->SetOrigin(where));
+    Later(dimension->SetMatrix(matrix));
+    Later(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, where));
+    TVX_DimensionLineAndArrowParms* arrows = nullptr;
+    if (dimension->AskLineArrowPreferences(arrows) == TVX_NO_ERROR) {
+      const double start[] = {10, 20, 0};
+      Later(arrows->SetDimensionLine(0, start, tip));
+      Later(arrows->SetSidePoint(0, tip));
+      Later(arrows->SetSidePoint(1, tip));
+      if (type == TVX_DIMENSION_PARALLEL) {
+        Later(arrows->SetDimensionLine(1, start, tip));
+        Later(arrows->SetExtensionLine(0, start, tip));
+        Later(arrows->SetExtensionLine(1, start, tip));
+      }
+    }
+    TVX_DimensionTolerancePreferences* limits = nullptr;
+    if (type == TVX_DIMENSION_PARALLEL &&
+        dimension->CreateTolerance(TVX_DIMENSION_SYMMETRIC, limits) == TVX_NO_ERROR) {
+      Later(limits->SetUpperTolerance(0.2));
+    }
+    Later(dimension->Create());
+  }
+}
+
 // Branches that the tail leaves, in a part of each code: a body made after a creation colour for
 // sheets, which before NX 10 outranks the kernel's for solids too, a face's own translucency, a
 // camera on the work view, and from NX 1980 a stress-strain curve, which the catalogue files under
@@ -1121,6 +1186,9 @@ void WriteRest(const std::string& folder) {
       camera.farDistance = 160;
       Later(TVX_CreateDisplayCamera(camera, view, made));
     }
+    TVX_PMI* pmi = nullptr;
+    if (version >= kNx5 && part->AskPmiInterface(pmi) == TVX_NO_ERROR)
+      AddRestPmi(*pmi, body, version);
     if (version >= kNx1980) {
       unsigned int steel = 0;
       Later(TVX_CreateMaterial({"Steel", nullptr, TVX_ISOTROPIC}, steel));
