@@ -1099,10 +1099,12 @@ void AddRestPmi(TVX_PMI& pmi, const TestSolid& body, int version) {
   TVX_PmiDatumFeatureSymbol* symbol = nullptr;
   if (pmi.CreateDatumFeatureSymbolObject(symbol) == TVX_NO_ERROR) {
     Later(symbol->SetLabel("D"));
-    Place(*symbol, 25, matrix);
+    TVX_PmiDisplayInstance* display = Place(*symbol, 25, matrix);
     Later(symbol->Create());
-    if (symbol->AskTag(made) == TVX_NO_ERROR) {
-      Later(TVX_ObjSetName(made, "SYMBOL", nullptr));
+    if (symbol->AskTag(made) == TVX_NO_ERROR) Later(TVX_ObjSetName(made, "SYMBOL", nullptr));
+    // The symbol as shown.
+    if (display != nullptr && display->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetName(made, "SHOWN", nullptr));
       if (version >= kNx10) Later(TVX_ObjSetColor(made, orange));
     }
   }
@@ -1113,9 +1115,9 @@ void AddRestPmi(TVX_PMI& pmi, const TestSolid& body, int version) {
     if (frame->AskFrame(0, row) == TVX_NO_ERROR) {
       Later(row->SetToleranceZoneShape(TVX_ZONE_PLAIN));
     }
-    Place(*frame, 65, matrix);
+    TVX_PmiDisplayInstance* display = Place(*frame, 65, matrix);
     Later(frame->Create());
-    if (version >= kNx10 && frame->AskTag(made) == TVX_NO_ERROR) {
+    if (version >= kNx10 && display != nullptr && display->AskTag(made) == TVX_NO_ERROR) {
       Later(TVX_ObjSetColor(made, orange));
     }
   }
