@@ -1196,7 +1196,28 @@ void WriteRest(const std::string& folder) {
       Later(TVX_CreateMaterial({"Steel", nullptr, TVX_ISOTROPIC}, steel));
       Later(TVX_AddMaterialProperty(steel, RealProperty("StressStrainCurve", 0.25)));
     }
+    // A group of a line and of a tag that names nothing, which it leaves out; the group is made
+    // all the same, so the result counts among neither.
+    unsigned int line = 0, group = 0;
+    Later(TVX_CreateLine({{0, 0, 0}, {2, 2, 0}}, &line));
+    unsigned int members[] = {line, 999'999};
+    (void)TVX_CreateGroup({"PART OF IT", {0, 0, 0}, 2, members, false}, &group);
+    // A colour on the copy of a component of a sub-assembly.
+    const unsigned int restId = part->AskPartId();
+    const std::string stem = folder + "/" + std::to_string(version);
+    std::string middle = stem + "_rest_middle.prt", top = stem + "_rest_top.prt";
+    Later(TVX::CreatePartFile(middle.data(), version, TVX_MILLIMETERS, part, true, false));
+    const unsigned int middleId = part->AskPartId();
+    const unsigned int inMiddle = AddComponent(middleId, name, nullptr, "INNER", 0, false);
+    Later(TVX::CreatePartFile(top.data(), version, TVX_MILLIMETERS, part, true, false));
+    unsigned int sub = AddComponent(part->AskPartId(), middle, nullptr, "OUTER", 30, false);
+    double violet[] = {0.5, 0, 1};
+    if (version > kV15) {
+      Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(inMiddle), 1, &sub, violet));
+    }
     Later(TVX_CloseFile(part->AskPartId()));
+    Later(TVX_CloseFile(middleId));
+    Later(TVX_CloseFile(restId));
   }
 }
 
