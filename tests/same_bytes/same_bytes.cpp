@@ -1209,6 +1209,14 @@ void WriteRest(const std::string& folder) {
     Later(TVX::CreatePartFile(middle.data(), version, TVX_MILLIMETERS, part, true, false));
     const unsigned int middleId = part->AskPartId();
     const unsigned int inMiddle = AddComponent(middleId, name, nullptr, "INNER", 0, false);
+    if (version < kNx10) {
+      // Before NX 10 a component refers to the work view it was added in, here one of the part's.
+      unsigned int matrix = 0, view = 0;
+      Later(TVX_CreateMatrix({.xAxis = {0, 0, 1}, .yAxis = {0, 1, 0}}, &matrix));
+      Later(TVX_CreateView({"FURTHER", matrix}, view));
+      Later(TVX_SetWorkView(view));
+      AddComponent(middleId, name, nullptr, "AGAIN", 60, false);
+    }
     Later(TVX::CreatePartFile(top.data(), version, TVX_MILLIMETERS, part, true, false));
     unsigned int sub = AddComponent(part->AskPartId(), middle, nullptr, "OUTER", 30, false);
     double violet[] = {0.5, 0, 1};
