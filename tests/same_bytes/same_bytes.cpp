@@ -1188,6 +1188,19 @@ void WriteRest(const std::string& folder) {
       camera.farDistance = 160;
       Later(TVX_CreateDisplayCamera(camera, view, made));
     }
+    if (version >= kNx5) {
+      // JT data on the body whose shapes take the body's colour among others, so that its faces
+      // go by colour into the shapes, and a loose one whose shapes all take a colour given later.
+      unsigned int onBody = 0, loose = 0;
+      int shapes[] = {9, 4};
+      double cyan[] = {0, 1, 1};
+      Later(TVX_ObjSetColor(body.tag, 9));
+      Later(TVX_SetJTBuffer(3, Text("jt!"), body.tag, onBody));
+      Later(TVX_SetShapeColor(onBody, 2, shapes));
+      Later(TVX_SetJTBuffer(3, Text("JT!"), 0, loose));
+      Later(TVX_SetShapeColor(loose, 2, shapes));
+      Later(TVX_ObjSetColor(loose, cyan));
+    }
     TVX_PMI* pmi = nullptr;
     if (version >= kNx5 && part->AskPmiInterface(pmi) == TVX_NO_ERROR)
       AddRestPmi(*pmi, body, version);
