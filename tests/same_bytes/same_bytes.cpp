@@ -1158,8 +1158,10 @@ void AddRestPmi(TVX_PMI& pmi, const TestSolid& body, int version) {
 
 // Branches that the tail leaves, in a part of each code: a body made after a creation colour for
 // sheets, which before NX 10 outranks the kernel's for solids too, a face's own translucency, a
-// camera on the work view, and from NX 1980 a stress-strain curve, which the catalogue files under
-// another name.
+// camera on the work view, JT data grouped by the colours of faces, a GD&T leader with an extension
+// line, PMI, from NX 1980 a stress-strain curve, which the catalogue files under another name, a
+// group that leaves out a member, and an assembly of it with a further work view and a colour on a
+// copy inside a sub-assembly.
 void WriteRest(const std::string& folder) {
   for (const int version : kVersions) {
     if (Skipped(version)) continue;
@@ -1200,6 +1202,16 @@ void WriteRest(const std::string& folder) {
       Later(TVX_SetJTBuffer(3, Text("JT!"), 0, loose));
       Later(TVX_SetShapeColor(loose, 2, shapes));
       Later(TVX_ObjSetColor(loose, cyan));
+    }
+    if (version >= kNx5 && version <= kNx12) {
+      // A linear GD&T dimension whose leader has an extension line, where its point starts.
+      GdtBody gdt;
+      Drawing drawing = gdt.NewDrawing();
+      TVX_ANNOTATION_Segment stub = {{1, 2, 0}, {3, 2, 0}}, extension = {{4, 6, 0}, {4, 9, 0}};
+      TVX_ANNOTATION_LeaderLine lines[] = {{1, &stub, 0}, {1, &extension, 3}};
+      drawing.leader.lineCount = 2;
+      drawing.leader.lines = lines;
+      Later(drawing.Show(gdt.Directed(TVX_GDT_LINEAR)));
     }
     TVX_PMI* pmi = nullptr;
     if (version >= kNx5 && part->AskPmiInterface(pmi) == TVX_NO_ERROR)
