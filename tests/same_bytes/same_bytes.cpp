@@ -1089,6 +1089,171 @@ void WriteTail(const std::string& folder) {
   }
 }
 
+// A PMI datum symbol and frame in a colour of their own from NX 10, a named symbol, a parallel
+// dimension on one edge, a tolerance with a text of its own that has no position, a radial
+// dimension given only the point of its second side, and a frame whose plain zone has no text.
+void AddRestPmi(TVX_PMI& pmi, const TestSolid& body, int version) {
+  unsigned int matrix = 0, made = 0;
+  Later(TVX_CreateMatrix({.xAxis = {1, 0, 0}, .yAxis = {0, 1, 0}}, &matrix));
+  double orange[] = {1, 0.5, 0};
+  TVX_PmiDatumFeatureSymbol* symbol = nullptr;
+  if (pmi.CreateDatumFeatureSymbolObject(symbol) == TVX_NO_ERROR) {
+    Later(symbol->SetLabel("D"));
+    TVX_PmiDisplayInstance* display = Place(*symbol, 25, matrix);
+    Later(symbol->Create());
+    if (symbol->AskTag(made) == TVX_NO_ERROR) Later(TVX_ObjSetName(made, "SYMBOL", nullptr));
+    // The symbol as shown.
+    if (display != nullptr && display->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetName(made, "SHOWN", nullptr));
+      if (version >= kNx10) Later(TVX_ObjSetColor(made, orange));
+    }
+  }
+  TVX_PmiFeatureControlFrame* frame = nullptr;
+  if (pmi.CreateFeatureControlFrameObject(TVX_GDT_FLATNESS, false, frame) == TVX_NO_ERROR) {
+    Later(frame->CreateFrames(1));
+    TVX_AnnotationFrameData* row = nullptr;
+    if (frame->AskFrame(0, row) == TVX_NO_ERROR) {
+      Later(row->SetToleranceZoneShape(TVX_ZONE_PLAIN));
+    }
+    TVX_PmiDisplayInstance* display = Place(*frame, 65, matrix);
+    Later(frame->Create());
+    if (version >= kNx10 && display != nullptr && display->AskTag(made) == TVX_NO_ERROR) {
+      Later(TVX_ObjSetColor(made, orange));
+    }
+  }
+  const double where[] = {14, 23, 0}, tip[] = {25, 20, 0};
+  const TestSolid round = AddSolid(Cylinder());
+  for (const int type : {TVX_DIMENSION_PARALLEL, TVX_DIMENSION_RADIUS}) {
+    TVX_PmiDimension* dimension = nullptr;
+    if (pmi.CreateDimensionObject(type, dimension) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(dimension->SetValue(12));
+    const unsigned int edge = (type == TVX_DIMENSION_PARALLEL ? body : round).edges.at(0);
+    Later(dimension->SetFirstObject(edge, nullptr));
+    Later(dimension->SetOrigin(where));
+    Later(dimension->SetMatrix(matrix));
+    Later(dimension->SetTextPosition(TVX_DIMENSION_MAIN_TEXT, where));
+    TVX_DimensionLineAndArrowParms* arrows = nullptr;
+    if (dimension->AskLineArrowPreferences(arrows) == TVX_NO_ERROR) {
+      const double start[] = {10, 20, 0};
+      Later(arrows->SetDimensionLine(0, start, tip));
+      Later(arrows->SetSidePoint(0, tip));
+      Later(arrows->SetSidePoint(1, tip));
+      if (type == TVX_DIMENSION_PARALLEL) {
+        Later(arrows->SetDimensionLine(1, start, tip));
+        Later(arrows->SetExtensionLine(0, start, tip));
+        Later(arrows->SetExtensionLine(1, start, tip));
+      }
+    }
+    TVX_DimensionTolerancePreferences* limits = nullptr;
+    if (type == TVX_DIMENSION_PARALLEL &&
+        dimension->CreateTolerance(TVX_DIMENSION_SYMMETRIC, limits) == TVX_NO_ERROR) {
+      Later(limits->SetUpperTolerance(0.2));
+    }
+    Later(dimension->Create());
+  }
+}
+
+// Branches that the tail leaves, in a part of each code: a body made after a creation colour for
+// sheets, which before NX 10 outranks the kernel's for solids too, a face's own translucency, a
+// camera on the work view, JT data grouped by the colours of faces, a GD&T leader with an extension
+// line, PMI, from NX 1980 a stress-strain curve, which the catalogue files under another name, a
+// group that leaves out a member, and an assembly of it with a further work view and a colour on a
+// copy inside a sub-assembly.
+void WriteRest(const std::string& folder) {
+  for (const int version : kVersions) {
+    if (Skipped(version)) continue;
+    std::string name = folder + "/" + std::to_string(version) + "_rest.prt";
+    TVX_PART* part = nullptr;
+    if (TVX::CreatePartFile(name.data(), version, TVX_MILLIMETERS, part, true, false) !=
+        TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(TVX_ObjSetCreateColor(TVX_TYPE_BODY, 1, 0, 9));
+    const TestSolid body = AddSolid(Box());
+    Later(TVX_ObjSetTranslucency(body.faces.at(1), 35));
+    if (version >= kNx5) {
+      unsigned int view = 0, made = 0;
+      Later(TVX_AskWorkView(view));
+      TVX_CAMERA camera{};
+      camera.name = "Work";
+      camera.projection = TVX_PARALLEL;
+      camera.scale = 1;
+      camera.frontDistance = 2;
+      camera.backDistance = 80;
+      camera.eyePoint[2] = 40;
+      camera.eyeDistance = 40;
+      camera.viewAngle = 20;
+      camera.farDistance = 160;
+      Later(TVX_CreateDisplayCamera(camera, view, made));
+    }
+    if (version >= kNx5) {
+      // JT data on the body whose shapes take the body's colour among others, so that its faces
+      // go by colour into the shapes, and a loose one whose shapes all take a colour given later.
+      unsigned int onBody = 0, loose = 0;
+      int shapes[] = {9, 4};
+      double cyan[] = {0, 1, 1};
+      Later(TVX_ObjSetColor(body.tag, 9));
+      Later(TVX_SetJTBuffer(3, Text("jt!"), body.tag, onBody));
+      Later(TVX_SetShapeColor(onBody, 2, shapes));
+      Later(TVX_SetJTBuffer(3, Text("JT!"), 0, loose));
+      Later(TVX_SetShapeColor(loose, 2, shapes));
+      Later(TVX_ObjSetColor(loose, cyan));
+    }
+    if (version >= kNx5 && version <= kNx12) {
+      // A linear GD&T dimension whose leader has an extension line, where its point starts.
+      GdtBody gdt;
+      Drawing drawing = gdt.NewDrawing();
+      TVX_ANNOTATION_Segment stub = {{1, 2, 0}, {3, 2, 0}}, extension = {{4, 6, 0}, {4, 9, 0}};
+      TVX_ANNOTATION_LeaderLine lines[] = {{1, &stub, 0}, {1, &extension, 3}};
+      drawing.leader.lineCount = 2;
+      drawing.leader.lines = lines;
+      Later(drawing.Show(gdt.Directed(TVX_GDT_LINEAR)));
+    }
+    TVX_PMI* pmi = nullptr;
+    if (version >= kNx5 && part->AskPmiInterface(pmi) == TVX_NO_ERROR)
+      AddRestPmi(*pmi, body, version);
+    if (version >= kNx1980) {
+      unsigned int steel = 0;
+      Later(TVX_CreateMaterial({"Steel", nullptr, TVX_ISOTROPIC}, steel));
+      Later(TVX_AddMaterialProperty(steel, RealProperty("StressStrainCurve", 0.25)));
+    }
+    // A group of a line and of a tag that names nothing, which it leaves out; the group is made
+    // all the same, so the result counts among neither.
+    unsigned int line = 0, group = 0;
+    Later(TVX_CreateLine({{0, 0, 0}, {2, 2, 0}}, &line));
+    unsigned int members[] = {line, 999'999};
+    (void)TVX_CreateGroup({"PART OF IT", {0, 0, 0}, 2, members, false}, &group);
+    // A colour on the copy of a component of a sub-assembly.
+    const unsigned int restId = part->AskPartId();
+    const std::string stem = folder + "/" + std::to_string(version);
+    std::string middle = stem + "_rest_middle.prt", top = stem + "_rest_top.prt";
+    Later(TVX::CreatePartFile(middle.data(), version, TVX_MILLIMETERS, part, true, false));
+    const unsigned int middleId = part->AskPartId();
+    const unsigned int inMiddle = AddComponent(middleId, name, nullptr, "INNER", 0, false);
+    if (version < kNx10) {
+      // Before NX 10 a component refers to the work view it was added in, here one of the part's.
+      unsigned int matrix = 0, view = 0;
+      Later(TVX_CreateMatrix({.xAxis = {0, 0, 1}, .yAxis = {0, 1, 0}}, &matrix));
+      Later(TVX_CreateView({"FURTHER", matrix}, view));
+      Later(TVX_SetWorkView(view));
+      AddComponent(middleId, name, nullptr, "AGAIN", 60, false);
+    }
+    Later(TVX::CreatePartFile(top.data(), version, TVX_MILLIMETERS, part, true, false));
+    unsigned int sub = AddComponent(part->AskPartId(), middle, nullptr, "OUTER", 30, false);
+    double violet[] = {0.5, 0, 1};
+    if (version > kV15) {
+      Later(TVX_ASSEM_SetObjectColorOverride(static_cast<int>(inMiddle), 1, &sub, violet));
+    }
+    Later(TVX_CloseFile(part->AskPartId()));
+    Later(TVX_CloseFile(middleId));
+    Later(TVX_CloseFile(restId));
+  }
+}
+
 int WriteMore(const std::string& folder) {
   std::shared_ptr<Workspace> workspace = Workspace::Get();
   for (const int version : kVersions) {
@@ -1161,6 +1326,7 @@ int WriteMore(const std::string& folder) {
     }
   }
   WriteTail(folder);
+  WriteRest(folder);
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
   const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
