@@ -1254,6 +1254,37 @@ void WriteRest(const std::string& folder) {
   }
 }
 
+// Parts named relative to the current folder, which is changed into the corpus's folder for them
+// and back; each file keeps where it was made after the change back.
+void WriteRelative(const std::string& folder) {
+  std::error_code error;
+  const fs::path before = fs::current_path(error);
+  if (error) {
+    ++refusedLater;
+    return;
+  }
+  fs::current_path(NativePath(folder), error);
+  if (error) {
+    ++refusedLater;
+    return;
+  }
+  for (const int version : kVersions) {
+    if (Skipped(version)) continue;
+    std::string name = std::to_string(version) + "_relative.prt";
+    TVX_PART* part = nullptr;
+    if (TVX::CreatePartFile(name.data(), version, TVX_MILLIMETERS, part, true, false) !=
+        TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    fs::current_path(before, error);
+    Later(TVX_CloseFile(part->AskPartId()));
+    fs::current_path(NativePath(folder), error);
+  }
+  fs::current_path(before, error);
+  if (error) ++refusedLater;
+}
+
 int WriteMore(const std::string& folder) {
   std::shared_ptr<Workspace> workspace = Workspace::Get();
   for (const int version : kVersions) {
@@ -1327,6 +1358,7 @@ int WriteMore(const std::string& folder) {
   }
   WriteTail(folder);
   WriteRest(folder);
+  WriteRelative(folder);
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
   const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
