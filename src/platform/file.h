@@ -148,6 +148,7 @@ CreateStatus CreateNewFile(std::string_view path, os::Made& made);
 namespace os {
 struct Protection;
 struct Examined;
+class File;
 class Steps;
 using NativePath = std::filesystem::path::string_type;
 }  // namespace os
@@ -268,7 +269,7 @@ class OutputFile {
   };
   // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
   // part may be all that is left of it, keeping the new file, or a copy of it where the new file
-  // lost its name.
+  // lost its name. End does what each leaves.
   enum class Ending {
     kSaved,
     kFailed,
@@ -276,6 +277,13 @@ class OutputFile {
     kKeptACopy,
   };
   struct Reexamined;
+  // Room taken on the file written over, and its time of writing just before.
+  struct Room {
+    bool taken = false;
+    int64_t modified = 0;
+  };
+  // What a copy takes from the new file at a time.
+  using Piece = std::array<uint8_t, size_t{1} << 18>;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
@@ -285,9 +293,12 @@ class OutputFile {
   bool NamesTheExamined() const;
   bool NamesTheExaminedOrNothing() const;
   Reexamined Reexamine() const;
-  bool TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const;
-  void GiveBackRoom(std::FILE* file, const os::Protection* before) const;
-  bool HoldsWhatWasWritten(std::FILE* file) const;
+  bool TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const;
+  void GiveBackRoom(std::FILE* file, const Room& room, const os::Protection* before) const;
+  bool OpenToReadBack(os::File& reader) const;
+  bool HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
+                           uint64_t digest) const;
+  static uint64_t ChainDigest(uint64_t digest, ByteSpan piece);
   bool WriteOverAlone(std::FILE* file) const;
   bool BeginWritingOver();
   Ending PutInPlace();
@@ -297,14 +308,12 @@ class OutputFile {
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
   Ending CopyOver(Reexamined* given = nullptr);
-  // What a copy takes from the new file at a time.
-  using Piece = std::array<uint8_t, size_t{1} << 18>;
-  bool CopyInto(std::FILE* to, Piece& buffer) const;
+  bool CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const;
   Ending KeepACopy() const;
   Ending FinishWritingOver();
   bool End(Ending ending);
   bool WriteOut();
-  bool WriteAll(ByteSpan bytes) const;
+  bool WriteAll(std::FILE* to, ByteSpan bytes, uint64_t& reached) const;
 
   // What a save writes is gathered in blocks of this many bytes.
   static constexpr size_t kBlock = size_t{1} << 20;
@@ -330,8 +339,11 @@ class OutputFile {
   uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   uint64_t expected_ = 0;          // announced by Expect
+  uint64_t reached_ = 0;           // of the bytes written out, those that reached the stream
+  Room room_;                      // taken on the file written over from memory
   bool writeFailed_ = false;
-  bool begun_ = false;  // whether the file written over from memory has had its first byte
+  bool begun_ = false;       // whether the file written over from memory has had its first byte
+  bool movedEarly_ = false;  // the name led elsewhere once the file examined was to be held
 };
 
 }  // namespace Tessra

@@ -138,6 +138,7 @@ Status OpenToWrite(const NativePath& path, File& file);
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
 Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
+bool SameProtection(const Protection& a, const Protection& b);
 intptr_t NativeOf(std::FILE* stream);
 // Whether another program holds the file open without letting it be moved (kHeld). Asked before
 // the file is opened here, since a writer's handle does not let it.
@@ -215,8 +216,9 @@ Status Cut(std::FILE* file, uint64_t size);
 Status SizeOf(std::FILE* file, uint64_t& size);
 // Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
 // on Windows by asking for the allocation of that length (kNotSupported where the system has no
-// such request).
-Status Unreserve(std::FILE* file);
+// such request); then the time of writing, `modified` (a FileStamp's), where this process may set
+// it.
+Status Unreserve(std::FILE* file, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to`, once they have reached the file from the C library's
 // buffer, on their way to the disk (kNotSupported where the system has no such call).
@@ -268,6 +270,8 @@ class Steps {
   virtual std::optional<NativePath> FromHere(const std::filesystem::path& path);
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
+  virtual Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
+  virtual Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
   virtual Status OpenToWrite(const NativePath& path, File& file);
   virtual Status Hold(const NativePath& path, File& file);
   virtual Status Describe(intptr_t file, Examined& examined);
@@ -291,7 +295,7 @@ class Steps {
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
   virtual Status SizeOf(std::FILE* file, uint64_t& size);
-  virtual Status Unreserve(std::FILE* file);
+  virtual Status Unreserve(std::FILE* file, int64_t modified);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);

@@ -42,6 +42,8 @@ struct Protection {
   mode_t mode = 0;  // with the setuid, setgid and sticky bits
   std::vector<std::pair<std::string, std::string>> attributes;
   unsigned flags = 0;
+
+  bool operator==(const Protection&) const = default;
 };
 
 namespace {
@@ -525,6 +527,8 @@ Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection
   return protection != nullptr ? Status() : Failed();
 }
 
+bool SameProtection(const Protection& a, const Protection& b) { return a == b; }
+
 intptr_t NativeOf(std::FILE* stream) { return DescriptorOf(stream); }
 
 // POSIX systems let another program's open file be renamed over.
@@ -798,12 +802,18 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 }
 
 // A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
-// cut, also to the length that it has.
-Status Unreserve(std::FILE* file) {
+// cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
+Status Unreserve(std::FILE* file, int64_t modified) {
   struct stat status = {};
-  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0) return Failed();
-  return Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) == 0 ? Status()
-                                                                                      : Failed();
+  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0 ||
+      Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0) {
+    return Failed();
+  }
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                         timespec{.tv_sec = modified / kTimeUnitsPerSecond,
+                                                  .tv_nsec = modified % kTimeUnitsPerSecond}};
+  futimens(DescriptorOf(file), times.data());
+  return {};
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {

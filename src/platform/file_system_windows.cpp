@@ -35,6 +35,8 @@ struct Protection {
   std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
   bool protected_ = false;     // takes nothing from the folder's inheritable entries
   DWORD attributes = 0;        // those of kAttributesKept that the file has
+
+  bool operator==(const Protection&) const = default;
 };
 
 namespace {
@@ -724,6 +726,8 @@ Status Describe(intptr_t file, Examined& examined) {
   return {};
 }
 
+bool SameProtection(const Protection& a, const Protection& b) { return a == b; }
+
 // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
 // read, the new file could not be confirmed to have the same; nor where the attributes cannot be.
 Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection) {
@@ -958,7 +962,7 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
-Status Unreserve(std::FILE* file) {
+Status Unreserve(std::FILE* file, int64_t modified) {
   _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
@@ -968,13 +972,17 @@ Status Unreserve(std::FILE* file) {
   }
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize = standard.EndOfFile;
-  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
-    return {};
+  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
+    if (GetLastError() == ERROR_INVALID_PARAMETER) {
+      return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
+    }
+    return Failed();
   }
-  if (GetLastError() == ERROR_INVALID_PARAMETER) {
-    return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-  }
-  return Failed();
+  // Times of 0 are left as they are, and attributes of 0 too.
+  FILE_BASIC_INFO given = {};
+  given.LastWriteTime.QuadPart = modified;
+  SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
+  return {};
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {

@@ -15,6 +15,7 @@
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/waits.h"
+#include "xxhash.h"
 
 namespace Tessra {
 namespace {
@@ -144,10 +145,13 @@ class ExaminedFile {
  public:
   explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
 
-  // As a writer opens it, so that a file which may not be written is not, and waiting for another
-  // program that holds it under a lease.
+  // As a writer opens it, so that a file which may not be written is not, waiting for another
+  // program that holds it under a lease, and for one that holds it for a moment without letting it
+  // be written, as a reader may on Windows.
   os::Status Open(const os::NativePath& path) {
-    return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
+    return os::RetryWhileHeld([&] {
+      return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
+    });
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
   os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
@@ -168,18 +172,15 @@ class ExaminedFile {
   os::Examined what_;
 };
 
-// The new file of a save, open from its making to the save's end under a name of its own. It is
-// removed when it goes, unless the save keeps it, it took the file's place and has no name of its
-// own left (where the name was given by a link, Move removes its own name itself), or the file
-// that it is copied over has been written to; and only where its name still leads to it.
+// The new file of a save, open from its making to the save's end under a name of its own. How the
+// save ends decides whether it stays (OutputFile::End); one that goes before that, as where its
+// making or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
-  ~NewFile() {
-    if (!allThatMayBeLeft_) Remove();
-  }
+  ~NewFile() { Remove(); }
 
   // Under a name that no other process or part uses, since the making fails for a name that is
   // taken: a new file's (NameIn), or `asKept`, a kept part's (KeptNameIn). The name is made before
@@ -243,23 +244,21 @@ class NewFile {
   // The name that Keep gives it, made ahead, so that keeping it needs no memory.
   void ReadyToKeep(const os::NativePath& target) {
     kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
+    keptAhead_ = true;
   }
-  // From the first byte written over the file, the new part may be all that is left of it: from
-  // then on it stays, unless Remove is asked for, and keeping it allocates nothing.
-  void MayBeAllThatIsLeft() { allThatMayBeLeft_ = true; }
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
   // it was written; under the name that it was written under where that name cannot be given, or
-  // where the name made ahead is taken and another would have to be made.
+  // where the name made ahead is taken, since making another would need memory.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     steps_.CloseStream(stream_);
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
       if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken)) {
+      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken) ||
+          keptAhead_) {
         break;
       }
-      if (allThatMayBeLeft_) break;
       kept_.clear();
     }
     path_.clear();
@@ -297,16 +296,6 @@ class NewFile {
     os::Identity named;
     return identity_ && steps_.IdentityAt(path, named).ok() && named == *identity_;
   }
-  // Has the file's name now. A name of its own that stays, as where the name was given by a link,
-  // goes too while it leads to the new file; whether none is left is answered.
-  bool TookThePlace() {
-    os::Identity own;
-    const bool stays = steps_.IdentityAt(path_.native(), own).ok() && own == identity_;
-    const bool gone =
-        !stays || os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); }).ok();
-    path_.clear();
-    return gone;
-  }
 
  private:
   // Whether its name still leads to it: another program that may write the folder can put another
@@ -317,7 +306,7 @@ class NewFile {
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
-  bool allThatMayBeLeft_ = false;
+  bool keptAhead_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -404,9 +393,15 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
       return ToCreateStatus(streamed);
     }
     if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
-    if (!examined->Hold(target_.native()).ok()) return CreateStatus::kFailed;
-    way_ = ChooseWay(examined->what(), movable && protection_ != nullptr);
-    examined_ = std::move(examined);
+    if (examined->Hold(target_.native()).ok()) {
+      way_ = ChooseWay(examined->what(), movable && protection_ != nullptr);
+      examined_ = std::move(examined);
+    } else {
+      // The name moved since the file was opened: the part is built all the same, to take the name
+      // where it is then free, with the access that the file had, and to be kept otherwise.
+      way_ = Way::kReplace;
+      movedEarly_ = true;
+    }
   } else if (opened.Is(os::Failure::kNotFound)) {
     way_ = Way::kReplace;
   } else {
@@ -415,11 +410,13 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 
   longest_ = steps_.LargestFileAllowed();
   new_ = std::make_unique<NewFile>(steps_);
-  os::Status made = new_->MakeIn(target_.parent_path(), target_.native(), examined_ != nullptr);
+  os::Status made =
+      new_->MakeIn(target_.parent_path(), target_.native(), examined_ != nullptr || movedEarly_);
   // A folder that takes no new file leaves the file to be written over, from a new file made
   // elsewhere.
   const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
-  if (refused && foreign) made = new_->MakeElsewhere(temporaryFolder, target_.native());
+  if (refused && (foreign || movedEarly_))
+    made = new_->MakeElsewhere(temporaryFolder, target_.native());
   if (refused && examined_ != nullptr) {
     way_ = Way::kCopyOver;
     made = new_->MakeElsewhere(temporaryFolder, target_.native());
@@ -501,31 +498,51 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
 }
 
 // Room on the disk for the file to grow to `size`, taken before its first byte is written over,
-// within the process's limit; `taken` where any was. A file system that cannot reserve room goes
-// on without.
-bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const {
-  taken = false;
+// within the process's limit, with the time of writing that the request may move. A file system
+// that cannot reserve room goes on without.
+bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const {
+  room = {};
   if (size > steps_.LargestFileAllowed()) return false;
+  os::File open(os::NativeOf(file));
+  FileStamp stamp;
+  if (os::StampOfOpen(open, stamp).ok()) room.modified = stamp.modified;
+  open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
-  taken = reserved.ok() && size > 0;
+  room.taken = reserved.ok() && size > 0;
   return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
 }
 
-// Room taken that is not to be written, as where the name no longer leads to the file, is given
-// back as after a refused request (Unreserve), and the setuid and setgid bits that the request
-// cleared are given back where the rest of the mode is as in `before`.
-void OutputFile::GiveBackRoom(std::FILE* file, const os::Protection* before) const {
-  const os::Status given = steps_.Unreserve(file);
+// Room taken that is not to be written, as where the name no longer leads to the file or the first
+// write fails, is given back as after a refused request (Unreserve), with the time of writing, and
+// the setuid and setgid bits that the request cleared are given back where the rest of the mode is
+// as in `before`.
+void OutputFile::GiveBackRoom(std::FILE* file, const Room& room,
+                              const os::Protection* before) const {
+  if (!room.taken) return;
+  const os::Status given = steps_.Unreserve(file, room.modified);
   if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
     steps_.GiveBackClearedBits(file, *before);
   }
 }
 
-// Once the file written over is flushed: another program that cut or grew it meanwhile has torn
-// what was written.
-bool OutputFile::HoldsWhatWasWritten(std::FILE* file) const {
+// Once the file written over is flushed, it must read back as what was written, of which `digest`
+// is the digest, piece by piece (ChainDigest): another program that cut it, grew it or wrote into
+// it meanwhile has torn it. `reader` is the file opened to be read, through `buffer`.
+bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
+                                     uint64_t digest) const {
   uint64_t size = 0;
-  return steps_.SizeOf(file, size).ok() && size == written_;
+  if (!steps_.SizeOf(file, size).ok() || size != written_) return false;
+  uint64_t read = 0;
+  for (uint64_t offset = 0; offset < written_;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), written_ - offset));
+    for (size_t filled = 0, done = 0; filled < piece; filled += done) {
+      const std::span<uint8_t> rest(buffer.data() + filled, piece - filled);
+      if (!steps_.ReadAt(reader, offset + filled, rest, done).ok() || done == 0) return false;
+    }
+    read = ChainDigest(read, std::span(buffer.data(), piece));
+    offset += piece;
+  }
+  return read == digest;
 }
 
 // Just before the first byte is written over the file, from memory: the lock, the access to give
@@ -537,10 +554,10 @@ bool OutputFile::BeginWritingOver() {
   if (!WriteOverAlone(stream_)) return false;
   // The access to give back is the file's just before the writes clear some of it.
   if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  bool taken = false;
-  if (!TakeRoomFor(stream_, expected_, taken)) return false;
+  if (!TakeRoomFor(stream_, expected_, room_)) return false;
   if (NamesTheExamined()) return true;
-  if (taken) GiveBackRoom(stream_, protection_.get());
+  GiveBackRoom(stream_, room_, protection_.get());
+  room_ = {};
   return false;
 }
 
@@ -595,31 +612,35 @@ void OutputFile::Write(ByteSpan bytes) {
 bool OutputFile::WriteOut() {
   if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
   if (way_ == Way::kWriteOver && !begun_) writeFailed_ = !BeginWritingOver();
-  writeFailed_ = writeFailed_ || !WriteAll(std::span(buffer_.get(), buffered_));
+  writeFailed_ = writeFailed_ || !WriteAll(stream_, std::span(buffer_.get(), buffered_), reached_);
   buffered_ = 0;
   return !writeFailed_;
 }
 
-bool OutputFile::WriteAll(ByteSpan bytes) const {
+// `reached` counts the bytes that went. A write that a signal cut short goes on where it stopped.
+bool OutputFile::WriteAll(std::FILE* to, ByteSpan bytes, uint64_t& reached) const {
   constexpr int kAttempts = 100;
   for (int attempt = 0; !bytes.empty();) {
     size_t done = 0;
-    const os::Status written = steps_.WriteTo(stream_, bytes, done);
-    bytes = bytes.subspan(std::min(done, bytes.size()));
+    const os::Status written = steps_.WriteTo(to, bytes, done);
+    done = std::min(done, bytes.size());
+    reached += done;
+    bytes = bytes.subspan(done);
     if (bytes.empty()) break;
     // Only a signal that comes again and again, with nothing written between, ends it.
     attempt = done > 0 ? 0 : attempt + 1;
     if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
-    std::clearerr(stream_);
+    std::clearerr(to);
   }
   return true;
 }
 
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  uint64_t reached = 0;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
-                 !WriteOut() || !steps_.Seek(stream_, offset).ok() || !WriteAll(bytes) ||
-                 !steps_.Seek(stream_, written_).ok();
+                 !WriteOut() || !steps_.Seek(stream_, offset).ok() ||
+                 !WriteAll(stream_, bytes, reached) || !steps_.Seek(stream_, written_).ok();
 }
 
 bool OutputFile::Close() {
@@ -643,6 +664,8 @@ bool OutputFile::Close() {
 // cut to its new length, given back what the writes cleared, and flushed; the save holds only where
 // the name still leads to the file written.
 OutputFile::Ending OutputFile::FinishWritingOver() {
+  // Where not a byte reached it, the file is as it was but for the room taken.
+  if (writeFailed_ && reached_ == 0) GiveBackRoom(stream_, room_, protection_.get());
   const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.
   if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
@@ -652,19 +675,36 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kFailed;
 }
 
-// The new file reaches the disk first; the file is then looked at again, once, and the new file
-// given its access as it is now and put in its place. Where the file has another name now, its
-// access cannot all be given, or the system refuses to replace a file that may be written, the new
-// file is copied over the file. Where the name no longer leads to the file examined, the new file
-// is kept and nothing is replaced.
+// The new file reaches the disk first; the file is then looked at again, and the new file given
+// its access as it is now and flushed, and the file looked at once more: where any of that changed
+// meanwhile, it is given again, a few times at most, before the new file is put in its place. Where
+// the file has another name now, its access cannot all be given, it keeps changing, or the system
+// refuses to replace a file that may be written, the new file is copied over the file. Where the
+// name no longer leads to the file examined, the new file is kept and nothing is replaced. A name
+// that moved before the file was held leaves only the access that it had then to be given.
 OutputFile::Ending OutputFile::PutInPlace() {
+  constexpr int kLooks = 3;
   if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
-  if (examined_ == nullptr) return Rename();
+  if (examined_ == nullptr && !movedEarly_) return Rename();
+  if (examined_ == nullptr) {
+    return protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing})
+               ? Rename()
+               : Ending::kKeptTheNewPart;
+  }
   Reexamined now = Reexamine();
-  if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
-  // The file, which may no longer be written, keeps the old part.
-  if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-  if (!ReadyToTakeThePlace(now)) return CopyOver(&now);
+  for (int look = 0;; ++look) {
+    if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
+    // The file, which may no longer be written, keeps the old part.
+    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
+    if (look == kLooks || !ReadyToTakeThePlace(now)) return CopyOver(&now);
+    Reexamined again = Reexamine();
+    const bool same =
+        again.name == now.name && again.soleName == now.soleName &&
+        (again.protection == nullptr) == (now.protection == nullptr) &&
+        (again.protection == nullptr || os::SameProtection(*again.protection, *now.protection));
+    now = std::move(again);
+    if (same) break;
+  }
   // Open, it would keep the file from being replaced on some systems.
   now.writer.Close();
   return Rename();
@@ -705,9 +745,8 @@ OutputFile::Ending OutputFile::Rename() {
     return AfterARefusedRename(replaced);
   }
   if (!new_->IsAt(target_.native())) return KeepACopy();
-  // The part is in place under its name, and the save stands also where a second name of it could
-  // not be removed.
-  new_->TookThePlace();
+  // The part is in place under its name; a name of its own that stays, as where a second name of it
+  // could not be removed, goes as the save ends.
   return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
 }
 
@@ -733,7 +772,10 @@ OutputFile::Ending OutputFile::KeepACopy() const {
   const std::filesystem::path folder = new_->path().parent_path();
   NewFile copy(steps_);
   const auto piece = std::make_unique<Piece>();
-  if (!copy.MakeIn(folder, target_.native(), true, true).ok() || !CopyInto(copy.stream(), *piece) ||
+  uint64_t reached = 0;
+  uint64_t digest = 0;
+  if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
+      !CopyInto(copy.stream(), *piece, reached, digest) ||
       !steps_.FlushToDisk(copy.stream()).ok()) {
     return Ending::kFailed;
   }
@@ -767,12 +809,13 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
 }
 
 // The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
-// is kept. It is then copied over the file examined, alone of the saves, once room for it is
-// taken and the name is seen to lead to it still, and the file is cut to its length, given back
-// what the writes cleared and flushed, and must then hold just what was written. Only the copy can
-// leave the file torn, and the new file is then kept; so it is where the name leads to another
-// file once the copy is done. From the first byte written over, nothing allocates, and the new file
-// is never removed. What the name leads to is looked at again unless `given`.
+// is kept. It is then copied over the file examined, alone of the saves, once the file is opened to
+// be read back, room for the copy is taken and the name is seen to lead to the file still; the file
+// is then cut to its length, given back what the writes cleared and flushed, and must then read
+// back as just what was written. Only the copy can leave the file torn, and the new file is then
+// kept; so it is where the name leads to another file once the copy is done. Where the copy ends
+// before the file's first byte changes, the room taken is given back. From the first byte written
+// over, nothing allocates. What the name leads to is looked at again unless `given`.
 OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   if (writeFailed_) return Ending::kFailed;
   // Only a system that renames no open file closed it, once it was on the disk, and it is opened
@@ -798,59 +841,80 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
     return Ending::kFailed;
   }
+  // A file that cannot be read back cannot be confirmed to hold the copy, and is not written.
+  os::File reader;
+  if (!OpenToReadBack(reader)) return Ending::kKeptTheNewPart;
   // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
   if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
-  bool taken = false;
-  if (!TakeRoomFor(to.get(), written_, taken)) return Ending::kFailed;
+  Room room;
+  if (!TakeRoomFor(to.get(), written_, room)) return Ending::kFailed;
   // A file renamed away meanwhile, as a user keeps an old version, keeps its bytes.
   if (!NamesTheExamined()) {
-    if (taken) GiveBackRoom(to.get(), before.get());
+    GiveBackRoom(to.get(), room, before.get());
     return Ending::kKeptTheNewPart;
   }
-  new_->MayBeAllThatIsLeft();
-  const bool cut = CopyInto(to.get(), *piece) && steps_.Cut(to.get(), written_).ok();
+  uint64_t reached = 0;
+  uint64_t digest = 0;
+  const bool copied = CopyInto(to.get(), *piece, reached, digest);
+  if (!copied && reached == 0) {
+    GiveBackRoom(to.get(), room, before.get());
+    return Ending::kFailed;
+  }
+  const bool cut = copied && steps_.Cut(to.get(), written_).ok();
   if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
-  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() && HoldsWhatWasWritten(to.get());
+  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() &&
+                       HoldsWhatWasWritten(to.get(), reader, *piece, digest);
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
 }
 
+// The file examined, opened by its name to be read, where the name still leads to it.
+bool OutputFile::OpenToReadBack(os::File& reader) const {
+  FileStamp stamp;
+  os::Examined what;
+  return os::TakeWaitingForLeaseOrLock([&] {
+           return steps_.OpenToRead(target_.native(), reader, stamp);
+         }).ok() &&
+         steps_.Describe(reader.native(), what).ok() && what.identity == examined_->identity();
+}
+
 // Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
-// the copy holds none of the file in memory. Both streams are unbuffered: what a write reports
-// written is in the file, and nothing is left for a flush, which a signal could cut short. A write
-// that a signal cut short goes on where it stopped.
-bool OutputFile::CopyInto(std::FILE* to, Piece& buffer) const {
-  constexpr size_t kPiece = std::tuple_size_v<Piece>;
-  constexpr int kAttempts = 100;
+// the copy holds none of the file in memory; `reached` counts the bytes that went, and `digest` is
+// that of all that was copied (ChainDigest). Both streams are unbuffered: what a write reports
+// written is in the file, and nothing is left for a flush, which a signal could cut short.
+bool OutputFile::CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const {
   std::FILE* const from = new_->stream();
   if (!steps_.Seek(from, 0).ok()) return false;
   for (uint64_t copied = 0; copied < written_;) {
-    const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, written_ - copied));
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), written_ - copied));
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
-    if (done != piece) return false;
-    std::span<const uint8_t> rest(buffer.data(), piece);
-    for (int attempt = 0;;) {
-      const os::Status written = steps_.WriteTo(to, rest, done);
-      rest = rest.subspan(std::min(done, rest.size()));
-      if (rest.empty()) break;
-      // Only a signal that comes again and again, with nothing written between, ends it.
-      attempt = done > 0 ? 0 : attempt + 1;
-      if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
-      std::clearerr(to);
-    }
+    if (done != piece || !WriteAll(to, std::span(buffer.data(), piece), reached)) return false;
+    digest = ChainDigest(digest, std::span(buffer.data(), piece));
     copied += piece;
   }
   return true;
 }
 
-// Where the way left the new file, if it made one: removed once the part is saved, kept where the
-// save keeps it, and otherwise removed as it goes, unless it may be all that is left of the part.
+uint64_t OutputFile::ChainDigest(uint64_t digest, ByteSpan piece) {
+  return XXH3_64bits_withSeed(piece.data(), piece.size(), digest);
+}
+
+// What each ending leaves of the way's new file, if it made one: the part saved, or the save failed
+// before the file was touched, leaves none; a save whose new part may be all that is left of it
+// keeps the new file beside the file; and one that kept a copy of it leaves the new file, which
+// lost its name, to what has the name now.
 bool OutputFile::End(Ending ending) {
-  if (new_ != nullptr && ending == Ending::kSaved) new_->Remove();
-  if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
+  if (new_ != nullptr) {
+    switch (ending) {
+      case Ending::kSaved:
+      case Ending::kFailed: new_->Remove(); break;
+      case Ending::kKeptTheNewPart: new_->Keep(target_.native()); break;
+      case Ending::kKeptACopy: new_->Stay(); break;
+    }
+  }
   new_.reset();
   return ending == Ending::kSaved;
 }

@@ -59,6 +59,12 @@ Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
 Status Steps::OpenStreamToRead(const NativePath& path, Stream& stream) {
   return os::OpenStreamToRead(path, stream);
 }
+Status Steps::OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
+  return os::OpenToRead(path, file, stamp);
+}
+Status Steps::ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
+  return os::ReadAt(file, offset, into, done);
+}
 Status Steps::OpenToWrite(const NativePath& path, File& file) {
   return os::OpenToWrite(path, file);
 }
@@ -99,7 +105,7 @@ Status Steps::Duplicate(std::FILE* stream, File& file) { return os::Duplicate(st
 Status Steps::FlushToDisk(std::FILE* file) { return os::FlushToDisk(file); }
 Status Steps::Cut(std::FILE* file, uint64_t size) { return os::Cut(file, size); }
 Status Steps::SizeOf(std::FILE* file, uint64_t& size) { return os::SizeOf(file, size); }
-Status Steps::Unreserve(std::FILE* file) { return os::Unreserve(file); }
+Status Steps::Unreserve(std::FILE* file, int64_t modified) { return os::Unreserve(file, modified); }
 Status Steps::Seek(std::FILE* file, uint64_t offset) { return os::Seek(file, offset); }
 Status Steps::StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
   return os::StartWriteBack(file, from, to);

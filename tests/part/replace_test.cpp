@@ -634,6 +634,37 @@ TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
 }
 #endif
 
+// Refuses the first openings of the part's file to write, as where another program holds it for a
+// moment without letting it be written, as a virus scanner may on Windows.
+class HeldAtFirst : public FileFaults {
+ public:
+  int refusals = 2;
+
+  os::Status OpenToWrite(const os::NativePath& path, os::File& file) override {
+    if (refusals > 0) {
+      --refusals;
+      return {os::Failure::kHeld, 0};
+    }
+    return FileFaults::OpenToWrite(path, file);
+  }
+};
+
+// The save's first opening of the file waits for such a program, as every later one does.
+TEST(Replace, WaitsForAProgramThatHoldsTheFileAsTheSaveBegins) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    HeldAtFirst faults;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(faults.refusals, 0);
+  }
+  EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
 #ifdef _WIN32
 // Holds the file, as a virus scanner or an indexer does, without letting it be moved or removed,
 // and lets it go a moment later, in a thread of its own.
@@ -2158,6 +2189,45 @@ class CutAtTheFlushOfTheFile : public FileFaults {
   bool cut_ = false;
 };
 
+// Acts once, as another program might, just before the save holds the part's file that it has
+// examined; and at the `nth` flush to the disk of any other file, the new file's. Made in the
+// saver's process, in place of its steps, for the rest of it.
+class ActAtAStep : public FileFaults {
+ public:
+  ActAtAStep(std::string path, void (*atHold)(), int nth, void (*atFlush)())
+      : inode_(InodeOf(path)), atHold_(atHold), nth_(nth), atFlush_(atFlush) {}
+
+  os::Status Hold(const os::NativePath& path, os::File& file) override {
+    if (atHold_ != nullptr) std::exchange(atHold_, nullptr)();
+    return FileFaults::Hold(path, file);
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    struct stat status = {};
+    if (atFlush_ != nullptr && fstat(fileno(file), &status) == 0 && status.st_ino != inode_ &&
+        --nth_ == 0) {
+      atFlush_();
+    }
+    return FileFaults::FlushToDisk(file);
+  }
+
+ private:
+  ino_t inode_;
+  void (*atHold_)();
+  int nth_;
+  void (*atFlush_)();
+};
+
+// The one scene of the moments, for the steps above, which take no state of their own.
+const Scene* acting = nullptr;
+
+// Writes zeros over the front of the file in place, as `dd conv=notrunc` does.
+void ZerosOverTheFront(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY);
+  const std::array<char, 512> zeros = {};
+  if (file < 0 || pwrite(file, zeros.data(), zeros.size(), 0) != 512) _exit(110);
+  close(file);
+}
+
 // Refuses every name that a kept part would be given, as where another program took each of them
 // first. Made in the saver's process, in place of its steps, for the rest of it.
 class KeptNamesTaken : public FileFaults {
@@ -2415,6 +2485,99 @@ const Moment kMoments[] = {
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.folder + "/gone.prt"), 06755); }},
+    {"cut to nothing once the copy has begun", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterFirstWriteOver = [&] { truncate(scene.path.c_str(), 0); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords); }},
+    {"zeros written over its front once the copy has begun", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterFirstWriteOver = [&] { ZerosOverTheFront(scene.path); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords); }},
+    {"renamed away as it is held", false, 0640, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", false); }, 0, nullptr);
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       ASSERT_TRUE(fs::exists(scene.path));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0640);
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+     }},
+    {"renamed away as it is held, with a second name", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", false); }, 0, nullptr);
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       ASSERT_TRUE(fs::exists(scene.path));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), scene.contents.old);
+     }},
+    {"renamed away as it is held, and another's file put at its name", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", true); }, 0, nullptr);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+     }},
+    {"chmod 600 as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] { chmod(acting->path.c_str(), 0600); });
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"an attribute given as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] {
+         if (setxattr(acting->path.c_str(), "user.probe", "1", 1, 0) != 0) _exit(111);
+       });
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_THAT(AttributesOf(scene.path),
+                   testing::Contains(std::pair<std::string, std::string>("user.probe", "1")));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
+    {"a second name added as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2,
+                             [] { fs::create_hard_link(acting->path, acting->folder + "/l.prt"); });
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/l.prt"), BytesOf(scene.path));
+     }},
+    {"the copy's first write failing, the file's time set long ago", true, 0644, false,
+     [](const Scene& scene) {
+       const std::array<timespec, 2> times = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
+                                              timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+       if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+     },
+     [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; }, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       struct stat status = {};
+       ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
+       EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
@@ -2459,30 +2622,41 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
   }
 }
 
-// A file renamed away as room is taken on it, for a part longer than it, is given that room back
-// and keeps its bytes, in either way that writes over it.
-TEST(Replace, GivesBackTheRoomTakenOnAFileRenamedAway) {
+// A file for a part longer than it, renamed away as room is taken on it or refusing the first
+// write over it, is given that room and its time of writing back and keeps its bytes, in either way
+// that writes over it.
+TEST(Replace, GivesBackTheRoomTakenOnAFileNotWritten) {
   for (const bool fromMemory : {false, true}) {
-    SCOPED_TRACE(fromMemory ? "written over from memory" : "copied over");
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("t.prt");
-    const std::string gone = folder.PathOf("gone.prt");
-    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
-    if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
-    struct stat before = {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
-    {
-      FileFaults faults;
-      faults.refuseNewFiles = fromMemory;
-      faults.atReserve = [&] { fs::rename(path, gone); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    for (const bool renamed : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (fromMemory ? "written over from memory" : "copied over")
+                   << (renamed ? ", renamed away" : ", the first write failing"));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("t.prt");
+      const std::string gone = folder.PathOf("gone.prt");
+      const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+      if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const std::array<timespec, 2> longAgo = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
+                                               timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo.data(), 0), 0);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        faults.refuseNewFiles = fromMemory;
+        if (renamed) faults.atReserve = [&] { fs::rename(path, gone); };
+        if (!renamed) faults.copyRoom = 0;
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      }
+      const std::string& at = renamed ? gone : path;
+      struct stat after = {};
+      ASSERT_EQ(stat(at.c_str(), &after), 0);
+      EXPECT_EQ(after.st_blocks, before.st_blocks);
+      EXPECT_EQ(after.st_mtim.tv_sec, longAgo[1].tv_sec);
+      EXPECT_EQ(BytesOf(at), old);
     }
-    struct stat after = {};
-    ASSERT_EQ(stat(gone.c_str(), &after), 0);
-    EXPECT_EQ(after.st_blocks, before.st_blocks);
-    EXPECT_EQ(BytesOf(gone), old);
   }
 }
 
