@@ -178,11 +178,15 @@ class OutputFile {
     // owner, group, mode with the setuid, setgid and sticky bits, access ACL and extended
     // attributes, and the same security labels), and a system that lets the file be replaced (not a
     // mount point, not held by another program that forbids it), all of which are looked at again
-    // once the new file is on the disk. Otherwise the finished new file, flushed to the disk first,
+    // once the new file is on the disk, and once more after it is given that access and flushed
+    // again: a change is given again, three times at most, before the copy is taken. Otherwise the
+    // finished new file, flushed to the disk first,
     // is copied over the file, which is then cut to its new length and flushed; the new file is
     // made in `temporaryFolder`, else the system's, where the file's own folder takes none. Room
     // for the new length is taken on the disk before the first byte is copied, and a disk without
-    // it, or a new length beyond the process's limit, fails the save with the file as it was. Saves
+    // it, a new length beyond the process's limit, or a file that may not be read back, fails the
+    // save with the file as it was; so does a first write that changes none of its bytes, and room
+    // taken then is given back, with the time of writing where the process may set it. Saves
     // that write over one file follow each other, each waiting for the one before as for a lease.
     // The setuid and setgid bits that the writes cleared are given back only where the rest of the
     // mode is as it was before them. Where the copy fails after all, the file holds some of the new
@@ -192,7 +196,7 @@ class OutputFile {
     // that it was written under (the file's name, ".tvx-", the process's id, a number and ".tmp").
     // A name too long for all that is cut, at a character, to leave room for the rest. From the
     // first byte written over, the new file is never removed unless the copy succeeds, and keeping
-    // it allocates nothing. Once flushed, the file must hold just what was written.
+    // it allocates nothing. Once flushed, the file must read back as just what was written.
     // Where no new file can be made anywhere, the file itself is written over, which is then best
     // begun only once all is made, and announced with Expect.
     //
@@ -200,8 +204,10 @@ class OutputFile {
     // POSIX systems is held until the save ends, so that no other file takes its identity. The name
     // is looked at again once the lock and the room are had, just before the first byte is written
     // over, in the copy and from memory: where it leads elsewhere, nothing is written, the room is
-    // given back, and the save fails, a copy keeping its new part. It is
-    // opened again at the end without following a link that its name was not, and compared; where
+    // given back, and the save fails, a copy keeping its new part. Where the name moved before
+    // the file was held, the part is built, and takes the name with the file's access where
+    // nothing has it at the end, or is kept. It is opened again at the end without following a link
+    // that its name was not, and compared; where
     // the name no longer leads to it, nothing is written into what it leads to, and the save fails
     // with the finished new file kept as above, as it does where the name leads elsewhere once the
     // file is written over. The access given, or kept, is the file's at the end, so that a change
@@ -213,7 +219,10 @@ class OutputFile {
     // waited for, as long as the system gives that program to give it up.
     //
     // Not done: a file put at the name between the last look at it and the rename is replaced, and
-    // a hard link added or a chmod made then is lost; a new file whose folder is made read-only
+    // a hard link added or a chmod made then is lost; a change to a file copied over, between its
+    // reading back and the removal of the new file, is not seen; a file put at the new file's own
+    // name just before the new file is removed by that name is removed instead; a new file whose
+    // folder is made read-only
     // during a successful save stays; on POSIX systems closing the file releases the process's own
     // fcntl record locks on it; a lock or lease never let go of fails the save after the wait.
     kSave,

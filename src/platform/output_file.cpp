@@ -753,10 +753,11 @@ OutputFile::Ending OutputFile::Rename() {
 // A system that refuses to replace a file that may be written, or another program that holds it for
 // longer than is waited, leaves the file to be written over. Where the old file is gone after all,
 // the new one is what is left of the part, and it stays; so it does beside a file that another
-// program made where there was none.
+// program made where there was none, and where the name moved before the file was held.
 OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
   if (examined_ == nullptr) {
-    return replaced.Is(os::Failure::kNameTaken) ? Ending::kKeptTheNewPart : Ending::kFailed;
+    const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
+    return kept ? Ending::kKeptTheNewPart : Ending::kFailed;
   }
   if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
@@ -857,10 +858,7 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   uint64_t reached = 0;
   uint64_t digest = 0;
   const bool copied = CopyInto(to.get(), *piece, reached, digest);
-  if (!copied && reached == 0) {
-    GiveBackRoom(to.get(), room, before.get());
-    return Ending::kFailed;
-  }
+  if (!copied && reached == 0) GiveBackRoom(to.get(), room, before.get());
   const bool cut = copied && steps_.Cut(to.get(), written_).ok();
   if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
   const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() &&
