@@ -299,15 +299,13 @@ class OutputFile {
   static Way ChooseWay(const os::Examined& examined, bool unseen);
   bool OpenTheExamined(os::File& file, os::Examined& now) const;
   // Whether the name leads to the file examined.
-  bool NamesTheExamined() const;
-  bool NamesTheExaminedOrNothing() const;
+  bool NamesTheExamined(bool orNothing = false) const;
   Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const;
   void GiveBackRoom(std::FILE* file, const Room& room, const os::Protection* before) const;
   bool OpenToReadBack(os::File& reader) const;
   bool HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
                            uint64_t digest) const;
-  static uint64_t ChainDigest(uint64_t digest, ByteSpan piece);
   bool WriteOverAlone(std::FILE* file) const;
   bool BeginWritingOver();
   Ending PutInPlace();

@@ -456,17 +456,12 @@ bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
          now.identity == examined_->identity();
 }
 
-bool OutputFile::NamesTheExamined() const {
-  os::Identity now;
-  return examined_ != nullptr && steps_.IdentityAt(target_.native(), now).ok() &&
-         now == examined_->identity();
-}
-
-// A file removed meanwhile, or none there when the save began, leaves the name to the new file.
-bool OutputFile::NamesTheExaminedOrNothing() const {
+// With `orNothing`, also where nothing has the name: a file removed meanwhile, or none there when
+// the save began, leaves the name to the new file.
+bool OutputFile::NamesTheExamined(bool orNothing) const {
   os::Identity now;
   const os::Status found = steps_.IdentityAt(target_.native(), now);
-  if (found.Is(os::Failure::kNotFound)) return true;
+  if (orNothing && found.Is(os::Failure::kNotFound)) return true;
   return found.ok() && examined_ != nullptr && now == examined_->identity();
 }
 
@@ -475,8 +470,7 @@ bool OutputFile::NamesTheExaminedOrNothing() const {
 OutputFile::Reexamined OutputFile::Reexamine() const {
   Reexamined now;
   if (examined_ == nullptr) {
-    now.name =
-        NamesTheExaminedOrNothing() ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
+    now.name = NamesTheExamined(true) ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
     return now;
   }
   os::Examined what;
@@ -526,8 +520,9 @@ void OutputFile::GiveBackRoom(std::FILE* file, const Room& room,
 }
 
 // Once the file written over is flushed, it must read back as what was written, of which `digest`
-// is the digest, piece by piece (ChainDigest): another program that cut it, grew it or wrote into
-// it meanwhile has torn it. `reader` is the file opened to be read, through `buffer`.
+// is the digest, each piece's seeded with the one before (CopyInto's): another program that cut it,
+// grew it or wrote into it meanwhile has torn it. `reader` is the file opened to be read, through
+// `buffer`.
 bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
                                      uint64_t digest) const {
   uint64_t size = 0;
@@ -539,7 +534,7 @@ bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Pi
       const std::span<uint8_t> rest(buffer.data() + filled, piece - filled);
       if (!steps_.ReadAt(reader, offset + filled, rest, done).ok() || done == 0) return false;
     }
-    read = ChainDigest(read, std::span(buffer.data(), piece));
+    read = XXH3_64bits_withSeed(buffer.data(), piece, read);
     offset += piece;
   }
   return read == digest;
@@ -731,7 +726,7 @@ OutputFile::Ending OutputFile::Rename() {
   if (!steps_.Duplicate(new_->stream(), forFlush).ok()) new_->CloseStream();
 
   // Nor is a file that another program made where there was none meanwhile.
-  if (!NamesTheExaminedOrNothing()) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined(true)) return Ending::kKeptTheNewPart;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
@@ -880,8 +875,9 @@ bool OutputFile::OpenToReadBack(os::File& reader) const {
 
 // Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
 // the copy holds none of the file in memory; `reached` counts the bytes that went, and `digest` is
-// that of all that was copied (ChainDigest). Both streams are unbuffered: what a write reports
-// written is in the file, and nothing is left for a flush, which a signal could cut short.
+// that of all that was copied, each piece's seeded with the one before. Both streams are
+// unbuffered: what a write reports written is in the file, and nothing is left for a flush, which a
+// signal could cut short.
 bool OutputFile::CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const {
   std::FILE* const from = new_->stream();
   if (!steps_.Seek(from, 0).ok()) return false;
@@ -890,14 +886,10 @@ bool OutputFile::CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint6
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
     if (done != piece || !WriteAll(to, std::span(buffer.data(), piece), reached)) return false;
-    digest = ChainDigest(digest, std::span(buffer.data(), piece));
+    digest = XXH3_64bits_withSeed(buffer.data(), piece, digest);
     copied += piece;
   }
   return true;
-}
-
-uint64_t OutputFile::ChainDigest(uint64_t digest, ByteSpan piece) {
-  return XXH3_64bits_withSeed(piece.data(), piece.size(), digest);
 }
 
 // What each ending leaves of the way's new file, if it made one: the part saved, or the save failed
@@ -905,14 +897,9 @@ uint64_t OutputFile::ChainDigest(uint64_t digest, ByteSpan piece) {
 // keeps the new file beside the file; and one that kept a copy of it leaves the new file, which
 // lost its name, to what has the name now.
 bool OutputFile::End(Ending ending) {
-  if (new_ != nullptr) {
-    switch (ending) {
-      case Ending::kSaved:
-      case Ending::kFailed: new_->Remove(); break;
-      case Ending::kKeptTheNewPart: new_->Keep(target_.native()); break;
-      case Ending::kKeptACopy: new_->Stay(); break;
-    }
-  }
+  if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
+  if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
+  if (new_ != nullptr && ending == Ending::kKeptACopy) new_->Stay();
   new_.reset();
   return ending == Ending::kSaved;
 }

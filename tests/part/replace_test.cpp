@@ -2194,7 +2194,7 @@ class CutAtTheFlushOfTheFile : public FileFaults {
 // saver's process, in place of its steps, for the rest of it.
 class ActAtAStep : public FileFaults {
  public:
-  ActAtAStep(std::string path, void (*atHold)(), int nth, void (*atFlush)())
+  ActAtAStep(const std::string& path, void (*atHold)(), int nth, void (*atFlush)())
       : inode_(InodeOf(path)), atHold_(atHold), nth_(nth), atFlush_(atFlush) {}
 
   os::Status Hold(const os::NativePath& path, os::File& file) override {
