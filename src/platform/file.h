@@ -308,13 +308,14 @@ class OutputFile {
                            uint64_t digest) const;
   bool WriteOverAlone(std::FILE* file) const;
   bool BeginWritingOver();
-  Ending PutInPlace();
+  Ending Finish();
+  std::optional<Ending> Settle(Reexamined& now);
   bool ReadyToTakeThePlace(const Reexamined& now);
-  Ending Rename();
-  Ending AfterARefusedRename(const os::Status& replaced);
+  std::optional<Ending> Rename();
+  std::optional<Ending> AfterARefusedRename(const os::Status& replaced);
   os::Status TakeThePlace() const;
   bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
-  Ending CopyOver(Reexamined* given = nullptr);
+  Ending CopyOver(Reexamined& now);
   bool CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const;
   Ending KeepACopy() const;
   Ending FinishWritingOver();

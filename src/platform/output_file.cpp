@@ -642,17 +642,25 @@ bool OutputFile::Close() {
   if (!IsOpen()) return false;
   WriteOut();
   buffer_.reset();
-  const bool closed = [&] {
-    switch (way_) {
-      case Way::kAsOpened: return steps_.CloseStream(file_) && !writeFailed_;
-      case Way::kWriteOver: return End(FinishWritingOver());
-      case Way::kReplace: return End(PutInPlace());
-      case Way::kCopyOver: break;
-    }
-    return End(CopyOver());
-  }();
+  const bool closed = way_ == Way::kAsOpened
+                          ? steps_.CloseStream(file_) && !writeFailed_
+                          : End(way_ == Way::kWriteOver ? FinishWritingOver() : Finish());
   stream_ = nullptr;
   return closed;
+}
+
+// The phases of a save through a new file, in their order; each ends the save where it fails, or
+// finds that the part is not to be saved so, and End does what that ending leaves. The new file,
+// whole, reaches the disk. Where it is to take the file's place, it is given the file's access
+// until that holds still (Settle), and takes the place (Rename). Otherwise, or where either finds
+// that it cannot, it is copied over the file (CopyOver).
+OutputFile::Ending OutputFile::Finish() {
+  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
+  Reexamined now;
+  std::optional<Ending> ended;
+  if (way_ == Way::kReplace) ended = Settle(now);
+  if (!ended && way_ == Way::kReplace) ended = Rename();
+  return ended ? *ended : CopyOver(now);
 }
 
 // The file written over from memory, which Close has begun writing over where it was not yet, is
@@ -670,28 +678,30 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kFailed;
 }
 
-// The new file reaches the disk first; the file is then looked at again, and the new file given
-// its access as it is now and flushed, and the file looked at once more: where any of that changed
-// meanwhile, it is given again, a few times at most, before the new file is put in its place. Where
-// the file has another name now, its access cannot all be given, it keeps changing, or the system
-// refuses to replace a file that may be written, the new file is copied over the file. Where the
-// name no longer leads to the file examined, the new file is kept and nothing is replaced. A name
-// that moved before the file was held leaves only the access that it had then to be given.
-OutputFile::Ending OutputFile::PutInPlace() {
+// The file is looked at again, and the new file given its access as it is now and flushed, and the
+// file looked at once more: where any of that changed meanwhile, it is given again, a few times at
+// most. Where the file has another name now, its access cannot all be given, or it keeps changing,
+// the way turns to copying over the file, from `now`. Where the name no longer leads to the file
+// examined, the new file is kept and nothing is replaced. A name that moved before the file was
+// held leaves only the access that it had then to be given.
+std::optional<OutputFile::Ending> OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
-  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
-  if (examined_ == nullptr && !movedEarly_) return Rename();
+  if (examined_ == nullptr && !movedEarly_) return std::nullopt;
   if (examined_ == nullptr) {
-    return protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing})
-               ? Rename()
-               : Ending::kKeptTheNewPart;
+    if (protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing})) {
+      return std::nullopt;
+    }
+    return Ending::kKeptTheNewPart;
   }
-  Reexamined now = Reexamine();
+  now = Reexamine();
   for (int look = 0;; ++look) {
     if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
     // The file, which may no longer be written, keeps the old part.
     if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-    if (look == kLooks || !ReadyToTakeThePlace(now)) return CopyOver(&now);
+    if (look == kLooks || !ReadyToTakeThePlace(now)) {
+      way_ = Way::kCopyOver;
+      return std::nullopt;
+    }
     Reexamined again = Reexamine();
     const bool same =
         again.name == now.name && again.soleName == now.soleName &&
@@ -702,7 +712,7 @@ OutputFile::Ending OutputFile::PutInPlace() {
   }
   // Open, it would keep the file from being replaced on some systems.
   now.writer.Close();
-  return Rename();
+  return std::nullopt;
 }
 
 // Whether the new file can take the place of the file as it is `now` unseen: it is then given the
@@ -718,7 +728,7 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 
 // The new file, on the disk with its access, takes the file's place, or the name where there was
 // none; where that is refused, see AfterARefusedRename.
-OutputFile::Ending OutputFile::Rename() {
+std::optional<OutputFile::Ending> OutputFile::Rename() {
   // Kept open, where the system renames a file that is open, so that it is never found again by
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
@@ -749,7 +759,7 @@ OutputFile::Ending OutputFile::Rename() {
 // longer than is waited, leaves the file to be written over. Where the old file is gone after all,
 // the new one is what is left of the part, and it stays; so it does beside a file that another
 // program made where there was none, and where the name moved before the file was held.
-OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
+std::optional<OutputFile::Ending> OutputFile::AfterARefusedRename(const os::Status& replaced) {
   if (examined_ == nullptr) {
     const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
     return kept ? Ending::kKeptTheNewPart : Ending::kFailed;
@@ -757,7 +767,8 @@ OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
   if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  return refused ? CopyOver() : Ending::kFailed;
+  if (refused) return std::nullopt;
+  return Ending::kFailed;
 }
 
 // Where the new file lost its own name, the part that the save still holds open in it is copied
@@ -811,20 +822,14 @@ bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& ne
 // back as just what was written. Only the copy can leave the file torn, and the new file is then
 // kept; so it is where the name leads to another file once the copy is done. Where the copy ends
 // before the file's first byte changes, the room taken is given back. From the first byte written
-// over, nothing allocates. What the name leads to is looked at again unless `given`.
-OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
-  if (writeFailed_) return Ending::kFailed;
+// over, nothing allocates. What the name leads to is looked at again unless `now` holds the file
+// open.
+OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
   // Only a system that renames no open file closed it, once it was on the disk, and it is opened
   // again where its name still leads to it: another file in its place is neither copied nor
   // removed.
-  if (new_->stream() == nullptr) {
-    if (!new_->Reopen()) return Ending::kFailed;
-  } else if (!steps_.FlushToDisk(new_->stream()).ok()) {
-    return Ending::kFailed;
-  }
-  Reexamined looked;
-  if (given == nullptr || !given->writer.IsOpen()) looked = Reexamine();
-  Reexamined& now = given != nullptr && given->writer.IsOpen() ? *given : looked;
+  if (new_->stream() == nullptr && !new_->Reopen()) return Ending::kFailed;
+  if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
   if (!now.writer.IsOpen()) {
@@ -863,12 +868,14 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
 }
 
-// The file examined, opened by its name to be read, where the name still leads to it.
+// The file examined, opened by its name to be read, where the name still leads to it, waiting for
+// a program that holds it for a moment as OpenTheExamined does.
 bool OutputFile::OpenToReadBack(os::File& reader) const {
   FileStamp stamp;
   os::Examined what;
-  return os::TakeWaitingForLeaseOrLock([&] {
-           return steps_.OpenToRead(target_.native(), reader, stamp);
+  return os::RetryWhileHeld([&] {
+           return os::TakeWaitingForLeaseOrLock(
+               [&] { return steps_.OpenToRead(target_.native(), reader, stamp); });
          }).ok() &&
          steps_.Describe(reader.native(), what).ok() && what.identity == examined_->identity();
 }
