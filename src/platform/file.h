@@ -297,13 +297,12 @@ class OutputFile {
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
   static Way ChooseWay(const os::Examined& examined, bool unseen);
-  bool OpenTheExamined(os::File& file, os::Examined& now) const;
+  bool OpenTheExamined(os::File& file, os::Examined& now, bool toRead = false) const;
   // Whether the name leads to the file examined.
   bool NamesTheExamined(bool orNothing = false) const;
   Reexamined Reexamine() const;
   bool TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const;
   void GiveBackRoom(std::FILE* file, const Room& room, const os::Protection* before) const;
-  bool OpenToReadBack(os::File& reader) const;
   bool HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
                            uint64_t digest) const;
   bool WriteOverAlone(std::FILE* file) const;

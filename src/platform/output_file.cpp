@@ -444,14 +444,17 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   return CreateStatus::kOk;
 }
 
-// Opens the file that was examined, by its name, as a writer, and confirms that the name still
-// leads to it; `now` is what it is now. A program that holds the file for a moment without letting
-// it be written, as a reader may on Windows, is waited for as the replacing waits.
-bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
-  return examined_ != nullptr && os::RetryWhileHeld([&] {
-                                   return os::TakeWaitingForLeaseOrLock(
-                                       [&] { return steps_.OpenToWrite(target_.native(), file); });
-                                 }).ok() &&
+// Opens the file that was examined, by its name, as a writer or `toRead`, and confirms that the
+// name still leads to it; `now` is what it is now. A program that holds the file for a moment
+// without letting it be written, as a reader may on Windows, is waited for as the replacing waits.
+bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead) const {
+  FileStamp stamp;
+  const auto open = [&] {
+    return toRead ? steps_.OpenToRead(target_.native(), file, stamp)
+                  : steps_.OpenToWrite(target_.native(), file);
+  };
+  return examined_ != nullptr &&
+         os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(open); }).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
          now.identity == examined_->identity();
 }
@@ -686,12 +689,10 @@ OutputFile::Ending OutputFile::FinishWritingOver() {
 // held leaves only the access that it had then to be given.
 std::optional<OutputFile::Ending> OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
-  if (examined_ == nullptr && !movedEarly_) return std::nullopt;
   if (examined_ == nullptr) {
-    if (protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing})) {
-      return std::nullopt;
-    }
-    return Ending::kKeptTheNewPart;
+    const bool ready = !movedEarly_ || (protection_ != nullptr &&
+                                        ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
+    return ready ? std::nullopt : std::optional(Ending::kKeptTheNewPart);
   }
   now = Reexamine();
   for (int look = 0;; ++look) {
@@ -844,7 +845,8 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
   }
   // A file that cannot be read back cannot be confirmed to hold the copy, and is not written.
   os::File reader;
-  if (!OpenToReadBack(reader)) return Ending::kKeptTheNewPart;
+  os::Examined read;
+  if (!OpenTheExamined(reader, read, true)) return Ending::kKeptTheNewPart;
   // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
   if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
@@ -866,18 +868,6 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
-}
-
-// The file examined, opened by its name to be read, where the name still leads to it, waiting for
-// a program that holds it for a moment as OpenTheExamined does.
-bool OutputFile::OpenToReadBack(os::File& reader) const {
-  FileStamp stamp;
-  os::Examined what;
-  return os::RetryWhileHeld([&] {
-           return os::TakeWaitingForLeaseOrLock(
-               [&] { return steps_.OpenToRead(target_.native(), reader, stamp); });
-         }).ok() &&
-         steps_.Describe(reader.native(), what).ok() && what.identity == examined_->identity();
 }
 
 // Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
