@@ -186,14 +186,14 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// and takes the name, with the file's access, where nothing has it at the end (0), else is kept
 /// (8). Who may use the file, and its names, are read from it at the end, once the new file is
 /// flushed, and looked at again after the new file is given them and flushed again: a change is
-/// given again, three times at most, before the new file is copied over the file instead, so that a
-/// change made meanwhile stays. A part created where it may not overwrite a file is saved only into the file that its
-/// creation made: another file at the name by then, also one of the same inode number, or a link,
-/// is left as it is, and the save returns 8 and keeps the new part; where the file made is gone,
-/// the save makes it again. A file that another program holds under a lease is waited for as long
-/// as the system gives the holder, on Linux the setting /proc/sys/fs/lease-break-time and a second
-/// more, else 45 seconds. A write that a signal cuts short, of the part into its new file or of the
-/// copy over the old file, goes on where it stopped.
+/// given again, up to three times in all, before the new file is copied over the file instead, so
+/// that a change made meanwhile stays. A part created where it may not overwrite a file is saved
+/// only into the file that its creation made: another file at the name by then, also one of the
+/// same inode number, or a link, is left as it is, and the save returns 8 and keeps the new part;
+/// where the file made is gone, the save makes it again. A file that another program holds under a
+/// lease is waited for as long as the system gives the holder, on Linux the setting
+/// /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write that a signal cuts
+/// short, of the part into its new file or of the copy over the old file, goes on where it stopped.
 ///
 /// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
 /// the old file failed part way and tore it, or the file did not read back as the bytes written
@@ -213,14 +213,15 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// rename is replaced, and a hard link added (which keeps the old part) or a chmod made in that
 /// moment is lost; a file put at the new file's own ".tmp" name just before the save removes the
 /// new file (after a copy, once it is read back) is removed instead, which only the saver's own
-/// programs and root's can do, and in a folder without the sticky bit any that may write it; a save that returns 0 leaves its new file (the whole part, under its ".tmp"
-/// name) where the folder's owner makes the folder read-only during the save, and nothing can
-/// remove it then; on POSIX systems a save or a creation releases the caller's own fcntl record
-/// locks on that file, as any close of it does; a lock or lease that is never let go of ends the
-/// save in 8 after the wait; a part saved under a name that nothing has, on a file system that can
-/// neither refuse to replace in a rename nor make a hard link, replaces a file put at that name
-/// between the save's look at it and the rename; and a part created with overwrite off at a
-/// dangling link makes the file that the link names.
+/// programs and root's can do, and in a folder without the sticky bit any that may write it; a save
+/// that returns 0 leaves its new file (the whole part, under its ".tmp" name) where the folder's
+/// owner makes the folder read-only during the save, and nothing can remove it then; on POSIX
+/// systems a save or a creation releases the caller's own fcntl record locks on that file, as any
+/// close of it does; a lock or lease that is never let go of ends the save in 8 after the wait; a
+/// part saved under a name that nothing has, on a file system that can neither refuse to replace in
+/// a rename nor make a hard link, replaces a file put at that name between the save's look at it
+/// and the rename; and a part created with overwrite off at a dangling link makes the file that the
+/// link names.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.

@@ -179,7 +179,7 @@ class OutputFile {
     // attributes, and the same security labels), and a system that lets the file be replaced (not a
     // mount point, not held by another program that forbids it), all of which are looked at again
     // once the new file is on the disk, and once more after it is given that access and flushed
-    // again: a change is given again, three times at most, before the copy is taken. Otherwise the
+    // again: the access is given up to three times in all before the copy is taken. Otherwise the
     // finished new file, flushed to the disk first,
     // is copied over the file, which is then cut to its new length and flushed; the new file is
     // made in `temporaryFolder`, else the system's, where the file's own folder takes none. Room
