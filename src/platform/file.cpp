@@ -74,7 +74,8 @@ InputFile::InputFile(std::string_view path, Saves saves) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native || !os::IsRegularFile(*native)) return;
   const int64_t openedAt = os::Now();
-  if (!os::TakeWaitingForLeaseOrLock([&] { return os::OpenToRead(*native, file_, stamp_); }).ok() ||
+  const auto open = [&] { return os::OpenToRead(*native, file_, stamp_); };
+  if (!os::TakeWaitingForLeaseOrLock(os::Steps::InUse(), open).ok() ||
       (saves == Saves::kWaitFor && !WaitForSaves())) {
     file_.Close();
     stamp_ = {};
@@ -92,8 +93,9 @@ InputFile::~InputFile() = default;
 // A save may have changed the file while its lock was waited for, so the stamp is taken again under
 // the lock.
 bool InputFile::WaitForSaves() {
+  os::Steps& steps = os::Steps::InUse();
   const os::Status locked =
-      os::TakeWaitingForLeaseOrLock([&] { return os::Steps::InUse().LockToRead(file_); });
+      os::TakeWaitingForLeaseOrLock(steps, [&] { return steps.LockToRead(file_); });
   if (locked.Is(os::Failure::kNotSupported)) return true;
   return locked.ok() && os::StampOfOpen(file_, stamp_).ok();
 }
@@ -118,7 +120,7 @@ CreateStatus CreateEmptyFile(std::string_view path) {
   const std::optional<os::NativePath> native = os::ToNative(path);
   if (!native) return CreateStatus::kFailed;
   return ToCreateStatus(
-      os::TakeWaitingForLeaseOrLock([&] { return os::OpenKeepingBytes(*native); }));
+      os::TakeWaitingForLeaseOrLock(os::Steps::InUse(), [&] { return os::TryWriting(*native); }));
 }
 
 namespace os {

@@ -9,14 +9,14 @@
 // the system left half done. Which steps are taken, and every other wait, retry and fall-back, is
 // decided once for every system, above them (file.cpp, waits.cpp, output_file.cpp). Each system's
 // steps are in a file of their own (file_system_posix.cpp, file_system_windows.cpp), with all of
-// the code that differs between the systems.
+// the code of files that differs between the systems; clock.cpp and identity.cpp hold their own.
 //
 // A save takes its calls through the steps in use (Steps below), so that a test can fail or act at
 // each, but for the process's id, which cannot fail, and the closing of what it no longer needs,
-// whose answer does not count. Its streams
-// are unbuffered: it gathers what it writes in a buffer of its own, since the C library throws
-// away what it holds where a write that a signal cut short fails. What a step flushes from the C
-// library first is then nothing.
+// whose answer does not count. The streams that it writes are those of StreamOver, which hold no
+// buffer: a save gathers what it writes in a buffer of its own, since the C library throws away
+// what it holds where a write that a signal cut short fails. What a write reports written has then
+// reached the system, and no step flushes the C library.
 
 #pragma once
 
@@ -79,10 +79,11 @@ Status BirthAt(const NativePath& path, Birth& birth);
 
 // Reading.
 
-// A regular file, opened for reading without waiting for the other end of a pipe; anything that is
-// not a regular file on a disk is closed again (kNotSupported) before anything is read from it.
-// Answers kWouldBlock, having asked the holder to give it up, where another program holds the file
-// under a lease; the caller decides whether to wait.
+// A regular file, opened for reading without waiting for the other end of a pipe, which other
+// programs may still write, move and remove; anything that is not a regular file on a disk is
+// closed again (kNotSupported) before anything is read from it. Answers kWouldBlock, having asked
+// the holder to give it up, where another program holds the file under a lease; the caller decides
+// whether to wait.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
 // Reads at most `into.size()` bytes at `offset`; `done` is 0 at the end of the file.
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
@@ -99,10 +100,10 @@ Status StampOfOpen(const File& file, FileStamp& stamp);
 Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
-// Opened for writing as OpenFromFront, made where it is not there, but keeping what it holds. A
-// pipe is refused (kNotSupported), without waiting for a reader, and with one. Answers kWouldBlock
-// as OpenToRead does.
-Status OpenKeepingBytes(const NativePath& path);
+// Opened for writing as OpenFromFront, and closed again: made where it is not there, but keeping
+// what it holds. A pipe is refused (kNotSupported), without waiting for a reader, and with one.
+// Answers kWouldBlock as OpenToRead does.
+Status TryWriting(const NativePath& path);
 // Made where nothing has the name, empty, and closed again; kNameTaken where anything has it, a
 // link included. `made` is given the identity and birth of the file made, which is removed again
 // where they cannot be learnt.
@@ -134,7 +135,7 @@ struct Examined {
 // name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
 // without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does.
 Status OpenToWrite(const NativePath& path, File& file);
-// Of an open file: a File's native(), or NativeOf a stream.
+// Of an open file: a File's native(), or NativeOf a stream. A folder is refused (kNotSupported).
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
 Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
@@ -153,12 +154,14 @@ Status MakeFile(const NativePath& path, bool private_, File& file);
 // where that fails; with `reading`, over one that it opened for reading too, which it may also
 // read.
 Status StreamOver(File& file, Stream& stream, bool reading = false);
-// Trades the file that was opened at the path for a hold on it that asks for no access: its
-// identity is given to no other file until the hold is closed, while every other program may open
-// it, move it away and remove it as before.
+// Trades the file that was opened at the path, where the path still leads to it (else kOther), for
+// a hold on it that asks for no access: its identity is given to no other file until the hold is
+// closed, while every other program may open it, move it away and remove it as before. Without
+// O_PATH, POSIX systems keep the writer's descriptor.
 Status Hold(const NativePath& path, File& file);
-// Whether a hold keeps the file from being replaced, also by a rename over it, as on Windows: a
-// save then lets it go just before it replaces the file.
+// Whether a file that is open here keeps a rename from replacing it, as on Windows, where a save's
+// new file, which shares no deleting, cannot be renamed while open either: the save then lets go of
+// both just before the rename.
 bool HoldKeepsFromReplacing();
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
@@ -204,15 +207,13 @@ Status FlushFolder(const NativePath& folder);
 // Flushes all that was written on the file system that holds the file (kNotSupported where there is
 // no such call).
 Status FlushFileSystemOf(const File& file);
-// A second opening of the stream's file that stays open once the stream is closed; kNotSupported
-// where a file that is open cannot be renamed over another.
+// A second handle of the stream's file, which stays open once the stream is closed.
 Status Duplicate(std::FILE* stream, File& file);
 
-// Flushes what was written to the disk, from the C library's buffer and the system's.
+// Flushes what was written to the disk.
 Status FlushToDisk(std::FILE* file);
-// Cuts the file to `size` bytes, once what the C library holds has reached it.
 Status Cut(std::FILE* file, uint64_t size);
-// How many bytes the file holds, once what the C library holds has reached it.
+// How many bytes the file holds.
 Status SizeOf(std::FILE* file, uint64_t& size);
 // Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
 // on Windows by asking for the allocation of that length (kNotSupported where the system has no
@@ -220,8 +221,8 @@ Status SizeOf(std::FILE* file, uint64_t& size);
 // it.
 Status Unreserve(std::FILE* file, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
-// Starts the bytes from `from` to `to`, once they have reached the file from the C library's
-// buffer, on their way to the disk (kNotSupported where the system has no such call).
+// Starts the bytes from `from` to `to` on their way to the disk (kNotSupported where the system has
+// no such call).
 Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 
 // The name goes, and with it the file, where it has no other and nothing holds it open.
@@ -260,7 +261,6 @@ class Steps {
   // Null for the system's own. The steps must outlive every save that takes them.
   static void Use(Steps* steps);
 
-  virtual Status Probe(const NativePath& path, bool readable);
   virtual Status IdentityAt(const NativePath& path, Identity& identity);
   virtual Status BirthAt(const NativePath& path, Birth& birth);
   // The file that holds the system's setting of how long a lease is waited for.

@@ -409,17 +409,15 @@ Status BirthAt(const NativePath& path, Birth& birth) {
 // file is known to be a regular one: reads of a file wait for the disk, whatever the flag says. An
 // opening that would wait for a lease fails with EWOULDBLOCK instead.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
-  file = File(Open(path, O_RDONLY | O_NONBLOCK));
-  if (!file.IsOpen()) return Failed();
-  const int descriptor = static_cast<int>(file.native());
+  File opened(Open(path, O_RDONLY | O_NONBLOCK));
+  if (!opened.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};
   if (fstat(descriptor, &status) != 0) return Failed();
-  if (!S_ISREG(status.st_mode)) {
-    file.Close();
-    return {Failure::kNotSupported, 0};
-  }
+  if (!S_ISREG(status.st_mode)) return {Failure::kNotSupported, 0};
   const int flags = fcntl(descriptor, F_GETFL);
   if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
+  file = std::move(opened);
   stamp = StampOfStatus(status);
   return {};
 }
@@ -465,7 +463,7 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 
 // Without waiting for a pipe's reader. A pipe is no file to save a part into, whether or not a
 // reader holds it: it is refused at once. A device such as /dev/null is taken.
-Status OpenKeepingBytes(const NativePath& path) {
+Status TryWriting(const NativePath& path) {
   File file(Open(path, O_WRONLY | O_CREAT | O_NONBLOCK, 0666));
   if (!file.IsOpen()) return Failed();
   struct stat status = {};
@@ -511,6 +509,7 @@ Status OpenToWrite(const NativePath& path, File& file) {
 Status Describe(intptr_t file, Examined& examined) {
   struct stat status = {};
   if (fstat(static_cast<int>(file), &status) != 0) return Failed();
+  if (S_ISDIR(status.st_mode)) return {Failure::kNotSupported, EISDIR};
   const Examined::Kind kind = S_ISREG(status.st_mode) ? Examined::Kind::kFile
                               : S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)
                                   ? Examined::Kind::kPipe
@@ -546,23 +545,20 @@ Status StreamOver(File& file, Stream& stream, bool reading) {
 }
 
 // A descriptor of the file itself, which may not be read or written through (O_PATH), where the
-// system has one; the descriptor that was open otherwise.
+// system has one; the descriptor that was open otherwise, where the name still leads to it.
 Status Hold(const NativePath& path, File& file) {
-#ifdef O_PATH
-  File held(Open(path, O_PATH | O_NOFOLLOW));
-  if (!held.IsOpen()) return Failed();
   struct stat opened = {};
   struct stat named = {};
-  if (fstat(static_cast<int>(file.native()), &opened) != 0 ||
-      fstat(static_cast<int>(held.native()), &named) != 0) {
-    return Failed();
-  }
-  if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return {Failure::kOther, 0};
-  file = std::move(held);
+#ifdef O_PATH
+  File held(Open(path, O_PATH | O_NOFOLLOW));
+  if (!held.IsOpen() || fstat(static_cast<int>(held.native()), &named) != 0) return Failed();
 #else
-  (void)path;
-  (void)file;
+  File held;
+  if (lstat(path.c_str(), &named) != 0) return Failed();
 #endif
+  if (fstat(static_cast<int>(file.native()), &opened) != 0) return Failed();
+  if (IdentityOfStatus(opened) != IdentityOfStatus(named)) return {Failure::kOther, 0};
+  if (held.IsOpen()) file = std::move(held);
   return {};
 }
 
@@ -682,11 +678,9 @@ void GiveBackAfterRefusal(int descriptor, const struct stat& before, const times
 
 }  // namespace
 
-// What the C library holds reaches the file first, so that a stream that is then written goes on
-// where it was. Asking for more room than the file system has free may change the file even
-// though it is refused, so such a request is not made; one that fails all the same is undone.
+// Asking for more room than the file system has free may change the file even though it is
+// refused, so such a request is not made; one that fails all the same is undone.
 Status Reserve(std::FILE* file, uint64_t size) {
-  if (std::fflush(file) != 0) return Failed();
 #ifdef __linux__
   if (size == 0) return {};
   const int descriptor = DescriptorOf(file);
@@ -781,22 +775,18 @@ Status Duplicate(std::FILE* stream, File& file) {
 }
 
 Status FlushToDisk(std::FILE* file) {
-  return std::fflush(file) == 0 && Retrying([&] { return fsync(DescriptorOf(file)); }) == 0
-             ? Status()
-             : Failed();
+  return Retrying([&] { return fsync(DescriptorOf(file)); }) == 0 ? Status() : Failed();
 }
 
 Status Cut(std::FILE* file, uint64_t size) {
-  return std::fflush(file) == 0 && Retrying([&] {
-                                     return ftruncate(DescriptorOf(file), static_cast<off_t>(size));
-                                   }) == 0
+  return Retrying([&] { return ftruncate(DescriptorOf(file), static_cast<off_t>(size)); }) == 0
              ? Status()
              : Failed();
 }
 
 Status SizeOf(std::FILE* file, uint64_t& size) {
   struct stat status = {};
-  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0) return Failed();
+  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
   size = static_cast<uint64_t>(status.st_size);
   return {};
 }
@@ -805,7 +795,7 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 // cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
 Status Unreserve(std::FILE* file, int64_t modified) {
   struct stat status = {};
-  if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0 ||
+  if (fstat(DescriptorOf(file), &status) != 0 ||
       Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0) {
     return Failed();
   }

@@ -567,18 +567,16 @@ Status BirthAt(const NativePath& path, Birth& birth) {
 
 // CreateFileW opens a pipe at once, and itself waits while another program's oplock is broken.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
-  file = File(reinterpret_cast<intptr_t>(
-      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
-  if (!file.IsOpen()) return Failed();
-  bool folder = true;
-  const std::optional<FileStamp> found = GetFileType(HandleOf(file)) == FILE_TYPE_DISK
-                                             ? StampOfHandle(HandleOf(file), folder)
-                                             : std::nullopt;
-  if (!found || folder) {
-    file.Close();
-    return {Failure::kNotSupported, 0};
-  }
+  File opened(reinterpret_cast<intptr_t>(CreateFileW(
+      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  if (!opened.IsOpen()) return Failed();
+  if (GetFileType(HandleOf(opened)) != FILE_TYPE_DISK) return {Failure::kNotSupported, 0};
+  bool folder = false;
+  const std::optional<FileStamp> found = StampOfHandle(HandleOf(opened), folder);
+  if (!found) return Failed();
+  if (folder) return {Failure::kNotSupported, ERROR_DIRECTORY};
+  file = std::move(opened);
   stamp = *found;
   return {};
 }
@@ -625,7 +623,7 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 // With the same sharing as OpenFromFront. That would make the file anew, which Windows refuses for
 // a hidden or system file that is there, and so does this. A pipe is no file to save a part into:
 // a server's pipe is refused once opened, which does not wait.
-Status OpenKeepingBytes(const NativePath& path) {
+Status TryWriting(const NativePath& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) {
@@ -644,7 +642,7 @@ Status OpenKeepingBytes(const NativePath& path) {
   return pipe ? Status(Failure::kNotSupported, ERROR_BAD_PIPE) : Status();
 }
 
-// As OpenKeepingBytes shares it, and with DELETE, so that a file not made whole goes again.
+// As TryWriting shares it, and with DELETE, so that a file not made whole goes again.
 Status MakeNew(const NativePath& path, Made& made) {
   const Handle file(CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | DELETE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -707,6 +705,7 @@ Status OpenToWrite(const NativePath& path, File& file) {
 Status Describe(intptr_t file, Examined& examined) {
   const auto handle = reinterpret_cast<HANDLE>(file);
   const DWORD type = GetFileType(handle);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) return Failed();
   if (type != FILE_TYPE_DISK) {
     examined = {.kind = type == FILE_TYPE_PIPE ? Examined::Kind::kPipe : Examined::Kind::kDevice};
     return {};
@@ -833,8 +832,6 @@ Status Lock(std::FILE* file) {
 // plainly has too little room free, nothing is asked; a request that is refused is undone, its
 // time of writing included, where it moved.
 Status Reserve(std::FILE* file, uint64_t size) {
-  _doserrno = 0;
-  if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
   FILE_STANDARD_INFO standard = {};
   FILE_BASIC_INFO before = {};
@@ -861,9 +858,9 @@ Status Reserve(std::FILE* file, uint64_t size) {
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
     return {};
   }
-  if (GetLastError() == ERROR_INVALID_PARAMETER)
-    return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-  const Status refused = Failed();
+  const Status refused = GetLastError() == ERROR_INVALID_PARAMETER
+                             ? Status(Failure::kNotSupported, ERROR_INVALID_PARAMETER)
+                             : Failed();
   // What a refusal took is given back: the allocation of the file's own length.
   allocation.AllocationSize = current;
   SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation);
@@ -935,25 +932,27 @@ Status FlushFolder(const NativePath& /*folder*/) { return {Failure::kNotSupporte
 
 Status FlushFileSystemOf(const File& /*file*/) { return {Failure::kNotSupported, 0}; }
 
-// A handle that stays open keeps the file from being replaced.
-Status Duplicate(std::FILE* /*stream*/, File& /*file*/) { return {Failure::kNotSupported, 0}; }
+// Not inherited by another process, as on POSIX systems.
+Status Duplicate(std::FILE* stream, File& file) {
+  const HANDLE process = GetCurrentProcess();
+  HANDLE copy = INVALID_HANDLE_VALUE;
+  const bool made = DuplicateHandle(process, reinterpret_cast<HANDLE>(NativeOf(stream)), process,
+                                    &copy, 0, FALSE, DUPLICATE_SAME_ACCESS) != 0;
+  file = made ? File(reinterpret_cast<intptr_t>(copy)) : File();
+  return made ? Status() : Failed();
+}
 
 Status FlushToDisk(std::FILE* file) {
-  _doserrno = 0;
-  if (std::fflush(file) != 0) return FailedInTheCLibrary();
   return FlushFileBuffers(reinterpret_cast<HANDLE>(NativeOf(file))) != 0 ? Status() : Failed();
 }
 
 Status Cut(std::FILE* file, uint64_t size) {
   _doserrno = 0;
-  return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0
-             ? Status()
-             : FailedInTheCLibrary();
+  return _chsize_s(_fileno(file), static_cast<int64_t>(size)) == 0 ? Status()
+                                                                   : FailedInTheCLibrary();
 }
 
 Status SizeOf(std::FILE* file, uint64_t& size) {
-  _doserrno = 0;
-  if (std::fflush(file) != 0) return FailedInTheCLibrary();
   LARGE_INTEGER length = {};
   if (GetFileSizeEx(reinterpret_cast<HANDLE>(NativeOf(file)), &length) == 0) return Failed();
   size = static_cast<uint64_t>(length.QuadPart);
@@ -963,8 +962,6 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
 Status Unreserve(std::FILE* file, int64_t modified) {
-  _doserrno = 0;
-  if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) {

@@ -150,7 +150,7 @@ class ExaminedFile {
   // be written, as a reader may on Windows.
   os::Status Open(const os::NativePath& path) {
     return os::RetryWhileHeld([&] {
-      return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
+      return os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.OpenToWrite(path, file_); });
     });
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
@@ -454,7 +454,7 @@ bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead)
                   : steps_.OpenToWrite(target_.native(), file);
   };
   return examined_ != nullptr &&
-         os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(open); }).ok() &&
+         os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(steps_, open); }).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
          now.identity == examined_->identity();
 }
@@ -563,7 +563,8 @@ bool OutputFile::BeginWritingOver() {
 // lock is held until the file written over is closed, and another save's is waited for as a lease
 // is. A file system that keeps no such lock goes on without.
 bool OutputFile::WriteOverAlone(std::FILE* file) const {
-  const os::Status locked = os::TakeWaitingForLeaseOrLock([&] { return steps_.Lock(file); });
+  const os::Status locked =
+      os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.Lock(file); });
   return locked.ok() || locked.Is(os::Failure::kNotSupported);
 }
 
@@ -734,7 +735,9 @@ std::optional<OutputFile::Ending> OutputFile::Rename() {
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
   // The new file is on the disk, so a close that fails loses nothing.
-  if (!steps_.Duplicate(new_->stream(), forFlush).ok()) new_->CloseStream();
+  if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
+    new_->CloseStream();
+  }
 
   // Nor is a file that another program made where there was none meanwhile.
   if (!NamesTheExamined(true)) return Ending::kKeptTheNewPart;

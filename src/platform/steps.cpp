@@ -42,7 +42,6 @@ Steps& Steps::InUse() {
 
 void Steps::Use(Steps* steps) { inUse.store(steps); }
 
-Status Steps::Probe(const NativePath& path, bool readable) { return os::Probe(path, readable); }
 Status Steps::IdentityAt(const NativePath& path, Identity& identity) {
   return os::IdentityAt(path, identity);
 }

@@ -1,7 +1,8 @@
 #include "platform/waits.h"
 
 #include <algorithm>
-#include <fstream>
+#include <array>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/file_system.h"
@@ -9,8 +10,7 @@
 namespace Tessra::os {
 namespace {
 
-// Linux's lease-break-time when nobody has set it. Windows waits for an oplock to be broken within
-// the opening itself.
+// Linux's lease-break-time when nobody has set it; Windows waits for an oplock within the opening.
 constexpr auto kUsualLeaseBreak = std::chrono::seconds(45);
 // Beyond the system's own time, so that the lease that it takes back is seen.
 constexpr auto kLeaseMargin = std::chrono::seconds(1);
@@ -21,34 +21,37 @@ constexpr auto kHeldPause = std::chrono::milliseconds(50);
 
 }  // namespace
 
-std::chrono::seconds LeaseBreakTime(const std::optional<std::filesystem::path>& setting) {
-  if (!setting) return kUsualLeaseBreak;
-  std::ifstream in(*setting);
-  long long seconds = -1;
+std::chrono::seconds LeaseBreakTime(Steps& steps) {
+  const std::optional<NativePath> setting = steps.LeaseBreakSetting();
+  Stream file;
+  std::array<uint8_t, 32> text{};  // ends with a 0, which no read reaches
+  size_t read = 0;
+  const bool found = setting && steps.OpenStreamToRead(*setting, file).ok() &&
+                     steps.ReadFrom(file.get(), std::span(text).first(text.size() - 1), read).ok();
+  const char* const start = reinterpret_cast<const char*>(text.data());
+  char* end = nullptr;
+  const long long seconds = std::strtoll(start, &end, 10);
+  if (!found || end == start || seconds < 0) return kUsualLeaseBreak;
   // The kernel keeps a signed int; a day is far more than any holder is given.
-  constexpr long long kLongest = 24 * 60 * 60;
-  if (!(in >> seconds) || seconds < 0) return kUsualLeaseBreak;
-  return std::chrono::seconds(std::min(seconds, kLongest));
+  return std::chrono::seconds(std::min<long long>(seconds, 24 * 60 * 60));
 }
 
-Status TakeWaitingForLeaseOrLock(const std::function<Status()>& step) {
+Status TakeWaitingForLeaseOrLock(Steps& steps, const std::function<Status()>& step) {
   Status status = step();
   if (!status.Is(Failure::kWouldBlock)) return status;
-  const auto end = std::chrono::steady_clock::now() +
-                   LeaseBreakTime(Steps::InUse().LeaseBreakSetting()) + kLeaseMargin;
-  for (;;) {
+  const auto end = std::chrono::steady_clock::now() + LeaseBreakTime(steps) + kLeaseMargin;
+  while (status.Is(Failure::kWouldBlock) && std::chrono::steady_clock::now() <= end) {
     std::this_thread::sleep_for(kLeasePause);
     status = step();
-    if (!status.Is(Failure::kWouldBlock) || std::chrono::steady_clock::now() > end) return status;
   }
+  return status;
 }
 
 Status RetryWhileHeld(const std::function<Status()>& step) {
-  Status status;
-  for (int attempt = 0; attempt < kAttemptsWhileHeld; ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(kHeldPause);
+  Status status = step();
+  for (int attempt = 1; attempt < kAttemptsWhileHeld && status.Is(Failure::kHeld); ++attempt) {
+    std::this_thread::sleep_for(kHeldPause);
     status = step();
-    if (!status.Is(Failure::kHeld)) return status;
   }
   return status;
 }

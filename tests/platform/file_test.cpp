@@ -93,8 +93,7 @@ TEST(File, ARenameToAFreeNameLeavesAFileThatTookTheNameMeanwhile) {
 }
 
 #ifndef _WIN32
-// A flush to the disk asks the system for it, which a pipe refuses, though the C library's buffer
-// reaches it.
+// A flush to the disk asks the system for it, which a pipe refuses.
 TEST(File, AFlushToTheDiskAsksTheSystem) {
   std::array<int, 2> ends = {};
   ASSERT_EQ(pipe(ends.data()), 0);
@@ -124,6 +123,23 @@ TEST(File, RemembersThatAReadFailed) {
   EXPECT_TRUE(in.ReadFailed());
   EXPECT_TRUE(in.ReadAt(0, bytes));
   EXPECT_TRUE(in.ReadFailed()) << "for good";
+}
+
+// Another program may move a file away and remove it while it is read, on every system, and what
+// is read is still the file's.
+TEST(File, AFileReadMayBeMovedAndRemovedMeanwhile) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  std::ofstream(path, std::ios::binary) << "0123456789";
+  InputFile in(path);
+  ASSERT_TRUE(in.IsOpen());
+  std::error_code error;
+  std::filesystem::rename(path, folder.PathOf("b.prt"), error);
+  EXPECT_FALSE(error) << error.message();
+  EXPECT_TRUE(std::filesystem::remove(folder.PathOf("b.prt"), error)) << error.message();
+  std::array<uint8_t, 4> bytes{};
+  EXPECT_TRUE(in.ReadAt(6, bytes));
+  EXPECT_THAT(bytes, testing::ElementsAre('6', '7', '8', '9'));
 }
 
 // A file is settled once both its times lie more than 2 seconds back: its time of writing, which
@@ -206,20 +222,27 @@ TEST(File, WritesOverOnlyTheBytesOfANewFile) {
 // there is none, or it cannot be read, as long as Linux gives by default.
 TEST(File, WaitsForALeaseAsLongAsTheSystemSays) {
   const ScratchFolder folder;
-  struct Setting {
+  struct Setting : os::Steps {
+    std::optional<os::NativePath> path;
+    std::optional<os::NativePath> LeaseBreakSetting() override { return path; }
+  } steps;
+  struct Case {
     const char* holds;  // null for no file
     int seconds;
   };
   for (const auto& [holds, seconds] :
-       {Setting{"60\n", 60}, Setting{"0\n", 0}, Setting{"7", 7}, Setting{"", 45},
-        Setting{"-1\n", 45}, Setting{"soon\n", 45}, Setting{nullptr, 45}}) {
+       {Case{"60\n", 60}, Case{"0\n", 0}, Case{"7", 7}, Case{" 12\n", 12}, Case{"", 45},
+        Case{"-1\n", 45}, Case{"soon\n", 45}, Case{"99999999999\n", 24 * 60 * 60},
+        Case{nullptr, 45}}) {
     SCOPED_TRACE(holds != nullptr ? holds : "no file");
     const std::string setting = folder.PathOf("lease-break-time");
     std::filesystem::remove(setting);
     if (holds != nullptr) std::ofstream(setting) << holds;
-    EXPECT_EQ(os::LeaseBreakTime(setting), std::chrono::seconds(seconds));
+    steps.path = std::filesystem::path(setting).native();
+    EXPECT_EQ(os::LeaseBreakTime(steps), std::chrono::seconds(seconds));
   }
-  EXPECT_EQ(os::LeaseBreakTime(std::nullopt), std::chrono::seconds(45));
+  steps.path = std::nullopt;
+  EXPECT_EQ(os::LeaseBreakTime(steps), std::chrono::seconds(45));
 #ifdef __linux__
   EXPECT_EQ(os::LeaseBreakSetting(), "/proc/sys/fs/lease-break-time");
 #endif

@@ -39,7 +39,7 @@ class FileFaults : public os::Steps {
   // flush, that flush is what the signal cuts short, and the C library throws them away.
   uint64_t interruptWriteOverEndingAt = UINT64_MAX;
   bool failClose = false;              // of every stream, which is closed all the same
-  bool failDuplicate = false;          // as on a system that renames no file that is open
+  bool failDuplicate = false;          // which closes the new file before its rename
   bool failDescribingNewFile = false;  // the new file, just after it is made
   // As a file system that takes no hard links and cannot refuse to replace in a rename.
   bool onlyReplacingRenames = false;

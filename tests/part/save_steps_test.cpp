@@ -1,0 +1,305 @@
+// What a save promises rests on steps that leave no trace in the bytes of a part: its flushes to
+// the disk, what it reports where a step meets two faults at once, and which steps it takes. On
+// Linux the test binary stands in for a few of the system's calls, passing each on to the system's
+// own unless a test asks otherwise, so that a step that says it flushed without asking the system,
+// or that reports the wrong one of two failures, shows.
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/file_system.h"
+#include "support/test_part.h"
+
+#ifdef __linux__
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+template <class Call>
+Call SystemCall(const char* name) {
+  return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+// What fsync last flushed, while a test watches: the device and inode, and how many it flushed.
+std::atomic<bool> watchingFlushes = false;
+std::atomic<uint64_t> flushedDevice = 0;
+std::atomic<uint64_t> flushedInode = 0;
+std::atomic<int> flushes = 0;
+
+// The next fallocate is refused as by a file system that cannot reserve room, and the next fstat
+// of that file then fails as on a failing disk.
+std::atomic<bool> refuseNextReservation = false;
+std::atomic<int> failNextStatusOf = -1;
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  static const auto system = SystemCall<int (*)(int)>("fsync");
+  const int result = system(descriptor);
+  struct stat status = {};
+  if (result == 0 && watchingFlushes && fstat(descriptor, &status) == 0) {
+    flushedDevice = status.st_dev;
+    flushedInode = status.st_ino;
+    ++flushes;
+  }
+  return result;
+}
+
+extern "C" int fallocate(int descriptor, int mode, off_t offset, off_t length) {
+  static const auto system = SystemCall<int (*)(int, int, off_t, off_t)>("fallocate");
+  if (!refuseNextReservation.exchange(false)) return system(descriptor, mode, offset, length);
+  failNextStatusOf = descriptor;
+  errno = EOPNOTSUPP;
+  return -1;
+}
+
+extern "C" int fstat(int descriptor, struct stat* status) noexcept {
+  static const auto system = SystemCall<int (*)(int, struct stat*)>("fstat");
+  int failing = descriptor;
+  if (descriptor < 0 || !failNextStatusOf.compare_exchange_strong(failing, -1)) {
+    return system(descriptor, status);
+  }
+  errno = EIO;
+  return -1;
+}
+#endif
+
+namespace Tessra {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> BytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A part of `lines` lines made at the path, to be saved over what is there when it is closed.
+void Begin(std::string path, int lines) {
+  unsigned int id = 0;
+  ASSERT_EQ(TVX_CreateFile(path.data(), kNx12, TVX_MILLIMETERS, id, true), TVX_NO_ERROR);
+  unsigned int tag = 0;
+  for (int i = 0; i < lines; ++i) {
+    ASSERT_EQ(TVX_CreateLine({{static_cast<double>(i), 0, 0}, {0, 1, 1}}, &tag), TVX_NO_ERROR);
+  }
+}
+
+// Where the system was asked to flush `path` (a file, or NativeOf a stream) since `before`, as far
+// as this test can tell: on Linux by the last fsync, elsewhere by the step's answer alone.
+bool FlushedSince(int before, const std::string& path, std::FILE* stream = nullptr) {
+#ifdef __linux__
+  struct stat status = {};
+  const int found =
+      stream != nullptr ? fstat(fileno(stream), &status) : stat(path.c_str(), &status);
+  return found == 0 && flushes > before && flushedDevice == status.st_dev &&
+         flushedInode == status.st_ino;
+#else
+  (void)before, (void)path, (void)stream;
+  return true;
+#endif
+}
+
+// Stands in for the steps of saves while it lives, and writes down, in order, each moment that
+// what a save promises rests on: the writes of the new file and over the file itself, each flush
+// that reached the system, and the rename that puts the new file in place. A moment that comes
+// again at once is written down once.
+class Moments : public os::Steps {
+ public:
+  Moments() { os::Steps::Use(this); }
+  Moments(const Moments&) = delete;
+  Moments& operator=(const Moments&) = delete;
+  ~Moments() override { os::Steps::Use(&outer_); }
+
+  std::vector<std::string> seen;
+
+  os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+    const os::Status made = outer_.StreamOver(file, stream, reading);
+    if (made.ok()) (reading ? newFiles_ : writtenOver_).insert(stream.get());
+    return made;
+  }
+  os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override {
+    const os::Status written = outer_.WriteTo(file, bytes, done);
+    if (done > 0) Note(newFiles_.contains(file) ? "new file written" : "file written over");
+    return written;
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    const int before = Flushes();
+    const os::Status flushed = outer_.FlushToDisk(file);
+    if (flushed.ok() && FlushedSince(before, {}, file)) {
+      Note(newFiles_.contains(file) ? "new file flushed" : "file flushed");
+    }
+    return flushed;
+  }
+  os::Status FlushFolder(const os::NativePath& folder) override {
+    const int before = Flushes();
+    const os::Status flushed = outer_.FlushFolder(folder);
+    if (flushed.ok() && FlushedSince(before, fs::path(folder).string())) Note("folder flushed");
+    return flushed;
+  }
+  os::Status Replace(const os::NativePath& file, const os::NativePath& target) override {
+    return Renamed(outer_.Replace(file, target));
+  }
+  os::Status RenameIfFree(const os::NativePath& file, const os::NativePath& target) override {
+    return Renamed(outer_.RenameIfFree(file, target));
+  }
+  bool CloseStream(os::Stream& stream) override {
+    newFiles_.erase(stream.get());
+    writtenOver_.erase(stream.get());
+    return outer_.CloseStream(stream);
+  }
+
+ private:
+  static int Flushes() {
+#ifdef __linux__
+    watchingFlushes = true;
+    return flushes;
+#else
+    return 0;
+#endif
+  }
+  void Note(const char* moment) {
+    if (seen.empty() || seen.back() != moment) seen.emplace_back(moment);
+  }
+  os::Status Renamed(const os::Status& renamed) {
+    if (renamed.ok()) Note("renamed");
+    return renamed;
+  }
+
+  os::Steps& outer_ = os::Steps::InUse();
+  std::set<std::FILE*> newFiles_;
+  std::set<std::FILE*> writtenOver_;
+};
+
+// The new file reaches the disk whole before it takes the file's place, and the folder that names
+// it after, so that a crash leaves the old part or the new one; a file with a second name is
+// written over only from a new file on the disk, and flushed itself once written.
+TEST(SaveSteps, FlushTheNewFileBeforeTheRenameAndWhatChangedAfter) {
+#ifdef _WIN32
+  // Windows keeps the names of a folder in its own journal, which no call flushes.
+  const std::vector<std::string> renamed = {"new file written", "new file flushed", "renamed"};
+#else
+  const std::vector<std::string> renamed = {"new file written", "new file flushed", "renamed",
+                                            "folder flushed"};
+#endif
+  struct Way {
+    const char* what;
+    bool secondName;  // which keeps the new file from taking the file's place
+    bool removed;     // the file, just before the save, which leaves the name free
+    std::vector<std::string> moments;
+  };
+  for (const Way& way :
+       {Way{"replacing the file", false, false, renamed},
+        Way{"at a name left free", false, true, renamed},
+        Way{"copying over a file with a second name",
+            true,
+            false,
+            {"new file written", "new file flushed", "file written over", "file flushed"}}}) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    Begin(folder.PathOf("whole.prt"), 3);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    Begin(path, 1);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    if (way.secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
+    Begin(path, 3);
+    if (way.removed) fs::remove(path);
+    Moments moments;
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(moments.seen, way.moments);
+    EXPECT_EQ(ReadPart(path).Main().records.size(),
+              ReadPart(folder.PathOf("whole.prt")).Main().records.size());
+  }
+}
+
+// The steps of a save are those in use when it began, until it ends: so is the setting of how long
+// it waits for another save's lock, here a second, where other steps come into use meanwhile.
+TEST(SaveSteps, WaitByTheSettingOfTheStepsThatTheSaveBeganWith) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  Begin(path, 1);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  const std::vector<uint8_t> old = BytesOf(path);
+  fs::create_hard_link(path, folder.PathOf("b.prt"));
+  std::ofstream(folder.PathOf("one second")) << "1\n";
+  std::ofstream(folder.PathOf("twenty seconds")) << "20\n";
+  struct Setting : os::Steps {
+    std::string path;
+    std::optional<os::NativePath> LeaseBreakSetting() override { return fs::path(path).native(); }
+  } later;
+  later.path = folder.PathOf("twenty seconds");
+  // Another save holds the file's lock, and never lets go.
+  struct Held : Setting {
+    Held() { os::Steps::Use(this); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() override { os::Steps::Use(&outer); }
+    os::Steps& outer = os::Steps::InUse();
+    Setting* next = nullptr;
+    os::Status Lock(std::FILE* /*file*/) override { return {os::Failure::kWouldBlock, 0}; }
+    os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+      if (next != nullptr) os::Steps::Use(std::exchange(next, nullptr));
+      return outer.StreamOver(file, stream, reading);
+    }
+  } held;
+  held.path = folder.PathOf("one second");
+  held.next = &later;
+  Begin(path, 3);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(1900));
+  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_EQ(BytesOf(path), old);
+}
+
+#ifdef __linux__
+// A file system that cannot reserve room refuses the request (EOPNOTSUPP), and the copy over the
+// file goes on without it. Where what the step then does to undo the refusal fails as well, here
+// to read the file, the step still reports the refusal, and the save succeeds.
+TEST(SaveSteps, ARefusedReservationReportsTheRefusalThoughItsUndoFails) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  {
+    os::Stream stream(std::fopen(path.c_str(), "w+b"));
+    ASSERT_TRUE(stream);
+    refuseNextReservation = true;
+    const os::Status reserved = os::Reserve(stream.get(), 4096);
+    EXPECT_TRUE(reserved.Is(os::Failure::kNotSupported)) << reserved.code();
+    EXPECT_EQ(reserved.code(), EOPNOTSUPP);
+    EXPECT_EQ(failNextStatusOf, -1) << "the undo read the file";
+  }
+
+  Begin(folder.PathOf("whole.prt"), 40);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  Begin(path, 1);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  fs::create_hard_link(path, folder.PathOf("b.prt"));
+  Begin(path, 40);
+  refuseNextReservation = true;
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  EXPECT_FALSE(refuseNextReservation.exchange(false)) << "the save asked for no room";
+  EXPECT_EQ(failNextStatusOf.exchange(-1), -1);
+  EXPECT_EQ(ReadPart(path).Main().records.size(),
+            ReadPart(folder.PathOf("whole.prt")).Main().records.size());
+  EXPECT_EQ(BytesOf(folder.PathOf("b.prt")), BytesOf(path));
+}
+#endif
+
+}  // namespace
+}  // namespace Tessra
