@@ -279,11 +279,17 @@ class OutputFile {
   // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
   // part may be all that is left of it, keeping the new file, or a copy of it where the new file
   // lost its name. End does what each leaves.
-  enum class Ending {
+  enum class Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
+  // What a save finds at the name as it begins.
+  enum class Start { kRefused, kDevice, kToSave, kAnothers };
+  // What a phase of a save's end finds, which Finish maps to the ending.
+  enum class Found {
+    kNext,         // nothing against the phase that follows
+    kToCopy,       // the new file cannot take the file's place, and is copied over it instead
+    kNotSaved,     // the save fails, and the new part is not wanted
+    kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
+    kNoOwnName,    // the new file lost its own name to another file
     kSaved,
-    kFailed,
-    kKeptTheNewPart,
-    kKeptACopy,
   };
   struct Reexamined;
   // Room taken on the file written over, and its time of writing just before.
@@ -296,31 +302,31 @@ class OutputFile {
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
-  static Way ChooseWay(const os::Examined& examined, bool unseen);
+  Start Examine(const os::NativePath& path, const os::Made* created);
+  os::Status MakeTheNewFile(std::string_view temporaryFolder, bool anothers);
   bool OpenTheExamined(os::File& file, os::Examined& now, bool toRead = false) const;
   // Whether the name leads to the file examined.
   bool NamesTheExamined(bool orNothing = false) const;
   Reexamined Reexamine() const;
-  bool TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const;
-  void GiveBackRoom(std::FILE* file, const Room& room, const os::Protection* before) const;
+  Found ReadyToWriteOver(std::FILE* file, uint64_t size, Room& room,
+                         std::shared_ptr<const os::Protection>& before) const;
+  void GiveBackRoom(std::FILE* file, Room& room, const os::Protection* before) const;
+  bool Settled(std::FILE* file, bool whole, uint64_t reached, Room& room,
+               const os::Protection* before) const;
   bool HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
                            uint64_t digest) const;
-  bool WriteOverAlone(std::FILE* file) const;
   bool BeginWritingOver();
   Ending Finish();
-  std::optional<Ending> Settle(Reexamined& now);
+  Found WriteOver();
+  Found Settle(Reexamined& now);
   bool ReadyToTakeThePlace(const Reexamined& now);
-  std::optional<Ending> Rename();
-  std::optional<Ending> AfterARefusedRename(const os::Status& replaced);
+  Found Rename();
   os::Status TakeThePlace() const;
-  bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
-  Ending CopyOver(Reexamined& now);
+  Found CopyOver(Reexamined& now);
   bool CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const;
-  Ending KeepACopy() const;
-  Ending FinishWritingOver();
+  bool KeepACopy() const;
   bool End(Ending ending);
   bool WriteOut();
-  bool WriteAll(std::FILE* to, ByteSpan bytes, uint64_t& reached) const;
 
   // What a save writes is gathered in blocks of this many bytes.
   static constexpr size_t kBlock = size_t{1} << 20;

@@ -135,6 +135,41 @@ uint64_t FreshBits() {
   return bits ^ (bits >> 29);
 }
 
+// `reached` counts the bytes that went. A write that a signal cut short goes on where it stopped;
+// only a signal that comes again and again, with nothing written between, ends it.
+bool WriteAll(os::Steps& steps, std::FILE* to, ByteSpan bytes, uint64_t& reached) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; !bytes.empty();) {
+    size_t done = 0;
+    const os::Status written = steps.WriteTo(to, bytes, done);
+    done = std::min(done, bytes.size());
+    reached += done;
+    bytes = bytes.subspan(done);
+    if (bytes.empty()) break;
+    attempt = done > 0 ? 0 : attempt + 1;
+    if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
+    std::clearerr(to);
+  }
+  return true;
+}
+
+// Saves that write over one file follow each other, so that the file ends as one whole part: the
+// lock is held until the file written over is closed, and another save's is waited for as a lease
+// is. A file system that keeps no such lock goes on without.
+bool WriteOverAlone(os::Steps& steps, std::FILE* file) {
+  const os::Status locked = os::TakeWaitingForLeaseOrLock(steps, [&] { return steps.Lock(file); });
+  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+}
+
+// The rename is on the disk only once its folder is. A folder that may be written but not read
+// cannot be opened to flush it; then the whole file system is flushed, where the system can.
+bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
+  const os::Status flushed = steps.FlushFolder(folder);
+  if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
+  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
+         steps.FlushFileSystemOf(newFile).ok();
+}
+
 }  // namespace
 
 // The file that a save examined when it began. Once it is known to be a file to save over, it is
@@ -327,15 +362,6 @@ struct OutputFile::Reexamined {
   std::shared_ptr<const os::Protection> protection;
 };
 
-// The way a save goes, from what the file is. A new file takes the file's place only where it can
-// do so unseen: where the file has no other name, no other program holds it, and its access could
-// all be learnt. Otherwise the new file is copied over the file at the end. Either way the part is
-// built into a new file, so that a failure while it is built never touches the file.
-OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen) {
-  if (examined.kind == os::Examined::Kind::kDevice) return Way::kAsOpened;
-  return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
-}
-
 OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
                        const os::Made* created)
     : steps_(os::Steps::InUse()) {
@@ -355,93 +381,94 @@ OutputFile::~OutputFile() {
   if (way_ == Way::kAsOpened) WriteOut();
 }
 
-// The file is examined as a writer asks, so that a file which may not be written is not, though a
-// rename needs only the folder's permission; whether another program lets it be moved is asked
-// before our own handle, which does not, is open. A device is written through what was examined,
-// and a pipe not at all. The part is then built into a new file, or where none can be made
-// anywhere, into the file itself once all is made.
+// The phases of a save's beginning, and what each one's finding leads to: the file is examined,
+// and the part then built into a new file, or into the file itself where none can be made
+// anywhere; a device is written from front to back, through what was examined.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
+  const Start start = Examine(path, created);
+  if (start == Start::kRefused) return CreateStatus::kFailed;
+  os::Status opened;
+  if (start == Start::kDevice) {
+    opened = steps_.StreamOver(examined_->file(), file_, false);
+    examined_.reset();
+  } else {
+    opened = MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
+  }
+  if (!opened.ok()) {
+    file_.reset();
+    new_.reset();
+    return start == Start::kDevice ? ToCreateStatus(opened) : CreateStatus::kFailed;
+  }
+  stream_ = new_ != nullptr ? new_->stream() : file_.get();
+  buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
+  return CreateStatus::kOk;
+}
+
+// The file is examined as a writer asks, so that a file which may not be written is not (kRefused,
+// as a pipe is), though a rename needs only the folder's permission; whether another program lets
+// it be moved is asked before our own handle, which does not, is open. Another's file, put where
+// the part's own was made, is not opened to write, nor written once opened: the new file is to stay
+// beside it, and where the name leads to nothing elsewhere, in the folder where the part's own was
+// made. A new file takes the file's place only where it can do so unseen: where the file has no
+// other name, no other program holds it, and its access could all be learnt; otherwise it is copied
+// over the file at the end.
+OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made* created) {
   target_ = steps_.FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
   auto examined = std::make_unique<ExaminedFile>(steps_);
-  // Another's file, put where the part's own was made, is not opened to write, nor written once
-  // opened: the new file is to stay beside it, and where the name leads to nothing elsewhere, in
-  // the folder where the part's own was made.
   const AtTheName atTheName =
       created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
   if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
-  const bool anothers = atTheName != AtTheName::kTheMade;
-  const os::Status opened =
-      anothers ? os::Status(os::Failure::kOther, 0) : examined->Open(target_.native());
-  const bool describes = opened.ok() && examined->Describe().ok();
-  const bool foreign =
-      anothers || (created != nullptr && describes && examined->identity() != created->identity);
-  if (foreign) {
-    examined.reset();
-    way_ = Way::kReplace;
-  } else if (opened.ok()) {
-    if (!describes || examined->what().readOnly ||
-        examined->what().kind == os::Examined::Kind::kPipe) {
-      return CreateStatus::kFailed;
-    }
-    if (examined->what().kind == os::Examined::Kind::kDevice) {
-      os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
-      if (!streamed.ok()) file_.reset();
-      stream_ = file_.get();
-      if (streamed.ok()) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
-      return ToCreateStatus(streamed);
-    }
-    if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
-    if (examined->Hold(target_.native()).ok()) {
-      way_ = ChooseWay(examined->what(), movable && protection_ != nullptr);
-      examined_ = std::move(examined);
-    } else {
-      // The name moved since the file was opened: the part is built all the same, to take the name
-      // where it is then free, with the access that the file had, and to be kept otherwise.
-      way_ = Way::kReplace;
-      movedEarly_ = true;
-    }
-  } else if (opened.Is(os::Failure::kNotFound)) {
-    way_ = Way::kReplace;
-  } else {
-    return CreateStatus::kFailed;
+  way_ = Way::kReplace;
+  if (atTheName != AtTheName::kTheMade) return Start::kAnothers;
+  const os::Status opened = examined->Open(target_.native());
+  if (opened.Is(os::Failure::kNotFound)) return Start::kToSave;
+  if (!opened.ok()) return Start::kRefused;
+  const bool describes = examined->Describe().ok();
+  const os::Examined& what = examined->what();
+  if (describes && created != nullptr && what.identity != created->identity) {
+    return Start::kAnothers;
   }
+  if (!describes || what.readOnly || what.kind == os::Examined::Kind::kPipe) return Start::kRefused;
+  if (what.kind == os::Examined::Kind::kDevice) {
+    way_ = Way::kAsOpened;
+    examined_ = std::move(examined);
+    return Start::kDevice;
+  }
+  if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
+  if (examined->Hold(target_.native()).ok()) {
+    if (!what.soleName || !movable || protection_ == nullptr) way_ = Way::kCopyOver;
+    examined_ = std::move(examined);
+  } else {
+    // The name moved since the file was opened: the part is built all the same, to take the name
+    // where it is then free, with the access that the file had, and to be kept otherwise.
+    movedEarly_ = true;
+  }
+  return Start::kToSave;
+}
 
+// In the file's own folder. Where that takes no new file, a part that is to stay beside another's
+// file, or whose name moved, is built in the caller's folder for temporary files or the system's,
+// and so is one to be copied over the file; where no file can be made anywhere, the file itself is
+// written over, once all is made.
+os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool anothers) {
   longest_ = steps_.LargestFileAllowed();
   new_ = std::make_unique<NewFile>(steps_);
-  os::Status made =
-      new_->MakeIn(target_.parent_path(), target_.native(), examined_ != nullptr || movedEarly_);
-  // A folder that takes no new file leaves the file to be written over, from a new file made
-  // elsewhere.
-  const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
-  if (refused && (foreign || movedEarly_))
-    made = new_->MakeElsewhere(temporaryFolder, target_.native());
-  if (refused && examined_ != nullptr) {
-    way_ = Way::kCopyOver;
-    made = new_->MakeElsewhere(temporaryFolder, target_.native());
-    // Where no file can be made anywhere, the file itself is written over, once all is made.
-    if (!made.ok()) {
-      way_ = Way::kWriteOver;
-      new_.reset();
-      os::File over;
-      os::Examined now;
-      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok()) {
-        file_.reset();
-        return CreateStatus::kFailed;
-      }
-      stream_ = file_.get();
-      buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
-      return CreateStatus::kOk;
-    }
-  }
-  if (!made.ok()) {
-    new_.reset();
-    return CreateStatus::kFailed;
-  }
-  stream_ = new_->stream();
-  buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
-  return CreateStatus::kOk;
+  const os::NativePath& target = target_.native();
+  const os::Status made =
+      new_->MakeIn(target_.parent_path(), target, examined_ != nullptr || movedEarly_);
+  if (!made.Is(os::Failure::kDenied) && !made.Is(os::Failure::kNotSupported)) return made;
+  if (anothers || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
+  if (examined_ == nullptr) return made;
+  way_ = Way::kCopyOver;
+  if (new_->MakeElsewhere(temporaryFolder, target).ok()) return {};
+  way_ = Way::kWriteOver;
+  new_.reset();
+  os::File over;
+  os::Examined now;
+  if (!OpenTheExamined(over, now)) return {os::Failure::kOther, 0};
+  return steps_.StreamOver(over, file_, false);
 }
 
 // Opens the file that was examined, by its name, as a writer or `toRead`, and confirms that the
@@ -494,32 +521,52 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   return now;
 }
 
-// Room on the disk for the file to grow to `size`, taken before its first byte is written over,
-// within the process's limit, with the time of writing that the request may move. A file system
-// that cannot reserve room goes on without.
-bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const {
+// Just before the first byte is written over the file, in the copy and from memory: the access to
+// give back, which is the file's just before the writes clear some of it, room on the disk for the
+// file to grow to `size`, within the process's limit, and a last look at the name, which must still
+// lead to the file examined. A file renamed away meanwhile, as a user keeps an old version, keeps
+// its bytes, and is given back the room taken. A file system that cannot reserve room goes on
+// without; the time of writing, which the request may move, is kept to be given back.
+OutputFile::Found OutputFile::ReadyToWriteOver(
+    std::FILE* file, uint64_t size, Room& room,
+    std::shared_ptr<const os::Protection>& before) const {
+  if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
   room = {};
-  if (size > steps_.LargestFileAllowed()) return false;
+  if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
   if (os::StampOfOpen(open, stamp).ok()) room.modified = stamp.modified;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
   room.taken = reserved.ok() && size > 0;
-  return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
+  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
+  if (NamesTheExamined()) return Found::kNext;
+  GiveBackRoom(file, room, before.get());
+  return Found::kNewPartOnly;
 }
 
 // Room taken that is not to be written, as where the name no longer leads to the file or the first
 // write fails, is given back as after a refused request (Unreserve), with the time of writing, and
 // the setuid and setgid bits that the request cleared are given back where the rest of the mode is
 // as in `before`.
-void OutputFile::GiveBackRoom(std::FILE* file, const Room& room,
-                              const os::Protection* before) const {
-  if (!room.taken) return;
+void OutputFile::GiveBackRoom(std::FILE* file, Room& room, const os::Protection* before) const {
+  if (!std::exchange(room.taken, false)) return;
   const os::Status given = steps_.Unreserve(file, room.modified);
   if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
     steps_.GiveBackClearedBits(file, *before);
   }
+}
+
+// The file written over, once all has gone to it (`whole`), is cut to its new length, given back
+// what the writes cleared and flushed. Where not a byte reached it, it is as it was but for the
+// room taken, which is given back. Another's file keeps the bits that the writes cleared, which
+// only its owner can give back.
+bool OutputFile::Settled(std::FILE* file, bool whole, uint64_t reached, Room& room,
+                         const os::Protection* before) const {
+  if (!whole && reached == 0) GiveBackRoom(file, room, before);
+  const bool cut = whole && steps_.Cut(file, written_).ok();
+  if (cut && before != nullptr) steps_.GiveBackClearedBits(file, *before);
+  return cut && steps_.FlushToDisk(file).ok();
 }
 
 // Once the file written over is flushed, it must read back as what was written, of which `digest`
@@ -543,29 +590,11 @@ bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Pi
   return read == digest;
 }
 
-// Just before the first byte is written over the file, from memory: the lock, the access to give
-// back, the room, and a last look at the name, which must still lead to the file examined. A file
-// renamed away meanwhile, as a user keeps an old version, is left as it was, and given back the
-// room taken.
+// Just before the first byte is written over the file from memory.
 bool OutputFile::BeginWritingOver() {
   begun_ = true;
-  if (!WriteOverAlone(stream_)) return false;
-  // The access to give back is the file's just before the writes clear some of it.
-  if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  if (!TakeRoomFor(stream_, expected_, room_)) return false;
-  if (NamesTheExamined()) return true;
-  GiveBackRoom(stream_, room_, protection_.get());
-  room_ = {};
-  return false;
-}
-
-// Saves that write over one file follow each other, so that the file ends as one whole part: the
-// lock is held until the file written over is closed, and another save's is waited for as a lease
-// is. A file system that keeps no such lock goes on without.
-bool OutputFile::WriteOverAlone(std::FILE* file) const {
-  const os::Status locked =
-      os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.Lock(file); });
-  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+  return WriteOverAlone(steps_, stream_) &&
+         ReadyToWriteOver(stream_, expected_, room_, protection_) == Found::kNext;
 }
 
 void OutputFile::Expect(uint64_t size) {
@@ -607,31 +636,13 @@ void OutputFile::Write(ByteSpan bytes) {
 }
 
 // What is buffered reaches the file, which every step that needs the bytes in the file takes
-// first. A write that a signal cut short goes on where it stopped.
+// first.
 bool OutputFile::WriteOut() {
   if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
   if (way_ == Way::kWriteOver && !begun_) writeFailed_ = !BeginWritingOver();
-  writeFailed_ = writeFailed_ || !WriteAll(stream_, std::span(buffer_.get(), buffered_), reached_);
+  writeFailed_ = writeFailed_ || !WriteAll(steps_, stream_, {buffer_.get(), buffered_}, reached_);
   buffered_ = 0;
   return !writeFailed_;
-}
-
-// `reached` counts the bytes that went. A write that a signal cut short goes on where it stopped.
-bool OutputFile::WriteAll(std::FILE* to, ByteSpan bytes, uint64_t& reached) const {
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; !bytes.empty();) {
-    size_t done = 0;
-    const os::Status written = steps_.WriteTo(to, bytes, done);
-    done = std::min(done, bytes.size());
-    reached += done;
-    bytes = bytes.subspan(done);
-    if (bytes.empty()) break;
-    // Only a signal that comes again and again, with nothing written between, ends it.
-    attempt = done > 0 ? 0 : attempt + 1;
-    if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
-    std::clearerr(to);
-  }
-  return true;
 }
 
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
@@ -639,71 +650,71 @@ void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   uint64_t reached = 0;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
                  !WriteOut() || !steps_.Seek(stream_, offset).ok() ||
-                 !WriteAll(stream_, bytes, reached) || !steps_.Seek(stream_, written_).ok();
+                 !WriteAll(steps_, stream_, bytes, reached) || !steps_.Seek(stream_, written_).ok();
 }
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
   WriteOut();
   buffer_.reset();
-  const bool closed = way_ == Way::kAsOpened
-                          ? steps_.CloseStream(file_) && !writeFailed_
-                          : End(way_ == Way::kWriteOver ? FinishWritingOver() : Finish());
+  const bool closed =
+      way_ == Way::kAsOpened ? steps_.CloseStream(file_) && !writeFailed_ : End(Finish());
   stream_ = nullptr;
   return closed;
 }
 
-// The phases of a save through a new file, in their order; each ends the save where it fails, or
-// finds that the part is not to be saved so, and End does what that ending leaves. The new file,
-// whole, reaches the disk. Where it is to take the file's place, it is given the file's access
-// until that holds still (Settle), and takes the place (Rename). Otherwise, or where either finds
-// that it cannot, it is copied over the file (CopyOver).
+// The phases of a save's end, in their order, and the ending that each one's finding leads to;
+// End does what that ending leaves. The file written over from memory is settled (WriteOver).
+// Otherwise the new file, whole, reaches the disk; where it is to take the file's place, it is
+// given the file's access until that holds still (Settle), and takes the place (Rename). Otherwise,
+// or where either finds that it cannot, it is copied over the file (CopyOver).
 OutputFile::Ending OutputFile::Finish() {
-  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
   Reexamined now;
-  std::optional<Ending> ended;
-  if (way_ == Way::kReplace) ended = Settle(now);
-  if (!ended && way_ == Way::kReplace) ended = Rename();
-  return ended ? *ended : CopyOver(now);
+  Found found = Found::kNext;
+  if (way_ == Way::kWriteOver) {
+    found = WriteOver();
+  } else if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) {
+    found = Found::kNotSaved;
+  } else if (way_ == Way::kCopyOver) {
+    found = Found::kToCopy;
+  }
+  if (found == Found::kNext) found = Settle(now);
+  if (found == Found::kNext) found = Rename();
+  if (found == Found::kToCopy) found = CopyOver(now);
+
+  if (found == Found::kSaved) return Ending::kSaved;
+  if (found == Found::kNewPartOnly) return Ending::kKeptTheNewPart;
+  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kKeptACopy;
+  return Ending::kFailed;
 }
 
-// The file written over from memory, which Close has begun writing over where it was not yet, is
-// cut to its new length, given back what the writes cleared, and flushed; the save holds only where
-// the name still leads to the file written.
-OutputFile::Ending OutputFile::FinishWritingOver() {
-  // Where not a byte reached it, the file is as it was but for the room taken.
-  if (writeFailed_ && reached_ == 0) GiveBackRoom(stream_, room_, protection_.get());
-  const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
-  // Another's file keeps the bits that the writes cleared, which only its owner can give back.
-  if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
-  const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
+// Where the file written over from memory has had its first byte (Close begins it where not), it
+// is settled; the save holds only where the name still leads to the file written.
+OutputFile::Found OutputFile::WriteOver() {
+  const bool settled = Settled(stream_, !writeFailed_, reached_, room_, protection_.get());
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(file_);
-  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kFailed;
+  return settled && NamesTheExamined() ? Found::kSaved : Found::kNotSaved;
 }
 
 // The file is looked at again, and the new file given its access as it is now and flushed, and the
 // file looked at once more: where any of that changed meanwhile, it is given again, a few times at
 // most. Where the file has another name now, its access cannot all be given, or it keeps changing,
-// the way turns to copying over the file, from `now`. Where the name no longer leads to the file
-// examined, the new file is kept and nothing is replaced. A name that moved before the file was
-// held leaves only the access that it had then to be given.
-std::optional<OutputFile::Ending> OutputFile::Settle(Reexamined& now) {
+// the new file is copied over the file, from `now`. A name that moved before the file was held
+// leaves only the access that it had then to be given.
+OutputFile::Found OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
   if (examined_ == nullptr) {
     const bool ready = !movedEarly_ || (protection_ != nullptr &&
                                         ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
-    return ready ? std::nullopt : std::optional(Ending::kKeptTheNewPart);
+    return ready ? Found::kNext : Found::kNewPartOnly;
   }
   now = Reexamine();
   for (int look = 0;; ++look) {
-    if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
+    if (now.name == Reexamined::Name::kElsewhere) return Found::kNewPartOnly;
     // The file, which may no longer be written, keeps the old part.
-    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-    if (look == kLooks || !ReadyToTakeThePlace(now)) {
-      way_ = Way::kCopyOver;
-      return std::nullopt;
-    }
+    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Found::kNotSaved;
+    if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
     Reexamined again = Reexamine();
     const bool same =
         again.name == now.name && again.soleName == now.soleName &&
@@ -714,7 +725,7 @@ std::optional<OutputFile::Ending> OutputFile::Settle(Reexamined& now) {
   }
   // Open, it would keep the file from being replaced on some systems.
   now.writer.Close();
-  return std::nullopt;
+  return Found::kNext;
 }
 
 // Whether the new file can take the place of the file as it is `now` unseen: it is then given the
@@ -729,8 +740,11 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 }
 
 // The new file, on the disk with its access, takes the file's place, or the name where there was
-// none; where that is refused, see AfterARefusedRename.
-std::optional<OutputFile::Ending> OutputFile::Rename() {
+// none. A system that refuses to replace a file that may be written, or another program that holds
+// it for longer than is waited, leaves the file to be copied over. Where the old file is gone after
+// all, the new one is what is left of the part; so it is beside a file that another program made
+// where there was none, and where the name moved before the file was held.
+OutputFile::Found OutputFile::Rename() {
   // Kept open, where the system renames a file that is open, so that it is never found again by
   // its name; and to flush its file system if its folder cannot be.
   os::File forFlush;
@@ -738,61 +752,30 @@ std::optional<OutputFile::Ending> OutputFile::Rename() {
   if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
     new_->CloseStream();
   }
-
-  // Nor is a file that another program made where there was none meanwhile.
-  if (!NamesTheExamined(true)) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined(true)) return Found::kNewPartOnly;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
   // give its own file: the name must lead to the new file just before, and the file's name to it
   // just after.
-  if (!new_->IsAt(new_->path().native())) return KeepACopy();
+  if (!new_->IsAt(new_->path().native())) return Found::kNoOwnName;
   if (examined_ != nullptr) examined_->LetGoToBeReplaced();
   const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
-  if (!replaced.ok()) {
-    forFlush.Close();
-    return AfterARefusedRename(replaced);
+  if (replaced.ok()) {
+    if (!new_->IsAt(target_.native())) return Found::kNoOwnName;
+    // A name of its own that stays, as where a second name of it could not be removed, goes as the
+    // save ends.
+    return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
   }
-  if (!new_->IsAt(target_.native())) return KeepACopy();
-  // The part is in place under its name; a name of its own that stays, as where a second name of it
-  // could not be removed, goes as the save ends.
-  return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
-}
-
-// A system that refuses to replace a file that may be written, or another program that holds it for
-// longer than is waited, leaves the file to be written over. Where the old file is gone after all,
-// the new one is what is left of the part, and it stays; so it does beside a file that another
-// program made where there was none, and where the name moved before the file was held.
-std::optional<OutputFile::Ending> OutputFile::AfterARefusedRename(const os::Status& replaced) {
+  forFlush.Close();
   if (examined_ == nullptr) {
     const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
-    return kept ? Ending::kKeptTheNewPart : Ending::kFailed;
+    return kept ? Found::kNewPartOnly : Found::kNotSaved;
   }
-  if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined()) return Found::kNewPartOnly;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  if (refused) return std::nullopt;
-  return Ending::kFailed;
-}
-
-// Where the new file lost its own name, the part that the save still holds open in it is copied
-// into a file of its own, beside where the new file was, under the name that a kept part has; a
-// new file that is closed, as on a system that renames no open file, keeps nothing.
-OutputFile::Ending OutputFile::KeepACopy() const {
-  if (new_->stream() == nullptr) return Ending::kFailed;
-  const std::filesystem::path folder = new_->path().parent_path();
-  NewFile copy(steps_);
-  const auto piece = std::make_unique<Piece>();
-  uint64_t reached = 0;
-  uint64_t digest = 0;
-  if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
-      !CopyInto(copy.stream(), *piece, reached, digest) ||
-      !steps_.FlushToDisk(copy.stream()).ok()) {
-    return Ending::kFailed;
-  }
-  steps_.FlushFolder(folder.native());
-  copy.Stay();
-  return Ending::kKeptACopy;
+  return refused ? Found::kToCopy : Found::kNotSaved;
 }
 
 // One attempt to put the new file in the target's place, or to give it the name where there was
@@ -810,67 +793,67 @@ os::Status OutputFile::TakeThePlace() const {
   return replaced;
 }
 
-// The rename is on the disk only once its folder is. A folder that may be written but not read
-// cannot be opened to flush it; then the whole file system is flushed, where the system can.
-bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& newFile) const {
-  const os::Status flushed = steps_.FlushFolder(folder);
-  if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
-  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
-         steps_.FlushFileSystemOf(newFile).ok();
+// Where the new file lost its own name, the part that the save still holds open in it is copied
+// into a file of its own, beside where the new file was, under the name that a kept part has; a
+// new file that is closed, as on a system that renames no open file, keeps nothing.
+bool OutputFile::KeepACopy() const {
+  if (new_->stream() == nullptr) return false;
+  const std::filesystem::path folder = new_->path().parent_path();
+  NewFile copy(steps_);
+  const auto piece = std::make_unique<Piece>();
+  uint64_t reached = 0;
+  uint64_t digest = 0;
+  if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
+      !CopyInto(copy.stream(), *piece, reached, digest) ||
+      !steps_.FlushToDisk(copy.stream()).ok()) {
+    return false;
+  }
+  steps_.FlushFolder(folder.native());
+  copy.Stay();
+  return true;
 }
 
-// The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
-// is kept. It is then copied over the file examined, alone of the saves, once the file is opened to
-// be read back, room for the copy is taken and the name is seen to lead to the file still; the file
-// is then cut to its length, given back what the writes cleared and flushed, and must then read
-// back as just what was written. Only the copy can leave the file torn, and the new file is then
-// kept; so it is where the name leads to another file once the copy is done. Where the copy ends
-// before the file's first byte changes, the room taken is given back. From the first byte written
+// The finished new file is on the disk, so that a copy cut short leaves it whole where it is kept.
+// It is copied over the file examined, alone of the saves, once the file is opened to be read back
+// and ready to be written over (ReadyToWriteOver); the file is then settled, and must read back as
+// just what was written. Only the copy can leave the file torn, and the new file is then kept; so
+// it is where the name leads to another file once the copy is done. From the first byte written
 // over, nothing allocates. What the name leads to is looked at again unless `now` holds the file
 // open.
-OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
+OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Only a system that renames no open file closed it, once it was on the disk, and it is opened
   // again where its name still leads to it: another file in its place is neither copied nor
   // removed.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Ending::kFailed;
+  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNotSaved;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
   if (!now.writer.IsOpen()) {
-    return now.name == Reexamined::Name::kTheFile ? Ending::kFailed : Ending::kKeptTheNewPart;
+    return now.name == Reexamined::Name::kTheFile ? Found::kNotSaved : Found::kNewPartOnly;
   }
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
-    return Ending::kFailed;
+  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
+    return Found::kNotSaved;
   }
   // A file that cannot be read back cannot be confirmed to hold the copy, and is not written.
   os::File reader;
   os::Examined read;
-  if (!OpenTheExamined(reader, read, true)) return Ending::kKeptTheNewPart;
-  // The access to give back is the file's just before the writes clear some of it.
+  if (!OpenTheExamined(reader, read, true)) return Found::kNewPartOnly;
   std::shared_ptr<const os::Protection> before;
-  if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
   Room room;
-  if (!TakeRoomFor(to.get(), written_, room)) return Ending::kFailed;
-  // A file renamed away meanwhile, as a user keeps an old version, keeps its bytes.
-  if (!NamesTheExamined()) {
-    GiveBackRoom(to.get(), room, before.get());
-    return Ending::kKeptTheNewPart;
-  }
+  const Found ready = ReadyToWriteOver(to.get(), written_, room, before);
+  if (ready != Found::kNext) return ready;
   uint64_t reached = 0;
   uint64_t digest = 0;
   const bool copied = CopyInto(to.get(), *piece, reached, digest);
-  if (!copied && reached == 0) GiveBackRoom(to.get(), room, before.get());
-  const bool cut = copied && steps_.Cut(to.get(), written_).ok();
-  if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
-  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() &&
-                       HoldsWhatWasWritten(to.get(), reader, *piece, digest);
+  const bool confirmed = Settled(to.get(), copied, reached, room, before.get()) &&
+                         HoldsWhatWasWritten(to.get(), reader, *piece, digest);
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
-  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
+  return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;
 }
 
 // Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
@@ -885,7 +868,9 @@ bool OutputFile::CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint6
     const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), written_ - copied));
     size_t done = 0;
     steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
-    if (done != piece || !WriteAll(to, std::span(buffer.data(), piece), reached)) return false;
+    if (done != piece || !WriteAll(steps_, to, std::span(buffer.data(), piece), reached)) {
+      return false;
+    }
     digest = XXH3_64bits_withSeed(buffer.data(), piece, digest);
     copied += piece;
   }
