@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -154,7 +153,7 @@ using NativePath = std::filesystem::path::string_type;
 }  // namespace os
 
 // The owners of what a save holds open, in output_file.cpp.
-class ExaminedFile;
+struct ExaminedFile;
 class NewFile;
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
@@ -276,29 +275,11 @@ class OutputFile {
     kCopyOver,   // a new file, copied over the file at the end
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
-  // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-  // part may be all that is left of it, keeping the new file, or a copy of it where the new file
-  // lost its name. End does what each leaves.
-  enum class Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
-  // What a save finds at the name as it begins.
-  enum class Start { kRefused, kDevice, kToSave, kAnothers };
-  // What a phase of a save's end finds, which Finish maps to the ending.
-  enum class Found {
-    kNext,         // nothing against the phase that follows
-    kToCopy,       // the new file cannot take the file's place, and is copied over it instead
-    kNotSaved,     // the save fails, and the new part is not wanted
-    kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
-    kNoOwnName,    // the new file lost its own name to another file
-    kSaved,
-  };
+  // The endings of a save, and what its phases find, in output_file.cpp.
+  enum class Ending;
+  enum class Start;
+  enum class Found;
   struct Reexamined;
-  // Room taken on the file written over, and its time of writing just before.
-  struct Room {
-    bool taken = false;
-    int64_t modified = 0;
-  };
-  // What a copy takes from the new file at a time.
-  using Piece = std::array<uint8_t, size_t{1} << 18>;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
@@ -308,22 +289,15 @@ class OutputFile {
   // Whether the name leads to the file examined.
   bool NamesTheExamined(bool orNothing = false) const;
   Reexamined Reexamine() const;
-  Found ReadyToWriteOver(std::FILE* file, uint64_t size, Room& room,
+  Found ReadyToWriteOver(std::FILE* file, uint64_t size, std::optional<int64_t>& room,
                          std::shared_ptr<const os::Protection>& before) const;
-  void GiveBackRoom(std::FILE* file, Room& room, const os::Protection* before) const;
-  bool Settled(std::FILE* file, bool whole, uint64_t reached, Room& room,
-               const os::Protection* before) const;
-  bool HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
-                           uint64_t digest) const;
   bool BeginWritingOver();
   Ending Finish();
   Found WriteOver();
   Found Settle(Reexamined& now);
   bool ReadyToTakeThePlace(const Reexamined& now);
   Found Rename();
-  os::Status TakeThePlace() const;
   Found CopyOver(Reexamined& now);
-  bool CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const;
   bool KeepACopy() const;
   bool End(Ending ending);
   bool WriteOut();
@@ -353,7 +327,7 @@ class OutputFile {
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   uint64_t expected_ = 0;          // announced by Expect
   uint64_t reached_ = 0;           // of the bytes written out, those that reached the stream
-  Room room_;                      // taken on the file written over from memory
+  std::optional<int64_t> room_;    // taken on the file written over from memory: see Room
   bool writeFailed_ = false;
   bool begun_ = false;       // whether the file written over from memory has had its first byte
   bool movedEarly_ = false;  // the name led elsewhere once the file examined was to be held

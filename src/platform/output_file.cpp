@@ -161,6 +161,89 @@ bool WriteOverAlone(os::Steps& steps, std::FILE* file) {
   return locked.ok() || locked.Is(os::Failure::kNotSupported);
 }
 
+// Room taken on the file written over: its time of writing just before, where room was taken.
+using Room = std::optional<int64_t>;
+// What a copy takes from the new file at a time.
+using Piece = std::array<uint8_t, size_t{1} << 18>;
+
+// Room taken that is not to be written, as where the name no longer leads to the file or the first
+// write fails, is given back as after a refused request (Unreserve), with the time of writing, and
+// the setuid and setgid bits that the request cleared are given back where the rest of the mode is
+// as in `before`.
+void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
+  if (!room) return;
+  const os::Status given = steps.Unreserve(file, *std::exchange(room, std::nullopt));
+  if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
+    steps.GiveBackClearedBits(file, *before);
+  }
+}
+
+// The file written over, once all has gone to it (`whole`), is cut to its new length, `size`, given
+// back what the writes cleared and flushed. Where not a byte reached it, it is as it was but for
+// the room taken, which is given back. Another's file keeps the bits that the writes cleared, which
+// only its owner can give back.
+bool Settled(os::Steps& steps, std::FILE* file, uint64_t size, bool whole, uint64_t reached,
+             Room& room, const os::Protection* before) {
+  if (!whole && reached == 0) GiveBackRoom(steps, file, room, before);
+  const bool cut = whole && steps.Cut(file, size).ok();
+  if (cut && before != nullptr) steps.GiveBackClearedBits(file, *before);
+  return cut && steps.FlushToDisk(file).ok();
+}
+
+// Once the file written over is flushed, it must read back as the `size` bytes written, of which
+// `digest` is the digest, each piece's seeded with the one before (CopyInto's): another program
+// that cut it, grew it or wrote into it meanwhile has torn it. `reader` is the file opened to be
+// read, through `buffer`.
+bool HoldsWhatWasWritten(os::Steps& steps, std::FILE* file, uint64_t size, const os::File& reader,
+                         Piece& buffer, uint64_t digest) {
+  uint64_t held = 0;
+  if (!steps.SizeOf(file, held).ok() || held != size) return false;
+  uint64_t read = 0;
+  for (uint64_t offset = 0; offset < size;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - offset));
+    for (size_t filled = 0, done = 0; filled < piece; filled += done) {
+      const std::span<uint8_t> rest(buffer.data() + filled, piece - filled);
+      if (!steps.ReadAt(reader, offset + filled, rest, done).ok() || done == 0) return false;
+    }
+    read = XXH3_64bits_withSeed(buffer.data(), piece, read);
+    offset += piece;
+  }
+  return read == digest;
+}
+
+// Copies the `size` bytes of `from` to the front of `to`, through `buffer`, a piece at a time, so
+// that the copy holds none of the file in memory; `reached` counts the bytes that went, and
+// `digest` is that of all that was copied, each piece's seeded with the one before. Both streams
+// are unbuffered: what a write reports written is in the file, and nothing is left for a flush,
+// which a signal could cut short.
+bool CopyInto(os::Steps& steps, std::FILE* from, uint64_t size, std::FILE* to, Piece& buffer,
+              uint64_t& reached, uint64_t& digest) {
+  if (!steps.Seek(from, 0).ok()) return false;
+  for (uint64_t copied = 0; copied < size;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - copied));
+    size_t done = 0;
+    steps.ReadFrom(from, std::span(buffer.data(), piece), done);
+    if (done != piece || !WriteAll(steps, to, std::span(buffer.data(), piece), reached)) {
+      return false;
+    }
+    digest = XXH3_64bits_withSeed(buffer.data(), piece, digest);
+    copied += piece;
+  }
+  return true;
+}
+
+// Opened as a writer opens it, so that a file which may not be written is not, or `toRead`, waiting
+// for another program that holds it under a lease, and for one that holds it for a moment without
+// letting it be written, as a reader may on Windows.
+os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& file,
+                       bool toRead = false) {
+  FileStamp stamp;
+  const auto open = [&] {
+    return toRead ? steps.OpenToRead(path, file, stamp) : steps.OpenToWrite(path, file);
+  };
+  return os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(steps, open); });
+}
+
 // The rename is on the disk only once its folder is. A folder that may be written but not read
 // cannot be opened to flush it; then the whole file system is flushed, where the system can.
 bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
@@ -176,35 +259,9 @@ bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::Fi
 // held without asking for any access until the save ends, or where the hold would keep it from
 // being replaced, until just before it is, so that its identity is given to no other file
 // meanwhile: what the name leads to later is compared against it.
-class ExaminedFile {
- public:
-  explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
-
-  // As a writer opens it, so that a file which may not be written is not, waiting for another
-  // program that holds it under a lease, and for one that holds it for a moment without letting it
-  // be written, as a reader may on Windows.
-  os::Status Open(const os::NativePath& path) {
-    return os::RetryWhileHeld([&] {
-      return os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.OpenToWrite(path, file_); });
-    });
-  }
-  os::Status Describe() { return steps_.Describe(file_.native(), what_); }
-  os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
-  // Where the hold would keep the file from being replaced, once nothing but the replacing is left
-  // to do; its identity is then no longer held.
-  void LetGoToBeReplaced() {
-    if (os::HoldKeepsFromReplacing()) file_.Close();
-  }
-
-  const os::Examined& what() const { return what_; }
-  const os::Identity& identity() const { return what_.identity; }
-  // The writer's, until it is held.
-  os::File& file() { return file_; }
-
- private:
-  os::Steps& steps_;
-  os::File file_;
-  os::Examined what_;
+struct ExaminedFile {
+  os::File file;  // the writer's, until it is held
+  os::Examined what;
 };
 
 // The new file of a save, open from its making to the save's end under a name of its own. How the
@@ -247,17 +304,13 @@ class NewFile {
   // Where the file's own folder takes no new file: the caller's folder for temporary files, else,
   // also where that takes none, the system's.
   os::Status MakeElsewhere(std::string_view callers, const os::NativePath& target) {
-    os::Status made(os::Failure::kNotFound, 0);
-    if (!callers.empty()) {
-      if (const std::optional<os::NativePath> native = os::ToNative(callers)) {
-        made = MakeIn(*native, target, true);
-        if (made.ok()) return made;
-      }
-    }
-    if (const std::optional<os::NativePath> system = steps_.SystemTemporaryFolder()) {
-      made = MakeIn(*system, target, true);
-    }
-    return made;
+    const std::optional<os::NativePath> native =
+        callers.empty() ? std::nullopt : os::ToNative(callers);
+    const os::Status made =
+        native ? MakeIn(*native, target, true) : os::Status(os::Failure::kNotFound, 0);
+    const std::optional<os::NativePath> system =
+        made.ok() ? std::nullopt : steps_.SystemTemporaryFolder();
+    return system ? MakeIn(*system, target, true) : made;
   }
 
   // Null once it is closed.
@@ -271,8 +324,8 @@ class NewFile {
   // it leads to.
   bool Reopen() {
     os::Examined reopened;
-    if (!steps_.OpenStreamToRead(path_.native(), stream_).ok()) return false;
-    return steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
+    return steps_.OpenStreamToRead(path_.native(), stream_).ok() &&
+           steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
            reopened.identity == identity_;
   }
 
@@ -307,12 +360,8 @@ class NewFile {
   // made with, where no stream was made over it yet.
   void Remove(os::File* file = nullptr) {
     const bool named = NamesIt();
-    intptr_t open = -1;
-    if (stream_) {
-      open = os::NativeOf(stream_.get());
-    } else if (file != nullptr && file->IsOpen()) {
-      open = file->native();
-    }
+    intptr_t open = stream_ ? os::NativeOf(stream_.get()) : -1;
+    if (!stream_ && file != nullptr && file->IsOpen()) open = file->native();
     const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
     steps_.CloseStream(stream_);
     if (file != nullptr) file->Close();
@@ -333,8 +382,7 @@ class NewFile {
   }
 
  private:
-  // Whether its name still leads to it: another program that may write the folder can put another
-  // file there.
+  // Whether its own name still leads to it (IsAt).
   bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
   os::Steps& steps_;
@@ -344,6 +392,22 @@ class NewFile {
   bool keptAhead_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
+};
+
+// How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
+// part may be all that is left of it, keeping the new file, or a copy of it where the new file
+// lost its name. End does what each leaves.
+enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
+// What a save finds at the name as it begins.
+enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
+// What a phase of a save's end finds, which Finish maps to the ending.
+enum class OutputFile::Found {
+  kNext,         // nothing against the phase that follows
+  kToCopy,       // the new file cannot take the file's place, and is copied over it instead
+  kNotSaved,     // the save fails, and the new part is not wanted
+  kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
+  kNoOwnName,    // the new file lost its own name to another file
+  kSaved,
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -390,7 +454,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   if (start == Start::kRefused) return CreateStatus::kFailed;
   os::Status opened;
   if (start == Start::kDevice) {
-    opened = steps_.StreamOver(examined_->file(), file_, false);
+    opened = steps_.StreamOver(examined_->file, file_, false);
     examined_.reset();
   } else {
     opened = MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
@@ -416,17 +480,17 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made* created) {
   target_ = steps_.FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
-  auto examined = std::make_unique<ExaminedFile>(steps_);
+  auto examined = std::make_unique<ExaminedFile>();
   const AtTheName atTheName =
       created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
   if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
   way_ = Way::kReplace;
   if (atTheName != AtTheName::kTheMade) return Start::kAnothers;
-  const os::Status opened = examined->Open(target_.native());
+  const os::Status opened = OpenWaiting(steps_, target_.native(), examined->file);
   if (opened.Is(os::Failure::kNotFound)) return Start::kToSave;
   if (!opened.ok()) return Start::kRefused;
-  const bool describes = examined->Describe().ok();
-  const os::Examined& what = examined->what();
+  const os::Examined& what = examined->what;
+  const bool describes = steps_.Describe(examined->file.native(), examined->what).ok();
   if (describes && created != nullptr && what.identity != created->identity) {
     return Start::kAnothers;
   }
@@ -436,8 +500,8 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
     examined_ = std::move(examined);
     return Start::kDevice;
   }
-  if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
-  if (examined->Hold(target_.native()).ok()) {
+  if (!steps_.ProtectionOf(examined->file.native(), protection_).ok()) protection_ = nullptr;
+  if (steps_.Hold(target_.native(), examined->file).ok()) {
     if (!what.soleName || !movable || protection_ == nullptr) way_ = Way::kCopyOver;
     examined_ = std::move(examined);
   } else {
@@ -471,19 +535,12 @@ os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool ano
   return steps_.StreamOver(over, file_, false);
 }
 
-// Opens the file that was examined, by its name, as a writer or `toRead`, and confirms that the
-// name still leads to it; `now` is what it is now. A program that holds the file for a moment
-// without letting it be written, as a reader may on Windows, is waited for as the replacing waits.
+// Opens the file that was examined, by its name, as a writer or `toRead` (OpenWaiting), and
+// confirms that the name still leads to it; `now` is what it is now.
 bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead) const {
-  FileStamp stamp;
-  const auto open = [&] {
-    return toRead ? steps_.OpenToRead(target_.native(), file, stamp)
-                  : steps_.OpenToWrite(target_.native(), file);
-  };
-  return examined_ != nullptr &&
-         os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(steps_, open); }).ok() &&
+  return examined_ != nullptr && OpenWaiting(steps_, target_.native(), file, toRead).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
-         now.identity == examined_->identity();
+         now.identity == examined_->what.identity;
 }
 
 // With `orNothing`, also where nothing has the name: a file removed meanwhile, or none there when
@@ -492,7 +549,7 @@ bool OutputFile::NamesTheExamined(bool orNothing) const {
   os::Identity now;
   const os::Status found = steps_.IdentityAt(target_.native(), now);
   if (orNothing && found.Is(os::Failure::kNotFound)) return true;
-  return found.ok() && examined_ != nullptr && now == examined_->identity();
+  return found.ok() && examined_ != nullptr && now == examined_->what.identity;
 }
 
 // Once, at the end, all that the way was chosen from: what the name leads to, whether the file may
@@ -513,7 +570,7 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   now.writer.Close();
   os::Identity named;
   const os::Status found = steps_.IdentityAt(target_.native(), named);
-  if (found.ok() && named == examined_->identity()) {
+  if (found.ok() && named == examined_->what.identity) {
     now.name = Reexamined::Name::kTheFile;
   } else if (found.Is(os::Failure::kNotFound)) {
     now.name = Reexamined::Name::kNothing;
@@ -531,63 +588,18 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
     std::FILE* file, uint64_t size, Room& room,
     std::shared_ptr<const os::Protection>& before) const {
   if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
-  room = {};
+  room.reset();
   if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
-  if (os::StampOfOpen(open, stamp).ok()) room.modified = stamp.modified;
+  const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
-  room.taken = reserved.ok() && size > 0;
+  if (reserved.ok() && size > 0) room = modified;
   if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
   if (NamesTheExamined()) return Found::kNext;
-  GiveBackRoom(file, room, before.get());
+  GiveBackRoom(steps_, file, room, before.get());
   return Found::kNewPartOnly;
-}
-
-// Room taken that is not to be written, as where the name no longer leads to the file or the first
-// write fails, is given back as after a refused request (Unreserve), with the time of writing, and
-// the setuid and setgid bits that the request cleared are given back where the rest of the mode is
-// as in `before`.
-void OutputFile::GiveBackRoom(std::FILE* file, Room& room, const os::Protection* before) const {
-  if (!std::exchange(room.taken, false)) return;
-  const os::Status given = steps_.Unreserve(file, room.modified);
-  if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
-    steps_.GiveBackClearedBits(file, *before);
-  }
-}
-
-// The file written over, once all has gone to it (`whole`), is cut to its new length, given back
-// what the writes cleared and flushed. Where not a byte reached it, it is as it was but for the
-// room taken, which is given back. Another's file keeps the bits that the writes cleared, which
-// only its owner can give back.
-bool OutputFile::Settled(std::FILE* file, bool whole, uint64_t reached, Room& room,
-                         const os::Protection* before) const {
-  if (!whole && reached == 0) GiveBackRoom(file, room, before);
-  const bool cut = whole && steps_.Cut(file, written_).ok();
-  if (cut && before != nullptr) steps_.GiveBackClearedBits(file, *before);
-  return cut && steps_.FlushToDisk(file).ok();
-}
-
-// Once the file written over is flushed, it must read back as what was written, of which `digest`
-// is the digest, each piece's seeded with the one before (CopyInto's): another program that cut it,
-// grew it or wrote into it meanwhile has torn it. `reader` is the file opened to be read, through
-// `buffer`.
-bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Piece& buffer,
-                                     uint64_t digest) const {
-  uint64_t size = 0;
-  if (!steps_.SizeOf(file, size).ok() || size != written_) return false;
-  uint64_t read = 0;
-  for (uint64_t offset = 0; offset < written_;) {
-    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), written_ - offset));
-    for (size_t filled = 0, done = 0; filled < piece; filled += done) {
-      const std::span<uint8_t> rest(buffer.data() + filled, piece - filled);
-      if (!steps_.ReadAt(reader, offset + filled, rest, done).ok() || done == 0) return false;
-    }
-    read = XXH3_64bits_withSeed(buffer.data(), piece, read);
-    offset += piece;
-  }
-  return read == digest;
 }
 
 // Just before the first byte is written over the file from memory.
@@ -691,7 +703,8 @@ OutputFile::Ending OutputFile::Finish() {
 // Where the file written over from memory has had its first byte (Close begins it where not), it
 // is settled; the save holds only where the name still leads to the file written.
 OutputFile::Found OutputFile::WriteOver() {
-  const bool settled = Settled(stream_, !writeFailed_, reached_, room_, protection_.get());
+  const bool settled =
+      Settled(steps_, stream_, written_, !writeFailed_, reached_, room_, protection_.get());
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(file_);
   return settled && NamesTheExamined() ? Found::kSaved : Found::kNotSaved;
@@ -759,10 +772,22 @@ OutputFile::Found OutputFile::Rename() {
   // give its own file: the name must lead to the new file just before, and the file's name to it
   // just after.
   if (!new_->IsAt(new_->path().native())) return Found::kNoOwnName;
-  if (examined_ != nullptr) examined_->LetGoToBeReplaced();
-  const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
+  // Where the hold would keep the file from being replaced, its identity is no longer held.
+  if (examined_ != nullptr && os::HoldKeepsFromReplacing()) examined_->file.Close();
+  const os::NativePath& made = new_->path().native();
+  const os::NativePath& target = target_.native();
+  // Whether the file may be moved is asked first, since a replace that fails may leave a file of
+  // its own behind. A file removed meanwhile leaves the name to the new file, where a system
+  // replaces only a file that is there.
+  const os::Status replaced = os::RetryWhileHeld([&] {
+    if (examined_ == nullptr) return MoveToAFreeName(steps_, made, target);
+    const os::Status movable = steps_.MayBeMoved(target);
+    if (movable.Is(os::Failure::kHeld)) return movable;
+    const os::Status put = steps_.Replace(made, target);
+    return put.Is(os::Failure::kNotFound) ? MoveToAFreeName(steps_, made, target) : put;
+  });
   if (replaced.ok()) {
-    if (!new_->IsAt(target_.native())) return Found::kNoOwnName;
+    if (!new_->IsAt(target)) return Found::kNoOwnName;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
     return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
@@ -778,21 +803,6 @@ OutputFile::Found OutputFile::Rename() {
   return refused ? Found::kToCopy : Found::kNotSaved;
 }
 
-// One attempt to put the new file in the target's place, or to give it the name where there was
-// no file.
-os::Status OutputFile::TakeThePlace() const {
-  const os::NativePath& made = new_->path().native();
-  if (examined_ == nullptr) return MoveToAFreeName(steps_, made, target_.native());
-  // Asked first, since a replace that fails may leave a file of its own behind.
-  const os::Status movable = steps_.MayBeMoved(target_.native());
-  if (movable.Is(os::Failure::kHeld)) return movable;
-  const os::Status replaced = steps_.Replace(made, target_.native());
-  // A file removed meanwhile leaves the name to the new file, where a system replaces only a file
-  // that is there.
-  if (replaced.Is(os::Failure::kNotFound)) return MoveToAFreeName(steps_, made, target_.native());
-  return replaced;
-}
-
 // Where the new file lost its own name, the part that the save still holds open in it is copied
 // into a file of its own, beside where the new file was, under the name that a kept part has; a
 // new file that is closed, as on a system that renames no open file, keeps nothing.
@@ -804,7 +814,7 @@ bool OutputFile::KeepACopy() const {
   uint64_t reached = 0;
   uint64_t digest = 0;
   if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
-      !CopyInto(copy.stream(), *piece, reached, digest) ||
+      !CopyInto(steps_, new_->stream(), written_, copy.stream(), *piece, reached, digest) ||
       !steps_.FlushToDisk(copy.stream()).ok()) {
     return false;
   }
@@ -848,33 +858,12 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   if (ready != Found::kNext) return ready;
   uint64_t reached = 0;
   uint64_t digest = 0;
-  const bool copied = CopyInto(to.get(), *piece, reached, digest);
-  const bool confirmed = Settled(to.get(), copied, reached, room, before.get()) &&
-                         HoldsWhatWasWritten(to.get(), reader, *piece, digest);
+  const bool copied = CopyInto(steps_, new_->stream(), written_, to.get(), *piece, reached, digest);
+  const bool confirmed = Settled(steps_, to.get(), written_, copied, reached, room, before.get()) &&
+                         HoldsWhatWasWritten(steps_, to.get(), written_, reader, *piece, digest);
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;
-}
-
-// Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
-// the copy holds none of the file in memory; `reached` counts the bytes that went, and `digest` is
-// that of all that was copied, each piece's seeded with the one before. Both streams are
-// unbuffered: what a write reports written is in the file, and nothing is left for a flush, which a
-// signal could cut short.
-bool OutputFile::CopyInto(std::FILE* to, Piece& buffer, uint64_t& reached, uint64_t& digest) const {
-  std::FILE* const from = new_->stream();
-  if (!steps_.Seek(from, 0).ok()) return false;
-  for (uint64_t copied = 0; copied < written_;) {
-    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), written_ - copied));
-    size_t done = 0;
-    steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
-    if (done != piece || !WriteAll(steps_, to, std::span(buffer.data(), piece), reached)) {
-      return false;
-    }
-    digest = XXH3_64bits_withSeed(buffer.data(), piece, digest);
-    copied += piece;
-  }
-  return true;
 }
 
 // What each ending leaves of the way's new file, if it made one: the part saved, or the save failed
