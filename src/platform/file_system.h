@@ -79,11 +79,10 @@ Status BirthAt(const NativePath& path, Birth& birth);
 
 // Reading.
 
-// A regular file, opened for reading without waiting for the other end of a pipe, which other
-// programs may still write, move and remove; anything that is not a regular file on a disk is
-// closed again (kNotSupported) before anything is read from it. Answers kWouldBlock, having asked
-// the holder to give it up, where another program holds the file under a lease; the caller decides
-// whether to wait.
+// A regular file, opened for reading without waiting for the other end of a pipe; other programs
+// may still write, move and remove it. Anything else is closed again (kNotSupported) before a byte
+// is read. Answers kWouldBlock, having asked the holder to give it up, where another program holds
+// the file under a lease; the caller decides whether to wait.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
 // Reads at most `into.size()` bytes at `offset`; `done` is 0 at the end of the file.
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
@@ -139,7 +138,7 @@ Status OpenToWrite(const NativePath& path, File& file);
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
 Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
-bool SameProtection(const Protection& a, const Protection& b);
+bool operator==(const Protection& a, const Protection& b);
 intptr_t NativeOf(std::FILE* stream);
 // Whether another program holds the file open without letting it be moved (kHeld). Asked before
 // the file is opened here, since a writer's handle does not let it.
@@ -216,9 +215,8 @@ Status Cut(std::FILE* file, uint64_t size);
 // How many bytes the file holds.
 Status SizeOf(std::FILE* file, uint64_t& size);
 // Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
-// on Windows by asking for the allocation of that length (kNotSupported where the system has no
-// such request); then the time of writing, `modified` (a FileStamp's), where this process may set
-// it.
+// on Windows by asking for that allocation (kNotSupported where the system cannot); then sets the
+// time of writing back to `modified` (a FileStamp's), where this process may.
 Status Unreserve(std::FILE* file, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to` on their way to the disk (kNotSupported where the system has

@@ -42,9 +42,10 @@ struct Protection {
   mode_t mode = 0;  // with the setuid, setgid and sticky bits
   std::vector<std::pair<std::string, std::string>> attributes;
   unsigned flags = 0;
-
-  bool operator==(const Protection&) const = default;
+  friend bool operator==(const Protection& a, const Protection& b);
 };
+
+bool operator==(const Protection& a, const Protection& b) = default;
 
 namespace {
 
@@ -525,8 +526,6 @@ Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection
   protection = ProtectionOfOpen(descriptor, status);
   return protection != nullptr ? Status() : Failed();
 }
-
-bool SameProtection(const Protection& a, const Protection& b) { return a == b; }
 
 intptr_t NativeOf(std::FILE* stream) { return DescriptorOf(stream); }
 

@@ -35,9 +35,10 @@ struct Protection {
   std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
   bool protected_ = false;     // takes nothing from the folder's inheritable entries
   DWORD attributes = 0;        // those of kAttributesKept that the file has
-
-  bool operator==(const Protection&) const = default;
+  friend bool operator==(const Protection& a, const Protection& b);
 };
+
+bool operator==(const Protection& a, const Protection& b) = default;
 
 namespace {
 
@@ -724,8 +725,6 @@ Status Describe(intptr_t file, Examined& examined) {
               .readOnly = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
   return {};
 }
-
-bool SameProtection(const Protection& a, const Protection& b) { return a == b; }
 
 // A file system that keeps no security has none to keep. Where the owner or the DACL cannot be
 // read, the new file could not be confirmed to have the same; nor where the attributes cannot be.

@@ -107,9 +107,8 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
   if (!renamed.Is(os::Failure::kNotSupported)) return renamed;
   const os::Status linked = steps.Link(file, target);
   if (linked.ok()) {
-    // The part is under its name; a first name that stays is only a name too many, and goes where
-    // it still leads to the part: another program that may write the folder can have put its own
-    // file there.
+    // A first name that stays is only a name too many, and goes where it still leads to the part:
+    // another program that may write the folder can have put its own file there.
     os::Identity first;
     os::Identity given;
     if (steps.IdentityAt(file, first).ok() && steps.IdentityAt(target, given).ok() &&
@@ -166,10 +165,9 @@ using Room = std::optional<int64_t>;
 // What a copy takes from the new file at a time.
 using Piece = std::array<uint8_t, size_t{1} << 18>;
 
-// Room taken that is not to be written, as where the name no longer leads to the file or the first
-// write fails, is given back as after a refused request (Unreserve), with the time of writing, and
-// the setuid and setgid bits that the request cleared are given back where the rest of the mode is
-// as in `before`.
+// Room taken that is not to be written is given back as after a refused request (Unreserve), and
+// so are the setuid and setgid bits that the request cleared, where the rest of the mode is as in
+// `before`.
 void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
   if (!room) return;
   const os::Status given = steps.Unreserve(file, *std::exchange(room, std::nullopt));
@@ -190,10 +188,8 @@ bool Settled(os::Steps& steps, std::FILE* file, uint64_t size, bool whole, uint6
   return cut && steps.FlushToDisk(file).ok();
 }
 
-// Once the file written over is flushed, it must read back as the `size` bytes written, of which
-// `digest` is the digest, each piece's seeded with the one before (CopyInto's): another program
-// that cut it, grew it or wrote into it meanwhile has torn it. `reader` is the file opened to be
-// read, through `buffer`.
+// Whether the file, flushed, reads back through `reader` as the `size` bytes written, of which
+// `digest` is CopyInto's: another program that cut it, grew it or wrote into it meanwhile tore it.
 bool HoldsWhatWasWritten(os::Steps& steps, std::FILE* file, uint64_t size, const os::File& reader,
                          Piece& buffer, uint64_t digest) {
   uint64_t held = 0;
@@ -211,11 +207,10 @@ bool HoldsWhatWasWritten(os::Steps& steps, std::FILE* file, uint64_t size, const
   return read == digest;
 }
 
-// Copies the `size` bytes of `from` to the front of `to`, through `buffer`, a piece at a time, so
-// that the copy holds none of the file in memory; `reached` counts the bytes that went, and
-// `digest` is that of all that was copied, each piece's seeded with the one before. Both streams
-// are unbuffered: what a write reports written is in the file, and nothing is left for a flush,
-// which a signal could cut short.
+// Copies the `size` bytes of `from` to the front of `to`, a piece at a time through `buffer`;
+// `reached` counts the bytes that went, and `digest` is that of all that was copied, each piece's
+// seeded with the one before. Both streams are unbuffered, so that no flush is left, which a signal
+// could cut short.
 bool CopyInto(os::Steps& steps, std::FILE* from, uint64_t size, std::FILE* to, Piece& buffer,
               uint64_t& reached, uint64_t& digest) {
   if (!steps.Seek(from, 0).ok()) return false;
@@ -255,10 +250,9 @@ bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::Fi
 
 }  // namespace
 
-// The file that a save examined when it began. Once it is known to be a file to save over, it is
-// held without asking for any access until the save ends, or where the hold would keep it from
-// being replaced, until just before it is, so that its identity is given to no other file
-// meanwhile: what the name leads to later is compared against it.
+// The file that a save examined when it began. A file to save over is held, without any access,
+// until the save ends, or just before it is replaced where the hold would keep it from that, so
+// that its identity is given to no other file meanwhile: what the name leads to is compared to it.
 struct ExaminedFile {
   os::File file;  // the writer's, until it is held
   os::Examined what;
@@ -291,10 +285,8 @@ class NewFile {
       path_ = std::move(candidate);
       os::Examined as;
       made = steps_.Describe(file.native(), as);
-      if (made.ok()) {
-        identity_ = as.identity;
-        made = steps_.StreamOver(file, stream_, true);
-      }
+      if (made.ok()) identity_ = as.identity;
+      if (made.ok()) made = steps_.StreamOver(file, stream_, true);
       if (!made.ok()) Remove(&file);
       return made;
     }
@@ -317,11 +309,9 @@ class NewFile {
   std::FILE* stream() const { return stream_.get(); }
   const std::filesystem::path& path() const { return path_; }
 
-  // Whether all that was written reached the file.
   bool CloseStream() { return steps_.CloseStream(stream_); }
   // Opened again by its name, to be read, where a system that renames no open file refused to put
-  // it in place; only where the name still leads to it. A name that leads elsewhere is left to what
-  // it leads to.
+  // it in place; only where the name still leads to it.
   bool Reopen() {
     os::Examined reopened;
     return steps_.OpenStreamToRead(path_.native(), stream_).ok() &&
@@ -332,7 +322,6 @@ class NewFile {
   // The name that Keep gives it, made ahead, so that keeping it needs no memory.
   void ReadyToKeep(const os::NativePath& target) {
     kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-    keptAhead_ = true;
   }
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
@@ -340,11 +329,12 @@ class NewFile {
   // where the name made ahead is taken, since making another would need memory.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
+    const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
       if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
       if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken) ||
-          keptAhead_) {
+          keptAhead) {
         break;
       }
       kept_.clear();
@@ -389,7 +379,6 @@ class NewFile {
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
-  bool keptAhead_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -445,20 +434,16 @@ OutputFile::~OutputFile() {
   if (way_ == Way::kAsOpened) WriteOut();
 }
 
-// The phases of a save's beginning, and what each one's finding leads to: the file is examined,
-// and the part then built into a new file, or into the file itself where none can be made
-// anywhere; a device is written from front to back, through what was examined.
+// The phases of a save's beginning: the file is examined, and the part built into a new file, or
+// into the file itself where none can be made; a device is written through what was examined.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
   const Start start = Examine(path, created);
   if (start == Start::kRefused) return CreateStatus::kFailed;
-  os::Status opened;
-  if (start == Start::kDevice) {
-    opened = steps_.StreamOver(examined_->file, file_, false);
-    examined_.reset();
-  } else {
-    opened = MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
-  }
+  const os::Status opened = start == Start::kDevice
+                                ? steps_.StreamOver(examined_->file, file_, false)
+                                : MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
+  if (start == Start::kDevice) examined_.reset();
   if (!opened.ok()) {
     file_.reset();
     new_.reset();
@@ -578,12 +563,11 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   return now;
 }
 
-// Just before the first byte is written over the file, in the copy and from memory: the access to
-// give back, which is the file's just before the writes clear some of it, room on the disk for the
-// file to grow to `size`, within the process's limit, and a last look at the name, which must still
-// lead to the file examined. A file renamed away meanwhile, as a user keeps an old version, keeps
-// its bytes, and is given back the room taken. A file system that cannot reserve room goes on
-// without; the time of writing, which the request may move, is kept to be given back.
+// Just before the first byte is written over the file: the access to give back, the file's before
+// the writes clear some of it; room for `size` bytes within the process's limit (a file system
+// that reserves none goes on without), with the time of writing, which the request may move; and a
+// last look at the name. A file renamed away meanwhile, as a user keeps an old version, keeps its
+// bytes and is given back the room.
 OutputFile::Found OutputFile::ReadyToWriteOver(
     std::FILE* file, uint64_t size, Room& room,
     std::shared_ptr<const os::Protection>& before) const {
@@ -710,11 +694,10 @@ OutputFile::Found OutputFile::WriteOver() {
   return settled && NamesTheExamined() ? Found::kSaved : Found::kNotSaved;
 }
 
-// The file is looked at again, and the new file given its access as it is now and flushed, and the
-// file looked at once more: where any of that changed meanwhile, it is given again, a few times at
-// most. Where the file has another name now, its access cannot all be given, or it keeps changing,
-// the new file is copied over the file, from `now`. A name that moved before the file was held
-// leaves only the access that it had then to be given.
+// The new file is given the file's access as it is now and flushed, and the file looked at again:
+// where anything changed meanwhile, it is given again, a few times at most. Where the file has
+// another name now, its access cannot all be given, or it keeps changing, the new file is copied
+// over the file, from `now`. A name that moved before the hold leaves the access that it had then.
 OutputFile::Found OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
   if (examined_ == nullptr) {
@@ -729,10 +712,9 @@ OutputFile::Found OutputFile::Settle(Reexamined& now) {
     if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Found::kNotSaved;
     if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
     Reexamined again = Reexamine();
-    const bool same =
-        again.name == now.name && again.soleName == now.soleName &&
-        (again.protection == nullptr) == (now.protection == nullptr) &&
-        (again.protection == nullptr || os::SameProtection(*again.protection, *now.protection));
+    const bool same = again.name == now.name && again.soleName == now.soleName &&
+                      (again.protection == nullptr) == (now.protection == nullptr) &&
+                      (again.protection == nullptr || *again.protection == *now.protection);
     now = std::move(again);
     if (same) break;
   }
@@ -758,10 +740,9 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 // all, the new one is what is left of the part; so it is beside a file that another program made
 // where there was none, and where the name moved before the file was held.
 OutputFile::Found OutputFile::Rename() {
-  // Kept open, where the system renames a file that is open, so that it is never found again by
-  // its name; and to flush its file system if its folder cannot be.
+  // Kept open, where the system renames an open file, so that it is never found again by its name,
+  // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
   os::File forFlush;
-  // The new file is on the disk, so a close that fails loses nothing.
   if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
     new_->CloseStream();
   }
@@ -803,9 +784,8 @@ OutputFile::Found OutputFile::Rename() {
   return refused ? Found::kToCopy : Found::kNotSaved;
 }
 
-// Where the new file lost its own name, the part that the save still holds open in it is copied
-// into a file of its own, beside where the new file was, under the name that a kept part has; a
-// new file that is closed, as on a system that renames no open file, keeps nothing.
+// Where the new file lost its own name, the part that the save holds open in it is copied into a
+// file of its own beside it, under a kept part's name; one closed already keeps nothing.
 bool OutputFile::KeepACopy() const {
   if (new_->stream() == nullptr) return false;
   const std::filesystem::path folder = new_->path().parent_path();
@@ -823,17 +803,14 @@ bool OutputFile::KeepACopy() const {
   return true;
 }
 
-// The finished new file is on the disk, so that a copy cut short leaves it whole where it is kept.
-// It is copied over the file examined, alone of the saves, once the file is opened to be read back
-// and ready to be written over (ReadyToWriteOver); the file is then settled, and must read back as
-// just what was written. Only the copy can leave the file torn, and the new file is then kept; so
-// it is where the name leads to another file once the copy is done. From the first byte written
-// over, nothing allocates. What the name leads to is looked at again unless `now` holds the file
-// open.
+// The new file, on the disk so that a copy cut short leaves it whole, is copied over the file
+// examined, alone of the saves, once the file is opened to be read back and ready; the file is
+// then settled and must read back as what was written. Where the copy may have torn it, or the name
+// leads elsewhere after it, the new file is kept. From the first byte written over, nothing
+// allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
-  // Only a system that renames no open file closed it, once it was on the disk, and it is opened
-  // again where its name still leads to it: another file in its place is neither copied nor
-  // removed.
+  // Only a system that renames no open file closed it; it is opened again where its name still
+  // leads to it, so that another file in its place is neither copied nor removed.
   if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNotSaved;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
@@ -866,10 +843,9 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;
 }
 
-// What each ending leaves of the way's new file, if it made one: the part saved, or the save failed
-// before the file was touched, leaves none; a save whose new part may be all that is left of it
-// keeps the new file beside the file; and one that kept a copy of it leaves the new file, which
-// lost its name, to what has the name now.
+// What each ending leaves of the new file, where there is one: none where the part is saved, or the
+// save failed before the file was touched; the new file beside the file where the new part may be
+// all that is left of it; and where a copy is kept, the new file to what has its name now.
 bool OutputFile::End(Ending ending) {
   if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
