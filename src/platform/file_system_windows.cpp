@@ -966,17 +966,14 @@ Status Unreserve(std::FILE* file, int64_t modified) {
   if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) {
     return Failed();
   }
-  FILE_ALLOCATION_INFO allocation = {};
-  allocation.AllocationSize = standard.EndOfFile;
+  FILE_ALLOCATION_INFO allocation = {.AllocationSize = standard.EndOfFile};
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
-    if (GetLastError() == ERROR_INVALID_PARAMETER) {
-      return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-    }
-    return Failed();
+    return GetLastError() == ERROR_INVALID_PARAMETER
+               ? Status(Failure::kNotSupported, ERROR_INVALID_PARAMETER)
+               : Failed();
   }
   // Times of 0 are left as they are, and attributes of 0 too.
-  FILE_BASIC_INFO given = {};
-  given.LastWriteTime.QuadPart = modified;
+  FILE_BASIC_INFO given = {.LastWriteTime = {.QuadPart = modified}};
   SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
   return {};
 }
