@@ -23,9 +23,11 @@ namespace Tessra {
 enum TVX_ERROR : unsigned int {
   TVX_NO_ERROR = 0,                 ///< Success.
   TVX_PATH_NOT_FOUND = 4,           ///< The folder given to create a part, or a component file,
-                                    ///< does not exist; TVX_SetTempFolder() gives it for null only.
+                                    ///< does not exist, or the component's file name is null;
+                                    ///< TVX_SetTempFolder() gives it for null only.
   TVX_FILE_EXISTS = 5,              ///< The file exists and may not be overwritten.
-  TVX_ACCESS_DENIED = 6,            ///< The file or folder cannot be read or written; for
+  TVX_ACCESS_DENIED = 6,            ///< The file or folder cannot be read or written, or for
+                                    ///< TVX_CreatePreview() its name is null; for
                                     ///< TVX_SetTempFolder(), a folder that does not exist or
                                     ///< cannot be reached.
   TVX_FILE_LOCKED = 7,              ///< Someone else has the file open and locked.

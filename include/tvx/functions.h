@@ -1,10 +1,13 @@
 /// @file
 /// The exported functions. Unless it says otherwise, a function acts on the work part (the part
 /// created or selected last), works at every version code, and returns 0 on success, 9 without a
-/// work part, and 11 for a null pointer or a negative count. The functions that name a part by its
-/// id act on that part, and also return 9 when there is no work part. A new object is known by the
-/// tag that its function gives back; after a failure, do not read what a call gives back. File
-/// names are UTF-8. A text passed as `char*` is only read, never changed.
+/// work part, and 11 for a null pointer or a negative count. A function that takes a null pointer
+/// in another way, as none, as a default or with another code, says so: TVX_CreatePreview() gives
+/// 6, TVX_ASSEM_AddPartToAssembly() 4 for a null file name, and TVX_PMI_CreateNote() takes a null
+/// origin as (0, 0, 0), for instance. The functions that name a part by its id act on that part,
+/// and also return 9 when there is no work part. A new object is known by the tag that its function
+/// gives back; after a failure, do not read what a call gives back. File names are UTF-8. A text
+/// passed as `char*` is only read, never changed.
 ///
 /// A number that a function would store, NaN or an infinity, gives 11 and changes nothing; only a
 /// colour that is matched to the palette may be any number. So does a finite number that would
@@ -426,8 +429,8 @@ TVX_API TVX_ERROR TVX_CreateFacet(unsigned int modelTag, int pointCount, TVX_Poi
 /// @name JT data and the preview
 /// @{
 
-/// Embeds a JPEG file as the part's preview. Returns 6 when it cannot be read, 11 unless its name
-/// ends in .jpg or .jpeg, 19 for a second preview, an empty file or a V15 part.
+/// Embeds a JPEG file as the part's preview. Returns 6 when it cannot be read or the name is null,
+/// 11 unless its name ends in .jpg or .jpeg, 19 for a second preview, an empty file or a V15 part.
 TVX_API TVX_ERROR TVX_CreatePreview(char* fileName);
 /// Embeds a JT file as a faceted body, for a solid body or (with 0) for none. From NX 5, else 17.
 /// Returns 6 when the file cannot be read, 11 when it is empty, 12 for a bad body tag, 20 when the
@@ -587,12 +590,12 @@ TVX_API TVX_ERROR TVX_Obj_AttrAssign(unsigned int tag, char* title, TVX_Attr val
 /// @{
 
 /// Creates a physical material. From NX 1, else 17. Returns 25 for a kind that the version lacks,
-/// 11 without a name.
+/// 11 for a null name.
 TVX_API TVX_ERROR TVX_CreateMaterial(TVX_Material material, unsigned int& tag);
 /// Gives a material a property, converted to the part's units. From NX 1, else 17. Returns 12 when
-/// the tag is not a material, 26 for an unknown name or the wrong kind of value, 53 for a repeat
-/// from NX 1980, 17 for a table from NX 7. docs/materials.md (in share/doc/tessra where the library
-/// is installed) lists the names.
+/// the tag is not a material, 26 for an unknown or null name or the wrong kind of value, 53 for a
+/// repeat from NX 1980, 17 for a table from NX 7. docs/materials.md (in share/doc/tessra where the
+/// library is installed) lists the names.
 TVX_API TVX_ERROR TVX_AddMaterialProperty(unsigned int materialTag, TVX_Material_Prop property);
 /// Gives bodies a material, in place of any that they had; other tags in the list, such as those of
 /// meshes or curves, are passed over. Bodies come only from a kernel (see TVX_CreateSolid()), so
@@ -644,15 +647,15 @@ TVX_API TVX_ERROR TVX_AssignMaterial(unsigned int materialTag, int count, unsign
 /// 0. `componentName` may be null, which stores the name " inherited", with its leading blank. A
 /// layer outside 1 to 256, such as 0 or 999, becomes 1 without an error.
 ///
-/// Returns 4 when the file is missing, 31 when its name is too long, 41 when it is unreadable, 42
-/// when it is of a later version, 10 when another file of its base name was read before, and 11
-/// when a name has more than 255 bytes (before NX 10 a reference set's: 254) or the parent would
-/// contain itself. It would when the parent's base name is that of the part or of a part below
-/// it (on Windows, whatever the case of their letters), as far as a search finds: the search
-/// follows the files that the components name, each only where its reference points, and takes an
-/// open part as it will be saved; a file that is missing or unreadable ends that branch without an
-/// error. A big-endian file of NX 12 or later gives 41: the library writes such files, but reads
-/// the directory of their container in little-endian order only.
+/// Returns 4 when the file is missing or `fileName` is null, 31 when its name is too long, 41 when
+/// it is unreadable, 42 when it is of a later version, 10 when another file of its base name was
+/// read before, and 11 when a name has more than 255 bytes (before NX 10 a reference set's: 254) or
+/// the parent would contain itself. It would when the parent's base name is that of the part or of
+/// a part below it (on Windows, whatever the case of their letters), as far as a search finds: the
+/// search follows the files that the components name, each only where its reference points, and
+/// takes an open part as it will be saved; a file that is missing or unreadable ends that branch
+/// without an error. A big-endian file of NX 12 or later gives 41: the library writes such files,
+/// but reads the directory of their container in little-endian order only.
 TVX_API TVX_ERROR TVX_ASSEM_AddPartToAssembly(unsigned int parentId, char* fileName,
                                               char* referenceSet, char* componentName,
                                               double* const origin, double* const xyAxes, int layer,
@@ -692,12 +695,12 @@ TVX_API TVX_ERROR TVX_ASSEM_SuppressComponent(unsigned int tag);
 TVX_API TVX_ERROR TVX_ASSEM_GetInstance(unsigned int partId, unsigned int componentTag,
                                         unsigned int& instanceTag);
 /// Creates a reference set at `origin`, three doubles, and adds the members as
-/// TVX_ASSEM_AddObjectsToRefSet() does. The name is stored in upper case. `orientation` is not
-/// read and may be null: every set has the orientation of the part's own axes. Returns 46 without a
-/// name, 52 for "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes or a null
-/// origin. Null members, like a count of 0, make a set without members and give 0. The set exists,
-/// and its tag is given, also when its members are then refused: with 21, or with 11 for a negative
-/// count.
+/// TVX_ASSEM_AddObjectsToRefSet() does. The name is stored in upper case. `orientation` is not read
+/// and may be null: every set has the orientation of the part's own axes. Returns 46 for a null or
+/// empty name, 52 for "Empty", "Entire Part" or a used one, 11 for one of more than 255 bytes or a
+/// null origin. Null members, like a count of 0, make a set without members and give 0. The set
+/// exists, and its tag is given, also when its members are then refused: with 21, or with 11 for a
+/// negative count.
 TVX_API TVX_ERROR TVX_ASSEM_CreateRefSet(char* name, double* const origin,
                                          double* const orientation, unsigned int* members,
                                          int memberCount, unsigned int& tag);
@@ -776,10 +779,11 @@ TVX_API TVX_ERROR TVX_GDT_CreateDatumIdentifier(TVX_GDT_DatumIdentifier datum,
 /// of the first leader; only an angular directed dimension takes arcs. The leader's first
 /// attachment is a solid edge (see TVX_ModlAskBodyEdges()); a directed dimension has exactly two. A
 /// feature may be shown many times. NX 5 to NX 12, else 17. Returns 12 when the tag is not a
-/// tolerance feature or is that of a frame, 23 when something to draw is missing, 32 for wrong
-/// attachments, 11 when the origin before NX 8, the box around the first text or the extent of a
-/// text lies beyond the range of the 32-bit floats that keep them, and 11 when the size of the
-/// first arrowhead, its base `arrowValue4` over twice the tangent of half its angle, overflows.
+/// tolerance feature or is that of a frame, 23 when something to draw is missing (a null array
+/// counts as none, whatever its count), 32 for wrong attachments, 11 when the origin before NX 8,
+/// the box around the first text or the extent of a text lies beyond the range of the 32-bit floats
+/// that keep them, and 11 when the size of the first arrowhead, its base `arrowValue4` over twice
+/// the tangent of half its angle, overflows.
 TVX_API TVX_ERROR TVX_GDT_CreateDisplayInstance(unsigned int featureTag, int textCount,
                                                 TVX_ANNOTATION_TextParms* texts, int leaderCount,
                                                 TVX_ANNOTATION_LeaderParms* leaders, int arcCount,
@@ -809,23 +813,25 @@ TVX_API TVX_ERROR TVX_GDT_CreateLimitsAndFitsTolerence(TVX_GDT_LimitsAndFitsTole
 /// Returns 24 unless `matrixTag` is a tag from TVX_CreateMatrix() (0, or the tag of a coordinate
 /// system, is refused), 11 without text. After a failure both tags are 0xFFFFFFFF.
 ///
-/// The note sits at `origin`, in the part's units; the text's `position` is not read. Of the text
-/// it takes the lines, the alignment, the colour, the font, `characterWidth` as the size of a
-/// character, `characterHeight` as the height of the whole text, `letteringValue8`, `characterGap`,
-/// `lineGap` as a factor of the gap between lines, and the first two integer options;
-/// `letteringValue3` above 0 as the text's angle and `boxValue1` above 0 as its width. A value that
-/// TVX_AnnotationTextPreferences would refuse, such as a size or font of 0, leaves the default, so
-/// a zeroed text keeps the default sizes and font. An origin or a width that
+/// The note sits at `origin`, in the part's units; a null `origin` puts it at (0, 0, 0), with the
+/// result 0, as a null point stands for zeros in TVX_PmiDisplayInstance. The text's `position` is
+/// not read. Of the text it takes the lines, the alignment, the colour, the font, `characterWidth`
+/// as the size of a character, `characterHeight` as the height of the whole text,
+/// `letteringValue8`, `characterGap`, `lineGap` as a factor of the gap between lines, and the first
+/// two integer options; `letteringValue3` above 0 as the text's angle and `boxValue1` above 0 as
+/// its width. A value that TVX_AnnotationTextPreferences would refuse, such as a size or font of 0,
+/// leaves the default, so a zeroed text keeps the default sizes and font. An origin or a width that
 /// TVX_PmiDisplayInstance refuses as beyond a 32-bit float gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateNote(TVX_ANNOTATION_TextParms text, double* const origin,
                                      unsigned int matrixTag, unsigned int& tag,
                                      unsigned int& annotationTag);
-/// As TVX_PMI_CreateNote(), with leaders. Returns 23 without one, 37 for more than eight before NX
-/// 8. As with the text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would
-/// refuse leaves the default: a vertex count below 1 or null vertices give a leader without
-/// vertices, and a leader mode other than 0 and 1 leaves mode 0. From NX 8 the leaders keep the
-/// arrowhead angle in degrees: one that overflows once converted gives 11. Before NX 8 they keep
-/// their points in the plane of the matrix: one that overflows there gives 11.
+/// As TVX_PMI_CreateNote(), with leaders; a null `origin` too gives (0, 0, 0). Returns 23 without a
+/// leader (a count below 1 or null `leaders`), 37 for more than eight before NX 8. As with the
+/// text, a leader's value that TVX_AnnotationLeader or TVX_PmiDisplayInstance would refuse leaves
+/// the default: a vertex count below 1 or null vertices give a leader without vertices, and a
+/// leader mode other than 0 and 1 leaves mode 0. From NX 8 the leaders keep the arrowhead angle in
+/// degrees: one that overflows once converted gives 11. Before NX 8 they keep their points in the
+/// plane of the matrix: one that overflows there gives 11.
 TVX_API TVX_ERROR TVX_PMI_CreateLabel(TVX_ANNOTATION_TextParms text, int leaderCount,
                                       TVX_ANNOTATION_LeaderParms_2* leaders, double* const origin,
                                       unsigned int matrixTag, unsigned int& tag,

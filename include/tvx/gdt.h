@@ -79,6 +79,16 @@ struct TVX_GDT_DatumIdentifier {
 };
 
 /// What a feature control frame controls.
+///
+/// What the values say of datums are the rules of TVX_GDT_CreateFCF(). There a characteristic that
+/// needs a datum reads the first datum of the frame's first row, refuses the frame with 50 without
+/// one, and writes the frame with that datum's reference frame. Every other one (those of form and
+/// profile, position and symmetry) ignores the datums given and writes the frame without any.
+///
+/// A PMI frame (TVX_PMI::CreateFeatureControlFrameObject()) follows neither rule: whatever the
+/// characteristic, it needs no datum and keeps the datum cells that each of its rows asks for, as
+/// the position frame with datum A of examples/annotations.cpp does. Its text shows every cell
+/// asked for; from NX 7 the cells with a label set are also written as the row's datum references.
 enum TVX_GDT_CHARACTERISTIC : unsigned int {
   TVX_GDT_STRAIGHTNESS = 0,      ///< Form.
   TVX_GDT_FLATNESS = 1,          ///< Form.
@@ -89,9 +99,9 @@ enum TVX_GDT_CHARACTERISTIC : unsigned int {
   TVX_GDT_ANGULARITY = 6,        ///< Orientation; needs a datum.
   TVX_GDT_PERPENDICULARITY = 7,  ///< Orientation; needs a datum.
   TVX_GDT_PARALLELISM = 8,       ///< Orientation; needs a datum.
-  TVX_GDT_POSITION = 9,          ///< Location; a datum is ignored.
+  TVX_GDT_POSITION = 9,          ///< Location; TVX_GDT_CreateFCF() ignores a datum.
   TVX_GDT_CONCENTRICITY = 10,    ///< Location; needs a datum.
-  TVX_GDT_SYMMETRY = 11,         ///< Location; a datum is ignored.
+  TVX_GDT_SYMMETRY = 11,         ///< Location; TVX_GDT_CreateFCF() ignores a datum.
   TVX_GDT_CIRCULAR_RUNOUT = 12,  ///< Runout; needs a datum.
   TVX_GDT_TOTAL_RUNOUT = 13,     ///< Runout; needs a datum.
 };
@@ -108,7 +118,7 @@ struct TVX_GDT_ToleranceCell {
 /// One row of a feature control frame.
 struct TVX_GDT_Frame {
   TVX_GDT_ToleranceCell* tolerance;  ///< Required in the first row.
-  unsigned int* datums;              ///< Tags of datum features; only the first is read.
+  unsigned int* datums;              ///< Tags of datum features; the first is read where needed.
   void* reserved[3];                 ///< Not read.
 };
 

@@ -332,8 +332,10 @@ struct TVX_PMI {
   /// type takes no edge, so its Create() returns 32.
   virtual TVX_ERROR CreateDimensionObject(int type, TVX_PmiDimension*& dimension) = 0;
   /// Starts a feature control frame of a TVX_GDT_CHARACTERISTIC, or from NX 10 (else 25) of
-  /// characteristic 14. A composite frame has several rows. The part owns the object. Another
-  /// number is stored as it is given and shows no symbol; one above 14 also needs NX 10.
+  /// characteristic 14. Another number is stored as it is given and shows no symbol; one above 14
+  /// also needs NX 10. `composite` is 0 for a single frame, of one row, and any other value, such
+  /// as 1 or `true`, for a composite frame, of two rows or from NX 10 more; see
+  /// TVX_PmiFeatureControlFrame::CreateFrames(). The part owns the object.
   virtual TVX_ERROR CreateFeatureControlFrameObject(int characteristic, int composite,
                                                     TVX_PmiFeatureControlFrame*& frame) = 0;
   /// Associates a PMI note or label with a point, curve, datum, body, face or edge. Returns 12 when

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <stdexcept>
 
 #include <xxhash.h>
 
@@ -251,6 +253,69 @@ TEST(PartFileReader, ReadsCompoundFilesOfAnotherWriter) {
     PartFileReader reader;
     ASSERT_EQ(reader.OpenBytes(WriteForeignCompoundFile(file.MainStream(), sectorSize)), kOk);
     EXPECT_EQ(reader.ReadIdentityString(), file.identity);
+  }
+}
+
+// A compound file whose main stream lies in sectors out of order, as other writers may leave it:
+// the second sector of the stream and its last but one change places, in the file and in the chain
+// of the allocation table.
+Blob WithMainStreamOutOfOrder(Blob file) {
+  const FileSegment littleEndian;
+  const auto u32 = [&](size_t at) { return Cursor(file, false, at).U32(); };
+  const auto put = [&](size_t at, uint32_t value) {
+    Put(file, at, Bytes(littleEndian).U32(value).bytes());
+  };
+  const size_t sectorSize = size_t{1} << Cursor(file, false, 0x1E).U16();
+  const auto sectorAt = [&](uint32_t sector) { return (sector + size_t{1}) * sectorSize; };
+  const size_t perFatSector = sectorSize / 4;
+  const auto fatEntryAt = [&](uint32_t sector) {
+    return sectorAt(u32(0x4C + 4 * (sector / perFatSector))) + 4 * (sector % perFatSector);
+  };
+  const auto chain = [&](uint32_t sector) {
+    std::vector<uint32_t> sectors;
+    for (; sector < 0xFFFFFFFA; sector = u32(fatEntryAt(sector))) sectors.push_back(sector);
+    return sectors;
+  };
+
+  // The stream UG_PART, which its storage of the same name holds.
+  std::optional<uint32_t> first;
+  for (uint32_t sector : chain(u32(0x30))) {
+    for (size_t entry = sectorAt(sector); entry < sectorAt(sector) + sectorSize; entry += 128) {
+      const Blob name = Bytes(littleEndian).U16('U', 'G', '_', 'P', 'A', 'R', 'T', 0).bytes();
+      if (file[entry + 0x42] == 2 && std::equal(name.begin(), name.end(), file.begin() + entry)) {
+        first = u32(entry + 0x74);
+      }
+    }
+  }
+  if (!first) throw std::runtime_error("no main stream");
+  std::vector<uint32_t> sectors = chain(*first);
+  if (sectors.size() < 4) throw std::runtime_error("too short a main stream");
+  const uint32_t a = sectors[1], b = sectors[sectors.size() - 2];
+  std::swap_ranges(file.begin() + sectorAt(a), file.begin() + sectorAt(a) + sectorSize,
+                   file.begin() + sectorAt(b));
+  std::swap(sectors[1], sectors[sectors.size() - 2]);
+  for (size_t i = 0; i + 1 < sectors.size(); ++i) put(fatEntryAt(sectors[i]), sectors[i + 1]);
+  put(fatEntryAt(sectors.back()), 0xFFFFFFFE);
+  return file;
+}
+
+// The reader fills its blocks from pieces of the file that do not follow one another.
+TEST(PartFileReader, ReadsAStreamWhoseSectorsAreOutOfOrder) {
+  TestPart child(kNx8, "child.prt");
+  const PartFile saved = child.Save();
+  const Blob shuffled = WithMainStreamOutOfOrder(saved.bytes);
+  ASSERT_NE(shuffled, saved.bytes);
+  std::ofstream(child.path(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(shuffled.data()), std::ssize(shuffled));
+  ASSERT_EQ(ReadCompoundStreams(child.path()).at("UG_PART/UG_PART"), saved.MainStream());
+
+  TestPart parent(kNx8, "parent.prt");
+  EXPECT_EQ(TryAdd(parent, child.path(), {.fromDisk = true}), TVX_NO_ERROR);
+  for (const size_t blockSize : kBlockSizes) {
+    PartFileReader reader;
+    ASSERT_EQ(Open(reader, child.path(), blockSize), kOk) << blockSize;
+    EXPECT_EQ(reader.ReadIdentityString(), saved.identity) << blockSize;
+    EXPECT_EQ(reader.ReadRootObject(), AuditNumber(saved)) << blockSize;
   }
 }
 

@@ -115,9 +115,9 @@ bool FlushedSince(int before, const std::string& path, std::FILE* stream = nullp
 }
 
 // Stands in for the steps of saves while it lives, and writes down, in order, each moment that
-// what a save promises rests on: the writes of the new file and over the file itself, each flush
-// that reached the system, and the rename that puts the new file in place. A moment that comes
-// again at once is written down once.
+// what a save promises rests on: the writes of the new file and over the file itself, the access
+// given to the new file, each flush that reached the system, and the rename that puts the new file
+// in place. A moment that comes again at once is written down once.
 class Moments : public os::Steps {
  public:
   Moments() { os::Steps::Use(this); }
@@ -144,6 +144,11 @@ class Moments : public os::Steps {
       Note(newFiles_.contains(file) ? "new file flushed" : "file flushed");
     }
     return flushed;
+  }
+  os::Status GiveProtection(std::FILE* file, const os::Protection& wanted) override {
+    const os::Status given = outer_.GiveProtection(file, wanted);
+    if (given.ok()) Note("access given");
+    return given;
   }
   os::Status FlushFolder(const os::NativePath& folder) override {
     const int before = Flushes();
@@ -185,17 +190,21 @@ class Moments : public os::Steps {
   std::set<std::FILE*> writtenOver_;
 };
 
-// The new file reaches the disk whole before it takes the file's place, and the folder that names
-// it after, so that a crash leaves the old part or the new one; a file with a second name is
-// written over only from a new file on the disk, and flushed itself once written.
+// The new file reaches the disk whole before it takes the file's place, and again once given the
+// access of a file that it replaces, and the folder that names it after, so that a crash leaves the
+// old part or the new one; a file with a second name is written over only from a new file on the
+// disk, and flushed itself once written.
 TEST(SaveSteps, FlushTheNewFileBeforeTheRenameAndWhatChangedAfter) {
 #ifdef _WIN32
   // Windows keeps the names of a folder in its own journal, which no call flushes.
-  const std::vector<std::string> renamed = {"new file written", "new file flushed", "renamed"};
+  const std::vector<std::string> renamed = {"renamed"};
 #else
-  const std::vector<std::string> renamed = {"new file written", "new file flushed", "renamed",
-                                            "folder flushed"};
+  const std::vector<std::string> renamed = {"renamed", "folder flushed"};
 #endif
+  const auto thenRenamed = [&](std::vector<std::string> moments) {
+    moments.insert(moments.end(), renamed.begin(), renamed.end());
+    return moments;
+  };
   struct Way {
     const char* what;
     bool secondName;  // which keeps the new file from taking the file's place
@@ -203,8 +212,11 @@ TEST(SaveSteps, FlushTheNewFileBeforeTheRenameAndWhatChangedAfter) {
     std::vector<std::string> moments;
   };
   for (const Way& way :
-       {Way{"replacing the file", false, false, renamed},
-        Way{"at a name left free", false, true, renamed},
+       {Way{"replacing the file", false, false,
+            thenRenamed(
+                {"new file written", "new file flushed", "access given", "new file flushed"})},
+        Way{"at a name left free", false, true,
+            thenRenamed({"new file written", "new file flushed"})},
         Way{"copying over a file with a second name",
             true,
             false,

@@ -142,6 +142,55 @@ TEST(File, AFileReadMayBeMovedAndRemovedMeanwhile) {
   EXPECT_THAT(bytes, testing::ElementsAre('6', '7', '8', '9'));
 }
 
+#ifndef _WIN32
+// A hold is taken only of the file that the name still leads to, not of another file put at the
+// name meanwhile, nor through a link to it there; the file opened is then kept as it was.
+TEST(File, HoldsOnlyTheFileThatTheNameStillLeadsTo) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const os::NativePath native = std::filesystem::path(path).native();
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to it" : "another file");
+    std::ofstream(path) << "a";
+    os::File file;
+    ASSERT_TRUE(os::OpenToWrite(native, file).ok());
+    const intptr_t opened = file.native();
+    if (link) {
+      std::filesystem::rename(path, folder.PathOf("b.prt"));
+      std::filesystem::create_symlink(folder.PathOf("b.prt"), path);
+    } else {
+      std::ofstream(folder.PathOf("b.prt")) << "b";
+      std::filesystem::rename(folder.PathOf("b.prt"), path);
+    }
+    EXPECT_TRUE(os::Hold(native, file).Is(os::Failure::kOther));
+    EXPECT_EQ(file.native(), opened);
+    std::filesystem::remove(path);
+    std::filesystem::remove(folder.PathOf("b.prt"));
+  }
+  std::ofstream(path) << "a";
+  os::File file;
+  ASSERT_TRUE(os::OpenToWrite(native, file).ok());
+  EXPECT_TRUE(os::Hold(native, file).ok());
+  EXPECT_TRUE(file.IsOpen());
+}
+#endif
+
+// A folder is no file to write, on every system.
+TEST(File, DescribesNoFolder) {
+  const ScratchFolder folder;
+  const os::NativePath native = std::filesystem::path(folder.path()).native();
+#ifdef _WIN32
+  os::File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+#else
+  os::File opened(open(native.c_str(), O_RDONLY | O_DIRECTORY));
+#endif
+  ASSERT_TRUE(opened.IsOpen());
+  os::Examined examined;
+  EXPECT_TRUE(os::Describe(opened.native(), examined).Is(os::Failure::kNotSupported));
+}
+
 // A file is settled once both its times lie more than 2 seconds back: its time of writing, which
 // a program may put back, and its change time, which moves on with every change.
 TEST(File, TakesAFileForSettledOnceBothItsTimesLieBack) {

@@ -137,6 +137,52 @@ TEST(GdtDisplay, ToleranceDecidesTheKindOfDimension) {
   }
 }
 
+// The tolerance of the format block is in the part's unit, 0.002 inch or 0.0508 mm, unlike the
+// 0.0508 of the arrow blocks, which an inch part keeps. A dimension and the symbol of a datum write
+// the block each in their own way.
+TEST(GdtDisplay, FormatBlockHasTheValuesOfThePartsUnit) {
+  for (const Format& format : GdtFormats()) {
+    TestPart part(format);
+    GdtBody body;
+    body.Show(body.Size());
+    body.Show(body.Datum());
+    const PartFile file = part.Save();
+    const char* symbol = format.version == kNx5 ? "UGS::ANN_GDT" : "UGS::Annot::GdtSymbol";
+    for (const char* name : {kHole, symbol}) {
+      const AnnotationAreas areas = ReadAnnotationAreas(file.Main(), file.Main().At(name));
+      SCOPED_TRACE(testing::Message()
+                   << format.version << (format.inch ? " inch " : " mm ") << name);
+
+      // The frame's height factor 2.0, then the tolerance: 0.002 in an inch part, 0.0508 in a
+      // millimetre part.
+      const AnnotationBlock block = areas.Only("PBFMDP");
+      EXPECT_THAT(block.doubles, ElementsAre(2.0, format.inch ? 0.002 : 0.0508));
+      EXPECT_THAT(block.words, ElementsAre(0, 0, 1));
+      EXPECT_THAT(areas.doubles.at(0x0C1055C0), ElementsAre(0, 0, 1, 1));
+    }
+
+    // So are the dimension's parameters, after the arrow's size, and their first words.
+    const AnnotationBlock parameters =
+        ReadAnnotationAreas(file.Main(), file.Main().At(kHole)).Only("PBDIMR");
+    EXPECT_THAT(std::vector(parameters.doubles.begin() + 4, parameters.doubles.begin() + 14),
+                format.inch
+                    ? ElementsAre(0.0625, 0, 0.2, 0, 0.1, -0.1, 0.002, 0.5235987755982986, 0.04, 0)
+                    : ElementsAre(1.5, 0, 2.0, 0, 0.1, -0.1, 0.0508, 0.523598, 1.5, 0));
+    EXPECT_THAT(std::vector(parameters.words.begin(), parameters.words.begin() + 21),
+                format.inch
+                    ? ElementsAre(1, 4, 5, 2, 1, 2, 1, 16, 16, 3, 1, 1, 1, 1, 1, 4, 2, 5, 2, 1, 1)
+                    : ElementsAre(1, 4, 5, 1, 2, 1, 2, 16, 16, 1, 3, 1, 1, 1, 2, 4, 2, 5, 2, 1, 1));
+
+    // And the lettering data of the tolerance's symbol.
+    const Bytes symbolData = Bytes(file.Main())
+                                 .F32(2, format.inch ? 0.002 : 0.0508, format.inch ? 0.5 : 12,
+                                      format.inch ? 0.125 : 3.5, 0, 0, 1, 1, 0)
+                                 .U32(1, 1)
+                                 .U8(1);
+    EXPECT_TRUE(RecordIs(file.Main().At("UGS::ANNOT_symbol_data"), symbolData));
+  }
+}
+
 TEST(GdtDisplay, RefusedCallsMakeNothing) {
   TestPart part(kNx8);
   GdtBody body;

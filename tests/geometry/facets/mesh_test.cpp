@@ -168,6 +168,28 @@ TEST(Mesh, LaterFacetsGoOnNumberingAndWidenTheBox) {
   }
 }
 
+// The first two new points have the same 32-bit hash in the table that numbers the points: only
+// the coordinates tell them apart.
+TEST(Mesh, PointsWhoseHashesMeetKeepTheirOwnNumbers) {
+  for (int version : {kNx1, kNx3, kNx2412}) {
+    TestPart part(version);
+    const unsigned int mesh = AddMesh({});
+    TVX_Point first[] = {{61372, 0, 0}, {79756, 0, 0}, {0, 1, 0}};
+    TVX_Point second[] = {{79756, 0, 0}, {61372, 0, 0}, {0, 0, 1}};
+    unsigned int index = 0;
+    ASSERT_EQ(TVX_CreateFacet(mesh, 3, first, &index), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CreateFacet(mesh, 3, second, &index), TVX_NO_ERROR);
+
+    const PartFile file = part.Save();
+    EXPECT_THAT(CornerArrays(file.Facets(), 6)[0], ElementsAre(5, 6, 7, 6, 5, 8)) << version;
+    // After the mesh's own five points, four new ones in metres.
+    Bytes points(file.Facets());
+    points.F32(kSquare[4][0] / 1000, kSquare[4][1] / 1000, kSquare[4][2] / 1000);
+    points.F32(61.372, 0, 0, 79.756, 0, 0, 0, 0.001, 0, 0, 0, 0.001).U8(1);
+    EXPECT_TRUE(RecordContains(file.Facets().At(kModelData), points)) << version;
+  }
+}
+
 TEST(Mesh, FacetColorsFallBackOnTheMeshAndNeverRunBackwards) {
   for (const Format& format : Formats(kNx3)) {
     TestPart part(format);
