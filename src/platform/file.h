@@ -263,9 +263,8 @@ class OutputFile {
     return IsOpen() && (way_ == Way::kReplace || way_ == Way::kCopyOver);
   }
 
-  // True when the file was created and every byte has reached it; when it is saved, once every
-  // byte is on the disk, in the new file that stands in the old one's place or in the file
-  // written over.
+  // True when the file was created and every byte has reached it; when it is saved, once every byte
+  // is on the disk, in the new file that stands in the old one's place or in the file written over.
   [[nodiscard]] bool Close();
 
  private:

@@ -149,9 +149,8 @@ Status MayBeMoved(const NativePath& path);
 // no other program may open it, until it is given the file's access. Otherwise it has the access
 // that any new file in its folder gets.
 Status MakeFile(const NativePath& path, bool private_, File& file);
-// An unbuffered stream over a file that this process opened for writing, which it takes, also
-// where that fails; with `reading`, over one that it opened for reading too, which it may also
-// read.
+// An unbuffered stream over a file that this process opened for writing, which it takes, also where
+// that fails; with `reading`, over one that it opened for reading too, which it may also read.
 Status StreamOver(File& file, Stream& stream, bool reading = false);
 // Trades the file that was opened at the path, where the path still leads to it (else kOther), for
 // a hold on it that asks for no access: its identity is given to no other file until the hold is

@@ -83,44 +83,38 @@ bool KeepsClearedBits() {
 // Labels that the system gives each new file itself; they cannot be given, only compared.
 bool IsLabel(std::string_view name) { return name.starts_with("security."); }
 
+// What `get` gives, asked first how long it is, and asked again while it grew meanwhile (ERANGE);
+// nothing where it fails, with errno as the failure left it.
+template <class Get>
+std::optional<std::string> Grown(const Get& get) {
+  std::string text;
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return std::nullopt;
+    text.resize(static_cast<size_t>(size));
+    const ssize_t given = get(text.data(), text.size());
+    if (given >= 0) return text.substr(0, static_cast<size_t>(given));
+    if (errno != ERANGE) return std::nullopt;
+  }
+}
+
 // Every extended attribute of the file that this process can see, sorted by name. Nothing where
 // one of them cannot be read, as a user attribute of a file that may be written but not read; a
 // file system without extended attributes has none.
 std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int descriptor) {
   std::vector<std::pair<std::string, std::string>> attributes;
-  std::string names;
-  for (;;) {
-    const ssize_t size = flistxattr(descriptor, nullptr, 0);
-    if (size < 0) {
-      if (errno == ENOTSUP) return attributes;
-      return std::nullopt;
-    }
-    names.resize(static_cast<size_t>(size));
-    const ssize_t listed = flistxattr(descriptor, names.data(), names.size());
-    if (listed >= 0) {
-      names.resize(static_cast<size_t>(listed));
-      break;
-    }
-    if (errno != ERANGE) return std::nullopt;
-  }
-  for (size_t start = 0; start < names.size();) {
-    const size_t end = names.find('\0', start);
-    std::string name = names.substr(start, end - start);
-    start = end == std::string::npos ? names.size() : end + 1;
+  const std::optional<std::string> names =
+      Grown([&](char* into, size_t size) { return flistxattr(descriptor, into, size); });
+  if (!names) return errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
+  for (size_t start = 0; start < names->size();) {
+    const size_t end = names->find('\0', start);
+    std::string name = names->substr(start, end - start);
+    start = end == std::string::npos ? names->size() : end + 1;
     if (name.empty()) continue;
-    std::string value;
-    for (;;) {
-      const ssize_t size = fgetxattr(descriptor, name.c_str(), nullptr, 0);
-      if (size < 0) return std::nullopt;
-      value.resize(static_cast<size_t>(size));
-      const ssize_t read = fgetxattr(descriptor, name.c_str(), value.data(), value.size());
-      if (read >= 0) {
-        value.resize(static_cast<size_t>(read));
-        break;
-      }
-      if (errno != ERANGE) return std::nullopt;
-    }
-    attributes.emplace_back(std::move(name), std::move(value));
+    std::optional<std::string> value = Grown(
+        [&](char* into, size_t size) { return fgetxattr(descriptor, name.c_str(), into, size); });
+    if (!value) return std::nullopt;
+    attributes.emplace_back(std::move(name), std::move(*value));
   }
   std::ranges::sort(attributes);
   return attributes;
@@ -178,6 +172,15 @@ bool GiveFlags(int descriptor, unsigned wanted) {
   if ((*flags & kUsersFlags) == wanted) return true;
   int given = static_cast<int>((*flags & ~kUsersFlags) | wanted);
   return ioctl(descriptor, FS_IOC_SETFLAGS, &given) == 0;
+}
+
+// Whether the file system gave the birth time.
+bool BirthTimeOf(const struct statx& status, Birth& birth) {
+  if ((status.stx_mask & STATX_BTIME) == 0) return false;
+  birth = {.kind = Birth::Kind::kTime,
+           .seconds = status.stx_btime.tv_sec,
+           .fraction = status.stx_btime.tv_nsec};
+  return true;
 }
 
 #else
@@ -241,12 +244,7 @@ bool BirthOfOpen(int descriptor, Birth& birth) {
 #ifdef __linux__
   struct statx status = {};
   if (statx(descriptor, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0) return false;
-  if ((status.stx_mask & STATX_BTIME) != 0) {
-    birth = {.kind = Birth::Kind::kTime,
-             .seconds = status.stx_btime.tv_sec,
-             .fraction = status.stx_btime.tv_nsec};
-    return true;
-  }
+  if (BirthTimeOf(status, birth)) return true;
   int generation = 0;
   if (ioctl(descriptor, FS_IOC_GETVERSION, &generation) == 0) {
     birth = {.kind = Birth::Kind::kGeneration, .seconds = generation};
@@ -392,12 +390,7 @@ Status BirthAt(const NativePath& path, Birth& birth) {
   if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) {
     return Failed();
   }
-  if ((status.stx_mask & STATX_BTIME) != 0) {
-    birth = {.kind = Birth::Kind::kTime,
-             .seconds = status.stx_btime.tv_sec,
-             .fraction = status.stx_btime.tv_nsec};
-    return {};
-  }
+  if (BirthTimeOf(status, birth)) return {};
   if ((status.stx_mask & STATX_TYPE) == 0 || !S_ISREG(status.stx_mode)) return {};
   const File file(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
   if (!file.IsOpen()) return Failed();

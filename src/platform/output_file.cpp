@@ -97,10 +97,9 @@ AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
 }
 
 // Gives `file` the name `target`, which nothing had when it was last looked at, never replacing
-// what another program has put there since: by a rename that refuses a taken name, else by a
-// second name, a link, after which the file's own goes. Where the file system offers neither, the
-// name is looked at once more and the file renamed, and only a file put there between the two is
-// replaced.
+// what another program has put there since: by a rename that refuses a taken name, else by a second
+// name, a link, after which the file's own goes. Where the file system offers neither, the name is
+// looked at once more and the file renamed, and only a file put there between the two is replaced.
 os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
                            const os::NativePath& target) {
   const os::Status renamed = steps.RenameIfFree(file, target);
@@ -631,8 +630,7 @@ void OutputFile::Write(ByteSpan bytes) {
   }
 }
 
-// What is buffered reaches the file, which every step that needs the bytes in the file takes
-// first.
+// What is buffered reaches the file, which every step that needs the bytes in the file takes first.
 bool OutputFile::WriteOut() {
   if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
   if (way_ == Way::kWriteOver && !begun_) writeFailed_ = !BeginWritingOver();
