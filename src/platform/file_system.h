@@ -152,10 +152,9 @@ Status MakeFile(const NativePath& path, bool private_, File& file);
 // An unbuffered stream over a file that this process opened for writing, which it takes, also where
 // that fails; with `reading`, over one that it opened for reading too, which it may also read.
 Status StreamOver(File& file, Stream& stream, bool reading = false);
-// Trades the file that was opened at the path, where the path still leads to it (else kOther), for
-// a hold on it that asks for no access: its identity is given to no other file until the hold is
-// closed, while every other program may open it, move it away and remove it as before. Without
-// O_PATH, POSIX systems keep the writer's descriptor.
+// Trades the file opened at the path, where the path still leads to it (else kOther), for a hold
+// asking for no access (without O_PATH, the writer's descriptor): its identity goes to no other
+// file until the hold is closed, while every other program may open, move and remove it as before.
 Status Hold(const NativePath& path, File& file);
 // Whether a file that is open here keeps a rename from replacing it, as on Windows, where a save's
 // new file, which shares no deleting, cannot be renamed while open either: the save then lets go of

@@ -852,8 +852,7 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // The clock that file times are taken from, which may lag the precise one by a tick.
   FILETIME start = {};
   GetSystemTimeAsFileTime(&start);
-  FILE_ALLOCATION_INFO allocation = {};
-  allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+  FILE_ALLOCATION_INFO allocation = {.AllocationSize = {.QuadPart = static_cast<LONGLONG>(size)}};
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
     return {};
   }
@@ -879,8 +878,7 @@ Status Reserve(std::FILE* file, uint64_t size) {
       now.LastWriteTime.QuadPart == now.ChangeTime.QuadPart &&
       now.LastWriteTime.QuadPart >= since(start) && now.LastWriteTime.QuadPart <= since(end)) {
     // Times of 0 are left as they are, and attributes of 0 too.
-    FILE_BASIC_INFO given = {};
-    given.LastWriteTime = before.LastWriteTime;
+    FILE_BASIC_INFO given = {.LastWriteTime = before.LastWriteTime};
     SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
   }
   return refused;
