@@ -57,8 +57,8 @@ int DescriptorOf(std::FILE* stream) { return fileno(stream); }
 
 // Takes the call again where a signal interrupted it before it did anything.
 template <class Call>
-int Retrying(const Call& call) {
-  int result = -1;
+auto Retrying(const Call& call) {
+  decltype(call()) result = -1;
   do {
     result = call();
   } while (result == -1 && errno == EINTR);
@@ -417,15 +417,13 @@ Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
 }
 
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
-  for (;;) {
-    const ssize_t read = ::pread(static_cast<int>(file.native()), into.data(), into.size(),
-                                 static_cast<off_t>(offset));
-    if (read >= 0) {
-      done = static_cast<size_t>(read);
-      return {};
-    }
-    if (errno != EINTR) return Failed();
-  }
+  const ssize_t read = Retrying([&] {
+    return ::pread(static_cast<int>(file.native()), into.data(), into.size(),
+                   static_cast<off_t>(offset));
+  });
+  if (read < 0) return Failed();
+  done = static_cast<size_t>(read);
+  return {};
 }
 
 // The same lock as a save's, shared: any number of readers hold it at once, and a save none of

@@ -234,12 +234,15 @@ uint64_t Join(DWORD high, DWORD low) { return uint64_t{high} << 32 | low; }
 
 // The times of files count 100 ns.
 constexpr int64_t kTimeUnitsPerSecond = 10'000'000;
+int64_t UnitsOf(const FILETIME& time) {
+  return static_cast<int64_t>(Join(time.dwHighDateTime, time.dwLowDateTime));
+}
 
 // By the clock that the times of files are taken from.
 int64_t NowInFileTime() {
   FILETIME now = {};
   GetSystemTimeAsFileTime(&now);
-  return static_cast<int64_t>(Join(now.dwHighDateTime, now.dwLowDateTime));
+  return UnitsOf(now);
 }
 
 // The change time is that of the basic information, which GetFileInformationByHandle leaves out.
@@ -252,13 +255,11 @@ std::optional<FileStamp> StampOfHandle(HANDLE handle, bool& folder) {
     return std::nullopt;
   }
   folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const FILETIME& modified = information.ftLastWriteTime;
-  return FileStamp{
-      .size = Join(information.nFileSizeHigh, information.nFileSizeLow),
-      .modified = static_cast<int64_t>(Join(modified.dwHighDateTime, modified.dwLowDateTime)),
-      .changed = basic.ChangeTime.QuadPart,
-      .volume = information.dwVolumeSerialNumber,
-      .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+  return FileStamp{.size = Join(information.nFileSizeHigh, information.nFileSizeLow),
+                   .modified = UnitsOf(information.ftLastWriteTime),
+                   .changed = basic.ChangeTime.QuadPart,
+                   .volume = information.dwVolumeSerialNumber,
+                   .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
 }
 
 // Asks for the attributes alone, which no sharing forbids, so that a file that another program
@@ -317,9 +318,6 @@ Status FailedInTheCLibrary() {
 
 HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native()); }
 
-// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
-// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
-// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
 // The creation time, which a file system whose file IDs are given out again (FAT, exFAT) gives a
 // later file anew.
 std::optional<Birth> BirthOfHandle(HANDLE handle) {
@@ -327,12 +325,14 @@ std::optional<Birth> BirthOfHandle(HANDLE handle) {
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
     return std::nullopt;
   }
-  constexpr int64_t kUnitsPerSecond = 10'000'000;
   return Birth{.kind = Birth::Kind::kTime,
-               .seconds = basic.CreationTime.QuadPart / kUnitsPerSecond,
-               .fraction = basic.CreationTime.QuadPart % kUnitsPerSecond};
+               .seconds = basic.CreationTime.QuadPart / kTimeUnitsPerSecond,
+               .fraction = basic.CreationTime.QuadPart % kTimeUnitsPerSecond};
 }
 
+// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
+// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
+// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
 std::optional<Identity> IdentityOfHandle(HANDLE handle) {
   FILE_ID_INFO id = {};
   if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
@@ -868,15 +868,12 @@ Status Reserve(std::FILE* file, uint64_t size) {
   GetSystemTimePreciseAsFileTime(&end);
   FILE_BASIC_INFO now = {};
   FILE_STANDARD_INFO after = {};
-  const auto since = [](const FILETIME& time) {
-    return static_cast<LONGLONG>(Join(time.dwHighDateTime, time.dwLowDateTime));
-  };
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
       GetFileInformationByHandleEx(handle, FileStandardInfo, &after, sizeof after) != 0 &&
       after.EndOfFile.QuadPart == current.QuadPart &&
       now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart &&
       now.LastWriteTime.QuadPart == now.ChangeTime.QuadPart &&
-      now.LastWriteTime.QuadPart >= since(start) && now.LastWriteTime.QuadPart <= since(end)) {
+      now.LastWriteTime.QuadPart >= UnitsOf(start) && now.LastWriteTime.QuadPart <= UnitsOf(end)) {
     // Times of 0 are left as they are, and attributes of 0 too.
     FILE_BASIC_INFO given = {.LastWriteTime = before.LastWriteTime};
     SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
