@@ -210,8 +210,6 @@ Status Duplicate(std::FILE* stream, File& file);
 // Flushes what was written to the disk.
 Status FlushToDisk(std::FILE* file);
 Status Cut(std::FILE* file, uint64_t size);
-// How many bytes the file holds.
-Status SizeOf(std::FILE* file, uint64_t& size);
 // Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
 // on Windows by asking for that allocation (kNotSupported where the system cannot); then sets the
 // time of writing back to `modified` (a FileStamp's), where this process may.
@@ -290,7 +288,6 @@ class Steps {
   virtual Status Duplicate(std::FILE* stream, File& file);
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
-  virtual Status SizeOf(std::FILE* file, uint64_t& size);
   virtual Status Unreserve(std::FILE* file, int64_t modified);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);

@@ -774,13 +774,6 @@ Status Cut(std::FILE* file, uint64_t size) {
              : Failed();
 }
 
-Status SizeOf(std::FILE* file, uint64_t& size) {
-  struct stat status = {};
-  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  size = static_cast<uint64_t>(status.st_size);
-  return {};
-}
-
 // A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
 // cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
 Status Unreserve(std::FILE* file, int64_t modified) {

@@ -946,13 +946,6 @@ Status Cut(std::FILE* file, uint64_t size) {
                                                                    : FailedInTheCLibrary();
 }
 
-Status SizeOf(std::FILE* file, uint64_t& size) {
-  LARGE_INTEGER length = {};
-  if (GetFileSizeEx(reinterpret_cast<HANDLE>(NativeOf(file)), &length) == 0) return Failed();
-  size = static_cast<uint64_t>(length.QuadPart);
-  return {};
-}
-
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
 Status Unreserve(std::FILE* file, int64_t modified) {

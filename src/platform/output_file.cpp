@@ -188,11 +188,10 @@ bool Settled(os::Steps& steps, std::FILE* file, uint64_t size, bool whole, uint6
 }
 
 // Whether the file, flushed, reads back through `reader` as the `size` bytes written, of which
-// `digest` is CopyInto's: another program that cut it, grew it or wrote into it meanwhile tore it.
-bool HoldsWhatWasWritten(os::Steps& steps, std::FILE* file, uint64_t size, const os::File& reader,
-                         Piece& buffer, uint64_t digest) {
-  uint64_t held = 0;
-  if (!steps.SizeOf(file, held).ok() || held != size) return false;
+// `digest` is CopyInto's, and nothing after them: another program that cut it, grew it or wrote
+// into it meanwhile tore it.
+bool HoldsWhatWasWritten(os::Steps& steps, uint64_t size, const os::File& reader, Piece& buffer,
+                         uint64_t digest) {
   uint64_t read = 0;
   for (uint64_t offset = 0; offset < size;) {
     const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - offset));
@@ -203,7 +202,9 @@ bool HoldsWhatWasWritten(os::Steps& steps, std::FILE* file, uint64_t size, const
     read = XXH3_64bits_withSeed(buffer.data(), piece, read);
     offset += piece;
   }
-  return read == digest;
+  size_t past = 0;
+  return read == digest && steps.ReadAt(reader, size, std::span(buffer.data(), 1), past).ok() &&
+         past == 0;
 }
 
 // Copies the `size` bytes of `from` to the front of `to`, a piece at a time through `buffer`;
@@ -835,7 +836,7 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   uint64_t digest = 0;
   const bool copied = CopyInto(steps_, new_->stream(), written_, to.get(), *piece, reached, digest);
   const bool confirmed = Settled(steps_, to.get(), written_, copied, reached, room, before.get()) &&
-                         HoldsWhatWasWritten(steps_, to.get(), written_, reader, *piece, digest);
+                         HoldsWhatWasWritten(steps_, written_, reader, *piece, digest);
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;

@@ -2167,18 +2167,20 @@ ino_t InodeOf(const std::string& path) {
   return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Cuts the part's file to nothing as it is first flushed to the disk, once written over, as
-// another program might. Made in the saver's process, in place of its steps, for the rest of it.
+// Cuts the part's file to nothing, or with `grow` adds bytes at its end, as it is first flushed to
+// the disk once written over, as another program might. Made in the saver's process, in place of
+// its steps, for the rest of it.
 class CutAtTheFlushOfTheFile : public FileFaults {
  public:
-  explicit CutAtTheFlushOfTheFile(std::string path)
-      : path_(std::move(path)), inode_(InodeOf(path_)) {}
+  explicit CutAtTheFlushOfTheFile(std::string path, bool grow = false)
+      : path_(std::move(path)), inode_(InodeOf(path_)), grow_(grow) {}
 
   os::Status FlushToDisk(std::FILE* file) override {
     struct stat status = {};
     if (!cut_ && fstat(fileno(file), &status) == 0 && status.st_ino == inode_) {
       cut_ = true;
-      if (truncate(path_.c_str(), 0) != 0) _exit(109);
+      if (grow_ && !(std::ofstream(path_, std::ios::app) << "more")) _exit(109);
+      if (!grow_ && truncate(path_.c_str(), 0) != 0) _exit(109);
     }
     return FileFaults::FlushToDisk(file);
   }
@@ -2186,6 +2188,7 @@ class CutAtTheFlushOfTheFile : public FileFaults {
  private:
   std::string path_;
   ino_t inode_;
+  bool grow_;
   bool cut_ = false;
 };
 
@@ -2437,6 +2440,17 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(fs::file_size(scene.path), 0U);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the file grown as it is flushed after the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static CutAtTheFlushOfTheFile growing(scene.path, true);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       const std::vector<uint8_t> bytes = BytesOf(scene.path);
+       ASSERT_GE(bytes.size(), 4U);
+       EXPECT_EQ(std::vector(bytes.end() - 4, bytes.end()), BytesOfText("more"));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"the part removed once the first bytes are written over it from memory", false, 0644, false,
