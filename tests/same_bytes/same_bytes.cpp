@@ -992,6 +992,103 @@ void WritePreviewPart(const std::string& folder, const std::string& name, int ve
   fs::remove(NativePath(image));
 }
 
+// Branches that the parts above leave, in a part of each code whose name lies beyond the 16-bit
+// code points: datum labels past Z and past the longest label, a stub to the right, densities in
+// each unit, datum planes whose corners turn against their normal or whose normal lies between two
+// axes, the display settings of a datum axis, a coordinate system and a solid's edge, the forms of
+// the part's interface that take a font code, JT data from a file, a drafting label attached to a
+// line, a PMI note's colour, and lengths on a component.
+void WriteTail(const std::string& folder) {
+  for (const int version : kVersions) {
+    if (Skipped(version)) continue;
+    std::string name = folder + "/" + std::to_string(version) + "_tail_\xF0\x9F\x8C\xB2.prt";
+    TVX_PART* part = nullptr;
+    if (TVX::CreatePartFile(name.data(), version, TVX_INCHES, part, true, false) != TVX_NO_ERROR) {
+      ++refusedLater;
+      continue;
+    }
+    Later(TVX_SetDefaultDensity(0.1, TVX_POUNDS_PER_CUBIC_INCH));
+    unsigned int tag = 0;
+    Later(TVX_CreateFixedDatumPlane_2(
+        {{0, 0, 5}, {0, 0, -2}, {{-5, 5, 5}, {5, 5, 5}, {-5, -5, 5}, {5, -5, 5}}}, &tag));
+    Later(TVX_CreateFixedDatumPlane({.point = {1, 2, 3}, .normal = {0.6, 0, 0.8}}, &tag));
+    Later(TVX_CreateDatumAxis({TVX_AXIS_POINT_AND_DIRECTION, {0, 0, 0}, {0, 0, 1}}, &tag));
+    Later(TVX_ObjSetColor(tag, 5));
+    // The forms of the part's own interface that take a font code, and a curve without a form
+    // flag; a coordinate system in a line style of its own.
+    Later(part->ObjModifyDefaults(3, 1, 4 * (TVX_FONT_DASHED + 1) + TVX_WIDTH_2, 10));
+    Later(part->ObjSetCreateFont(TVX_TYPE_LINE, 0, 0, 4 * (TVX_FONT_CENTERLINE + 1) + TVX_WIDTH_1));
+    const double knots[] = {0, 0, 0, 1, 1, 1}, poles[] = {0, 0, 0, 1, 5, 5, 0, 1, 10, 0, 0, 1};
+    Later(part->CreateBCurve(3, 3, knots, poles, &tag));
+    unsigned int line = 0, matrix = 0, csys = 0;
+    Later(TVX_CreateLine({{0, 0, 0}, {8, 6, 0}}, &line));
+    Later(TVX_CreateMatrix({.xAxis = {1, 0, 0}, .yAxis = {0, 1, 0}}, &matrix));
+    double origin[] = {-4, 0, 0};
+    Later(TVX_CSYS_CreateCSys(origin, matrix, &csys));
+    Later(TVX_ObjSetFont(csys, 4 * (TVX_FONT_DOTTED + 1) + TVX_WIDTH_3));
+    if (version >= kNx1) {
+      // A drafting label whose leader is attached to the line.
+      TVX_ANNOTATION_Attachment attachment = {line, 0, 1, 0, nullptr};
+      TVX_ANNOTATION_LeaderParms leader = SampleLeader();
+      leader.attachmentCount = 1;
+      leader.attachments = &attachment;
+      TVX_ANNOTATION_ArrowParms arrow = SampleArrow();
+      double at[] = {30, 40, 0};
+      Later(TVX_ANNOTATION_CreateLabel(SampleText(), 1, &leader, 1, &arrow, at, matrix, &tag));
+      if (version >= kNx5) {
+        // A PMI note in a colour of its own, which it takes as red, green and blue from NX 10.
+        unsigned int note = 0;
+        double green[] = {0.2, 0.8, 0.2};
+        Later(TVX_PMI_CreateNote(SampleText(), at, matrix, tag, note));
+        Later(TVX_ObjSetColor(note, green));
+      }
+    }
+    if (version >= kNx5) {
+      const std::string jt = folder + "/tail.jt";
+      std::ofstream(NativePath(jt), std::ios::binary) << "JT tail";
+      std::string jtName = jt;
+      Later(TVX_SetJTFile(jtName.data(), 0, tag));
+      fs::remove(NativePath(jt));
+    }
+    if (version >= kNx5 && version <= kNx12) {
+      GdtBody body;
+      Later(TVX_SetBodyDensity(body.solid.tag, 480, TVX_POUNDS_PER_CUBIC_FOOT));
+      // Below NX 10 a solid's edges take a colour, and a blanked solid leaves its JT body be.
+      if (version < kNx10) {
+        Later(TVX_ObjSetColor(body.solid.edges.at(0), 6));
+        Later(TVX_ObjSetBlankStatus(body.solid.tag, 1));
+      }
+      body.Show(body.Datum("Z"));
+      Leader leader(body.solid.edges.at(2));
+      leader.parms.stubDirection = TVX_STUB_RIGHT;
+      leader.parms.stubEnd[0] = 14;
+      Later(leader.Show(body.Frame(TVX_GDT_FLATNESS)));
+    }
+    // An assembly of it, in a density of kilograms, whose component has two lengths, which refer to
+    // units of the main segment.
+    const unsigned int tailId = part->AskPartId();
+    std::string assembly = folder + "/" + std::to_string(version) + "_tail_asm.prt";
+    Later(TVX::CreatePartFile(assembly.data(), version, TVX_MILLIMETERS, part, true, false));
+    const unsigned int component = AddComponent(part->AskPartId(), name, nullptr, "TAIL", 0, false);
+    Later(TVX_SetDefaultDensity(7800, TVX_KILOGRAMS_PER_CUBIC_METER));
+    // The label after the longest, which a part's next label shows.
+    if (version >= kNx5 && version <= kNx12) {
+      GdtBody body;
+      body.Show(body.Datum("ZZZZZ"));
+    }
+    TVX_Attr length{};
+    length.type = TVX_ATTR_REAL;
+    length.measure = TVX_MEASURE_LENGTH;
+    for (const int unit : {TVX_LENGTH_MM, TVX_LENGTH_CM}) {
+      length.unit = unit;
+      length.realValue = unit == TVX_LENGTH_MM ? 40 : 1.5;
+      Later(TVX_Obj_AttrAssign(component, Text(unit == TVX_LENGTH_MM ? "REACH" : "DEPTH"), length));
+    }
+    Later(TVX_CloseFile(part->AskPartId()));
+    Later(TVX_CloseFile(tailId));
+  }
+}
+
 int WriteMore(const std::string& folder) {
   std::shared_ptr<Workspace> workspace = Workspace::Get();
   for (const int version : kVersions) {
@@ -1063,6 +1160,7 @@ int WriteMore(const std::string& folder) {
       WritePreviewPart(folder, name, version, size);
     }
   }
+  WriteTail(folder);
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
   const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
