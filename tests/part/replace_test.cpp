@@ -2238,6 +2238,28 @@ class KeptNamesTaken : public FileFaults {
   }
 };
 
+// Grows the part's file by a byte as it is first read back once written over, as another program
+// that appends to it might. Made in the saver's process, in place of its steps, for the rest of it.
+class GrowAtTheReadBack : public FileFaults {
+ public:
+  explicit GrowAtTheReadBack(std::string path) : path_(std::move(path)) {}
+
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    if (!grown_) {
+      grown_ = true;
+      const int appending = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (appending < 0 || write(appending, "x", 1) != 1) _exit(113);
+      close(appending);
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  std::string path_;
+  bool grown_ = false;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2577,6 +2599,16 @@ const Moment kMoments[] = {
        struct stat status = {};
        ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
        EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
+     }},
+    {"a byte added to the end of the file as it is read back after the copy", true, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static GrowAtTheReadBack growing(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize + 1);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
 };
 
