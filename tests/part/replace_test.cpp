@@ -2260,6 +2260,39 @@ class GrowAtTheReadBack : public FileFaults {
   bool grown_ = false;
 };
 
+// Locks as Windows does: the lock of every byte that a save takes keeps every other handle of the
+// file from them until the locking one is closed, also a handle that the same process opened, so
+// that reading through it fails as a lock violation does. Made in the saver's process, in place of
+// its steps, for the rest of it.
+class LocksAsWindowsDoes : public FileFaults {
+ public:
+  os::Status Lock(std::FILE* file) override {
+    const os::Status locked = FileFaults::Lock(file);
+    struct stat status = {};
+    if (locked.ok() && fstat(fileno(file), &status) == 0) {
+      lockedBy_ = fileno(file);
+      locked_ = status.st_ino;
+    }
+    return locked;
+  }
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    struct stat status = {};
+    const int descriptor = static_cast<int>(file.native());
+    if (fstat(descriptor, &status) == 0 && status.st_ino == locked_ && descriptor != lockedBy_ &&
+        fcntl(lockedBy_, F_GETFD) != -1) {
+      done = 0;
+      return {os::Failure::kOther, kLockViolation};
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  static constexpr long kLockViolation = 33;  // ERROR_LOCK_VIOLATION
+  int lockedBy_ = -1;
+  ino_t locked_ = 0;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2609,6 +2642,15 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize + 1);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the copy read back under the lock that the save holds, as on Windows", true, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& /*faults*/) { static LocksAsWindowsDoes locks; },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
 };
 
