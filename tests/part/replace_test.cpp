@@ -2293,6 +2293,37 @@ class LocksAsWindowsDoes : public FileFaults {
   ino_t locked_ = 0;
 };
 
+// A file system that cannot reserve room, as ext2 cannot, and is full: the first write over the
+// part's file writes nothing, but as the system does, it has first given the file a new time of
+// writing and, for a process that may not keep them, cleared its setuid and setgid bits. Made in
+// the saver's process, in place of its steps, for the rest of it.
+class FullWithoutReserving : public FileFaults {
+ public:
+  explicit FullWithoutReserving(const std::string& path) : inode_(InodeOf(path)) {}
+
+  os::Status Reserve(std::FILE* file, uint64_t size) override {
+    if (IsThePart(file)) return {os::Failure::kNotSupported, EOPNOTSUPP};
+    return FileFaults::Reserve(file, size);
+  }
+  os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override {
+    if (!IsThePart(file)) return FileFaults::WriteTo(file, bytes, done);
+    struct stat status = {};
+    if (fstat(fileno(file), &status) != 0 || futimens(fileno(file), nullptr) != 0 ||
+        (geteuid() != 0 && fchmod(fileno(file), status.st_mode & 0777) != 0)) {
+      _exit(115);
+    }
+    done = 0;
+    return {os::Failure::kNoRoom, ENOSPC};
+  }
+
+ private:
+  bool IsThePart(std::FILE* file) const {
+    struct stat status = {};
+    return fstat(fileno(file), &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2651,6 +2682,25 @@ const Moment kMoments[] = {
        EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
        EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the copy's first write failing on a full disk that reserves no room, setuid and setgid", true,
+     06755, false,
+     [](const Scene& scene) {
+       const std::array<timespec, 2> times = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
+                                              timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+       if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+     },
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
+       struct stat status = {};
+       ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
+       EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
 };
 
