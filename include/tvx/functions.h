@@ -158,8 +158,9 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// file examined, as where the file was renamed to keep the old version, nothing is written, the
 /// room is given back, with its modification time where the process may set it, and the save
 /// returns 8, a copy keeping its new part; so too where the first write over it fails before any of
-/// its bytes changes. A copy opens the file to read it back before it takes the room, and a file
-/// that may be written but not read fails its save so, keeping the new part. From that first byte,
+/// its bytes changes. A copy opens the file to write it and read it back through one handle,
+/// before it takes the lock, and a file that may be written but not read fails its save so, keeping
+/// the new part. From that first byte,
 /// the new file is never removed unless the copy succeeds, and keeping it needs no memory. Once the
 /// copy is flushed, the file is read back and must hold just the bytes written, else the save
 /// returns 8 and keeps the new part; a change made between that reading and the removal of the new

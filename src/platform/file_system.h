@@ -132,8 +132,9 @@ struct Examined {
 // The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be
 // written is not: with the sharing that writers give, and without following a link that the last
 // name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
-// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does.
-Status OpenToWrite(const NativePath& path, File& file);
+// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does. With
+// `reading`, it is opened to be read as well, which a file that may only be written refuses.
+Status OpenToWrite(const NativePath& path, File& file, bool reading = false);
 // Of an open file: a File's native(), or NativeOf a stream.
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
@@ -272,7 +273,7 @@ class Steps {
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
   virtual Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
   virtual Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
-  virtual Status OpenToWrite(const NativePath& path, File& file);
+  virtual Status OpenToWrite(const NativePath& path, File& file, bool reading);
   virtual Status Hold(const NativePath& path, File& file);
   virtual Status Describe(intptr_t file, Examined& examined);
   virtual Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);

@@ -494,8 +494,8 @@ Status MakeNew(const NativePath& path, Made& made) {
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
 // the path is one that links were followed to. A file on the disk, or a device, is then written as
 // any other: O_NONBLOCK goes once it is known to be no pipe.
-Status OpenToWrite(const NativePath& path, File& file) {
-  File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
+  File opened(Open(path, (reading ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_NOFOLLOW));
   if (!opened.IsOpen()) return Failed();
   const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};

@@ -677,7 +677,7 @@ bool IsLink(HANDLE handle) {
 // was, so that a link put there in between is not followed either. Other reparse points, as those
 // of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
 // has no identity to compare, and is closed before it is opened again.
-Status OpenToWrite(const NativePath& path, File& file) {
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
   const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
   std::optional<Identity> asked;
   {
@@ -690,9 +690,10 @@ Status OpenToWrite(const NativePath& path, File& file) {
     }
   }
   // FILE_READ_ATTRIBUTES, which GENERIC_WRITE leaves out, for what Describe and ProtectionOf ask.
-  File opened(reinterpret_cast<intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | (reading ? GENERIC_READ : 0),
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
   if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
     const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));

@@ -150,7 +150,7 @@ class ExaminedFile {
   // be written, as a reader may on Windows.
   os::Status Open(const os::NativePath& path) {
     return os::RetryWhileHeld([&] {
-      return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_); });
+      return os::TakeWaitingForLeaseOrLock([&] { return steps_.OpenToWrite(path, file_, false); });
     });
   }
   os::Status Describe() { return steps_.Describe(file_.native(), what_); }
@@ -444,15 +444,11 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   return CreateStatus::kOk;
 }
 
-// Opens the file that was examined, by its name, as a writer or `toRead`, and confirms that the
+// Opens the file that was examined, by its name, as a writer, `toRead` also, and confirms that the
 // name still leads to it; `now` is what it is now. A program that holds the file for a moment
 // without letting it be written, as a reader may on Windows, is waited for as the replacing waits.
 bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead) const {
-  FileStamp stamp;
-  const auto open = [&] {
-    return toRead ? steps_.OpenToRead(target_.native(), file, stamp)
-                  : steps_.OpenToWrite(target_.native(), file);
-  };
+  const auto open = [&] { return steps_.OpenToWrite(target_.native(), file, toRead); };
   return examined_ != nullptr &&
          os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(open); }).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
@@ -839,14 +835,15 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
+  // Written and read back through one handle, the only one that the copy's lock lets in on Windows:
+  // a file that cannot be read back cannot be confirmed to hold the copy, and is not written.
+  os::File over;
+  os::Examined opened;
+  if (!OpenTheExamined(over, opened, true)) return Ending::kKeptTheNewPart;
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
+  if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(to.get())) {
     return Ending::kFailed;
   }
-  // A file that cannot be read back cannot be confirmed to hold the copy, and is not written.
-  os::File reader;
-  os::Examined read;
-  if (!OpenTheExamined(reader, read, true)) return Ending::kKeptTheNewPart;
   // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
   if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
@@ -863,8 +860,10 @@ OutputFile::Ending OutputFile::CopyOver(Reexamined& now) {
   if (!copied && reached == 0) GiveBackRoom(to.get(), room, before.get());
   const bool cut = copied && steps_.Cut(to.get(), written_).ok();
   if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
+  os::File reader(os::NativeOf(to.get()));  // the stream's own, which it closes
   const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() &&
                        HoldsWhatWasWritten(to.get(), reader, *piece, digest);
+  reader.Release();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;

@@ -65,8 +65,8 @@ Status Steps::OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
 Status Steps::ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
   return os::ReadAt(file, offset, into, done);
 }
-Status Steps::OpenToWrite(const NativePath& path, File& file) {
-  return os::OpenToWrite(path, file);
+Status Steps::OpenToWrite(const NativePath& path, File& file, bool reading) {
+  return os::OpenToWrite(path, file, reading);
 }
 Status Steps::Hold(const NativePath& path, File& file) { return os::Hold(path, file); }
 Status Steps::Describe(intptr_t file, Examined& examined) { return os::Describe(file, examined); }

@@ -640,12 +640,12 @@ class HeldAtFirst : public FileFaults {
  public:
   int refusals = 2;
 
-  os::Status OpenToWrite(const os::NativePath& path, os::File& file) override {
+  os::Status OpenToWrite(const os::NativePath& path, os::File& file, bool reading) override {
     if (refusals > 0) {
       --refusals;
       return {os::Failure::kHeld, 0};
     }
-    return FileFaults::OpenToWrite(path, file);
+    return FileFaults::OpenToWrite(path, file, reading);
   }
 };
 
@@ -2228,6 +2228,23 @@ void ZerosOverTheFront(const std::string& path) {
   close(file);
 }
 
+constexpr time_t kLongAgo = 1'000'000'000;
+
+// The part's file given a time of writing long ago, so that a save that moves it shows.
+void WrittenLongAgo(const Scene& scene) {
+  const std::array<timespec, 2> times = {timespec{.tv_sec = kLongAgo, .tv_nsec = 0},
+                                         timespec{.tv_sec = kLongAgo, .tv_nsec = 0}};
+  if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+}
+
+// The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
+void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
+  EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+  struct stat status = {};
+  ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mtim.tv_sec, kLongAgo);
+}
+
 // Refuses every name that a kept part would be given, as where another program took each of them
 // first. Made in the saver's process, in place of its steps, for the rest of it.
 class KeptNamesTaken : public FileFaults {
@@ -2652,17 +2669,14 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.folder + "/l.prt"), BytesOf(scene.path));
      }},
     {"the copy's first write failing, the file's time set long ago", true, 0644, false,
+     WrittenLongAgo, [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; },
+     TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
+    {"a part that may be written but not read, with a second name", true, 0222, false,
+     WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
-       const std::array<timespec, 2> times = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
-                                              timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
-       if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
-     },
-     [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; }, TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
-       struct stat status = {};
-       ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
-       EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0222);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"a byte added to the end of the file as it is read back after the copy", true, 0644, false,
      nullptr,
@@ -2684,22 +2698,14 @@ const Moment kMoments[] = {
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
     {"the copy's first write failing on a full disk that reserves no room, setuid and setgid", true,
-     06755, false,
-     [](const Scene& scene) {
-       const std::array<timespec, 2> times = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
-                                              timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
-       if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
-     },
+     06755, false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static FullWithoutReserving full(scene.path);
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {
-       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       HoldsTheOldPartAsWrittenLongAgo(scene);
        EXPECT_EQ(ModeOf(scene.path), 06755);
-       struct stat status = {};
-       ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
-       EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
 };
@@ -3049,7 +3055,8 @@ TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
   std::ofstream(scratch.PathOf("lease-break-time")) << "1\n";
   struct NeverGivenUp : FileFaults {
     std::string setting;
-    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/) override {
+    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/,
+                           bool /*reading*/) override {
       return {os::Failure::kWouldBlock, 0};
     }
     std::optional<os::NativePath> LeaseBreakSetting() override { return setting; }
