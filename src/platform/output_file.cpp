@@ -536,7 +536,10 @@ bool OutputFile::HoldsWhatWasWritten(std::FILE* file, const os::File& reader, Pi
     read = XXH3_64bits_withSeed(buffer.data(), piece, read);
     offset += piece;
   }
-  return read == digest;
+  // Nor may it hold more, as where it grew as it was read.
+  size_t past = 0;
+  return read == digest &&
+         steps_.ReadAt(reader, written_, std::span(buffer.data(), 1), past).ok() && past == 0;
 }
 
 // Just before the first byte is written over the file, from memory: the lock, the access to give
