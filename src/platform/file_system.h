@@ -215,11 +215,11 @@ Status FlushToDisk(std::FILE* file);
 Status Cut(std::FILE* file, uint64_t size);
 // How many bytes the file holds, once what the C library holds has reached it.
 Status SizeOf(std::FILE* file, uint64_t& size);
-// Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
-// on Windows by asking for the allocation of that length (kNotSupported where the system has no
-// such request); then the time of writing, `modified` (a FileStamp's), where this process may set
-// it.
-Status Unreserve(std::FILE* file, int64_t modified);
+// Gives back the room that Reserve took past the file's end, where it `took` any, by cutting it to
+// its own length, and on Windows by asking for the allocation of that length (kNotSupported where
+// the system has no such request); then the time of writing, `modified` (a FileStamp's), where
+// this process may set it.
+Status Unreserve(std::FILE* file, bool took, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to`, once they have reached the file from the C library's
 // buffer, on their way to the disk (kNotSupported where the system has no such call).
@@ -296,7 +296,7 @@ class Steps {
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
   virtual Status SizeOf(std::FILE* file, uint64_t& size);
-  virtual Status Unreserve(std::FILE* file, int64_t modified);
+  virtual Status Unreserve(std::FILE* file, bool took, int64_t modified);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);

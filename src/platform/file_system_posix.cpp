@@ -803,10 +803,10 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 
 // A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
 // cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
-Status Unreserve(std::FILE* file, int64_t modified) {
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   struct stat status = {};
   if (std::fflush(file) != 0 || fstat(DescriptorOf(file), &status) != 0 ||
-      Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0) {
+      (took && Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0)) {
     return Failed();
   }
   const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},

@@ -963,7 +963,7 @@ Status SizeOf(std::FILE* file, uint64_t& size) {
 
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
-Status Unreserve(std::FILE* file, int64_t modified) {
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   _doserrno = 0;
   if (std::fflush(file) != 0) return FailedInTheCLibrary();
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
@@ -973,7 +973,8 @@ Status Unreserve(std::FILE* file, int64_t modified) {
   }
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize = standard.EndOfFile;
-  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
+  if (took &&
+      SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
     if (GetLastError() == ERROR_INVALID_PARAMETER) {
       return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
     }

@@ -508,11 +508,12 @@ bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, Room& room) const {
 // Room taken that is not to be written, as where the name no longer leads to the file or the first
 // write fails, is given back as after a refused request (Unreserve), with the time of writing, and
 // the setuid and setgid bits that the request cleared are given back where the rest of the mode is
-// as in `before`.
+// as in `before`; so are the time and the bits where no room was taken, which a write that wrote
+// nothing may have changed all the same. A file that no room was asked for is left as it is.
 void OutputFile::GiveBackRoom(std::FILE* file, const Room& room,
                               const os::Protection* before) const {
-  if (!room.taken) return;
-  const os::Status given = steps_.Unreserve(file, room.modified);
+  if (!room.taken && room.modified == 0) return;
+  const os::Status given = steps_.Unreserve(file, room.taken, room.modified);
   if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
     steps_.GiveBackClearedBits(file, *before);
   }
@@ -669,7 +670,7 @@ OutputFile::Ending OutputFile::Finish() {
 // cut to its new length, given back what the writes cleared, and flushed; the save holds only where
 // the name still leads to the file written.
 OutputFile::Ending OutputFile::FinishWritingOver() {
-  // Where not a byte reached it, the file is as it was but for the room taken.
+  // Where not a byte reached it, the file is as it was but for the room taken, its time and bits.
   if (writeFailed_ && reached_ == 0) GiveBackRoom(stream_, room_, protection_.get());
   const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
   // Another's file keeps the bits that the writes cleared, which only its owner can give back.

@@ -105,7 +105,9 @@ Status Steps::Duplicate(std::FILE* stream, File& file) { return os::Duplicate(st
 Status Steps::FlushToDisk(std::FILE* file) { return os::FlushToDisk(file); }
 Status Steps::Cut(std::FILE* file, uint64_t size) { return os::Cut(file, size); }
 Status Steps::SizeOf(std::FILE* file, uint64_t& size) { return os::SizeOf(file, size); }
-Status Steps::Unreserve(std::FILE* file, int64_t modified) { return os::Unreserve(file, modified); }
+Status Steps::Unreserve(std::FILE* file, bool took, int64_t modified) {
+  return os::Unreserve(file, took, modified);
+}
 Status Steps::Seek(std::FILE* file, uint64_t offset) { return os::Seek(file, offset); }
 Status Steps::StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
   return os::StartWriteBack(file, from, to);

@@ -2708,6 +2708,17 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.path), 06755);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"the first write from memory failing on a full disk that reserves no room, setuid and setgid",
+     false, 06755, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+       full.refuseNewFiles = true;
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
