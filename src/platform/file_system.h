@@ -217,8 +217,8 @@ Status Cut(std::FILE* file, uint64_t size);
 Status SizeOf(std::FILE* file, uint64_t& size);
 // Gives back the room that Reserve took past the file's end, where it `took` any, by cutting it to
 // its own length, and on Windows by asking for the allocation of that length (kNotSupported where
-// the system has no such request); then the time of writing, `modified` (a FileStamp's), where
-// this process may set it.
+// the system has no such request); then, also where there is none, the time of writing, `modified`
+// (a FileStamp's; 0 where it is not known, which leaves it), where this process may set it.
 Status Unreserve(std::FILE* file, bool took, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to`, once they have reached the file from the C library's

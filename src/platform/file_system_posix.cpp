@@ -812,7 +812,7 @@ Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
                                          timespec{.tv_sec = modified / kTimeUnitsPerSecond,
                                                   .tv_nsec = modified % kTimeUnitsPerSecond}};
-  futimens(DescriptorOf(file), times.data());
+  if (modified != 0) futimens(DescriptorOf(file), times.data());
   return {};
 }
 

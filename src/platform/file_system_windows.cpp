@@ -973,18 +973,17 @@ Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   }
   FILE_ALLOCATION_INFO allocation = {};
   allocation.AllocationSize = standard.EndOfFile;
+  Status allocated;
   if (took &&
       SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
-    if (GetLastError() == ERROR_INVALID_PARAMETER) {
-      return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-    }
-    return Failed();
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return Failed();
+    allocated = {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
   }
   // Times of 0 are left as they are, and attributes of 0 too.
   FILE_BASIC_INFO given = {};
   given.LastWriteTime.QuadPart = modified;
   SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
-  return {};
+  return allocated;
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {
