@@ -213,8 +213,9 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// Not done: a file put at the part's name in the moment between a save's last look at it and the
 /// rename is replaced, and a hard link added (which keeps the old part) or a chmod made in that
 /// moment is lost; a file put at the new file's own ".tmp" name just before the save removes the
-/// new file (after a copy, once it is read back) is removed instead, which only the saver's own
-/// programs and root's can do, and in a folder without the sticky bit any that may write it; a save
+/// new file (after a copy, once it is read back) is removed instead, which on Linux only the
+/// saver's own programs and root's can do, in a sticky folder also the folder owner's, and in a
+/// folder without the sticky bit any that may write it; a save
 /// that returns 0 leaves its new file (the whole part, under its ".tmp" name) where the folder's
 /// owner makes the folder read-only during the save, and nothing can remove it then; on POSIX
 /// systems a save or a creation releases the caller's own fcntl record locks on that file, as any
