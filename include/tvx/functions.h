@@ -161,8 +161,9 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// file examined, as where the file was renamed to keep the old version, nothing is written, the
 /// room is given back, with its modification time where the process may set it, and the save
 /// returns 8, a copy keeping its new part; so too where the first write over it fails before any of
-/// its bytes changes. A copy opens the file to read it back before it takes the room, and a file
-/// that may be written but not read fails its save so, keeping the new part. From that first byte,
+/// its bytes changes. A copy opens the file to write it and read it back through one handle,
+/// before it takes the lock, and a file that may be written but not read fails its save so, keeping
+/// the new part. From that first byte,
 /// the new file is never removed unless the copy succeeds, and keeping it needs no memory. Once the
 /// copy is flushed, the file is read back and must hold just the bytes written, else the save
 /// returns 8 and keeps the new part; a change made between that reading and the removal of the new
@@ -215,8 +216,9 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// Not done: a file put at the part's name in the moment between a save's last look at it and the
 /// rename is replaced, and a hard link added (which keeps the old part) or a chmod made in that
 /// moment is lost; a file put at the new file's own ".tmp" name just before the save removes the
-/// new file (after a copy, once it is read back) is removed instead, which only the saver's own
-/// programs and root's can do, and in a folder without the sticky bit any that may write it; a save
+/// new file (after a copy, once it is read back) is removed instead, which on Linux only the
+/// saver's own programs and root's can do, in a sticky folder also the folder owner's, and in a
+/// folder without the sticky bit any that may write it; a save
 /// that returns 0 leaves its new file (the whole part, under its ".tmp" name) where the folder's
 /// owner makes the folder read-only during the save, and nothing can remove it then; on POSIX
 /// systems a save or a creation releases the caller's own fcntl record locks on that file, as any

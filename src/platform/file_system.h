@@ -132,8 +132,9 @@ struct Examined {
 // The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be
 // written is not: with the sharing that writers give, and without following a link that the last
 // name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
-// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does.
-Status OpenToWrite(const NativePath& path, File& file);
+// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does. With
+// `reading`, it is opened to be read as well, which a file that may only be written refuses.
+Status OpenToWrite(const NativePath& path, File& file, bool reading = false);
 // Of an open file: a File's native(), or NativeOf a stream. A folder is refused (kNotSupported).
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
@@ -210,10 +211,11 @@ Status Duplicate(std::FILE* stream, File& file);
 // Flushes what was written to the disk.
 Status FlushToDisk(std::FILE* file);
 Status Cut(std::FILE* file, uint64_t size);
-// Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
-// on Windows by asking for that allocation (kNotSupported where the system cannot); then sets the
-// time of writing back to `modified` (a FileStamp's), where this process may.
-Status Unreserve(std::FILE* file, int64_t modified);
+// Gives back the room that Reserve took past the file's end, where it `took` any, by cutting it to
+// its own length, and on Windows by asking for the allocation of that length (kNotSupported where
+// the system has no such request); then, also where there is none, the time of writing, `modified`
+// (a FileStamp's; 0 where it is not known, which leaves it), where this process may set it.
+Status Unreserve(std::FILE* file, bool took, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to` on their way to the disk (kNotSupported where the system has
 // no such call).
@@ -264,9 +266,8 @@ class Steps {
   virtual std::optional<NativePath> FromHere(const std::filesystem::path& path);
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
-  virtual Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
   virtual Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
-  virtual Status OpenToWrite(const NativePath& path, File& file);
+  virtual Status OpenToWrite(const NativePath& path, File& file, bool reading);
   virtual Status Hold(const NativePath& path, File& file);
   virtual Status Describe(intptr_t file, Examined& examined);
   virtual Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
@@ -288,7 +289,7 @@ class Steps {
   virtual Status Duplicate(std::FILE* stream, File& file);
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
-  virtual Status Unreserve(std::FILE* file, int64_t modified);
+  virtual Status Unreserve(std::FILE* file, bool took, int64_t modified);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);

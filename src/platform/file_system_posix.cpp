@@ -484,8 +484,8 @@ Status MakeNew(const NativePath& path, Made& made) {
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
 // the path is one that links were followed to. A file on the disk, or a device, is then written as
 // any other: O_NONBLOCK goes once it is known to be no pipe.
-Status OpenToWrite(const NativePath& path, File& file) {
-  File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
+  File opened(Open(path, (reading ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_NOFOLLOW));
   if (!opened.IsOpen()) return Failed();
   const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};
@@ -776,16 +776,16 @@ Status Cut(std::FILE* file, uint64_t size) {
 
 // A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
 // cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
-Status Unreserve(std::FILE* file, int64_t modified) {
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   struct stat status = {};
   if (fstat(DescriptorOf(file), &status) != 0 ||
-      Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0) {
+      (took && Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0)) {
     return Failed();
   }
   const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
                                          timespec{.tv_sec = modified / kTimeUnitsPerSecond,
                                                   .tv_nsec = modified % kTimeUnitsPerSecond}};
-  futimens(DescriptorOf(file), times.data());
+  if (modified != 0) futimens(DescriptorOf(file), times.data());
   return {};
 }
 

@@ -676,7 +676,7 @@ bool IsLink(HANDLE handle) {
 // was, so that a link put there in between is not followed either. Other reparse points, as those
 // of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
 // has no identity to compare, and is closed before it is opened again.
-Status OpenToWrite(const NativePath& path, File& file) {
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
   const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
   std::optional<Identity> asked;
   {
@@ -689,9 +689,10 @@ Status OpenToWrite(const NativePath& path, File& file) {
     }
   }
   // FILE_READ_ATTRIBUTES, which GENERIC_WRITE leaves out, for what Describe and ProtectionOf ask.
-  File opened(reinterpret_cast<intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | (reading ? GENERIC_READ : 0),
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
   if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
     const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));
@@ -948,22 +949,23 @@ Status Cut(std::FILE* file, uint64_t size) {
 
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
-Status Unreserve(std::FILE* file, int64_t modified) {
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) {
     return Failed();
   }
   FILE_ALLOCATION_INFO allocation = {.AllocationSize = standard.EndOfFile};
-  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
-    return GetLastError() == ERROR_INVALID_PARAMETER
-               ? Status(Failure::kNotSupported, ERROR_INVALID_PARAMETER)
-               : Failed();
+  Status allocated;
+  if (took &&
+      SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return Failed();
+    allocated = {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
   }
   // Times of 0 are left as they are, and attributes of 0 too.
   FILE_BASIC_INFO given = {.LastWriteTime = {.QuadPart = modified}};
   SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
-  return {};
+  return allocated;
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {

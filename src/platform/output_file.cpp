@@ -159,17 +159,18 @@ bool WriteOverAlone(os::Steps& steps, std::FILE* file) {
   return locked.ok() || locked.Is(os::Failure::kNotSupported);
 }
 
-// Room taken on the file written over: its time of writing just before, where room was taken.
-using Room = std::optional<int64_t>;
 // What a copy takes from the new file at a time.
 using Piece = std::array<uint8_t, size_t{1} << 18>;
 
-// Room taken that is not to be written is given back as after a refused request (Unreserve), and
-// so are the setuid and setgid bits that the request cleared, where the rest of the mode is as in
-// `before`.
+// Room taken that is not to be written is given back as after a refused request (Unreserve), with
+// the time of writing, and so are the setuid and setgid bits that the request cleared, where the
+// rest of the mode is as in `before`; so are the time and the bits where no room was taken, which a
+// write that wrote nothing may have changed all the same. A file that no room was asked for is
+// left.
 void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
-  if (!room) return;
-  const os::Status given = steps.Unreserve(file, *std::exchange(room, std::nullopt));
+  if (!room.taken && room.modified == 0) return;
+  const Room asked = std::exchange(room, {});
+  const os::Status given = steps.Unreserve(file, asked.taken, asked.modified);
   if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
     steps.GiveBackClearedBits(file, *before);
   }
@@ -227,15 +228,12 @@ bool CopyInto(os::Steps& steps, std::FILE* from, uint64_t size, std::FILE* to, P
   return true;
 }
 
-// Opened as a writer opens it, so that a file which may not be written is not, or `toRead`, waiting
-// for another program that holds it under a lease, and for one that holds it for a moment without
-// letting it be written, as a reader may on Windows.
+// Opened as a writer opens it, so that a file which may not be written is not, and `toRead` to be
+// read as well, waiting for another program that holds it under a lease, and for one that holds it
+// for a moment without letting it be written, as a reader may on Windows.
 os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& file,
                        bool toRead = false) {
-  FileStamp stamp;
-  const auto open = [&] {
-    return toRead ? steps.OpenToRead(path, file, stamp) : steps.OpenToWrite(path, file);
-  };
+  const auto open = [&] { return steps.OpenToWrite(path, file, toRead); };
   return os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(steps, open); });
 }
 
@@ -572,14 +570,14 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
     std::FILE* file, uint64_t size, Room& room,
     std::shared_ptr<const os::Protection>& before) const {
   if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
-  room.reset();
+  room = {};
   if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
   const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
-  if (reserved.ok() && size > 0) room = modified;
+  room = {.taken = reserved.ok() && size > 0, .modified = modified};
   if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
   if (NamesTheExamined()) return Found::kNext;
   GiveBackRoom(steps_, file, room, before.get());
@@ -820,14 +818,15 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
+  // Written and read back through one handle, the only one that the copy's lock lets in on Windows:
+  // a file that cannot be read back cannot be confirmed to hold the copy, and is not written.
+  os::File over;
+  os::Examined opened;
+  if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
+  if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
     return Found::kNotSaved;
   }
-  // A file that cannot be read back cannot be confirmed to hold the copy, and is not written.
-  os::File reader;
-  os::Examined read;
-  if (!OpenTheExamined(reader, read, true)) return Found::kNewPartOnly;
   std::shared_ptr<const os::Protection> before;
   Room room;
   const Found ready = ReadyToWriteOver(to.get(), written_, room, before);
@@ -835,8 +834,10 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   uint64_t reached = 0;
   uint64_t digest = 0;
   const bool copied = CopyInto(steps_, new_->stream(), written_, to.get(), *piece, reached, digest);
+  os::File reader(os::NativeOf(to.get()));  // the stream's own, which it closes
   const bool confirmed = Settled(steps_, to.get(), written_, copied, reached, room, before.get()) &&
                          HoldsWhatWasWritten(steps_, written_, reader, *piece, digest);
+  reader.Release();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
   return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;

@@ -640,12 +640,12 @@ class HeldAtFirst : public FileFaults {
  public:
   int refusals = 2;
 
-  os::Status OpenToWrite(const os::NativePath& path, os::File& file) override {
+  os::Status OpenToWrite(const os::NativePath& path, os::File& file, bool reading) override {
     if (refusals > 0) {
       --refusals;
       return {os::Failure::kHeld, 0};
     }
-    return FileFaults::OpenToWrite(path, file);
+    return FileFaults::OpenToWrite(path, file, reading);
   }
 };
 
@@ -2231,6 +2231,23 @@ void ZerosOverTheFront(const std::string& path) {
   close(file);
 }
 
+constexpr time_t kLongAgo = 1'000'000'000;
+
+// The part's file given a time of writing long ago, so that a save that moves it shows.
+void WrittenLongAgo(const Scene& scene) {
+  const std::array<timespec, 2> times = {timespec{.tv_sec = kLongAgo, .tv_nsec = 0},
+                                         timespec{.tv_sec = kLongAgo, .tv_nsec = 0}};
+  if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+}
+
+// The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
+void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
+  EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+  struct stat status = {};
+  ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mtim.tv_sec, kLongAgo);
+}
+
 // Refuses every name that a kept part would be given, as where another program took each of them
 // first. Made in the saver's process, in place of its steps, for the rest of it.
 class KeptNamesTaken : public FileFaults {
@@ -2239,6 +2256,92 @@ class KeptNamesTaken : public FileFaults {
     if (target.find(".kept-") != os::NativePath::npos) return {os::Failure::kNameTaken, EEXIST};
     return FileFaults::RenameIfFree(file, target);
   }
+};
+
+// Grows the part's file by a byte as it is first read back once written over, as another program
+// that appends to it might. Made in the saver's process, in place of its steps, for the rest of it.
+class GrowAtTheReadBack : public FileFaults {
+ public:
+  explicit GrowAtTheReadBack(std::string path) : path_(std::move(path)) {}
+
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    if (!grown_) {
+      grown_ = true;
+      const int appending = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (appending < 0 || write(appending, "x", 1) != 1) _exit(113);
+      close(appending);
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  std::string path_;
+  bool grown_ = false;
+};
+
+// Locks as Windows does: the lock of every byte that a save takes keeps every other handle of the
+// file from them until the locking one is closed, also a handle that the same process opened, so
+// that reading through it fails as a lock violation does. Made in the saver's process, in place of
+// its steps, for the rest of it.
+class LocksAsWindowsDoes : public FileFaults {
+ public:
+  os::Status Lock(std::FILE* file) override {
+    const os::Status locked = FileFaults::Lock(file);
+    struct stat status = {};
+    if (locked.ok() && fstat(fileno(file), &status) == 0) {
+      lockedBy_ = fileno(file);
+      locked_ = status.st_ino;
+    }
+    return locked;
+  }
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    struct stat status = {};
+    const int descriptor = static_cast<int>(file.native());
+    if (fstat(descriptor, &status) == 0 && status.st_ino == locked_ && descriptor != lockedBy_ &&
+        fcntl(lockedBy_, F_GETFD) != -1) {
+      done = 0;
+      return {os::Failure::kOther, kLockViolation};
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  static constexpr long kLockViolation = 33;  // ERROR_LOCK_VIOLATION
+  int lockedBy_ = -1;
+  ino_t locked_ = 0;
+};
+
+// A file system that cannot reserve room, as ext2 cannot, and is full: the first write over the
+// part's file writes nothing, but as the system does, it has first given the file a new time of
+// writing and, for a process that may not keep them, cleared its setuid and setgid bits. Made in
+// the saver's process, in place of its steps, for the rest of it.
+class FullWithoutReserving : public FileFaults {
+ public:
+  explicit FullWithoutReserving(const std::string& path) : inode_(InodeOf(path)) {}
+
+  os::Status Reserve(std::FILE* file, uint64_t size) override {
+    if (IsThePart(file)) return {os::Failure::kNotSupported, EOPNOTSUPP};
+    return FileFaults::Reserve(file, size);
+  }
+  os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override {
+    if (!IsThePart(file)) return FileFaults::WriteTo(file, bytes, done);
+    struct stat status = {};
+    if (fstat(fileno(file), &status) != 0 || futimens(fileno(file), nullptr) != 0 ||
+        (geteuid() != 0 && fchmod(fileno(file), status.st_mode & 0777) != 0)) {
+      _exit(115);
+    }
+    done = 0;
+    return {os::Failure::kNoRoom, ENOSPC};
+  }
+
+ private:
+  bool IsThePart(std::FILE* file) const {
+    struct stat status = {};
+    return fstat(fileno(file), &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
 };
 
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
@@ -2580,17 +2683,55 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.folder + "/l.prt"), BytesOf(scene.path));
      }},
     {"the copy's first write failing, the file's time set long ago", true, 0644, false,
+     WrittenLongAgo, [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; },
+     TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
+    {"a part that may be written but not read, with a second name", true, 0222, false,
+     WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
-       const std::array<timespec, 2> times = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
-                                              timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
-       if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0222);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a byte added to the end of the file as it is read back after the copy", true, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static GrowAtTheReadBack growing(scene.path);
      },
-     [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; }, TVX_FILE_ERROR,
+     TVX_FILE_ERROR,
      [](const Scene& scene) {
-       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
-       struct stat status = {};
-       ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
-       EXPECT_EQ(status.st_mtim.tv_sec, 1'000'000'000);
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize + 1);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the copy read back under the lock that the save holds, as on Windows", true, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& /*faults*/) { static LocksAsWindowsDoes locks; },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the copy's first write failing on a full disk that reserves no room, setuid and setgid", true,
+     06755, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the first write from memory failing on a full disk that reserves no room, setuid and setgid",
+     false, 06755, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+       full.refuseNewFiles = true;
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
      }},
 };
 
@@ -2939,7 +3080,8 @@ TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
   std::ofstream(scratch.PathOf("lease-break-time")) << "1\n";
   struct NeverGivenUp : FileFaults {
     std::string setting;
-    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/) override {
+    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/,
+                           bool /*reading*/) override {
       return {os::Failure::kWouldBlock, 0};
     }
     std::optional<os::NativePath> LeaseBreakSetting() override { return setting; }
