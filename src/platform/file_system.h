@@ -132,8 +132,9 @@ struct Examined {
 // The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be
 // written is not: with the sharing that writers give, and without following a link that the last
 // name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
-// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does. With
-// `reading`, it is opened to be read as well, which a file that may only be written refuses.
+// without a reader is not waited for: refused, or with `reading`, opened at once, as its own
+// reader. Answers kWouldBlock as OpenToRead does. With `reading`, it is opened to be read as well,
+// which a file that may only be written refuses.
 Status OpenToWrite(const NativePath& path, File& file, bool reading = false);
 // Of an open file: a File's native(), or NativeOf a stream. A folder is refused (kNotSupported).
 Status Describe(intptr_t file, Examined& examined);
