@@ -844,8 +844,9 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
 }
 
 // What each ending leaves of the new file, where there is one: none where the part is saved, or the
-// save failed before the file was touched; the new file beside the file where the new part may be
-// all that is left of it; and where a copy is kept, the new file to what has its name now.
+// save failed so that the new part is not all that is left of it, as where the file is as it was;
+// the new file beside the file where it may be; and where a copy is kept, the new file to what has
+// its name now.
 bool OutputFile::End(Ending ending) {
   if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
