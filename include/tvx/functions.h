@@ -159,10 +159,15 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// does not take that lock is not held back by it. Once the lock and the room are had, just before
 /// the first byte is written over, the name is looked at again: where it no longer leads to the
 /// file examined, as where the file was renamed to keep the old version, nothing is written, the
-/// room is given back (its modification time is not), and the save returns 8, a copy keeping its
-/// new part. From that first byte, the new file is never removed unless the copy succeeds, and
-/// keeping it needs no memory. Once the copy is flushed, the file must hold just the bytes written,
-/// else the save returns 8 and keeps the new part. The writes clear the setuid and setgid bits of a
+/// room is given back, with its modification time where the process may set it, and the save
+/// returns 8, a copy keeping its new part; so too where the first write over it fails before any of
+/// its bytes changes. A copy opens the file to write it and read it back through one handle,
+/// before it takes the lock, and a file that may be written but not read fails its save so, keeping
+/// the new part. From that first byte,
+/// the new file is never removed unless the copy succeeds, and keeping it needs no memory. Once the
+/// copy is flushed, the file is read back and must hold just the bytes written, else the save
+/// returns 8 and keeps the new part; a change made between that reading and the removal of the new
+/// file is not seen. The writes clear the setuid and setgid bits of a
 /// process without CAP_FSETID, and they are given back only where the rest of the mode is as it was
 /// just before the writes, so that a chmod or an ACL changed meanwhile stays. The new file is
 /// copied over the old one in a folder that takes no new files (one that the saver may only read,
@@ -181,18 +186,22 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// front to back through what the save opened when it began. A pipe takes no part: creating a part
 /// that may overwrite one fails at once with 8, with a reader or without, and so does a save that
 /// finds one at the name when it begins. The file saved over is the one that the name led to when
-/// the save began, and who may use it is read from it at the end, so that a change made meanwhile
-/// stays. A part created where it may not overwrite a file is saved only into the file that its
-/// creation made: another file at the name by then, also one of the same inode number, or a link,
-/// is left as it is, and the save returns 8 and keeps the new part; where the file made is gone,
-/// the save makes it again. A file that another program holds under a lease is waited for as long
-/// as the system gives the holder, on Linux the setting /proc/sys/fs/lease-break-time and a second
-/// more, else 45 seconds. A write that a signal cuts short, of the part into its new file or of the
-/// copy over the old file, goes on where it stopped.
+/// the save began; where the name moves before the save holds that file, the part is still built,
+/// and takes the name, with the file's access, where nothing has it at the end (0), else is kept
+/// (8). Who may use the file, and its names, are read from it at the end, once the new file is
+/// flushed, and looked at again after the new file is given them and flushed again: a change is
+/// given again, up to three times in all, before the new file is copied over the file instead, so
+/// that a change made meanwhile stays. A part created where it may not overwrite a file is saved
+/// only into the file that its creation made: another file at the name by then, also one of the
+/// same inode number, or a link, is left as it is, and the save returns 8 and keeps the new part;
+/// where the file made is gone, the save makes it again. A file that another program holds under a
+/// lease is waited for as long as the system gives the holder, on Linux the setting
+/// /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write that a signal cuts
+/// short, of the part into its new file or of the copy over the old file, goes on where it stopped.
 ///
 /// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
-/// the old file failed part way and tore it, or the file did not hold just the bytes written once
-/// the copy was flushed; where the file's name no longer led to the file that
+/// the old file failed part way and tore it, or the file did not read back as the bytes written
+/// once the copy was flushed; where the file's name no longer led to the file that
 /// the save began with, which is then left untouched under any other name it has, or, where the
 /// name was taken while the file was copied over, holds that copy under its other names; where
 /// another program put a file at the new file's name just as the new file took the part's place,
@@ -206,14 +215,18 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 ///
 /// Not done: a file put at the part's name in the moment between a save's last look at it and the
 /// rename is replaced, and a hard link added (which keeps the old part) or a chmod made in that
-/// moment is lost; a save that returns 0 leaves its new file (the whole part, under its ".tmp"
-/// name) where the folder's owner makes the folder read-only during the save, and nothing can
-/// remove it then; on POSIX systems a save or a creation releases the caller's own fcntl record
-/// locks on that file, as any close of it does; a lock or lease that is never let go of ends the
-/// save in 8 after the wait; a part saved under a name that nothing has, on a file system that can
-/// neither refuse to replace in a rename nor make a hard link, replaces a file put at that name
-/// between the save's look at it and the rename; and a part created with overwrite off at a
-/// dangling link makes the file that the link names.
+/// moment is lost; a file put at the new file's own ".tmp" name just before the save removes the
+/// new file (after a copy, once it is read back) is removed instead, which on Linux only the
+/// saver's own programs and root's can do, in a sticky folder also the folder owner's, and in a
+/// folder without the sticky bit any that may write it; a save
+/// that returns 0 leaves its new file (the whole part, under its ".tmp" name) where the folder's
+/// owner makes the folder read-only during the save, and nothing can remove it then; on POSIX
+/// systems a save or a creation releases the caller's own fcntl record locks on that file, as any
+/// close of it does; a lock or lease that is never let go of ends the save in 8 after the wait; a
+/// part saved under a name that nothing has, on a file system that can neither refuse to replace in
+/// a rename nor make a hard link, replaces a file put at that name between the save's look at it
+/// and the rename; and a part created with overwrite off at a dangling link makes the file that the
+/// link names.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.

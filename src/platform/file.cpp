@@ -101,19 +101,14 @@ bool InputFile::WaitForSaves() {
 }
 
 bool InputFile::ReadAt(uint64_t offset, std::span<uint8_t> into) {
-  if (!open_ || into.empty()) return open_;
-  bool read = true;
-  while (!into.empty()) {
-    size_t done = 0;
+  if (!open_) return false;
+  for (size_t done = 0; !into.empty(); into = into.subspan(done), offset += done) {
     if (!os::ReadAt(file_, offset, into, done).ok() || done == 0) {
-      read = false;
-      break;
+      readFailed_ = true;
+      return false;
     }
-    into = into.subspan(done);
-    offset += done;
   }
-  readFailed_ = readFailed_ || !read;
-  return read;
+  return true;
 }
 
 CreateStatus CreateEmptyFile(std::string_view path) {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -148,13 +147,20 @@ CreateStatus CreateNewFile(std::string_view path, os::Made& made);
 namespace os {
 struct Protection;
 struct Examined;
+class File;
 class Steps;
 using NativePath = std::filesystem::path::string_type;
 }  // namespace os
 
-// The owners of what a save holds open, in output_file.cpp.
-class ExaminedFile;
+// The owners of what a save holds open, in output_file.cpp; and the room that it asks for on a file
+// that it writes over: whether it was taken, and the file's time of writing just before (0 where
+// that is not known).
+struct ExaminedFile;
 class NewFile;
+struct Room {
+  bool taken = false;
+  int64_t modified = 0;
+};
 
 // A file that is written from front to back. The first failure sticks and Close reports it, so a
 // writer need not check each block.
@@ -177,44 +183,53 @@ class OutputFile {
     // owner, group, mode with the setuid, setgid and sticky bits, access ACL and extended
     // attributes, and the same security labels), and a system that lets the file be replaced (not a
     // mount point, not held by another program that forbids it), all of which are looked at again
-    // once the new file is on the disk. Otherwise the finished new file, flushed to the disk first,
-    // is copied over the file, which is then cut to its new length and flushed; the new file is
-    // made in `temporaryFolder`, else the system's, where the file's own folder takes none. Room
-    // for the new length is taken on the disk before the first byte is copied, and a disk without
-    // it, or a new length beyond the process's limit, fails the save with the file as it was. Saves
-    // that write over one file follow each other, each waiting for the one before as for a lease.
-    // The setuid and setgid bits that the writes cleared are given back only where the rest of the
-    // mode is as it was before them. Where the copy fails after all, the file holds some of the new
-    // bytes and some of the old, and the finished new file is kept, in the folder where it was
-    // made, under a name that no unfinished save leaves: the stem of the file's name, ".kept-", the
-    // process's id, a number and the file's extension, or where that name cannot be given, the name
-    // that it was written under (the file's name, ".tvx-", the process's id, a number and ".tmp").
-    // A name too long for all that is cut, at a character, to leave room for the rest. From the
-    // first byte written over, the new file is never removed unless the copy succeeds, and keeping
-    // it allocates nothing. Once flushed, the file must hold just what was written.
-    // Where no new file can be made anywhere, the file itself is written over, which is then best
-    // begun only once all is made, and announced with Expect.
+    // once the new file is on the disk, and once more after it is given that access and flushed
+    // again: the access is given up to three times in all before the copy is taken. Otherwise the
+    // finished new file, flushed to the disk first, is copied over the file, which is then cut to
+    // its new length and flushed; the new file is made in `temporaryFolder`, else the system's,
+    // where the file's own folder takes none. Room for the new length is taken on the disk before
+    // the first byte is copied, and a disk without it, a new length beyond the process's limit, or
+    // a file that may not be read back, fails the save with the file as it was; so does a first
+    // write that changes none of its bytes, and room taken then is given back, with the time of
+    // writing where the process may set it. Saves that write over one file follow each other, each
+    // waiting for the one before as for a lease. The setuid and setgid bits that the writes cleared
+    // are given back only where the rest of the mode is as it was before them. Where the copy fails
+    // after all, the file holds some of the new bytes and some of the old, and the finished new
+    // file is kept, in the folder where it was made, under a name that no unfinished save leaves:
+    // the stem of the file's name, ".kept-", the process's id, a number and the file's extension,
+    // or where that name cannot be given, the name that it was written under (the file's name,
+    // ".tvx-", the process's id, a number and ".tmp"). A name too long for all that is cut, at a
+    // character, to leave room for the rest. From the first byte written over, the new file is
+    // never removed unless the copy succeeds, and keeping it allocates nothing. Once flushed, the
+    // file must read back as just what was written. Where no new file can be made anywhere, the
+    // file itself is written over, which is then best begun only once all is made, and announced
+    // with Expect.
     //
     // The file that is saved over is the one that the path named when the save began, which on
     // POSIX systems is held until the save ends, so that no other file takes its identity. The name
     // is looked at again once the lock and the room are had, just before the first byte is written
     // over, in the copy and from memory: where it leads elsewhere, nothing is written, the room is
-    // given back, and the save fails, a copy keeping its new part. It is
-    // opened again at the end without following a link that its name was not, and compared; where
-    // the name no longer leads to it, nothing is written into what it leads to, and the save fails
-    // with the finished new file kept as above, as it does where the name leads elsewhere once the
-    // file is written over. The access given, or kept, is the file's at the end, so that a change
-    // made while the part was built stays. A file that may not be written is neither replaced nor
-    // written over, and its new file is removed. A part longer than the process may write fails, in
-    // every way, before the write that would pass the limit. Links are followed to the file that
-    // they name, also where it is gone. A device is written from front to back, through what was
-    // examined; a pipe fails the save at once. A file that another program holds under a lease is
-    // waited for, as long as the system gives that program to give it up.
+    // given back, and the save fails, a copy keeping its new part. Where the name moved before the
+    // file was held, the part is built, and takes the name with the file's access where nothing has
+    // it at the end, or is kept. It is opened again at the end without following a link that its
+    // name was not, and compared; where the name no longer leads to it, nothing is written into
+    // what it leads to, and the save fails with the finished new file kept as above, as it does
+    // where the name leads elsewhere once the file is written over. The access given, or kept, is
+    // the file's at the end, so that a change made while the part was built stays. A file that may
+    // not be written is neither replaced nor written over, and its new file is removed. A part
+    // longer than the process may write fails, in every way, before the write that would pass the
+    // limit. Links are followed to the file that they name, also where it is gone. A device is
+    // written from front to back, through what was examined; a pipe fails the save at once. A file
+    // that another program holds under a lease is waited for, as long as the system gives that
+    // program to give it up.
     //
     // Not done: a file put at the name between the last look at it and the rename is replaced, and
-    // a hard link added or a chmod made then is lost; a new file whose folder is made read-only
-    // during a successful save stays; on POSIX systems closing the file releases the process's own
-    // fcntl record locks on it; a lock or lease never let go of fails the save after the wait.
+    // a hard link added or a chmod made then is lost; a change to a file copied over, between its
+    // reading back and the removal of the new file, is not seen; a file put at the new file's own
+    // name just before the new file is removed by that name is removed instead; a new file whose
+    // folder is made read-only during a successful save stays; on POSIX systems closing the file
+    // releases the process's own fcntl record locks on it; a lock or lease never let go of fails
+    // the save after the wait.
     kSave,
   };
 
@@ -254,9 +269,8 @@ class OutputFile {
     return IsOpen() && (way_ == Way::kReplace || way_ == Way::kCopyOver);
   }
 
-  // True when the file was created and every byte has reached it; when it is saved, once every
-  // byte is on the disk, in the new file that stands in the old one's place or in the file
-  // written over.
+  // True when the file was created and every byte has reached it; when it is saved, once every byte
+  // is on the disk, in the new file that stands in the old one's place or in the file written over.
   [[nodiscard]] bool Close();
 
  private:
@@ -266,45 +280,32 @@ class OutputFile {
     kCopyOver,   // a new file, copied over the file at the end
     kWriteOver,  // the file itself, which is cut and flushed at the end
   };
-  // How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-  // part may be all that is left of it, keeping the new file, or a copy of it where the new file
-  // lost its name.
-  enum class Ending {
-    kSaved,
-    kFailed,
-    kKeptTheNewPart,
-    kKeptACopy,
-  };
+  // The endings of a save, and what its phases find, in output_file.cpp.
+  enum class Ending;
+  enum class Start;
+  enum class Found;
   struct Reexamined;
 
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
-  static Way ChooseWay(const os::Examined& examined, bool unseen);
-  bool OpenTheExamined(os::File& file, os::Examined& now) const;
+  Start Examine(const os::NativePath& path, const os::Made* created);
+  os::Status MakeTheNewFile(std::string_view temporaryFolder, bool anothers);
+  bool OpenTheExamined(os::File& file, os::Examined& now, bool toRead = false) const;
   // Whether the name leads to the file examined.
-  bool NamesTheExamined() const;
-  bool NamesTheExaminedOrNothing() const;
+  bool NamesTheExamined(bool orNothing = false) const;
   Reexamined Reexamine() const;
-  bool TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const;
-  void GiveBackRoom(std::FILE* file, const os::Protection* before) const;
-  bool HoldsWhatWasWritten(std::FILE* file) const;
-  bool WriteOverAlone(std::FILE* file) const;
+  Found ReadyToWriteOver(std::FILE* file, uint64_t size, Room& room,
+                         std::shared_ptr<const os::Protection>& before) const;
   bool BeginWritingOver();
-  Ending PutInPlace();
+  Ending Finish();
+  Found WriteOver();
+  Found Settle(Reexamined& now);
   bool ReadyToTakeThePlace(const Reexamined& now);
-  Ending Rename();
-  Ending AfterARefusedRename(const os::Status& replaced);
-  os::Status TakeThePlace() const;
-  bool FlushTheRename(const os::NativePath& folder, const os::File& newFile) const;
-  Ending CopyOver(Reexamined* given = nullptr);
-  // What a copy takes from the new file at a time.
-  using Piece = std::array<uint8_t, size_t{1} << 18>;
-  bool CopyInto(std::FILE* to, Piece& buffer) const;
-  Ending KeepACopy() const;
-  Ending FinishWritingOver();
+  Found Rename();
+  Found CopyOver(Reexamined& now);
+  bool KeepACopy() const;
   bool End(Ending ending);
   bool WriteOut();
-  bool WriteAll(ByteSpan bytes) const;
 
   // What a save writes is gathered in blocks of this many bytes.
   static constexpr size_t kBlock = size_t{1} << 20;
@@ -330,8 +331,11 @@ class OutputFile {
   uint64_t writtenBack_ = 0;       // the bytes already sent on their way to the disk
   uint64_t longest_ = UINT64_MAX;  // that the process may write, learnt when a save begins
   uint64_t expected_ = 0;          // announced by Expect
+  uint64_t reached_ = 0;           // of the bytes written out, those that reached the stream
+  Room room_;                      // asked for on the file written over from memory
   bool writeFailed_ = false;
-  bool begun_ = false;  // whether the file written over from memory has had its first byte
+  bool begun_ = false;       // whether the file written over from memory has had its first byte
+  bool movedEarly_ = false;  // the name led elsewhere once the file examined was to be held
 };
 
 }  // namespace Tessra

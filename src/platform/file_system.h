@@ -79,11 +79,10 @@ Status BirthAt(const NativePath& path, Birth& birth);
 
 // Reading.
 
-// A regular file, opened for reading without waiting for the other end of a pipe, which other
-// programs may still write, move and remove; anything that is not a regular file on a disk is
-// closed again (kNotSupported) before anything is read from it. Answers kWouldBlock, having asked
-// the holder to give it up, where another program holds the file under a lease; the caller decides
-// whether to wait.
+// A regular file, opened for reading without waiting for the other end of a pipe; other programs
+// may still write, move and remove it. Anything else is closed again (kNotSupported) before a byte
+// is read. Answers kWouldBlock, having asked the holder to give it up, where another program holds
+// the file under a lease; the caller decides whether to wait.
 Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp);
 // Reads at most `into.size()` bytes at `offset`; `done` is 0 at the end of the file.
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
@@ -133,12 +132,15 @@ struct Examined {
 // The file itself, opened as a writer opens it, with nothing cut, so that a file which may not be
 // written is not: with the sharing that writers give, and without following a link that the last
 // name of the path is (on POSIX systems O_NOFOLLOW), since links were followed before. A pipe
-// without a reader is refused rather than waited for. Answers kWouldBlock as OpenToRead does.
-Status OpenToWrite(const NativePath& path, File& file);
+// without a reader is not waited for: refused, or with `reading`, opened at once, as its own
+// reader. Answers kWouldBlock as OpenToRead does. With `reading`, it is opened to be read as well,
+// which a file that may only be written refuses.
+Status OpenToWrite(const NativePath& path, File& file, bool reading = false);
 // Of an open file: a File's native(), or NativeOf a stream. A folder is refused (kNotSupported).
 Status Describe(intptr_t file, Examined& examined);
 // Null where it cannot all be learnt, so that a new file could not be given the same.
 Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
+bool operator==(const Protection& a, const Protection& b);
 intptr_t NativeOf(std::FILE* stream);
 // Whether another program holds the file open without letting it be moved (kHeld). Asked before
 // the file is opened here, since a writer's handle does not let it.
@@ -149,14 +151,12 @@ Status MayBeMoved(const NativePath& path);
 // no other program may open it, until it is given the file's access. Otherwise it has the access
 // that any new file in its folder gets.
 Status MakeFile(const NativePath& path, bool private_, File& file);
-// An unbuffered stream over a file that this process opened for writing, which it takes, also
-// where that fails; with `reading`, over one that it opened for reading too, which it may also
-// read.
+// An unbuffered stream over a file that this process opened for writing, which it takes, also where
+// that fails; with `reading`, over one that it opened for reading too, which it may also read.
 Status StreamOver(File& file, Stream& stream, bool reading = false);
-// Trades the file that was opened at the path, where the path still leads to it (else kOther), for
-// a hold on it that asks for no access: its identity is given to no other file until the hold is
-// closed, while every other program may open it, move it away and remove it as before. Without
-// O_PATH, POSIX systems keep the writer's descriptor.
+// Trades the file opened at the path, where the path still leads to it (else kOther), for a hold
+// asking for no access (without O_PATH, the writer's descriptor): its identity goes to no other
+// file until the hold is closed, while every other program may open, move and remove it as before.
 Status Hold(const NativePath& path, File& file);
 // Whether a file that is open here keeps a rename from replacing it, as on Windows, where a save's
 // new file, which shares no deleting, cannot be renamed while open either: the save then lets go of
@@ -212,12 +212,11 @@ Status Duplicate(std::FILE* stream, File& file);
 // Flushes what was written to the disk.
 Status FlushToDisk(std::FILE* file);
 Status Cut(std::FILE* file, uint64_t size);
-// How many bytes the file holds.
-Status SizeOf(std::FILE* file, uint64_t& size);
-// Gives back the room that Reserve took past the file's end, by cutting it to its own length, and
-// on Windows by asking for the allocation of that length (kNotSupported where the system has no
-// such request).
-Status Unreserve(std::FILE* file);
+// Gives back the room that Reserve took past the file's end, where it `took` any, by cutting it to
+// its own length, and on Windows by asking for the allocation of that length (kNotSupported where
+// the system has no such request); then, also where there is none, the time of writing, `modified`
+// (a FileStamp's; 0 where it is not known, which leaves it), where this process may set it.
+Status Unreserve(std::FILE* file, bool took, int64_t modified);
 Status Seek(std::FILE* file, uint64_t offset);
 // Starts the bytes from `from` to `to` on their way to the disk (kNotSupported where the system has
 // no such call).
@@ -268,7 +267,8 @@ class Steps {
   virtual std::optional<NativePath> FromHere(const std::filesystem::path& path);
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
-  virtual Status OpenToWrite(const NativePath& path, File& file);
+  virtual Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
+  virtual Status OpenToWrite(const NativePath& path, File& file, bool reading);
   virtual Status Hold(const NativePath& path, File& file);
   virtual Status Describe(intptr_t file, Examined& examined);
   virtual Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
@@ -290,8 +290,7 @@ class Steps {
   virtual Status Duplicate(std::FILE* stream, File& file);
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
-  virtual Status SizeOf(std::FILE* file, uint64_t& size);
-  virtual Status Unreserve(std::FILE* file);
+  virtual Status Unreserve(std::FILE* file, bool took, int64_t modified);
   virtual Status Seek(std::FILE* file, uint64_t offset);
   virtual Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
   virtual Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done);

@@ -42,7 +42,10 @@ struct Protection {
   mode_t mode = 0;  // with the setuid, setgid and sticky bits
   std::vector<std::pair<std::string, std::string>> attributes;
   unsigned flags = 0;
+  friend bool operator==(const Protection& a, const Protection& b);
 };
+
+bool operator==(const Protection& a, const Protection& b) = default;
 
 namespace {
 
@@ -54,8 +57,8 @@ int DescriptorOf(std::FILE* stream) { return fileno(stream); }
 
 // Takes the call again where a signal interrupted it before it did anything.
 template <class Call>
-int Retrying(const Call& call) {
-  int result = -1;
+auto Retrying(const Call& call) {
+  decltype(call()) result = -1;
   do {
     result = call();
   } while (result == -1 && errno == EINTR);
@@ -80,44 +83,38 @@ bool KeepsClearedBits() {
 // Labels that the system gives each new file itself; they cannot be given, only compared.
 bool IsLabel(std::string_view name) { return name.starts_with("security."); }
 
+// What `get` gives, asked first how long it is, and asked again while it grew meanwhile (ERANGE);
+// nothing where it fails, with errno as the failure left it.
+template <class Get>
+std::optional<std::string> Grown(const Get& get) {
+  std::string text;
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return std::nullopt;
+    text.resize(static_cast<size_t>(size));
+    const ssize_t given = get(text.data(), text.size());
+    if (given >= 0) return text.substr(0, static_cast<size_t>(given));
+    if (errno != ERANGE) return std::nullopt;
+  }
+}
+
 // Every extended attribute of the file that this process can see, sorted by name. Nothing where
 // one of them cannot be read, as a user attribute of a file that may be written but not read; a
 // file system without extended attributes has none.
 std::optional<std::vector<std::pair<std::string, std::string>>> AttributesOf(int descriptor) {
   std::vector<std::pair<std::string, std::string>> attributes;
-  std::string names;
-  for (;;) {
-    const ssize_t size = flistxattr(descriptor, nullptr, 0);
-    if (size < 0) {
-      if (errno == ENOTSUP) return attributes;
-      return std::nullopt;
-    }
-    names.resize(static_cast<size_t>(size));
-    const ssize_t listed = flistxattr(descriptor, names.data(), names.size());
-    if (listed >= 0) {
-      names.resize(static_cast<size_t>(listed));
-      break;
-    }
-    if (errno != ERANGE) return std::nullopt;
-  }
-  for (size_t start = 0; start < names.size();) {
-    const size_t end = names.find('\0', start);
-    std::string name = names.substr(start, end - start);
-    start = end == std::string::npos ? names.size() : end + 1;
+  const std::optional<std::string> names =
+      Grown([&](char* into, size_t size) { return flistxattr(descriptor, into, size); });
+  if (!names) return errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
+  for (size_t start = 0; start < names->size();) {
+    const size_t end = names->find('\0', start);
+    std::string name = names->substr(start, end - start);
+    start = end == std::string::npos ? names->size() : end + 1;
     if (name.empty()) continue;
-    std::string value;
-    for (;;) {
-      const ssize_t size = fgetxattr(descriptor, name.c_str(), nullptr, 0);
-      if (size < 0) return std::nullopt;
-      value.resize(static_cast<size_t>(size));
-      const ssize_t read = fgetxattr(descriptor, name.c_str(), value.data(), value.size());
-      if (read >= 0) {
-        value.resize(static_cast<size_t>(read));
-        break;
-      }
-      if (errno != ERANGE) return std::nullopt;
-    }
-    attributes.emplace_back(std::move(name), std::move(value));
+    std::optional<std::string> value = Grown(
+        [&](char* into, size_t size) { return fgetxattr(descriptor, name.c_str(), into, size); });
+    if (!value) return std::nullopt;
+    attributes.emplace_back(std::move(name), std::move(*value));
   }
   std::ranges::sort(attributes);
   return attributes;
@@ -175,6 +172,15 @@ bool GiveFlags(int descriptor, unsigned wanted) {
   if ((*flags & kUsersFlags) == wanted) return true;
   int given = static_cast<int>((*flags & ~kUsersFlags) | wanted);
   return ioctl(descriptor, FS_IOC_SETFLAGS, &given) == 0;
+}
+
+// Whether the file system gave the birth time.
+bool BirthTimeOf(const struct statx& status, Birth& birth) {
+  if ((status.stx_mask & STATX_BTIME) == 0) return false;
+  birth = {.kind = Birth::Kind::kTime,
+           .seconds = status.stx_btime.tv_sec,
+           .fraction = status.stx_btime.tv_nsec};
+  return true;
 }
 
 #else
@@ -238,12 +244,7 @@ bool BirthOfOpen(int descriptor, Birth& birth) {
 #ifdef __linux__
   struct statx status = {};
   if (statx(descriptor, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0) return false;
-  if ((status.stx_mask & STATX_BTIME) != 0) {
-    birth = {.kind = Birth::Kind::kTime,
-             .seconds = status.stx_btime.tv_sec,
-             .fraction = status.stx_btime.tv_nsec};
-    return true;
-  }
+  if (BirthTimeOf(status, birth)) return true;
   int generation = 0;
   if (ioctl(descriptor, FS_IOC_GETVERSION, &generation) == 0) {
     birth = {.kind = Birth::Kind::kGeneration, .seconds = generation};
@@ -389,12 +390,7 @@ Status BirthAt(const NativePath& path, Birth& birth) {
   if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME, &status) != 0) {
     return Failed();
   }
-  if ((status.stx_mask & STATX_BTIME) != 0) {
-    birth = {.kind = Birth::Kind::kTime,
-             .seconds = status.stx_btime.tv_sec,
-             .fraction = status.stx_btime.tv_nsec};
-    return {};
-  }
+  if (BirthTimeOf(status, birth)) return {};
   if ((status.stx_mask & STATX_TYPE) == 0 || !S_ISREG(status.stx_mode)) return {};
   const File file(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
   if (!file.IsOpen()) return Failed();
@@ -421,15 +417,13 @@ Status OpenToRead(const NativePath& path, File& file, FileStamp& stamp) {
 }
 
 Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
-  for (;;) {
-    const ssize_t read = ::pread(static_cast<int>(file.native()), into.data(), into.size(),
-                                 static_cast<off_t>(offset));
-    if (read >= 0) {
-      done = static_cast<size_t>(read);
-      return {};
-    }
-    if (errno != EINTR) return Failed();
-  }
+  const ssize_t read = Retrying([&] {
+    return ::pread(static_cast<int>(file.native()), into.data(), into.size(),
+                   static_cast<off_t>(offset));
+  });
+  if (read < 0) return Failed();
+  done = static_cast<size_t>(read);
+  return {};
 }
 
 // The same lock as a save's, shared: any number of readers hold it at once, and a save none of
@@ -490,8 +484,8 @@ Status MakeNew(const NativePath& path, Made& made) {
 // Without waiting for a pipe's reader, and without following a link in the file's place, since
 // the path is one that links were followed to. A file on the disk, or a device, is then written as
 // any other: O_NONBLOCK goes once it is known to be no pipe.
-Status OpenToWrite(const NativePath& path, File& file) {
-  File opened(Open(path, O_WRONLY | O_NONBLOCK | O_NOFOLLOW));
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
+  File opened(Open(path, (reading ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_NOFOLLOW));
   if (!opened.IsOpen()) return Failed();
   const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};
@@ -780,20 +774,19 @@ Status Cut(std::FILE* file, uint64_t size) {
              : Failed();
 }
 
-Status SizeOf(std::FILE* file, uint64_t& size) {
-  struct stat status = {};
-  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  size = static_cast<uint64_t>(status.st_size);
-  return {};
-}
-
 // A file system that kept the blocks past the end, as ext4 does, gives them back once the file is
-// cut, also to the length that it has.
-Status Unreserve(std::FILE* file) {
+// cut, also to the length that it has. Only the owner, and a privileged process, may set the time.
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   struct stat status = {};
-  if (fstat(DescriptorOf(file), &status) != 0) return Failed();
-  return Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) == 0 ? Status()
-                                                                                      : Failed();
+  if (fstat(DescriptorOf(file), &status) != 0 ||
+      (took && Retrying([&] { return ftruncate(DescriptorOf(file), status.st_size); }) != 0)) {
+    return Failed();
+  }
+  const std::array<timespec, 2> times = {timespec{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                         timespec{.tv_sec = modified / kTimeUnitsPerSecond,
+                                                  .tv_nsec = modified % kTimeUnitsPerSecond}};
+  if (modified != 0) futimens(DescriptorOf(file), times.data());
+  return {};
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {

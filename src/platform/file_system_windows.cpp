@@ -35,7 +35,10 @@ struct Protection {
   std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
   bool protected_ = false;     // takes nothing from the folder's inheritable entries
   DWORD attributes = 0;        // those of kAttributesKept that the file has
+  friend bool operator==(const Protection& a, const Protection& b);
 };
+
+bool operator==(const Protection& a, const Protection& b) = default;
 
 namespace {
 
@@ -231,12 +234,15 @@ uint64_t Join(DWORD high, DWORD low) { return uint64_t{high} << 32 | low; }
 
 // The times of files count 100 ns.
 constexpr int64_t kTimeUnitsPerSecond = 10'000'000;
+int64_t UnitsOf(const FILETIME& time) {
+  return static_cast<int64_t>(Join(time.dwHighDateTime, time.dwLowDateTime));
+}
 
 // By the clock that the times of files are taken from.
 int64_t NowInFileTime() {
   FILETIME now = {};
   GetSystemTimeAsFileTime(&now);
-  return static_cast<int64_t>(Join(now.dwHighDateTime, now.dwLowDateTime));
+  return UnitsOf(now);
 }
 
 // The change time is that of the basic information, which GetFileInformationByHandle leaves out.
@@ -249,13 +255,11 @@ std::optional<FileStamp> StampOfHandle(HANDLE handle, bool& folder) {
     return std::nullopt;
   }
   folder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const FILETIME& modified = information.ftLastWriteTime;
-  return FileStamp{
-      .size = Join(information.nFileSizeHigh, information.nFileSizeLow),
-      .modified = static_cast<int64_t>(Join(modified.dwHighDateTime, modified.dwLowDateTime)),
-      .changed = basic.ChangeTime.QuadPart,
-      .volume = information.dwVolumeSerialNumber,
-      .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
+  return FileStamp{.size = Join(information.nFileSizeHigh, information.nFileSizeLow),
+                   .modified = UnitsOf(information.ftLastWriteTime),
+                   .changed = basic.ChangeTime.QuadPart,
+                   .volume = information.dwVolumeSerialNumber,
+                   .file = Join(information.nFileIndexHigh, information.nFileIndexLow)};
 }
 
 // Asks for the attributes alone, which no sharing forbids, so that a file that another program
@@ -314,9 +318,6 @@ Status FailedInTheCLibrary() {
 
 HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native()); }
 
-// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
-// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
-// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
 // The creation time, which a file system whose file IDs are given out again (FAT, exFAT) gives a
 // later file anew.
 std::optional<Birth> BirthOfHandle(HANDLE handle) {
@@ -324,12 +325,14 @@ std::optional<Birth> BirthOfHandle(HANDLE handle) {
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) == 0) {
     return std::nullopt;
   }
-  constexpr int64_t kUnitsPerSecond = 10'000'000;
   return Birth{.kind = Birth::Kind::kTime,
-               .seconds = basic.CreationTime.QuadPart / kUnitsPerSecond,
-               .fraction = basic.CreationTime.QuadPart % kUnitsPerSecond};
+               .seconds = basic.CreationTime.QuadPart / kTimeUnitsPerSecond,
+               .fraction = basic.CreationTime.QuadPart % kTimeUnitsPerSecond};
 }
 
+// Which file of which volume an open handle reaches: the file ID of 128 bits where the system gives
+// it, since on ReFS only that one tells every file apart, else the ID of 64 bits. Every identity is
+// asked of a handle with FILE_READ_ATTRIBUTES, so that two are asked the same way.
 std::optional<Identity> IdentityOfHandle(HANDLE handle) {
   FILE_ID_INFO id = {};
   if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0) {
@@ -673,7 +676,7 @@ bool IsLink(HANDLE handle) {
 // was, so that a link put there in between is not followed either. Other reparse points, as those
 // of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
 // has no identity to compare, and is closed before it is opened again.
-Status OpenToWrite(const NativePath& path, File& file) {
+Status OpenToWrite(const NativePath& path, File& file, bool reading) {
   const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
   std::optional<Identity> asked;
   {
@@ -686,9 +689,10 @@ Status OpenToWrite(const NativePath& path, File& file) {
     }
   }
   // FILE_READ_ATTRIBUTES, which GENERIC_WRITE leaves out, for what Describe and ProtectionOf ask.
-  File opened(reinterpret_cast<intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+  File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | (reading ? GENERIC_READ : 0),
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
   if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
     const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));
@@ -849,8 +853,7 @@ Status Reserve(std::FILE* file, uint64_t size) {
   // The clock that file times are taken from, which may lag the precise one by a tick.
   FILETIME start = {};
   GetSystemTimeAsFileTime(&start);
-  FILE_ALLOCATION_INFO allocation = {};
-  allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(size);
+  FILE_ALLOCATION_INFO allocation = {.AllocationSize = {.QuadPart = static_cast<LONGLONG>(size)}};
   if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
     return {};
   }
@@ -866,18 +869,14 @@ Status Reserve(std::FILE* file, uint64_t size) {
   GetSystemTimePreciseAsFileTime(&end);
   FILE_BASIC_INFO now = {};
   FILE_STANDARD_INFO after = {};
-  const auto since = [](const FILETIME& time) {
-    return static_cast<LONGLONG>(Join(time.dwHighDateTime, time.dwLowDateTime));
-  };
   if (GetFileInformationByHandleEx(handle, FileBasicInfo, &now, sizeof now) != 0 &&
       GetFileInformationByHandleEx(handle, FileStandardInfo, &after, sizeof after) != 0 &&
       after.EndOfFile.QuadPart == current.QuadPart &&
       now.LastWriteTime.QuadPart != before.LastWriteTime.QuadPart &&
       now.LastWriteTime.QuadPart == now.ChangeTime.QuadPart &&
-      now.LastWriteTime.QuadPart >= since(start) && now.LastWriteTime.QuadPart <= since(end)) {
+      now.LastWriteTime.QuadPart >= UnitsOf(start) && now.LastWriteTime.QuadPart <= UnitsOf(end)) {
     // Times of 0 are left as they are, and attributes of 0 too.
-    FILE_BASIC_INFO given = {};
-    given.LastWriteTime = before.LastWriteTime;
+    FILE_BASIC_INFO given = {.LastWriteTime = before.LastWriteTime};
     SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
   }
   return refused;
@@ -948,30 +947,25 @@ Status Cut(std::FILE* file, uint64_t size) {
                                                                    : FailedInTheCLibrary();
 }
 
-Status SizeOf(std::FILE* file, uint64_t& size) {
-  LARGE_INTEGER length = {};
-  if (GetFileSizeEx(reinterpret_cast<HANDLE>(NativeOf(file)), &length) == 0) return Failed();
-  size = static_cast<uint64_t>(length.QuadPart);
-  return {};
-}
-
 // A cut to the length that the file has already gives back nothing of an allocation past its end,
 // which is asked for as Reserve asks.
-Status Unreserve(std::FILE* file) {
+Status Unreserve(std::FILE* file, bool took, int64_t modified) {
   const auto handle = reinterpret_cast<HANDLE>(NativeOf(file));
   FILE_STANDARD_INFO standard = {};
   if (GetFileInformationByHandleEx(handle, FileStandardInfo, &standard, sizeof standard) == 0) {
     return Failed();
   }
-  FILE_ALLOCATION_INFO allocation = {};
-  allocation.AllocationSize = standard.EndOfFile;
-  if (SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) != 0) {
-    return {};
+  FILE_ALLOCATION_INFO allocation = {.AllocationSize = standard.EndOfFile};
+  Status allocated;
+  if (took &&
+      SetFileInformationByHandle(handle, FileAllocationInfo, &allocation, sizeof allocation) == 0) {
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return Failed();
+    allocated = {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
   }
-  if (GetLastError() == ERROR_INVALID_PARAMETER) {
-    return {Failure::kNotSupported, ERROR_INVALID_PARAMETER};
-  }
-  return Failed();
+  // Times of 0 are left as they are, and attributes of 0 too.
+  FILE_BASIC_INFO given = {.LastWriteTime = {.QuadPart = modified}};
+  SetFileInformationByHandle(handle, FileBasicInfo, &given, sizeof given);
+  return allocated;
 }
 
 Status Seek(std::FILE* file, uint64_t offset) {

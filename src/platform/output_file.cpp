@@ -15,6 +15,7 @@
 #include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/waits.h"
+#include "xxhash.h"
 
 namespace Tessra {
 namespace {
@@ -96,19 +97,17 @@ AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
 }
 
 // Gives `file` the name `target`, which nothing had when it was last looked at, never replacing
-// what another program has put there since: by a rename that refuses a taken name, else by a
-// second name, a link, after which the file's own goes. Where the file system offers neither, the
-// name is looked at once more and the file renamed, and only a file put there between the two is
-// replaced.
+// what another program has put there since: by a rename that refuses a taken name, else by a second
+// name, a link, after which the file's own goes. Where the file system offers neither, the name is
+// looked at once more and the file renamed, and only a file put there between the two is replaced.
 os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
                            const os::NativePath& target) {
   const os::Status renamed = steps.RenameIfFree(file, target);
   if (!renamed.Is(os::Failure::kNotSupported)) return renamed;
   const os::Status linked = steps.Link(file, target);
   if (linked.ok()) {
-    // The part is under its name; a first name that stays is only a name too many, and goes where
-    // it still leads to the part: another program that may write the folder can have put its own
-    // file there.
+    // A first name that stays is only a name too many, and goes where it still leads to the part:
+    // another program that may write the folder can have put its own file there.
     os::Identity first;
     os::Identity given;
     if (steps.IdentityAt(file, first).ok() && steps.IdentityAt(target, given).ok() &&
@@ -134,52 +133,138 @@ uint64_t FreshBits() {
   return bits ^ (bits >> 29);
 }
 
+// `reached` counts the bytes that went. A write that a signal cut short goes on where it stopped;
+// only a signal that comes again and again, with nothing written between, ends it.
+bool WriteAll(os::Steps& steps, std::FILE* to, ByteSpan bytes, uint64_t& reached) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; !bytes.empty();) {
+    size_t done = 0;
+    const os::Status written = steps.WriteTo(to, bytes, done);
+    done = std::min(done, bytes.size());
+    reached += done;
+    bytes = bytes.subspan(done);
+    if (bytes.empty()) break;
+    attempt = done > 0 ? 0 : attempt + 1;
+    if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
+    std::clearerr(to);
+  }
+  return true;
+}
+
+// Saves that write over one file follow each other, so that the file ends as one whole part: the
+// lock is held until the file written over is closed, and another save's is waited for as a lease
+// is. A file system that keeps no such lock goes on without.
+bool WriteOverAlone(os::Steps& steps, std::FILE* file) {
+  const os::Status locked = os::TakeWaitingForLeaseOrLock(steps, [&] { return steps.Lock(file); });
+  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+}
+
+// What a copy takes from the new file at a time.
+using Piece = std::array<uint8_t, size_t{1} << 18>;
+
+// Room taken that is not to be written is given back as after a refused request (Unreserve), with
+// the time of writing, and so are the setuid and setgid bits that the request cleared, where the
+// rest of the mode is as in `before`; so are the time and the bits where no room was taken, which a
+// write that wrote nothing may have changed all the same. A file that no room was asked for is
+// left.
+void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
+  if (!room.taken && room.modified == 0) return;
+  const Room asked = std::exchange(room, {});
+  const os::Status given = steps.Unreserve(file, asked.taken, asked.modified);
+  if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
+    steps.GiveBackClearedBits(file, *before);
+  }
+}
+
+// The file written over, once all has gone to it (`whole`), is cut to its new length, `size`, given
+// back what the writes cleared and flushed. Where not a byte reached it, it is as it was but for
+// the room taken, which is given back. Another's file keeps the bits that the writes cleared, which
+// only its owner can give back.
+bool Settled(os::Steps& steps, std::FILE* file, uint64_t size, bool whole, uint64_t reached,
+             Room& room, const os::Protection* before) {
+  if (!whole && reached == 0) GiveBackRoom(steps, file, room, before);
+  const bool cut = whole && steps.Cut(file, size).ok();
+  if (cut && before != nullptr) steps.GiveBackClearedBits(file, *before);
+  return cut && steps.FlushToDisk(file).ok();
+}
+
+// Whether the file, flushed, reads back through `reader` as the `size` bytes written, of which
+// `digest` is CopyInto's, and nothing after them: another program that cut it, grew it or wrote
+// into it meanwhile tore it.
+bool HoldsWhatWasWritten(os::Steps& steps, uint64_t size, const os::File& reader, Piece& buffer,
+                         uint64_t digest) {
+  uint64_t read = 0;
+  for (uint64_t offset = 0; offset < size;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - offset));
+    for (size_t filled = 0, done = 0; filled < piece; filled += done) {
+      const std::span<uint8_t> rest(buffer.data() + filled, piece - filled);
+      if (!steps.ReadAt(reader, offset + filled, rest, done).ok() || done == 0) return false;
+    }
+    read = XXH3_64bits_withSeed(buffer.data(), piece, read);
+    offset += piece;
+  }
+  size_t past = 0;
+  return read == digest && steps.ReadAt(reader, size, std::span(buffer.data(), 1), past).ok() &&
+         past == 0;
+}
+
+// Copies the `size` bytes of `from` to the front of `to`, a piece at a time through `buffer`;
+// `reached` counts the bytes that went, and `digest` is that of all that was copied, each piece's
+// seeded with the one before. Both streams are unbuffered, so that no flush is left, which a signal
+// could cut short.
+bool CopyInto(os::Steps& steps, std::FILE* from, uint64_t size, std::FILE* to, Piece& buffer,
+              uint64_t& reached, uint64_t& digest) {
+  if (!steps.Seek(from, 0).ok()) return false;
+  for (uint64_t copied = 0; copied < size;) {
+    const auto piece = static_cast<size_t>(std::min<uint64_t>(buffer.size(), size - copied));
+    size_t done = 0;
+    steps.ReadFrom(from, std::span(buffer.data(), piece), done);
+    if (done != piece || !WriteAll(steps, to, std::span(buffer.data(), piece), reached)) {
+      return false;
+    }
+    digest = XXH3_64bits_withSeed(buffer.data(), piece, digest);
+    copied += piece;
+  }
+  return true;
+}
+
+// Opened as a writer opens it, so that a file which may not be written is not, and `toRead` to be
+// read as well, waiting for another program that holds it under a lease, and for one that holds it
+// for a moment without letting it be written, as a reader may on Windows.
+os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& file,
+                       bool toRead = false) {
+  const auto open = [&] { return steps.OpenToWrite(path, file, toRead); };
+  return os::RetryWhileHeld([&] { return os::TakeWaitingForLeaseOrLock(steps, open); });
+}
+
+// The rename is on the disk only once its folder is. A folder that may be written but not read
+// cannot be opened to flush it; then the whole file system is flushed, where the system can.
+bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
+  const os::Status flushed = steps.FlushFolder(folder);
+  if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
+  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
+         steps.FlushFileSystemOf(newFile).ok();
+}
+
 }  // namespace
 
-// The file that a save examined when it began. Once it is known to be a file to save over, it is
-// held without asking for any access until the save ends, or where the hold would keep it from
-// being replaced, until just before it is, so that its identity is given to no other file
-// meanwhile: what the name leads to later is compared against it.
-class ExaminedFile {
- public:
-  explicit ExaminedFile(os::Steps& steps) : steps_(steps) {}
-
-  // As a writer opens it, so that a file which may not be written is not, and waiting for another
-  // program that holds it under a lease.
-  os::Status Open(const os::NativePath& path) {
-    return os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.OpenToWrite(path, file_); });
-  }
-  os::Status Describe() { return steps_.Describe(file_.native(), what_); }
-  os::Status Hold(const os::NativePath& path) { return steps_.Hold(path, file_); }
-  // Where the hold would keep the file from being replaced, once nothing but the replacing is left
-  // to do; its identity is then no longer held.
-  void LetGoToBeReplaced() {
-    if (os::HoldKeepsFromReplacing()) file_.Close();
-  }
-
-  const os::Examined& what() const { return what_; }
-  const os::Identity& identity() const { return what_.identity; }
-  // The writer's, until it is held.
-  os::File& file() { return file_; }
-
- private:
-  os::Steps& steps_;
-  os::File file_;
-  os::Examined what_;
+// The file that a save examined when it began. A file to save over is held, without any access,
+// until the save ends, or just before it is replaced where the hold would keep it from that, so
+// that its identity is given to no other file meanwhile: what the name leads to is compared to it.
+struct ExaminedFile {
+  os::File file;  // the writer's, until it is held
+  os::Examined what;
 };
 
-// The new file of a save, open from its making to the save's end under a name of its own. It is
-// removed when it goes, unless the save keeps it, it took the file's place and has no name of its
-// own left (where the name was given by a link, Move removes its own name itself), or the file
-// that it is copied over has been written to; and only where its name still leads to it.
+// The new file of a save, open from its making to the save's end under a name of its own. How the
+// save ends decides whether it stays (OutputFile::End); one that goes before that, as where its
+// making or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
-  ~NewFile() {
-    if (!allThatMayBeLeft_) Remove();
-  }
+  ~NewFile() { Remove(); }
 
   // Under a name that no other process or part uses, since the making fails for a name that is
   // taken: a new file's (NameIn), or `asKept`, a kept part's (KeptNameIn). The name is made before
@@ -198,10 +283,8 @@ class NewFile {
       path_ = std::move(candidate);
       os::Examined as;
       made = steps_.Describe(file.native(), as);
-      if (made.ok()) {
-        identity_ = as.identity;
-        made = steps_.StreamOver(file, stream_, true);
-      }
+      if (made.ok()) identity_ = as.identity;
+      if (made.ok()) made = steps_.StreamOver(file, stream_, true);
       if (!made.ok()) Remove(&file);
       return made;
     }
@@ -211,32 +294,26 @@ class NewFile {
   // Where the file's own folder takes no new file: the caller's folder for temporary files, else,
   // also where that takes none, the system's.
   os::Status MakeElsewhere(std::string_view callers, const os::NativePath& target) {
-    os::Status made(os::Failure::kNotFound, 0);
-    if (!callers.empty()) {
-      if (const std::optional<os::NativePath> native = os::ToNative(callers)) {
-        made = MakeIn(*native, target, true);
-        if (made.ok()) return made;
-      }
-    }
-    if (const std::optional<os::NativePath> system = steps_.SystemTemporaryFolder()) {
-      made = MakeIn(*system, target, true);
-    }
-    return made;
+    const std::optional<os::NativePath> native =
+        callers.empty() ? std::nullopt : os::ToNative(callers);
+    const os::Status made =
+        native ? MakeIn(*native, target, true) : os::Status(os::Failure::kNotFound, 0);
+    const std::optional<os::NativePath> system =
+        made.ok() ? std::nullopt : steps_.SystemTemporaryFolder();
+    return system ? MakeIn(*system, target, true) : made;
   }
 
   // Null once it is closed.
   std::FILE* stream() const { return stream_.get(); }
   const std::filesystem::path& path() const { return path_; }
 
-  // Whether all that was written reached the file.
   bool CloseStream() { return steps_.CloseStream(stream_); }
   // Opened again by its name, to be read, where a system that renames no open file refused to put
-  // it in place; only where the name still leads to it. A name that leads elsewhere is left to what
-  // it leads to.
+  // it in place; only where the name still leads to it.
   bool Reopen() {
     os::Examined reopened;
-    if (!steps_.OpenStreamToRead(path_.native(), stream_).ok()) return false;
-    return steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
+    return steps_.OpenStreamToRead(path_.native(), stream_).ok() &&
+           steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
            reopened.identity == identity_;
   }
 
@@ -244,22 +321,20 @@ class NewFile {
   void ReadyToKeep(const os::NativePath& target) {
     kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
   }
-  // From the first byte written over the file, the new part may be all that is left of it: from
-  // then on it stays, unless Remove is asked for, and keeping it allocates nothing.
-  void MayBeAllThatIsLeft() { allThatMayBeLeft_ = true; }
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
   // it was written; under the name that it was written under where that name cannot be given, or
-  // where the name made ahead is taken and another would have to be made.
+  // where the name made ahead is taken, since making another would need memory.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
+    const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
       if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken)) {
+      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken) ||
+          keptAhead) {
         break;
       }
-      if (allThatMayBeLeft_) break;
       kept_.clear();
     }
     path_.clear();
@@ -273,12 +348,8 @@ class NewFile {
   // made with, where no stream was made over it yet.
   void Remove(os::File* file = nullptr) {
     const bool named = NamesIt();
-    intptr_t open = -1;
-    if (stream_) {
-      open = os::NativeOf(stream_.get());
-    } else if (file != nullptr && file->IsOpen()) {
-      open = file->native();
-    }
+    intptr_t open = stream_ ? os::NativeOf(stream_.get()) : -1;
+    if (!stream_ && file != nullptr && file->IsOpen()) open = file->native();
     const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
     steps_.CloseStream(stream_);
     if (file != nullptr) file->Close();
@@ -297,29 +368,33 @@ class NewFile {
     os::Identity named;
     return identity_ && steps_.IdentityAt(path, named).ok() && named == *identity_;
   }
-  // Has the file's name now. A name of its own that stays, as where the name was given by a link,
-  // goes too while it leads to the new file; whether none is left is answered.
-  bool TookThePlace() {
-    os::Identity own;
-    const bool stays = steps_.IdentityAt(path_.native(), own).ok() && own == identity_;
-    const bool gone =
-        !stays || os::RetryWhileHeld([&] { return steps_.Remove(path_.native()); }).ok();
-    path_.clear();
-    return gone;
-  }
 
  private:
-  // Whether its name still leads to it: another program that may write the folder can put another
-  // file there.
+  // Whether its own name still leads to it (IsAt).
   bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
   os::Steps& steps_;
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
-  bool allThatMayBeLeft_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
+};
+
+// How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
+// part may be all that is left of it, keeping the new file, or a copy of it where the new file
+// lost its name. End does what each leaves.
+enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
+// What a save finds at the name as it begins.
+enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
+// What a phase of a save's end finds, which Finish maps to the ending.
+enum class OutputFile::Found {
+  kNext,         // nothing against the phase that follows
+  kToCopy,       // the new file cannot take the file's place, and is copied over it instead
+  kNotSaved,     // the save fails, and the new part is not wanted
+  kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
+  kNoOwnName,    // the new file lost its own name to another file
+  kSaved,
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -337,15 +412,6 @@ struct OutputFile::Reexamined {
   bool soleName = false;
   std::shared_ptr<const os::Protection> protection;
 };
-
-// The way a save goes, from what the file is. A new file takes the file's place only where it can
-// do so unseen: where the file has no other name, no other program holds it, and its access could
-// all be learnt. Otherwise the new file is copied over the file at the end. Either way the part is
-// built into a new file, so that a failure while it is built never touches the file.
-OutputFile::Way OutputFile::ChooseWay(const os::Examined& examined, bool unseen) {
-  if (examined.kind == os::Examined::Kind::kDevice) return Way::kAsOpened;
-  return examined.soleName && unseen ? Way::kReplace : Way::kCopyOver;
-}
 
 OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view temporaryFolder,
                        const os::Made* created)
@@ -366,112 +432,107 @@ OutputFile::~OutputFile() {
   if (way_ == Way::kAsOpened) WriteOut();
 }
 
-// The file is examined as a writer asks, so that a file which may not be written is not, though a
-// rename needs only the folder's permission; whether another program lets it be moved is asked
-// before our own handle, which does not, is open. A device is written through what was examined,
-// and a pipe not at all. The part is then built into a new file, or where none can be made
-// anywhere, into the file itself once all is made.
+// The phases of a save's beginning: the file is examined, and the part built into a new file, or
+// into the file itself where none can be made; a device is written through what was examined.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
-  target_ = steps_.FollowLinks(path);
-  const bool movable = steps_.MayBeMoved(target_.native()).ok();
-  auto examined = std::make_unique<ExaminedFile>(steps_);
-  // Another's file, put where the part's own was made, is not opened to write, nor written once
-  // opened: the new file is to stay beside it, and where the name leads to nothing elsewhere, in
-  // the folder where the part's own was made.
-  const AtTheName atTheName =
-      created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
-  if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
-  const bool anothers = atTheName != AtTheName::kTheMade;
-  const os::Status opened =
-      anothers ? os::Status(os::Failure::kOther, 0) : examined->Open(target_.native());
-  const bool describes = opened.ok() && examined->Describe().ok();
-  const bool foreign =
-      anothers || (created != nullptr && describes && examined->identity() != created->identity);
-  if (foreign) {
-    examined.reset();
-    way_ = Way::kReplace;
-  } else if (opened.ok()) {
-    if (!describes || examined->what().readOnly ||
-        examined->what().kind == os::Examined::Kind::kPipe) {
-      return CreateStatus::kFailed;
-    }
-    if (examined->what().kind == os::Examined::Kind::kDevice) {
-      os::Status streamed = steps_.StreamOver(examined->file(), file_, false);
-      if (!streamed.ok()) file_.reset();
-      stream_ = file_.get();
-      if (streamed.ok()) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
-      return ToCreateStatus(streamed);
-    }
-    if (!steps_.ProtectionOf(examined->file().native(), protection_).ok()) protection_ = nullptr;
-    if (!examined->Hold(target_.native()).ok()) return CreateStatus::kFailed;
-    way_ = ChooseWay(examined->what(), movable && protection_ != nullptr);
-    examined_ = std::move(examined);
-  } else if (opened.Is(os::Failure::kNotFound)) {
-    way_ = Way::kReplace;
-  } else {
-    return CreateStatus::kFailed;
-  }
-
-  longest_ = steps_.LargestFileAllowed();
-  new_ = std::make_unique<NewFile>(steps_);
-  os::Status made = new_->MakeIn(target_.parent_path(), target_.native(), examined_ != nullptr);
-  // A folder that takes no new file leaves the file to be written over, from a new file made
-  // elsewhere.
-  const bool refused = made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNotSupported);
-  if (refused && foreign) made = new_->MakeElsewhere(temporaryFolder, target_.native());
-  if (refused && examined_ != nullptr) {
-    way_ = Way::kCopyOver;
-    made = new_->MakeElsewhere(temporaryFolder, target_.native());
-    // Where no file can be made anywhere, the file itself is written over, once all is made.
-    if (!made.ok()) {
-      way_ = Way::kWriteOver;
-      new_.reset();
-      os::File over;
-      os::Examined now;
-      if (!OpenTheExamined(over, now) || !steps_.StreamOver(over, file_, false).ok()) {
-        file_.reset();
-        return CreateStatus::kFailed;
-      }
-      stream_ = file_.get();
-      buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
-      return CreateStatus::kOk;
-    }
-  }
-  if (!made.ok()) {
+  const Start start = Examine(path, created);
+  if (start == Start::kRefused) return CreateStatus::kFailed;
+  const os::Status opened = start == Start::kDevice
+                                ? steps_.StreamOver(examined_->file, file_, false)
+                                : MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
+  if (start == Start::kDevice) examined_.reset();
+  if (!opened.ok()) {
+    file_.reset();
     new_.reset();
-    return CreateStatus::kFailed;
+    return start == Start::kDevice ? ToCreateStatus(opened) : CreateStatus::kFailed;
   }
-  stream_ = new_->stream();
+  stream_ = new_ != nullptr ? new_->stream() : file_.get();
   buffer_ = std::make_unique_for_overwrite<uint8_t[]>(kBlock);
   return CreateStatus::kOk;
 }
 
-// Opens the file that was examined, by its name, as a writer, and confirms that the name still
-// leads to it; `now` is what it is now. A program that holds the file for a moment without letting
-// it be written, as a reader may on Windows, is waited for as the replacing waits.
-bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now) const {
-  return examined_ != nullptr && os::RetryWhileHeld([&] {
-                                   return os::TakeWaitingForLeaseOrLock(steps_, [&] {
-                                     return steps_.OpenToWrite(target_.native(), file);
-                                   });
-                                 }).ok() &&
+// The file is examined as a writer asks, so that a file which may not be written is not (kRefused,
+// as a pipe is), though a rename needs only the folder's permission; whether another program lets
+// it be moved is asked before our own handle, which does not, is open. Another's file, put where
+// the part's own was made, is not opened to write, nor written once opened: the new file is to stay
+// beside it, and where the name leads to nothing elsewhere, in the folder where the part's own was
+// made. A new file takes the file's place only where it can do so unseen: where the file has no
+// other name, no other program holds it, and its access could all be learnt; otherwise it is copied
+// over the file at the end.
+OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made* created) {
+  target_ = steps_.FollowLinks(path);
+  const bool movable = steps_.MayBeMoved(target_.native()).ok();
+  auto examined = std::make_unique<ExaminedFile>();
+  const AtTheName atTheName =
+      created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
+  if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
+  way_ = Way::kReplace;
+  if (atTheName != AtTheName::kTheMade) return Start::kAnothers;
+  const os::Status opened = OpenWaiting(steps_, target_.native(), examined->file);
+  if (opened.Is(os::Failure::kNotFound)) return Start::kToSave;
+  if (!opened.ok()) return Start::kRefused;
+  const os::Examined& what = examined->what;
+  const bool describes = steps_.Describe(examined->file.native(), examined->what).ok();
+  if (describes && created != nullptr && what.identity != created->identity) {
+    return Start::kAnothers;
+  }
+  if (!describes || what.readOnly || what.kind == os::Examined::Kind::kPipe) return Start::kRefused;
+  if (what.kind == os::Examined::Kind::kDevice) {
+    way_ = Way::kAsOpened;
+    examined_ = std::move(examined);
+    return Start::kDevice;
+  }
+  if (!steps_.ProtectionOf(examined->file.native(), protection_).ok()) protection_ = nullptr;
+  if (steps_.Hold(target_.native(), examined->file).ok()) {
+    if (!what.soleName || !movable || protection_ == nullptr) way_ = Way::kCopyOver;
+    examined_ = std::move(examined);
+  } else {
+    // The name moved since the file was opened: the part is built all the same, to take the name
+    // where it is then free, with the access that the file had, and to be kept otherwise.
+    movedEarly_ = true;
+  }
+  return Start::kToSave;
+}
+
+// In the file's own folder. Where that takes no new file, a part that is to stay beside another's
+// file, or whose name moved, is built in the caller's folder for temporary files or the system's,
+// and so is one to be copied over the file; where no file can be made anywhere, the file itself is
+// written over, once all is made.
+os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool anothers) {
+  longest_ = steps_.LargestFileAllowed();
+  new_ = std::make_unique<NewFile>(steps_);
+  const os::NativePath& target = target_.native();
+  const os::Status made =
+      new_->MakeIn(target_.parent_path(), target, examined_ != nullptr || movedEarly_);
+  if (!made.Is(os::Failure::kDenied) && !made.Is(os::Failure::kNotSupported)) return made;
+  if (anothers || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
+  if (examined_ == nullptr) return made;
+  way_ = Way::kCopyOver;
+  if (new_->MakeElsewhere(temporaryFolder, target).ok()) return {};
+  way_ = Way::kWriteOver;
+  new_.reset();
+  os::File over;
+  os::Examined now;
+  if (!OpenTheExamined(over, now)) return {os::Failure::kOther, 0};
+  return steps_.StreamOver(over, file_, false);
+}
+
+// Opens the file that was examined, by its name, as a writer or `toRead` (OpenWaiting), and
+// confirms that the name still leads to it; `now` is what it is now.
+bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead) const {
+  return examined_ != nullptr && OpenWaiting(steps_, target_.native(), file, toRead).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
-         now.identity == examined_->identity();
+         now.identity == examined_->what.identity;
 }
 
-bool OutputFile::NamesTheExamined() const {
-  os::Identity now;
-  return examined_ != nullptr && steps_.IdentityAt(target_.native(), now).ok() &&
-         now == examined_->identity();
-}
-
-// A file removed meanwhile, or none there when the save began, leaves the name to the new file.
-bool OutputFile::NamesTheExaminedOrNothing() const {
+// With `orNothing`, also where nothing has the name: a file removed meanwhile, or none there when
+// the save began, leaves the name to the new file.
+bool OutputFile::NamesTheExamined(bool orNothing) const {
   os::Identity now;
   const os::Status found = steps_.IdentityAt(target_.native(), now);
-  if (found.Is(os::Failure::kNotFound)) return true;
-  return found.ok() && examined_ != nullptr && now == examined_->identity();
+  if (orNothing && found.Is(os::Failure::kNotFound)) return true;
+  return found.ok() && examined_ != nullptr && now == examined_->what.identity;
 }
 
 // Once, at the end, all that the way was chosen from: what the name leads to, whether the file may
@@ -479,8 +540,7 @@ bool OutputFile::NamesTheExaminedOrNothing() const {
 OutputFile::Reexamined OutputFile::Reexamine() const {
   Reexamined now;
   if (examined_ == nullptr) {
-    now.name =
-        NamesTheExaminedOrNothing() ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
+    now.name = NamesTheExamined(true) ? Reexamined::Name::kNothing : Reexamined::Name::kElsewhere;
     return now;
   }
   os::Examined what;
@@ -493,7 +553,7 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   now.writer.Close();
   os::Identity named;
   const os::Status found = steps_.IdentityAt(target_.native(), named);
-  if (found.ok() && named == examined_->identity()) {
+  if (found.ok() && named == examined_->what.identity) {
     now.name = Reexamined::Name::kTheFile;
   } else if (found.Is(os::Failure::kNotFound)) {
     now.name = Reexamined::Name::kNothing;
@@ -501,57 +561,34 @@ OutputFile::Reexamined OutputFile::Reexamine() const {
   return now;
 }
 
-// Room on the disk for the file to grow to `size`, taken before its first byte is written over,
-// within the process's limit; `taken` where any was. A file system that cannot reserve room goes
-// on without.
-bool OutputFile::TakeRoomFor(std::FILE* file, uint64_t size, bool& taken) const {
-  taken = false;
-  if (size > steps_.LargestFileAllowed()) return false;
+// Just before the first byte is written over the file: the access to give back, the file's before
+// the writes clear some of it; room for `size` bytes within the process's limit (a file system
+// that reserves none goes on without), with the time of writing, which the request may move; and a
+// last look at the name. A file renamed away meanwhile, as a user keeps an old version, keeps its
+// bytes and is given back the room.
+OutputFile::Found OutputFile::ReadyToWriteOver(
+    std::FILE* file, uint64_t size, Room& room,
+    std::shared_ptr<const os::Protection>& before) const {
+  if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
+  room = {};
+  if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
+  os::File open(os::NativeOf(file));
+  FileStamp stamp;
+  const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
+  open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
-  taken = reserved.ok() && size > 0;
-  return reserved.ok() || reserved.Is(os::Failure::kNotSupported);
+  room = {.taken = reserved.ok() && size > 0, .modified = modified};
+  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
+  if (NamesTheExamined()) return Found::kNext;
+  GiveBackRoom(steps_, file, room, before.get());
+  return Found::kNewPartOnly;
 }
 
-// Room taken that is not to be written, as where the name no longer leads to the file, is given
-// back as after a refused request (Unreserve), and the setuid and setgid bits that the request
-// cleared are given back where the rest of the mode is as in `before`.
-void OutputFile::GiveBackRoom(std::FILE* file, const os::Protection* before) const {
-  const os::Status given = steps_.Unreserve(file);
-  if ((given.ok() || given.Is(os::Failure::kNotSupported)) && before != nullptr) {
-    steps_.GiveBackClearedBits(file, *before);
-  }
-}
-
-// Once the file written over is flushed: another program that cut or grew it meanwhile has torn
-// what was written.
-bool OutputFile::HoldsWhatWasWritten(std::FILE* file) const {
-  uint64_t size = 0;
-  return steps_.SizeOf(file, size).ok() && size == written_;
-}
-
-// Just before the first byte is written over the file, from memory: the lock, the access to give
-// back, the room, and a last look at the name, which must still lead to the file examined. A file
-// renamed away meanwhile, as a user keeps an old version, is left as it was, and given back the
-// room taken.
+// Just before the first byte is written over the file from memory.
 bool OutputFile::BeginWritingOver() {
   begun_ = true;
-  if (!WriteOverAlone(stream_)) return false;
-  // The access to give back is the file's just before the writes clear some of it.
-  if (!steps_.ProtectionOf(os::NativeOf(stream_), protection_).ok()) protection_ = nullptr;
-  bool taken = false;
-  if (!TakeRoomFor(stream_, expected_, taken)) return false;
-  if (NamesTheExamined()) return true;
-  if (taken) GiveBackRoom(stream_, protection_.get());
-  return false;
-}
-
-// Saves that write over one file follow each other, so that the file ends as one whole part: the
-// lock is held until the file written over is closed, and another save's is waited for as a lease
-// is. A file system that keeps no such lock goes on without.
-bool OutputFile::WriteOverAlone(std::FILE* file) const {
-  const os::Status locked =
-      os::TakeWaitingForLeaseOrLock(steps_, [&] { return steps_.Lock(file); });
-  return locked.ok() || locked.Is(os::Failure::kNotSupported);
+  return WriteOverAlone(steps_, stream_) &&
+         ReadyToWriteOver(stream_, expected_, room_, protection_) == Found::kNext;
 }
 
 void OutputFile::Expect(uint64_t size) {
@@ -592,84 +629,95 @@ void OutputFile::Write(ByteSpan bytes) {
   }
 }
 
-// What is buffered reaches the file, which every step that needs the bytes in the file takes
-// first. A write that a signal cut short goes on where it stopped.
+// What is buffered reaches the file, which every step that needs the bytes in the file takes first.
 bool OutputFile::WriteOut() {
   if (writeFailed_ || buffer_ == nullptr) return !writeFailed_;
   if (way_ == Way::kWriteOver && !begun_) writeFailed_ = !BeginWritingOver();
-  writeFailed_ = writeFailed_ || !WriteAll(std::span(buffer_.get(), buffered_));
+  writeFailed_ = writeFailed_ || !WriteAll(steps_, stream_, {buffer_.get(), buffered_}, reached_);
   buffered_ = 0;
   return !writeFailed_;
 }
 
-bool OutputFile::WriteAll(ByteSpan bytes) const {
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; !bytes.empty();) {
-    size_t done = 0;
-    const os::Status written = steps_.WriteTo(stream_, bytes, done);
-    bytes = bytes.subspan(std::min(done, bytes.size()));
-    if (bytes.empty()) break;
-    // Only a signal that comes again and again, with nothing written between, ends it.
-    attempt = done > 0 ? 0 : attempt + 1;
-    if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
-    std::clearerr(stream_);
-  }
-  return true;
-}
-
 void OutputFile::Overwrite(uint64_t offset, ByteSpan bytes) {
   if (!IsOpen() || writeFailed_ || bytes.empty()) return;
+  uint64_t reached = 0;
   writeFailed_ = !CanOverwrite() || offset > written_ || bytes.size() > written_ - offset ||
-                 !WriteOut() || !steps_.Seek(stream_, offset).ok() || !WriteAll(bytes) ||
-                 !steps_.Seek(stream_, written_).ok();
+                 !WriteOut() || !steps_.Seek(stream_, offset).ok() ||
+                 !WriteAll(steps_, stream_, bytes, reached) || !steps_.Seek(stream_, written_).ok();
 }
 
 bool OutputFile::Close() {
   if (!IsOpen()) return false;
   WriteOut();
   buffer_.reset();
-  const bool closed = [&] {
-    switch (way_) {
-      case Way::kAsOpened: return steps_.CloseStream(file_) && !writeFailed_;
-      case Way::kWriteOver: return End(FinishWritingOver());
-      case Way::kReplace: return End(PutInPlace());
-      case Way::kCopyOver: break;
-    }
-    return End(CopyOver());
-  }();
+  const bool closed =
+      way_ == Way::kAsOpened ? steps_.CloseStream(file_) && !writeFailed_ : End(Finish());
   stream_ = nullptr;
   return closed;
 }
 
-// The file written over from memory, which Close has begun writing over where it was not yet, is
-// cut to its new length, given back what the writes cleared, and flushed; the save holds only where
-// the name still leads to the file written.
-OutputFile::Ending OutputFile::FinishWritingOver() {
-  const bool cut = !writeFailed_ && steps_.Cut(stream_, written_).ok();
-  // Another's file keeps the bits that the writes cleared, which only its owner can give back.
-  if (cut && protection_ != nullptr) steps_.GiveBackClearedBits(stream_, *protection_);
-  const bool flushed = cut && steps_.FlushToDisk(stream_).ok();
-  // Once all is on the disk, a close that fails loses nothing.
-  steps_.CloseStream(file_);
-  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kFailed;
+// The phases of a save's end, in their order, and the ending that each one's finding leads to;
+// End does what that ending leaves. The file written over from memory is settled (WriteOver).
+// Otherwise the new file, whole, reaches the disk; where it is to take the file's place, it is
+// given the file's access until that holds still (Settle), and takes the place (Rename). Otherwise,
+// or where either finds that it cannot, it is copied over the file (CopyOver).
+OutputFile::Ending OutputFile::Finish() {
+  Reexamined now;
+  Found found = Found::kNext;
+  if (way_ == Way::kWriteOver) {
+    found = WriteOver();
+  } else if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) {
+    found = Found::kNotSaved;
+  } else if (way_ == Way::kCopyOver) {
+    found = Found::kToCopy;
+  }
+  if (found == Found::kNext) found = Settle(now);
+  if (found == Found::kNext) found = Rename();
+  if (found == Found::kToCopy) found = CopyOver(now);
+
+  if (found == Found::kSaved) return Ending::kSaved;
+  if (found == Found::kNewPartOnly) return Ending::kKeptTheNewPart;
+  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kKeptACopy;
+  return Ending::kFailed;
 }
 
-// The new file reaches the disk first; the file is then looked at again, once, and the new file
-// given its access as it is now and put in its place. Where the file has another name now, its
-// access cannot all be given, or the system refuses to replace a file that may be written, the new
-// file is copied over the file. Where the name no longer leads to the file examined, the new file
-// is kept and nothing is replaced.
-OutputFile::Ending OutputFile::PutInPlace() {
-  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kFailed;
-  if (examined_ == nullptr) return Rename();
-  Reexamined now = Reexamine();
-  if (now.name == Reexamined::Name::kElsewhere) return Ending::kKeptTheNewPart;
-  // The file, which may no longer be written, keeps the old part.
-  if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Ending::kFailed;
-  if (!ReadyToTakeThePlace(now)) return CopyOver(&now);
+// Where the file written over from memory has had its first byte (Close begins it where not), it
+// is settled; the save holds only where the name still leads to the file written.
+OutputFile::Found OutputFile::WriteOver() {
+  const bool settled =
+      Settled(steps_, stream_, written_, !writeFailed_, reached_, room_, protection_.get());
+  // Once all is on the disk, a close that fails loses nothing.
+  steps_.CloseStream(file_);
+  return settled && NamesTheExamined() ? Found::kSaved : Found::kNotSaved;
+}
+
+// The new file is given the file's access as it is now and flushed, and the file looked at again:
+// where anything changed meanwhile, it is given again, a few times at most. Where the file has
+// another name now, its access cannot all be given, or it keeps changing, the new file is copied
+// over the file, from `now`. A name that moved before the hold leaves the access that it had then.
+OutputFile::Found OutputFile::Settle(Reexamined& now) {
+  constexpr int kLooks = 3;
+  if (examined_ == nullptr) {
+    const bool ready = !movedEarly_ || (protection_ != nullptr &&
+                                        ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
+    return ready ? Found::kNext : Found::kNewPartOnly;
+  }
+  now = Reexamine();
+  for (int look = 0;; ++look) {
+    if (now.name == Reexamined::Name::kElsewhere) return Found::kNewPartOnly;
+    // The file, which may no longer be written, keeps the old part.
+    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Found::kNotSaved;
+    if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
+    Reexamined again = Reexamine();
+    const bool same = again.name == now.name && again.soleName == now.soleName &&
+                      (again.protection == nullptr) == (now.protection == nullptr) &&
+                      (again.protection == nullptr || *again.protection == *now.protection);
+    now = std::move(again);
+    if (same) break;
+  }
   // Open, it would keep the file from being replaced on some systems.
   now.writer.Close();
-  return Rename();
+  return Found::kNext;
 }
 
 // Whether the new file can take the place of the file as it is `now` unseen: it is then given the
@@ -684,177 +732,125 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 }
 
 // The new file, on the disk with its access, takes the file's place, or the name where there was
-// none; where that is refused, see AfterARefusedRename.
-OutputFile::Ending OutputFile::Rename() {
-  // Kept open, where the system renames a file that is open, so that it is never found again by
-  // its name; and to flush its file system if its folder cannot be.
+// none. A system that refuses to replace a file that may be written, or another program that holds
+// it for longer than is waited, leaves the file to be copied over. Where the old file is gone after
+// all, the new one is what is left of the part; so it is beside a file that another program made
+// where there was none, and where the name moved before the file was held.
+OutputFile::Found OutputFile::Rename() {
+  // Kept open, where the system renames an open file, so that it is never found again by its name,
+  // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
   os::File forFlush;
-  // The new file is on the disk, so a close that fails loses nothing.
   if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
     new_->CloseStream();
   }
-
-  // Nor is a file that another program made where there was none meanwhile.
-  if (!NamesTheExaminedOrNothing()) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined(true)) return Found::kNewPartOnly;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
   // give its own file: the name must lead to the new file just before, and the file's name to it
   // just after.
-  if (!new_->IsAt(new_->path().native())) return KeepACopy();
-  if (examined_ != nullptr) examined_->LetGoToBeReplaced();
-  const os::Status replaced = os::RetryWhileHeld([&] { return TakeThePlace(); });
-  if (!replaced.ok()) {
-    forFlush.Close();
-    return AfterARefusedRename(replaced);
+  if (!new_->IsAt(new_->path().native())) return Found::kNoOwnName;
+  // Where the hold would keep the file from being replaced, its identity is no longer held.
+  if (examined_ != nullptr && os::HoldKeepsFromReplacing()) examined_->file.Close();
+  const os::NativePath& made = new_->path().native();
+  const os::NativePath& target = target_.native();
+  // Whether the file may be moved is asked first, since a replace that fails may leave a file of
+  // its own behind. A file removed meanwhile leaves the name to the new file, where a system
+  // replaces only a file that is there.
+  const os::Status replaced = os::RetryWhileHeld([&] {
+    if (examined_ == nullptr) return MoveToAFreeName(steps_, made, target);
+    const os::Status movable = steps_.MayBeMoved(target);
+    if (movable.Is(os::Failure::kHeld)) return movable;
+    const os::Status put = steps_.Replace(made, target);
+    return put.Is(os::Failure::kNotFound) ? MoveToAFreeName(steps_, made, target) : put;
+  });
+  if (replaced.ok()) {
+    if (!new_->IsAt(target)) return Found::kNoOwnName;
+    // A name of its own that stays, as where a second name of it could not be removed, goes as the
+    // save ends.
+    return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
   }
-  if (!new_->IsAt(target_.native())) return KeepACopy();
-  // The part is in place under its name, and the save stands also where a second name of it could
-  // not be removed.
-  new_->TookThePlace();
-  return FlushTheRename(folder, forFlush) ? Ending::kSaved : Ending::kFailed;
-}
-
-// A system that refuses to replace a file that may be written, or another program that holds it for
-// longer than is waited, leaves the file to be written over. Where the old file is gone after all,
-// the new one is what is left of the part, and it stays; so it does beside a file that another
-// program made where there was none.
-OutputFile::Ending OutputFile::AfterARefusedRename(const os::Status& replaced) {
+  forFlush.Close();
   if (examined_ == nullptr) {
-    return replaced.Is(os::Failure::kNameTaken) ? Ending::kKeptTheNewPart : Ending::kFailed;
+    const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
+    return kept ? Found::kNewPartOnly : Found::kNotSaved;
   }
-  if (!NamesTheExamined()) return Ending::kKeptTheNewPart;
+  if (!NamesTheExamined()) return Found::kNewPartOnly;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  return refused ? CopyOver() : Ending::kFailed;
+  return refused ? Found::kToCopy : Found::kNotSaved;
 }
 
-// Where the new file lost its own name, the part that the save still holds open in it is copied
-// into a file of its own, beside where the new file was, under the name that a kept part has; a
-// new file that is closed, as on a system that renames no open file, keeps nothing.
-OutputFile::Ending OutputFile::KeepACopy() const {
-  if (new_->stream() == nullptr) return Ending::kFailed;
+// Where the new file lost its own name, the part that the save holds open in it is copied into a
+// file of its own beside it, under a kept part's name; one closed already keeps nothing.
+bool OutputFile::KeepACopy() const {
+  if (new_->stream() == nullptr) return false;
   const std::filesystem::path folder = new_->path().parent_path();
   NewFile copy(steps_);
   const auto piece = std::make_unique<Piece>();
-  if (!copy.MakeIn(folder, target_.native(), true, true).ok() || !CopyInto(copy.stream(), *piece) ||
+  uint64_t reached = 0;
+  uint64_t digest = 0;
+  if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
+      !CopyInto(steps_, new_->stream(), written_, copy.stream(), *piece, reached, digest) ||
       !steps_.FlushToDisk(copy.stream()).ok()) {
-    return Ending::kFailed;
+    return false;
   }
   steps_.FlushFolder(folder.native());
   copy.Stay();
-  return Ending::kKeptACopy;
+  return true;
 }
 
-// One attempt to put the new file in the target's place, or to give it the name where there was
-// no file.
-os::Status OutputFile::TakeThePlace() const {
-  const os::NativePath& made = new_->path().native();
-  if (examined_ == nullptr) return MoveToAFreeName(steps_, made, target_.native());
-  // Asked first, since a replace that fails may leave a file of its own behind.
-  const os::Status movable = steps_.MayBeMoved(target_.native());
-  if (movable.Is(os::Failure::kHeld)) return movable;
-  const os::Status replaced = steps_.Replace(made, target_.native());
-  // A file removed meanwhile leaves the name to the new file, where a system replaces only a file
-  // that is there.
-  if (replaced.Is(os::Failure::kNotFound)) return MoveToAFreeName(steps_, made, target_.native());
-  return replaced;
-}
-
-// The rename is on the disk only once its folder is. A folder that may be written but not read
-// cannot be opened to flush it; then the whole file system is flushed, where the system can.
-bool OutputFile::FlushTheRename(const os::NativePath& folder, const os::File& newFile) const {
-  const os::Status flushed = steps_.FlushFolder(folder);
-  if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
-  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
-         steps_.FlushFileSystemOf(newFile).ok();
-}
-
-// The finished new file reaches the disk first, so that a copy cut short leaves it whole where it
-// is kept. It is then copied over the file examined, alone of the saves, once room for it is
-// taken and the name is seen to lead to it still, and the file is cut to its length, given back
-// what the writes cleared and flushed, and must then hold just what was written. Only the copy can
-// leave the file torn, and the new file is then kept; so it is where the name leads to another
-// file once the copy is done. From the first byte written over, nothing allocates, and the new file
-// is never removed. What the name leads to is looked at again unless `given`.
-OutputFile::Ending OutputFile::CopyOver(Reexamined* given) {
-  if (writeFailed_) return Ending::kFailed;
-  // Only a system that renames no open file closed it, once it was on the disk, and it is opened
-  // again where its name still leads to it: another file in its place is neither copied nor
-  // removed.
-  if (new_->stream() == nullptr) {
-    if (!new_->Reopen()) return Ending::kFailed;
-  } else if (!steps_.FlushToDisk(new_->stream()).ok()) {
-    return Ending::kFailed;
-  }
-  Reexamined looked;
-  if (given == nullptr || !given->writer.IsOpen()) looked = Reexamine();
-  Reexamined& now = given != nullptr && given->writer.IsOpen() ? *given : looked;
+// The new file, on the disk so that a copy cut short leaves it whole, is copied over the file
+// examined, alone of the saves, once the file is opened to be read back and ready; the file is
+// then settled and must read back as what was written. Where the copy may have torn it, or the name
+// leads elsewhere after it, the new file is kept. From the first byte written over, nothing
+// allocates. The file is looked at again unless `now` holds it open.
+OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
+  // Only a system that renames no open file closed it; it is opened again where its name still
+  // leads to it, so that another file in its place is neither copied nor removed.
+  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNotSaved;
+  if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
   if (!now.writer.IsOpen()) {
-    return now.name == Reexamined::Name::kTheFile ? Ending::kFailed : Ending::kKeptTheNewPart;
+    return now.name == Reexamined::Name::kTheFile ? Found::kNotSaved : Found::kNewPartOnly;
   }
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
+  // Written and read back through one handle, the only one that the copy's lock lets in on Windows:
+  // a file that cannot be read back cannot be confirmed to hold the copy, and is not written.
+  os::File over;
+  os::Examined opened;
+  if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
   os::Stream to;
-  if (!steps_.StreamOver(now.writer, to, false).ok() || !WriteOverAlone(to.get())) {
-    return Ending::kFailed;
+  if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
+    return Found::kNotSaved;
   }
-  // The access to give back is the file's just before the writes clear some of it.
   std::shared_ptr<const os::Protection> before;
-  if (!steps_.ProtectionOf(os::NativeOf(to.get()), before).ok()) before = nullptr;
-  bool taken = false;
-  if (!TakeRoomFor(to.get(), written_, taken)) return Ending::kFailed;
-  // A file renamed away meanwhile, as a user keeps an old version, keeps its bytes.
-  if (!NamesTheExamined()) {
-    if (taken) GiveBackRoom(to.get(), before.get());
-    return Ending::kKeptTheNewPart;
-  }
-  new_->MayBeAllThatIsLeft();
-  const bool cut = CopyInto(to.get(), *piece) && steps_.Cut(to.get(), written_).ok();
-  if (cut && before != nullptr) steps_.GiveBackClearedBits(to.get(), *before);
-  const bool flushed = cut && steps_.FlushToDisk(to.get()).ok() && HoldsWhatWasWritten(to.get());
+  Room room;
+  const Found ready = ReadyToWriteOver(to.get(), written_, room, before);
+  if (ready != Found::kNext) return ready;
+  uint64_t reached = 0;
+  uint64_t digest = 0;
+  const bool copied = CopyInto(steps_, new_->stream(), written_, to.get(), *piece, reached, digest);
+  os::File reader(os::NativeOf(to.get()));  // the stream's own, which it closes
+  const bool confirmed = Settled(steps_, to.get(), written_, copied, reached, room, before.get()) &&
+                         HoldsWhatWasWritten(steps_, written_, reader, *piece, digest);
+  reader.Release();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
-  return flushed && NamesTheExamined() ? Ending::kSaved : Ending::kKeptTheNewPart;
+  return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;
 }
 
-// Copies the new file's bytes to the front of `to`, through `buffer`, a piece at a time, so that
-// the copy holds none of the file in memory. Both streams are unbuffered: what a write reports
-// written is in the file, and nothing is left for a flush, which a signal could cut short. A write
-// that a signal cut short goes on where it stopped.
-bool OutputFile::CopyInto(std::FILE* to, Piece& buffer) const {
-  constexpr size_t kPiece = std::tuple_size_v<Piece>;
-  constexpr int kAttempts = 100;
-  std::FILE* const from = new_->stream();
-  if (!steps_.Seek(from, 0).ok()) return false;
-  for (uint64_t copied = 0; copied < written_;) {
-    const auto piece = static_cast<size_t>(std::min<uint64_t>(kPiece, written_ - copied));
-    size_t done = 0;
-    steps_.ReadFrom(from, std::span(buffer.data(), piece), done);
-    if (done != piece) return false;
-    std::span<const uint8_t> rest(buffer.data(), piece);
-    for (int attempt = 0;;) {
-      const os::Status written = steps_.WriteTo(to, rest, done);
-      rest = rest.subspan(std::min(done, rest.size()));
-      if (rest.empty()) break;
-      // Only a signal that comes again and again, with nothing written between, ends it.
-      attempt = done > 0 ? 0 : attempt + 1;
-      if (!written.Is(os::Failure::kInterrupted) || attempt == kAttempts) return false;
-      std::clearerr(to);
-    }
-    copied += piece;
-  }
-  return true;
-}
-
-// Where the way left the new file, if it made one: removed once the part is saved, kept where the
-// save keeps it, and otherwise removed as it goes, unless it may be all that is left of the part.
+// What each ending leaves of the new file, where there is one: none where the part is saved, or the
+// save failed so that the new part is not all that is left of it, as where the file is as it was;
+// the new file beside the file where it may be; and where a copy is kept, the new file to what has
+// its name now.
 bool OutputFile::End(Ending ending) {
-  if (new_ != nullptr && ending == Ending::kSaved) new_->Remove();
+  if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
+  if (new_ != nullptr && ending == Ending::kKeptACopy) new_->Stay();
   new_.reset();
   return ending == Ending::kSaved;
 }

@@ -58,8 +58,11 @@ Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
 Status Steps::OpenStreamToRead(const NativePath& path, Stream& stream) {
   return os::OpenStreamToRead(path, stream);
 }
-Status Steps::OpenToWrite(const NativePath& path, File& file) {
-  return os::OpenToWrite(path, file);
+Status Steps::ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
+  return os::ReadAt(file, offset, into, done);
+}
+Status Steps::OpenToWrite(const NativePath& path, File& file, bool reading) {
+  return os::OpenToWrite(path, file, reading);
 }
 Status Steps::Hold(const NativePath& path, File& file) { return os::Hold(path, file); }
 Status Steps::Describe(intptr_t file, Examined& examined) { return os::Describe(file, examined); }
@@ -97,8 +100,9 @@ Status Steps::FlushFileSystemOf(const File& file) { return os::FlushFileSystemOf
 Status Steps::Duplicate(std::FILE* stream, File& file) { return os::Duplicate(stream, file); }
 Status Steps::FlushToDisk(std::FILE* file) { return os::FlushToDisk(file); }
 Status Steps::Cut(std::FILE* file, uint64_t size) { return os::Cut(file, size); }
-Status Steps::SizeOf(std::FILE* file, uint64_t& size) { return os::SizeOf(file, size); }
-Status Steps::Unreserve(std::FILE* file) { return os::Unreserve(file); }
+Status Steps::Unreserve(std::FILE* file, bool took, int64_t modified) {
+  return os::Unreserve(file, took, modified);
+}
 Status Steps::Seek(std::FILE* file, uint64_t offset) { return os::Seek(file, offset); }
 Status Steps::StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
   return os::StartWriteBack(file, from, to);

@@ -15,7 +15,6 @@ constexpr auto kUsualLeaseBreak = std::chrono::seconds(45);
 // Beyond the system's own time, so that the lease that it takes back is seen.
 constexpr auto kLeaseMargin = std::chrono::seconds(1);
 constexpr auto kLeasePause = std::chrono::milliseconds(10);
-
 constexpr int kAttemptsWhileHeld = 5;
 constexpr auto kHeldPause = std::chrono::milliseconds(50);
 

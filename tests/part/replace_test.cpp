@@ -634,6 +634,37 @@ TEST(Replace, FollowsALinkAlsoToAFileThatIsGone) {
 }
 #endif
 
+// Refuses the first openings of the part's file to write, as where another program holds it for a
+// moment without letting it be written, as a virus scanner may on Windows.
+class HeldAtFirst : public FileFaults {
+ public:
+  int refusals = 2;
+
+  os::Status OpenToWrite(const os::NativePath& path, os::File& file, bool reading) override {
+    if (refusals > 0) {
+      --refusals;
+      return {os::Failure::kHeld, 0};
+    }
+    return FileFaults::OpenToWrite(path, file, reading);
+  }
+};
+
+// The save's first opening of the file waits for such a program, as every later one does.
+TEST(Replace, WaitsForAProgramThatHoldsTheFileAsTheSaveBegins) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    HeldAtFirst faults;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_EQ(faults.refusals, 0);
+  }
+  EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+}
+
 #ifdef _WIN32
 // Holds the file, as a virus scanner or an indexer does, without letting it be moved or removed,
 // and lets it go a moment later, in a thread of its own.
@@ -2136,18 +2167,20 @@ ino_t InodeOf(const std::string& path) {
   return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Cuts the part's file to nothing as it is first flushed to the disk, once written over, as
-// another program might. Made in the saver's process, in place of its steps, for the rest of it.
+// Cuts the part's file to nothing, or with `grow` adds bytes at its end, as it is first flushed to
+// the disk once written over, as another program might. Made in the saver's process, in place of
+// its steps, for the rest of it.
 class CutAtTheFlushOfTheFile : public FileFaults {
  public:
-  explicit CutAtTheFlushOfTheFile(std::string path)
-      : path_(std::move(path)), inode_(InodeOf(path_)) {}
+  explicit CutAtTheFlushOfTheFile(std::string path, bool grow = false)
+      : path_(std::move(path)), inode_(InodeOf(path_)), grow_(grow) {}
 
   os::Status FlushToDisk(std::FILE* file) override {
     struct stat status = {};
     if (!cut_ && fstat(fileno(file), &status) == 0 && status.st_ino == inode_) {
       cut_ = true;
-      if (truncate(path_.c_str(), 0) != 0) _exit(109);
+      if (grow_ && !(std::ofstream(path_, std::ios::app) << "more")) _exit(109);
+      if (!grow_ && truncate(path_.c_str(), 0) != 0) _exit(109);
     }
     return FileFaults::FlushToDisk(file);
   }
@@ -2155,8 +2188,65 @@ class CutAtTheFlushOfTheFile : public FileFaults {
  private:
   std::string path_;
   ino_t inode_;
+  bool grow_;
   bool cut_ = false;
 };
+
+// Acts once, as another program might, just before the save holds the part's file that it has
+// examined; and at the `nth` flush to the disk of any other file, the new file's. Made in the
+// saver's process, in place of its steps, for the rest of it.
+class ActAtAStep : public FileFaults {
+ public:
+  ActAtAStep(const std::string& path, void (*atHold)(), int nth, void (*atFlush)())
+      : inode_(InodeOf(path)), atHold_(atHold), nth_(nth), atFlush_(atFlush) {}
+
+  os::Status Hold(const os::NativePath& path, os::File& file) override {
+    if (atHold_ != nullptr) std::exchange(atHold_, nullptr)();
+    return FileFaults::Hold(path, file);
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    struct stat status = {};
+    if (atFlush_ != nullptr && fstat(fileno(file), &status) == 0 && status.st_ino != inode_ &&
+        --nth_ == 0) {
+      atFlush_();
+    }
+    return FileFaults::FlushToDisk(file);
+  }
+
+ private:
+  ino_t inode_;
+  void (*atHold_)();
+  int nth_;
+  void (*atFlush_)();
+};
+
+// The one scene of the moments, for the steps above, which take no state of their own.
+const Scene* acting = nullptr;
+
+// Writes zeros over the front of the file in place, as `dd conv=notrunc` does.
+void ZerosOverTheFront(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY);
+  const std::array<char, 512> zeros = {};
+  if (file < 0 || pwrite(file, zeros.data(), zeros.size(), 0) != 512) _exit(110);
+  close(file);
+}
+
+constexpr time_t kLongAgo = 1'000'000'000;
+
+// The part's file given a time of writing long ago, so that a save that moves it shows.
+void WrittenLongAgo(const Scene& scene) {
+  const std::array<timespec, 2> times = {timespec{.tv_sec = kLongAgo, .tv_nsec = 0},
+                                         timespec{.tv_sec = kLongAgo, .tv_nsec = 0}};
+  if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
+}
+
+// The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
+void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
+  EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+  struct stat status = {};
+  ASSERT_EQ(stat(scene.path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mtim.tv_sec, kLongAgo);
+}
 
 // Refuses every name that a kept part would be given, as where another program took each of them
 // first. Made in the saver's process, in place of its steps, for the rest of it.
@@ -2166,6 +2256,92 @@ class KeptNamesTaken : public FileFaults {
     if (target.find(".kept-") != os::NativePath::npos) return {os::Failure::kNameTaken, EEXIST};
     return FileFaults::RenameIfFree(file, target);
   }
+};
+
+// Grows the part's file by a byte as it is first read back once written over, as another program
+// that appends to it might. Made in the saver's process, in place of its steps, for the rest of it.
+class GrowAtTheReadBack : public FileFaults {
+ public:
+  explicit GrowAtTheReadBack(std::string path) : path_(std::move(path)) {}
+
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    if (!grown_) {
+      grown_ = true;
+      const int appending = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (appending < 0 || write(appending, "x", 1) != 1) _exit(113);
+      close(appending);
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  std::string path_;
+  bool grown_ = false;
+};
+
+// Locks as Windows does: the lock of every byte that a save takes keeps every other handle of the
+// file from them until the locking one is closed, also a handle that the same process opened, so
+// that reading through it fails as a lock violation does. Made in the saver's process, in place of
+// its steps, for the rest of it.
+class LocksAsWindowsDoes : public FileFaults {
+ public:
+  os::Status Lock(std::FILE* file) override {
+    const os::Status locked = FileFaults::Lock(file);
+    struct stat status = {};
+    if (locked.ok() && fstat(fileno(file), &status) == 0) {
+      lockedBy_ = fileno(file);
+      locked_ = status.st_ino;
+    }
+    return locked;
+  }
+  os::Status ReadAt(const os::File& file, uint64_t offset, std::span<uint8_t> into,
+                    size_t& done) override {
+    struct stat status = {};
+    const int descriptor = static_cast<int>(file.native());
+    if (fstat(descriptor, &status) == 0 && status.st_ino == locked_ && descriptor != lockedBy_ &&
+        fcntl(lockedBy_, F_GETFD) != -1) {
+      done = 0;
+      return {os::Failure::kOther, kLockViolation};
+    }
+    return FileFaults::ReadAt(file, offset, into, done);
+  }
+
+ private:
+  static constexpr long kLockViolation = 33;  // ERROR_LOCK_VIOLATION
+  int lockedBy_ = -1;
+  ino_t locked_ = 0;
+};
+
+// A file system that cannot reserve room, as ext2 cannot, and is full: the first write over the
+// part's file writes nothing, but as the system does, it has first given the file a new time of
+// writing and, for a process that may not keep them, cleared its setuid and setgid bits. Made in
+// the saver's process, in place of its steps, for the rest of it.
+class FullWithoutReserving : public FileFaults {
+ public:
+  explicit FullWithoutReserving(const std::string& path) : inode_(InodeOf(path)) {}
+
+  os::Status Reserve(std::FILE* file, uint64_t size) override {
+    if (IsThePart(file)) return {os::Failure::kNotSupported, EOPNOTSUPP};
+    return FileFaults::Reserve(file, size);
+  }
+  os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override {
+    if (!IsThePart(file)) return FileFaults::WriteTo(file, bytes, done);
+    struct stat status = {};
+    if (fstat(fileno(file), &status) != 0 || futimens(fileno(file), nullptr) != 0 ||
+        (geteuid() != 0 && fchmod(fileno(file), status.st_mode & 0777) != 0)) {
+      _exit(115);
+    }
+    done = 0;
+    return {os::Failure::kNoRoom, ENOSPC};
+  }
+
+ private:
+  bool IsThePart(std::FILE* file) const {
+    struct stat status = {};
+    return fstat(fileno(file), &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
 };
 
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
@@ -2369,6 +2545,17 @@ const Moment kMoments[] = {
        EXPECT_EQ(fs::file_size(scene.path), 0U);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"the file grown as it is flushed after the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static CutAtTheFlushOfTheFile growing(scene.path, true);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       const std::vector<uint8_t> bytes = BytesOf(scene.path);
+       ASSERT_GE(bytes.size(), 4U);
+       EXPECT_EQ(std::vector(bytes.end() - 4, bytes.end()), BytesOfText("more"));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
     {"the part removed once the first bytes are written over it from memory", false, 0644, false,
      nullptr,
      [](const Scene& scene, FileFaults& faults) {
@@ -2415,6 +2602,137 @@ const Moment kMoments[] = {
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.folder + "/gone.prt"), 06755); }},
+    {"cut to nothing once the copy has begun", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterFirstWriteOver = [&] { truncate(scene.path.c_str(), 0); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords); }},
+    {"zeros written over its front once the copy has begun", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.afterFirstWriteOver = [&] { ZerosOverTheFront(scene.path); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) { EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords); }},
+    {"renamed away as it is held", false, 0640, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", false); }, 0, nullptr);
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       ASSERT_TRUE(fs::exists(scene.path));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0640);
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+     }},
+    {"renamed away as it is held, with a second name", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", false); }, 0, nullptr);
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       ASSERT_TRUE(fs::exists(scene.path));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), scene.contents.old);
+     }},
+    {"renamed away as it is held, and another's file put at its name", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", true); }, 0, nullptr);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+     }},
+    {"chmod 600 as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] { chmod(acting->path.c_str(), 0600); });
+     },
+     TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    {"an attribute given as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] {
+         if (setxattr(acting->path.c_str(), "user.probe", "1", 1, 0) != 0) _exit(111);
+       });
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_THAT(AttributesOf(scene.path),
+                   testing::Contains(std::pair<std::string, std::string>("user.probe", "1")));
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
+    {"a second name added as the new file is flushed the second time", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2,
+                             [] { fs::create_hard_link(acting->path, acting->folder + "/l.prt"); });
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/l.prt"), BytesOf(scene.path));
+     }},
+    {"the copy's first write failing, the file's time set long ago", true, 0644, false,
+     WrittenLongAgo, [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; },
+     TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
+    {"a part that may be written but not read, with a second name", true, 0222, false,
+     WrittenLongAgo, nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0222);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a byte added to the end of the file as it is read back after the copy", true, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static GrowAtTheReadBack growing(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(fs::file_size(scene.path), scene.contents.newSize + 1);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the copy read back under the lock that the save holds, as on Windows", true, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& /*faults*/) { static LocksAsWindowsDoes locks; },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the copy's first write failing on a full disk that reserves no room, setuid and setgid", true,
+     06755, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the first write from memory failing on a full disk that reserves no room, setuid and setgid",
+     false, 06755, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static FullWithoutReserving full(scene.path);
+       full.refuseNewFiles = true;
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(ModeOf(scene.path), 06755);
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and
@@ -2459,30 +2777,41 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
   }
 }
 
-// A file renamed away as room is taken on it, for a part longer than it, is given that room back
-// and keeps its bytes, in either way that writes over it.
-TEST(Replace, GivesBackTheRoomTakenOnAFileRenamedAway) {
+// A file for a part longer than it, renamed away as room is taken on it or refusing the first
+// write over it, is given that room and its time of writing back and keeps its bytes, in either way
+// that writes over it.
+TEST(Replace, GivesBackTheRoomTakenOnAFileNotWritten) {
   for (const bool fromMemory : {false, true}) {
-    SCOPED_TRACE(fromMemory ? "written over from memory" : "copied over");
-    const ScratchFolder folder;
-    const std::string path = folder.PathOf("t.prt");
-    const std::string gone = folder.PathOf("gone.prt");
-    const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
-    if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
-    struct stat before = {};
-    ASSERT_EQ(stat(path.c_str(), &before), 0);
-    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
-    {
-      FileFaults faults;
-      faults.refuseNewFiles = fromMemory;
-      faults.atReserve = [&] { fs::rename(path, gone); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    for (const bool renamed : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (fromMemory ? "written over from memory" : "copied over")
+                   << (renamed ? ", renamed away" : ", the first write failing"));
+      const ScratchFolder folder;
+      const std::string path = folder.PathOf("t.prt");
+      const std::string gone = folder.PathOf("gone.prt");
+      const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
+      if (!fromMemory) fs::create_hard_link(path, folder.PathOf("b.prt"));
+      const std::array<timespec, 2> longAgo = {timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0},
+                                               timespec{.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo.data(), 0), 0);
+      struct stat before = {};
+      ASSERT_EQ(stat(path.c_str(), &before), 0);
+      ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(20'000), TVX_NO_ERROR);
+      {
+        FileFaults faults;
+        faults.refuseNewFiles = fromMemory;
+        if (renamed) faults.atReserve = [&] { fs::rename(path, gone); };
+        if (!renamed) faults.copyRoom = 0;
+        EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      }
+      const std::string& at = renamed ? gone : path;
+      struct stat after = {};
+      ASSERT_EQ(stat(at.c_str(), &after), 0);
+      EXPECT_EQ(after.st_blocks, before.st_blocks);
+      EXPECT_EQ(after.st_mtim.tv_sec, longAgo[1].tv_sec);
+      EXPECT_EQ(BytesOf(at), old);
     }
-    struct stat after = {};
-    ASSERT_EQ(stat(gone.c_str(), &after), 0);
-    EXPECT_EQ(after.st_blocks, before.st_blocks);
-    EXPECT_EQ(BytesOf(gone), old);
   }
 }
 
@@ -2751,7 +3080,8 @@ TEST(Replace, WaitsForALeaseAsLongAsTheSystemsSetting) {
   std::ofstream(scratch.PathOf("lease-break-time")) << "1\n";
   struct NeverGivenUp : FileFaults {
     std::string setting;
-    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/) override {
+    os::Status OpenToWrite(const os::NativePath& /*path*/, os::File& /*file*/,
+                           bool /*reading*/) override {
       return {os::Failure::kWouldBlock, 0};
     }
     std::optional<os::NativePath> LeaseBreakSetting() override { return setting; }

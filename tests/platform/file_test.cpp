@@ -241,6 +241,37 @@ TEST(File, ReadersThatWaitForSavesShareTheLock) {
   EXPECT_TRUE(os::Lock(save.get()).ok());
 }
 
+// Room given back sets the file's time of writing back where that time is known, also where no
+// room was taken, and where it is not known leaves it as it is, not at the start of the clock.
+TEST(File, GivesBackRoomWithATimeOnlyWhereItIsKnown) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  std::ofstream(path) << "0123456789";
+  std::filesystem::last_write_time(
+      path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365));
+  FileStamp before;
+  ASSERT_TRUE(os::StampAt(*os::ToNative(path), before).ok());
+  for (const bool took : {true, false}) {
+    for (const bool known : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (took ? "room taken" : "no room taken")
+                                      << (known ? ", the time known" : ", the time unknown"));
+      {
+        const os::Stream file(std::fopen(path.c_str(), "r+b"));
+        ASSERT_TRUE(file);
+        const os::Status given = os::Unreserve(file.get(), took, known ? before.modified : 0);
+        EXPECT_TRUE(given.ok() || given.Is(os::Failure::kNotSupported));
+      }
+      FileStamp after;
+      ASSERT_TRUE(os::StampAt(*os::ToNative(path), after).ok());
+      if (known) {
+        EXPECT_EQ(after.modified, before.modified);
+      } else {
+        EXPECT_GE(after.modified, before.modified);
+      }
+    }
+  }
+}
+
 // A replacement's new file may be written over where it has bytes; a file written in place, which
 // may be a pipe, may not, and neither may a replacement beyond its end.
 TEST(File, WritesOverOnlyTheBytesOfANewFile) {
