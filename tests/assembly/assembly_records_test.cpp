@@ -212,6 +212,34 @@ TEST(AssemblyRecords, ACopyRefersToItsInstanceAndDataInTheSubAssembly) {
   }
 }
 
+// Copies of one file under two spellings get a part reference each, but the file has one reference
+// to its occurrence segment, under the spelling copied first; both part references lead to it.
+TEST(AssemblyRecords, AFileUnderTwoSpellingsIsLinkedToItsOneReference) {
+  for (const Format& format : Formats(kNx1, kNx8)) {
+    TestPart leaf(format, "leaf.prt");
+    const std::string plainPath = leaf.path();
+    leaf.Save();
+    TestPart plain(format, "plain.prt"), dotted(format, "dotted.prt"), top(format, "top.prt");
+    ASSERT_EQ(TryAdd(plain, plainPath, {.fromDisk = true}), TVX_NO_ERROR);
+    ASSERT_EQ(TryAdd(dotted, top.workspace().folder.PathOf("./leaf.prt"), {.fromDisk = true}),
+              TVX_NO_ERROR);
+    Add(top, plain);
+    Add(top, dotted);
+    const FileSegment occ = top.Save().Occ();
+
+    // The part's own, the two sub-assemblies' and the two of the leaf.
+    const auto references = occ.All(kPartReferences);
+    ASSERT_EQ(references.size(), 5u);
+    std::set<uint32_t> links;
+    for (const Record& reference : references.subspan(1)) {
+      const uint32_t link = reference.ReadLast(4).U32();
+      EXPECT_EQ(TargetOf(occ, link).second, 3u);  // an occurrence segment
+      links.insert(link);
+    }
+    EXPECT_EQ(links.size(), 3u);
+  }
+}
+
 TEST(Suppression, StaysWithItsComponentWhenMoreAreAdded) {
   for (const Format& format : Formats(kNx3)) {
     const bool old = format.version < kNx10;

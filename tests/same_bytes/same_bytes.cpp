@@ -1285,6 +1285,65 @@ void WriteRelative(const std::string& folder) {
   if (error) ++refusedLater;
 }
 
+// Creates an empty part and gives its id, or 0 where it is refused.
+unsigned int CreateEmptyPart(const std::string& path, int version) {
+  std::string name = path;
+  TVX_PART* part = nullptr;
+  if (TVX::CreatePartFile(name.data(), version, TVX_MILLIMETERS, part, true, false) !=
+      TVX_NO_ERROR) {
+    ++refusedLater;
+    return 0;
+  }
+  return part->AskPartId();
+}
+
+// Before NX 10, copies of occurrences whose instances lie in a part that cannot be asked for its
+// component data: one two levels down whose part was closed before the top took the tree, and one
+// in a sub-assembly of NX 1, which has no such data.
+void WriteDeepCopies(const std::string& folder) {
+  for (const int version : {kNx3, kNx5, kNx7, kNx8}) {
+    if (Skipped(version)) continue;
+    const std::string stem = folder + "/" + std::to_string(version) + "_deep";
+    const std::string leaf = stem + "_leaf.prt", inner = stem + "_inner.prt";
+    const std::string oldLeaf = stem + "_nx1_leaf.prt", old = stem + "_nx1.prt";
+    const std::string middle = stem + "_middle.prt";
+    const unsigned int leafId = CreateEmptyPart(leaf, version);
+    const unsigned int innerId = CreateEmptyPart(inner, version);
+    AddComponent(innerId, leaf, nullptr, "LEAF", 0, false);
+    const unsigned int oldLeafId = CreateEmptyPart(oldLeaf, kNx1);
+    const unsigned int oldId = CreateEmptyPart(old, kNx1);
+    AddComponent(oldId, oldLeaf, nullptr, "OLD LEAF", 0, false);
+    const unsigned int middleId = CreateEmptyPart(middle, version);
+    AddComponent(middleId, inner, nullptr, "INNER", 0, false);
+    AddComponent(middleId, old, nullptr, "OLD", 20, false);
+    Later(TVX_CloseFile(innerId));
+    const unsigned int topId = CreateEmptyPart(stem + "_top.prt", version);
+    AddComponent(topId, middle, nullptr, "MIDDLE", 0, false);
+    for (const unsigned int id : {topId, middleId, oldId, oldLeafId, leafId}) {
+      Later(TVX_CloseFile(id));
+    }
+  }
+}
+
+// Before NX 10, one file on disk taken by two sub-assemblies under two spellings of its path; the
+// top copies it under both.
+void WriteTwoSpellings(const std::string& folder) {
+  for (const int version : {kNx1, kNx3, kNx5, kNx7, kNx8}) {
+    if (Skipped(version)) continue;
+    const std::string stem = folder + "/" + std::to_string(version) + "_spelt";
+    const std::string dotted = folder + "/./" + std::to_string(version) + "_spelt.prt";
+    Later(TVX_CloseFile(CreateEmptyPart(stem + ".prt", version)));
+    const unsigned int plainId = CreateEmptyPart(stem + "_plain.prt", version);
+    AddComponent(plainId, stem + ".prt", nullptr, "PLAIN", 0, true);
+    const unsigned int dottedId = CreateEmptyPart(stem + "_dotted.prt", version);
+    AddComponent(dottedId, dotted, nullptr, "DOTTED", 0, true);
+    const unsigned int topId = CreateEmptyPart(stem + "_top.prt", version);
+    AddComponent(topId, stem + "_plain.prt", nullptr, "PLAIN", 0, false);
+    AddComponent(topId, stem + "_dotted.prt", nullptr, "DOTTED", 20, false);
+    for (const unsigned int id : {topId, dottedId, plainId}) Later(TVX_CloseFile(id));
+  }
+}
+
 int WriteMore(const std::string& folder) {
   std::shared_ptr<Workspace> workspace = Workspace::Get();
   for (const int version : kVersions) {
@@ -1359,6 +1418,8 @@ int WriteMore(const std::string& folder) {
   WriteTail(folder);
   WriteRest(folder);
   WriteRelative(folder);
+  WriteDeepCopies(folder);
+  WriteTwoSpellings(folder);
   const bool closed = TVX::CloseAllParts() == TVX_NO_ERROR;
   workspace.reset();  // which checks that the kernel got back all that it handed out
   const bool broken = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
