@@ -381,9 +381,8 @@ class NewFile {
   std::optional<os::Identity> identity_;
 };
 
-// How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-// part may be all that is left of it, keeping the new file, or a copy of it where the new file
-// lost its name. End does what each leaves.
+// How a save ends: with the part saved, or failed, keeping the new file wherever it is whole, or a
+// copy of it where the new file lost its name. End does what each leaves.
 enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
 // What a save finds at the name as it begins.
 enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
@@ -391,8 +390,8 @@ enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
 enum class OutputFile::Found {
   kNext,         // nothing against the phase that follows
   kToCopy,       // the new file cannot take the file's place, and is copied over it instead
-  kNotSaved,     // the save fails, and the new part is not wanted
-  kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
+  kNotSaved,     // the save fails, with no whole new part to keep beside the file
+  kNewPartOnly,  // the save fails, and the new part, whole, is kept beside the file
   kNoOwnName,    // the new file lost its own name to another file
   kSaved,
 };
@@ -571,14 +570,14 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
     std::shared_ptr<const os::Protection>& before) const {
   if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
   room = {};
-  if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
+  if (size > steps_.LargestFileAllowed()) return Found::kNewPartOnly;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
   const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
   room = {.taken = reserved.ok() && size > 0, .modified = modified};
-  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
+  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNewPartOnly;
   if (NamesTheExamined()) return Found::kNext;
   GiveBackRoom(steps_, file, room, before.get());
   return Found::kNewPartOnly;
@@ -704,9 +703,11 @@ OutputFile::Found OutputFile::Settle(Reexamined& now) {
   }
   now = Reexamine();
   for (int look = 0;; ++look) {
-    if (now.name == Reexamined::Name::kElsewhere) return Found::kNewPartOnly;
-    // The file, which may no longer be written, keeps the old part.
-    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Found::kNotSaved;
+    // Another file at the name, or the file where it may no longer be written, keeps its bytes.
+    if (now.name == Reexamined::Name::kElsewhere ||
+        (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen())) {
+      return Found::kNewPartOnly;
+    }
     if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
     Reexamined again = Reexamine();
     const bool same = again.name == now.name && again.soleName == now.soleName &&
@@ -733,9 +734,8 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 
 // The new file, on the disk with its access, takes the file's place, or the name where there was
 // none. A system that refuses to replace a file that may be written, or another program that holds
-// it for longer than is waited, leaves the file to be copied over. Where the old file is gone after
-// all, the new one is what is left of the part; so it is beside a file that another program made
-// where there was none, and where the name moved before the file was held.
+// it for longer than is waited, leaves the file to be copied over; any other failure keeps the new
+// file beside the file, or the name.
 OutputFile::Found OutputFile::Rename() {
   // Kept open, where the system renames an open file, so that it is never found again by its name,
   // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
@@ -771,14 +771,10 @@ OutputFile::Found OutputFile::Rename() {
     return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
   }
   forFlush.Close();
-  if (examined_ == nullptr) {
-    const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
-    return kept ? Found::kNewPartOnly : Found::kNotSaved;
-  }
-  if (!NamesTheExamined()) return Found::kNewPartOnly;
+  if (examined_ == nullptr || !NamesTheExamined()) return Found::kNewPartOnly;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  return refused ? Found::kToCopy : Found::kNotSaved;
+  return refused ? Found::kToCopy : Found::kNewPartOnly;
 }
 
 // Where the new file lost its own name, the part that the save holds open in it is copied into a
@@ -812,9 +808,7 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
-  if (!now.writer.IsOpen()) {
-    return now.name == Reexamined::Name::kTheFile ? Found::kNotSaved : Found::kNewPartOnly;
-  }
+  if (!now.writer.IsOpen()) return Found::kNewPartOnly;
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
@@ -825,7 +819,7 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
   os::Stream to;
   if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
-    return Found::kNotSaved;
+    return Found::kNewPartOnly;
   }
   std::shared_ptr<const os::Protection> before;
   Room room;
@@ -844,9 +838,8 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
 }
 
 // What each ending leaves of the new file, where there is one: none where the part is saved, or the
-// save failed so that the new part is not all that is left of it, as where the file is as it was;
-// the new file beside the file where it may be; and where a copy is kept, the new file to what has
-// its name now.
+// save failed with no whole new part to keep; the new file beside the file where it is; and where
+// a copy is kept, the new file to what has its name now.
 bool OutputFile::End(Ending ending) {
   if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());

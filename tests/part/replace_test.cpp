@@ -70,6 +70,31 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
+// The names in the folder that a save which failed after the part was built keeps it under, beside
+// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
+std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  const fs::path named(name);
+  const std::string start = named.stem().string() + ".kept-";
+  std::vector<std::string> kept;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
+      kept.push_back(file);
+    }
+  }
+  return kept;
+}
+
+// The records of the one new part that a failed save kept beside the file `name`, which it then
+// removes; none where it kept none, or more than one.
+size_t TakeKeptRecords(const std::string& folder, const std::string& name) {
+  const std::vector<std::string> kept = KeptNewFilesIn(folder, name);
+  if (kept.size() != 1) return 0;
+  const std::string path = (fs::path(folder) / kept[0]).string();
+  const size_t records = ReadPart(path).Main().records.size();
+  fs::remove(path);
+  return records;
+}
+
 TVX_ERROR Create(std::string path, int version, bool overwrite = true) {
   unsigned int id = 0;
   return TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, id, overwrite);
@@ -167,6 +192,7 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const size_t newSize = fs::file_size(path);
+    const size_t newRecords = ReadPart(path).Main().records.size();
 
     const std::vector<uint8_t> old = SaveEmptyPart(path, version);
     ASSERT_LT(old.size(), newSize / 4);
@@ -184,6 +210,10 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
 
         EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
         EXPECT_EQ(BytesOf(path), old);
+        // A new part that is whole by the failure is kept beside the file.
+        if (save.failure == Failure::kReplace) {
+          EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), newRecords);
+        }
         EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
       }
     }
@@ -194,6 +224,15 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
     EXPECT_EQ(CloseFailing(saves[1], newSize), TVX_FILE_ERROR);
     EXPECT_EQ(fs::file_size(fresh), 0U);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
+
+    // One whose file is gone by then, so that the new file is to take a free name, and cannot.
+    const std::string gone = folder.PathOf("c.prt");
+    ASSERT_EQ(Create(gone, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+    fs::remove(gone);
+    EXPECT_EQ(CloseFailing(saves[5], newSize), TVX_FILE_ERROR);
+    EXPECT_EQ(TakeKeptRecords(folder.path(), "c.prt"), newRecords);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
   }
 }
@@ -372,20 +411,6 @@ Contents SaveOldOverNew(const std::string& path, int version) {
   contents.old = BytesOf(path);
   EXPECT_GT(contents.old.size(), contents.newSize);
   return contents;
-}
-
-// The names in the folder that a save which failed after the part was built keeps it under, beside
-// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
-std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
-  const fs::path named(name);
-  const std::string start = named.stem().string() + ".kept-";
-  std::vector<std::string> kept;
-  for (const std::string& file : NamesIn(folder)) {
-    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
-      kept.push_back(file);
-    }
-  }
-  return kept;
 }
 
 // The names in the folder of the new files that the part is being written into: the file's name,
@@ -2685,6 +2710,12 @@ const Moment kMoments[] = {
     {"the copy's first write failing, the file's time set long ago", true, 0644, false,
      WrittenLongAgo, [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; },
      TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
+    {"room for the copy refused, as on a full disk", true, 0644, false, WrittenLongAgo,
+     [](const Scene& /*scene*/, FileFaults& faults) { faults.failReserve = true; }, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
     {"a part that may be written but not read, with a second name", true, 0222, false,
      WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
@@ -3122,7 +3153,7 @@ void ExpectAsBefore(const std::string& path, const struct stat& before) {
 // Before the first byte of the file is written over, room for all of the new part is taken: a disk
 // on which the new file fits beside the old one, but not the old one grown to the new length, fails
 // the save with the file as it was under both its names, its time and mode included, and the new
-// file removed.
+// part kept beside it.
 TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const std::optional<People> people = StrangersToThisMachine();
@@ -3137,6 +3168,11 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
        {Sizes{kV15, 3'000, 6'500}, Sizes{kNx5, 2'300, 5'600}, Sizes{kNx12, 2'300, 5'000}}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder scratch;
+    const std::string whole = scratch.PathOf("whole.prt");
+    ASSERT_EQ(Create(whole, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(newLines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(whole).Main().records.size();
     const std::unique_ptr<MountedDisk> mounted = MountedDisk::Of(scratch, "tmpfs", "size=1m");
     if (!mounted) GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
     const std::string& small = mounted->path();
@@ -3155,6 +3191,7 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
     ExpectAsBefore(path, before);
     EXPECT_EQ(BytesOf(path), old);
     EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
+    EXPECT_EQ(TakeKeptRecords(folder, "a.prt"), newRecords);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
     EXPECT_EQ(ReadPart(path).Main().records.size(),
               ReadPart(folder + "/b.prt").Main().records.size());
@@ -3162,13 +3199,18 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
 }
 
 // A disk on which the room for the new part cannot all be taken keeps none of it: the file that
-// the save leaves as it was holds no more of the disk than before. Some file systems keep what
-// they took of a request that failed.
+// the save leaves as it was holds no more of the disk than before, and the new part is kept beside
+// it. Some file systems keep what they took of a request that failed.
 TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const ScratchFolder scratch;
   const std::unique_ptr<MountedDisk> mounted = MountedDisk::Ext4(scratch);
   if (!mounted) GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  const std::string whole = scratch.PathOf("whole.prt");
+  ASSERT_EQ(Create(whole, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(35'000), TVX_NO_ERROR);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  const size_t newRecords = ReadPart(whole).Main().records.size();
   const std::string& disk = mounted->path();
   const std::string path = disk + "/a.prt";
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
@@ -3188,6 +3230,7 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   EXPECT_EQ(BytesOf(path), old);
   // One block of the file system's own, which maps the file's, may stay.
   EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  EXPECT_EQ(TakeKeptRecords(disk, "a.prt"), newRecords);
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
 }
 
@@ -3319,9 +3362,9 @@ TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
   }
 }
 
-// A file made read-only while the part is built is not written over, and nothing of the save is
-// left, beside the file or in the folder for temporary files: the old part is all there.
-TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
+// A file made read-only while the part is built is not written over: the old part is all there,
+// and the new one is kept where it was made, beside the file or in the folder for temporary files.
+TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
   struct Way {
     const char* what;
     bool secondName;    // the new file is made beside the file
@@ -3335,6 +3378,11 @@ TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
     const std::string temporary = scratch.PathOf("temporary");
     fs::create_directory(folder);
     fs::create_directory(temporary);
+    const std::string whole = scratch.PathOf("whole.prt");
+    ASSERT_EQ(Create(whole, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(whole).Main().records.size();
     const std::string path = folder + "/a.prt";
     const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
     std::vector<std::string> names = {"a.prt"};
@@ -3362,6 +3410,7 @@ TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
     }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(TakeKeptRecords(way.lockedFolder ? temporary : folder, "a.prt"), newRecords);
     EXPECT_EQ(NamesIn(folder), names);
     EXPECT_TRUE(fs::is_empty(temporary)) << testing::PrintToString(NamesIn(temporary));
   }
