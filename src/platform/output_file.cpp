@@ -329,12 +329,11 @@ class NewFile {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
+    // Also once another program lets go of it, as a virus scanner does after a moment.
+    const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
     for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
       if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken) ||
-          keptAhead) {
-        break;
-      }
+      if (!os::RetryWhileHeld(move).Is(os::Failure::kNameTaken) || keptAhead) break;
       kept_.clear();
     }
     path_.clear();

@@ -728,14 +728,15 @@ fs::path NewFileIn(const std::string& folder) {
 
 // A program that holds the file or the new one for a moment is waited for, also one that lets no
 // one write the file as it is opened again at the end: the new file still takes the file's place,
-// rather than being copied over it, and a new file that is not to stay is still removed. A file
-// that went during the session is saved anew.
+// rather than being copied over it, and a new file that is kept as the save fails still takes its
+// kept name. A file that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
+    const size_t oldRecords = ReadPart(path).Main().records.size();
 
     // Just before the replace, or while the part is built by a reader that lets no one write.
     for (const bool whileBuilt : {false, true}) {
@@ -774,6 +775,7 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
       EXPECT_TRUE(holder.Held());
     }
     EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), oldRecords);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
