@@ -2369,6 +2369,48 @@ class FullWithoutReserving : public FileFaults {
   ino_t inode_;
 };
 
+// Refuses one step of the end of a save, as a system short of memory, of locks or of descriptors
+// would: the stream over the part's file that a copy writes through, the lock that it takes, the
+// length that the process may write once the new file is on the disk (lowered to a byte, as
+// another program that shares the limit might), or the opening again of the new file by its name.
+// Made in the saver's process, in place of its steps, for the rest of it.
+class RefusesAStepOfTheEnd : public FileFaults {
+ public:
+  enum class Step { kStreamOver, kLock, kLimit, kReopen };
+  RefusesAStepOfTheEnd(const std::string& path, Step step) : inode_(InodeOf(path)), step_(step) {}
+
+  os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+    if (step_ == Step::kStreamOver && IsThePart(static_cast<int>(file.native()))) {
+      return {os::Failure::kOther, ENOMEM};
+    }
+    return FileFaults::StreamOver(file, stream, reading);
+  }
+  os::Status Lock(std::FILE* file) override {
+    if (step_ == Step::kLock && IsThePart(fileno(file))) return {os::Failure::kOther, ENOLCK};
+    return FileFaults::Lock(file);
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    flushed_ = true;
+    return FileFaults::FlushToDisk(file);
+  }
+  uint64_t LargestFileAllowed() override {
+    return step_ == Step::kLimit && flushed_ ? 1 : FileFaults::LargestFileAllowed();
+  }
+  os::Status OpenStreamToRead(const os::NativePath& path, os::Stream& stream) override {
+    if (step_ == Step::kReopen && path.ends_with(".tmp")) return {os::Failure::kOther, EMFILE};
+    return FileFaults::OpenStreamToRead(path, stream);
+  }
+
+ private:
+  bool IsThePart(int descriptor) const {
+    struct stat status = {};
+    return fstat(descriptor, &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
+  Step step_;
+  bool flushed_ = false;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2712,6 +2754,34 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
     {"room for the copy refused, as on a full disk", true, 0644, false, WrittenLongAgo,
      [](const Scene& /*scene*/, FileFaults& faults) { faults.failReserve = true; }, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the stream over the file for the copy not made", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kStreamOver);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the lock of the file for the copy refused", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLock);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the length that the process may write lowered before the copy", true, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLimit);
+     },
+     TVX_FILE_ERROR,
      [](const Scene& scene) {
        HoldsTheOldPartAsWrittenLongAgo(scene);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
@@ -3362,8 +3432,9 @@ TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
   }
 }
 
-// A file made read-only while the part is built is not written over: the old part is all there,
-// and the new one is kept where it was made, beside the file or in the folder for temporary files.
+// A file made read-only while the part is built is neither written over nor replaced: the old part
+// is all there, and the new one is kept where it was made, beside the file or in the folder for
+// temporary files.
 TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
   struct Way {
     const char* what;
@@ -3371,7 +3442,8 @@ TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
     bool lockedFolder;  // the new file is made in the folder for temporary files
   };
   for (const Way& way : {Way{"a file with a second name", true, false},
-                         Way{"a file in a folder that takes no new file", false, true}}) {
+                         Way{"a file in a folder that takes no new file", false, true},
+                         Way{"a file whose place the new file would take", false, false}}) {
     SCOPED_TRACE(way.what);
     const ScratchFolder scratch;
     const std::string folder = scratch.PathOf("parts");
