@@ -2786,6 +2786,19 @@ const Moment kMoments[] = {
        HoldsTheOldPartAsWrittenLongAgo(scene);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"the new file, closed before a refused replace, not opened again to be copied", false, 0644,
+     false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kReopen);
+       refusing.failDuplicate = true;
+       refusing.failReplace = true;
+       refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
     {"a part that may be written but not read, with a second name", true, 0222, false,
      WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
