@@ -728,14 +728,16 @@ fs::path NewFileIn(const std::string& folder) {
 
 // A program that holds the file or the new one for a moment is waited for, also one that lets no
 // one write the file as it is opened again at the end: the new file still takes the file's place,
-// rather than being copied over it, and a new file that is not to stay is still removed. A file
-// that went during the session is saved anew.
+// rather than being copied over it, and a new file that is not to stay, once copied over the file
+// where the replace is refused, is still removed. A file that went during the session is saved
+// anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
+    const size_t oldRecords = ReadPart(path).Main().records.size();
 
     // Just before the replace, or while the part is built by a reader that lets no one write.
     for (const bool whileBuilt : {false, true}) {
@@ -762,18 +764,18 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
       EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
 
-    const std::vector<uint8_t> saved = BytesOf(path);
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
     {
       BriefHolder holder;
       FileFaults faults;
       faults.failReplace = true;
+      faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
       faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
       EXPECT_TRUE(holder.Held());
     }
-    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), oldRecords);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
