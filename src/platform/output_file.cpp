@@ -801,9 +801,9 @@ bool OutputFile::KeepACopy() const {
 // leads elsewhere after it, the new file is kept. From the first byte written over, nothing
 // allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
-  // Only a system that renames no open file closed it; it is opened again where its name still
-  // leads to it, so that another file in its place is neither copied nor removed.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNotSaved;
+  // Closed for the rename, it is opened again where its name still leads to it, so that another
+  // file in its place is neither copied nor removed. One that cannot be opened is kept.
+  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNewPartOnly;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.

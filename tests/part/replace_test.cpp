@@ -728,8 +728,9 @@ fs::path NewFileIn(const std::string& folder) {
 
 // A program that holds the file or the new one for a moment is waited for, also one that lets no
 // one write the file as it is opened again at the end: the new file still takes the file's place,
-// rather than being copied over it, and a new file that is kept as the save fails still takes its
-// kept name. A file that went during the session is saved anew.
+// rather than being copied over it; a new file that is not to stay, once copied over the file
+// where the replace is refused, is still removed, and one that is kept as the save fails still
+// takes its kept name. A file that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
@@ -763,20 +764,29 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
       EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
 
-    const std::vector<uint8_t> saved = BytesOf(path);
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
-    {
-      BriefHolder holder;
-      FileFaults faults;
-      faults.failReplace = true;
-      faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
-      EXPECT_TRUE(holder.Held());
+    // The replace refused as where the file may not be moved, or for another reason.
+    for (const bool denied : {true, false}) {
+      SCOPED_TRACE(denied ? "denied" : "refused");
+      const std::vector<uint8_t> saved = BytesOf(path);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+      {
+        BriefHolder holder;
+        FileFaults faults;
+        faults.failReplace = true;
+        if (denied) faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+        faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
+        EXPECT_EQ(TVX_CloseAllFiles(), denied ? TVX_NO_ERROR : TVX_FILE_ERROR);
+        EXPECT_TRUE(holder.Held());
+      }
+      if (denied) {
+        EXPECT_EQ(ReadPart(path).Main().records.size(), oldRecords);
+      } else {
+        EXPECT_EQ(BytesOf(path), saved);
+        EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), oldRecords);
+      }
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    EXPECT_EQ(BytesOf(path), saved);
-    EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), oldRecords);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
@@ -2371,6 +2381,48 @@ class FullWithoutReserving : public FileFaults {
   ino_t inode_;
 };
 
+// Refuses one step of the end of a save, as a system short of memory, of locks or of descriptors
+// would: the stream over the part's file that a copy writes through, the lock that it takes, the
+// length that the process may write once the new file is on the disk (lowered to a byte, as
+// another program that shares the limit might), or the opening again of the new file by its name.
+// Made in the saver's process, in place of its steps, for the rest of it.
+class RefusesAStepOfTheEnd : public FileFaults {
+ public:
+  enum class Step { kStreamOver, kLock, kLimit, kReopen };
+  RefusesAStepOfTheEnd(const std::string& path, Step step) : inode_(InodeOf(path)), step_(step) {}
+
+  os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+    if (step_ == Step::kStreamOver && IsThePart(static_cast<int>(file.native()))) {
+      return {os::Failure::kOther, ENOMEM};
+    }
+    return FileFaults::StreamOver(file, stream, reading);
+  }
+  os::Status Lock(std::FILE* file) override {
+    if (step_ == Step::kLock && IsThePart(fileno(file))) return {os::Failure::kOther, ENOLCK};
+    return FileFaults::Lock(file);
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    flushed_ = true;
+    return FileFaults::FlushToDisk(file);
+  }
+  uint64_t LargestFileAllowed() override {
+    return step_ == Step::kLimit && flushed_ ? 1 : FileFaults::LargestFileAllowed();
+  }
+  os::Status OpenStreamToRead(const os::NativePath& path, os::Stream& stream) override {
+    if (step_ == Step::kReopen && path.ends_with(".tmp")) return {os::Failure::kOther, EMFILE};
+    return FileFaults::OpenStreamToRead(path, stream);
+  }
+
+ private:
+  bool IsThePart(int descriptor) const {
+    struct stat status = {};
+    return fstat(descriptor, &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
+  Step step_;
+  bool flushed_ = false;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2714,6 +2766,47 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
     {"room for the copy refused, as on a full disk", true, 0644, false, WrittenLongAgo,
      [](const Scene& /*scene*/, FileFaults& faults) { faults.failReserve = true; }, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the stream over the file for the copy not made", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kStreamOver);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the lock of the file for the copy refused", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLock);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the length that the process may write lowered before the copy", true, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLimit);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the new file, closed before a refused replace, not opened again to be copied", false, 0644,
+     false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kReopen);
+       refusing.failDuplicate = true;
+       refusing.failReplace = true;
+       refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
+     },
+     TVX_FILE_ERROR,
      [](const Scene& scene) {
        HoldsTheOldPartAsWrittenLongAgo(scene);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
@@ -3364,8 +3457,9 @@ TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
   }
 }
 
-// A file made read-only while the part is built is not written over: the old part is all there,
-// and the new one is kept where it was made, beside the file or in the folder for temporary files.
+// A file made read-only while the part is built is neither written over nor replaced: the old part
+// is all there, and the new one is kept where it was made, beside the file or in the folder for
+// temporary files.
 TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
   struct Way {
     const char* what;
@@ -3373,7 +3467,8 @@ TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
     bool lockedFolder;  // the new file is made in the folder for temporary files
   };
   for (const Way& way : {Way{"a file with a second name", true, false},
-                         Way{"a file in a folder that takes no new file", false, true}}) {
+                         Way{"a file in a folder that takes no new file", false, true},
+                         Way{"a file whose place the new file would take", false, false}}) {
     SCOPED_TRACE(way.what);
     const ScratchFolder scratch;
     const std::string folder = scratch.PathOf("parts");
