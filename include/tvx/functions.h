@@ -85,8 +85,8 @@ class TVX_API TVX {
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
   /// Saves and closes a part, after which the pointer must not be used. Returns 11 when it is not
   /// open. It is closed even when saving fails: with 8 when the file cannot be written, with 11
-  /// when memory ran out while it was built, and with 11 when a number that is not finite would
-  /// have been written, which no call should let through; the file then stays as it was.
+  /// when memory ran out while it was built or saved, and with 11 when a number that is not finite
+  /// would have been written, which no call should let through; the file then stays as it was.
   /// TVX_CreateFile() says what the file holds after 8.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
@@ -253,17 +253,17 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// long name is cut, at a character, to leave room for the rest, and the renaming never replaces a
 /// file. Where the part's name is a link, the folder and the name are those of the file that it
 /// leads to (for a part created with overwrite off, of the file that creating it made). Only where
-/// that renaming fails does the kept file stay under the name that it had while it was written, the
-/// part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
-/// (gear.prt.tvx-4242-17.tmp, a long name cut to leave room for the rest), which a crash leaves
-/// too: it is told from a crash's leftover in that the save returned 8 and the process then ended
-/// normally, and in that it is whole and reads as a part. Only its maker may read a kept file (mode
-/// 0600 on POSIX systems, a DACL that lets in its owner alone on Windows), unless the save had
-/// given it the old file's access already, as it does just before the new file is to take the old
-/// one's place, or there was no old file when the save began, in which case it was made as any new
-/// file in that folder is; the copy kept where the new file's name was taken is its maker's alone.
-/// A save that fails before its new file holds the whole part on the disk leaves no file; the
-/// writing over from memory, which tears the file, has none to keep.
+/// that renaming fails, or memory runs out (with 11), does the kept file stay under the name that
+/// it had while it was written, the part's file name followed by ".tvx-", the process's id, "-", a
+/// number and ".tmp" (gear.prt.tvx-4242-17.tmp, a long name cut to leave room for the rest), which
+/// a crash leaves too: it is told from a crash's leftover in that the save returned 8 and the
+/// process then ended normally, and in that it is whole and reads as a part. Only its maker may
+/// read a kept file (mode 0600 on POSIX systems, a DACL that lets in its owner alone on Windows),
+/// unless the save had given it the old file's access already, as it does just before the new file
+/// is to take the old one's place, or there was no old file when the save began, in which case it
+/// was made as any new file in that folder is; the copy kept where the new file's name was taken is
+/// its maker's alone. A save that fails before its new file holds the whole part on the disk leaves
+/// no file; the writing over from memory, which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where

@@ -197,12 +197,12 @@ class OutputFile {
     // itself is written over (KeepsTheFileUntilClose).
     //
     // A save that fails once its new file is whole on the disk keeps that file, unless it took the
-    // file's place, lost its own name to another file (a copy is kept then, where the save still
-    // has it open) or ran out of memory before the first byte written over, from which keeping it
-    // allocates nothing: in the folder where it was made, under a name that no unfinished save
-    // leaves, the stem of the file's name, ".kept-", the process's id, a number and its extension,
-    // or where that name cannot be given, the name that it was written under (the file's name,
-    // ".tvx-", the process's id, a number and ".tmp"), cut at a character where it is too long.
+    // file's place or lost its own name to another file (a copy is kept then, where the save still
+    // has it open): in the folder where it was made, under a name that no unfinished save leaves,
+    // the stem of the file's name, ".kept-", the process's id, a number and its extension, or where
+    // that name cannot be given, as where memory runs out, the name that it was written under (the
+    // file's name, ".tvx-", the process's id, a number and ".tmp"), cut at a character where it is
+    // too long. From the first byte written over, keeping it allocates nothing.
     //
     // The file that is saved over is the one that the path named when the save began, which on
     // POSIX systems is held until the save ends, so that no other file takes its identity. The name

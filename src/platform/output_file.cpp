@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -323,19 +324,21 @@ class NewFile {
   }
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
-  // it was written; under the name that it was written under where that name cannot be given, or
-  // where the name made ahead is taken, since making another would need memory.
+  // it was written, once a program holding it lets go; else under the name that it was written
+  // under, also where the name made ahead is taken, since making another would need memory.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
-    // Also once another program lets go of it, as a virus scanner does after a moment.
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
-    for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
-      if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!os::RetryWhileHeld(move).Is(os::Failure::kNameTaken) || keptAhead) break;
-      kept_.clear();
-    }
+    try {
+      for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
+        if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
+        if (!os::RetryWhileHeld(move).Is(os::Failure::kNameTaken) || keptAhead) break;
+        kept_.clear();
+      }
+    } catch (const std::bad_alloc&) {
+    }  // a name that memory cannot hold: it stays as it is
     path_.clear();
   }
   // Stays under the name that it was made under.
@@ -380,9 +383,9 @@ class NewFile {
   std::optional<os::Identity> identity_;
 };
 
-// How a save ends: with the part saved, or failed, keeping the new file wherever it is whole, or a
-// copy of it where the new file lost its name. End does what each leaves.
-enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
+// How a save ends: saved, or failed keeping the new file where it is whole, or leaving it under its
+// name, as where memory ran out or a copy was kept as it lost that name. End does what each leaves.
+enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kLeftTheNewFile };
 // What a save finds at the name as it begins.
 enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
 // What a phase of a save's end finds, which Finish maps to the ending.
@@ -669,13 +672,18 @@ OutputFile::Ending OutputFile::Finish() {
   } else if (way_ == Way::kCopyOver) {
     found = Found::kToCopy;
   }
-  if (found == Found::kNext) found = Settle(now);
-  if (found == Found::kNext) found = Rename();
-  if (found == Found::kToCopy) found = CopyOver(now);
+  try {
+    if (found == Found::kNext) found = Settle(now);
+    if (found == Found::kNext) found = Rename();
+    if (found == Found::kToCopy) found = CopyOver(now);
+  } catch (const std::bad_alloc&) {
+    End(Ending::kLeftTheNewFile);  // whole, and left so without memory
+    throw;
+  }
 
   if (found == Found::kSaved) return Ending::kSaved;
   if (found == Found::kNewPartOnly) return Ending::kKeptTheNewPart;
-  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kKeptACopy;
+  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kLeftTheNewFile;
   return Ending::kFailed;
 }
 
@@ -837,12 +845,12 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
 }
 
 // What each ending leaves of the new file, where there is one: none where the part is saved, or the
-// save failed with no whole new part to keep; the new file beside the file where it is; and where
-// a copy is kept, the new file to what has its name now.
+// save failed with no whole new part to keep; the new file beside the file where it is; and
+// otherwise the new file, or what has its name now, where it is.
 bool OutputFile::End(Ending ending) {
   if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
-  if (new_ != nullptr && ending == Ending::kKeptACopy) new_->Stay();
+  if (new_ != nullptr && ending == Ending::kLeftTheNewFile) new_->Stay();
   new_.reset();
   return ending == Ending::kSaved;
 }

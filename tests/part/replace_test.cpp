@@ -247,8 +247,9 @@ size_t OpenFiles() {
 }
 
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
-// old one included, leaves the old file and nothing else; a save that goes on to the end replaces
-// it. So too where the file is written over, as one with a second name is.
+// old one included, leaves the old file, and nothing else but the whole new part where it is on
+// the disk by then; a save that goes on to the end replaces it. So too where the file is written
+// over, as one with a second name is.
 TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
   for (const bool secondName : {false, true}) {
     const std::vector<std::string> names =
@@ -270,7 +271,9 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
       };
       const uint64_t allocations = save(0).second;
       old = BytesOf(path);
+      const size_t newRecords = ReadPart(path).Main().records.size();
       const size_t open = OpenFiles();
+      int left = 0;  // failed saves that left the new part
       for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing allocation " << n);
         if (save(n).first == TVX_NO_ERROR) {
@@ -279,9 +282,20 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
         } else {
           EXPECT_EQ(BytesOf(path), old);
         }
-        EXPECT_EQ(NamesIn(folder.path()), names);
+        std::vector<std::string> found = NamesIn(folder.path());
+        std::erase_if(found, [&](const std::string& name) {
+          const bool theNewPart = std::ranges::find(names, name) == names.end();
+          if (theNewPart) {
+            EXPECT_EQ(ReadPart(folder.PathOf(name)).Main().records.size(), newRecords) << name;
+            fs::remove(folder.PathOf(name));
+            ++left;
+          }
+          return theNewPart;
+        });
+        EXPECT_EQ(found, names);
         EXPECT_EQ(OpenFiles(), open) << "none is left open";
       }
+      EXPECT_GT(left, 0);
     }
   }
 }
