@@ -276,10 +276,12 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
       int left = 0;  // failed saves that left the new part
       for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing allocation " << n);
-        if (save(n).first == TVX_NO_ERROR) {
+        const TVX_ERROR result = save(n).first;
+        if (result == TVX_NO_ERROR) {
           EXPECT_GT(ReadPart(path).bytes.size(), 0U);
           old = BytesOf(path);
         } else {
+          EXPECT_EQ(result, TVX_INVALID_DATA);
           EXPECT_EQ(BytesOf(path), old);
         }
         std::vector<std::string> found = NamesIn(folder.path());
@@ -2291,6 +2293,15 @@ void WrittenLongAgo(const Scene& scene) {
   if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
 }
 
+// The part's file holds its old bytes, and the whole new part stays under the name that it was
+// written under, as where memory ran out before the kept part could be named.
+void LeavesTheNewFileBesideTheOldPart(const Scene& scene) {
+  EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  ASSERT_EQ(made.size(), 1U);
+  EXPECT_EQ(scene.RecordsAt(scene.folder + "/" + made[0]), scene.contents.newRecords);
+}
+
 // The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
 void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
   EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
@@ -2619,6 +2630,18 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), scene.contents.old);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"memory gone once the new file is flushed, before it takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atFlushOfNewFile = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_INVALID_DATA, LeavesTheNewFileBesideTheOldPart},
+    {"memory gone as the new file is refused the file's place", false, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.atRefusedReplace = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_FILE_ERROR, LeavesTheNewFileBesideTheOldPart},
     {"memory gone once the copy has begun to tear the file", true, 0644, false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
        faults.copyRoom = 1000;
