@@ -253,17 +253,18 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// long name is cut, at a character, to leave room for the rest, and the renaming never replaces a
 /// file. Where the part's name is a link, the folder and the name are those of the file that it
 /// leads to (for a part created with overwrite off, of the file that creating it made). Only where
-/// that renaming fails, or memory runs out (with 11), does the kept file stay under the name that
-/// it had while it was written, the part's file name followed by ".tvx-", the process's id, "-", a
-/// number and ".tmp" (gear.prt.tvx-4242-17.tmp, a long name cut to leave room for the rest), which
-/// a crash leaves too: it is told from a crash's leftover in that the save returned 8 and the
-/// process then ended normally, and in that it is whole and reads as a part. Only its maker may
-/// read a kept file (mode 0600 on POSIX systems, a DACL that lets in its owner alone on Windows),
-/// unless the save had given it the old file's access already, as it does just before the new file
-/// is to take the old one's place, or there was no old file when the save began, in which case it
-/// was made as any new file in that folder is; the copy kept where the new file's name was taken is
-/// its maker's alone. A save that fails before its new file holds the whole part on the disk leaves
-/// no file; the writing over from memory, which tears the file, has none to keep.
+/// that renaming fails, or memory runs out (with 11, or with 8 where the save had failed already),
+/// does the kept file stay under the name that it had while it was written, the part's file name
+/// followed by ".tvx-", the process's id, "-", a number and ".tmp" (gear.prt.tvx-4242-17.tmp, a
+/// long name cut to leave room for the rest), which a crash leaves too: it is told from a crash's
+/// leftover in that the save returned 8 or 11 and the process then ended normally, and in that it
+/// is whole and reads as a part. Only its maker may read a kept file (mode 0600 on POSIX systems, a
+/// DACL that lets in its owner alone on Windows), unless the save had given it the old file's
+/// access already, as it does just before the new file is to take the old one's place, or there was
+/// no old file when the save began, in which case it was made as any new file in that folder is;
+/// the copy kept where the new file's name was taken is its maker's alone. A save that fails before
+/// its new file holds the whole part on the disk leaves no file; the writing over from memory,
+/// which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where
