@@ -166,8 +166,7 @@ using Piece = std::array<uint8_t, size_t{1} << 18>;
 // Room taken that is not to be written is given back as after a refused request (Unreserve), with
 // the time of writing, and so are the setuid and setgid bits that the request cleared, where the
 // rest of the mode is as in `before`; so are the time and the bits where no room was taken, which a
-// write that wrote nothing may have changed all the same. A file that no room was asked for is
-// left.
+// write that wrote nothing may have changed. A file that no room was asked for is left.
 void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
   if (!room.taken && room.modified == 0) return;
   const Room asked = std::exchange(room, {});
@@ -678,6 +677,7 @@ OutputFile::Ending OutputFile::Finish() {
     if (found == Found::kToCopy) found = CopyOver(now);
   } catch (const std::bad_alloc&) {
     End(Ending::kLeftTheNewFile);  // whole, and left so without memory
+    stream_ = nullptr;
     throw;
   }
 
