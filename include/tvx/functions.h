@@ -85,8 +85,8 @@ class TVX_API TVX {
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
   /// Saves and closes a part, after which the pointer must not be used. Returns 11 when it is not
   /// open. It is closed even when saving fails: with 8 when the file cannot be written, with 11
-  /// when memory ran out while it was built, and with 11 when a number that is not finite would
-  /// have been written, which no call should let through; the file then stays as it was.
+  /// when memory ran out while it was built or saved, and with 11 when a number that is not finite
+  /// would have been written, which no call should let through; the file then stays as it was.
   /// TVX_CreateFile() says what the file holds after 8.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
@@ -147,55 +147,54 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
 /// file is then copied over the old one, which is cut to its new length and flushed. The new file
 /// is flushed to the disk and room for the new part is taken before the first byte is copied, and a
-/// disk without it, or a part longer than the process may write, fails the save with the old file
-/// as it was, its time and setuid and setgid bits too where the process may set them; on a file
-/// system that copies on write, as btrfs and ZFS do, room taken so does not promise room for the
-/// copy. A part longer than the process may write fails its save in every way, before the write
-/// that would pass the limit. Only writing over can tear the old part: a failure part way, on a
-/// failing device or in a crash, leaves some of the new bytes and some of the old. Saves that write
-/// over one file follow each other, each holding a lock (flock on POSIX systems, LockFileEx on
-/// Windows) from before the room is taken until the file is flushed, and waiting for another save's
-/// lock as for a lease, so that the file ends as one whole part; on POSIX systems a program that
-/// does not take that lock is not held back by it. Once the lock and the room are had, just before
-/// the first byte is written over, the name is looked at again: where it no longer leads to the
-/// file examined, as where the file was renamed to keep the old version, nothing is written, the
-/// room is given back, with its modification time where the process may set it, and the save
-/// returns 8, a copy keeping its new part; so too where the first write over it fails before any of
-/// its bytes changes. A copy opens the file to write it and read it back through one handle,
-/// before it takes the lock, and a file that may be written but not read fails its save so, keeping
-/// the new part. From that first byte,
-/// the new file is never removed unless the copy succeeds, and keeping it needs no memory. Once the
-/// copy is flushed, the file is read back and must hold just the bytes written, else the save
-/// returns 8 and keeps the new part; a change made between that reading and the removal of the new
-/// file is not seen. The writes clear the setuid and setgid bits of a
-/// process without CAP_FSETID, and they are given back only where the rest of the mode is as it was
-/// just before the writes, so that a chmod or an ACL changed meanwhile stays. The new file is
-/// copied over the old one in a folder that takes no new files (one that the saver may only read,
-/// or a sticky folder holding another user's file), for a file with other names (hard links), also
-/// names added while the part is built, for a file whose owner, group, mode, ACL, attributes or
-/// flags a new file could not be given (another user's, or one of a group that the saver is not
-/// in), for one with a security label that a new file does not get, for a file that the system does
-/// not let a new one replace (a file mounted in place, as a container is given one), and on Windows
-/// for a file that another program holds open without letting it be moved. The folder of
-/// TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new file can be
-/// made anywhere, the file is written over once the whole part is made in memory, after the same
-/// room is taken; a failure or a crash part way through tears it, and leaves no new file. A link is
-/// followed to the file that it names when the part is saved; a link whose file is gone is written
-/// through, as at creation, except for a part created with overwrite off, where a link put in the
-/// place of the file that creation made is left and the save gives 8. A device is written from
-/// front to back through what the save opened when it began. A pipe takes no part: creating a part
-/// that may overwrite one fails at once with 8, with a reader or without, and so does a save that
-/// finds one at the name when it begins. The file saved over is the one that the name led to when
-/// the save began; where the name moves before the save holds that file, the part is still built,
-/// and takes the name, with the file's access, where nothing has it at the end (0), else is kept
-/// (8). Who may use the file, and its names, are read from it at the end, once the new file is
-/// flushed, and looked at again after the new file is given them and flushed again: a change is
-/// given again, up to three times in all, before the new file is copied over the file instead, so
-/// that a change made meanwhile stays. A part created where it may not overwrite a file is saved
-/// only into the file that its creation made: another file at the name by then, also one of the
-/// same inode number, or a link, is left as it is, and the save returns 8 and keeps the new part;
-/// where the file made is gone, the save makes it again. A file that another program holds under a
-/// lease is waited for as long as the system gives the holder, on Linux the setting
+/// disk without it, or a part longer than the process may write, fails the save, keeping the new
+/// part, with the old file as it was, its time and setuid and setgid bits too where the process may
+/// set them; on a file system that copies on write, as btrfs and ZFS do, room taken so does not
+/// promise room for the copy. A part longer than the process may write fails its save in every way,
+/// before the write that would pass the limit. Only writing over can tear the old part: a failure
+/// part way, on a failing device or in a crash, leaves some of the new bytes and some of the old.
+/// Saves that write over one file follow each other, each holding a lock (flock on POSIX systems,
+/// LockFileEx on Windows) from before the room is taken until the file is flushed, and waiting for
+/// another save's lock as for a lease, so that the file ends as one whole part; on POSIX systems a
+/// program that does not take that lock is not held back by it. Once the lock and the room are had,
+/// just before the first byte is written over, the name is looked at again: where it no longer
+/// leads to the file examined, as where the file was renamed to keep the old version, nothing is
+/// written, the room is given back, with its modification time where the process may set it, and
+/// the save returns 8, a copy keeping its new part; so too where the first write over it fails
+/// before any of its bytes changes. A copy opens the file to write it and read it back through one
+/// handle, before it takes the lock, and a file that may be written but not read fails its save so,
+/// keeping the new part. From that first byte, the new file is never removed unless the copy
+/// succeeds, and keeping it needs no memory. Once the copy is flushed, the file is read back and
+/// must hold just the bytes written, else the save returns 8 and keeps the new part; a change made
+/// between that reading and the removal of the new file is not seen. The writes clear the setuid
+/// and setgid bits of a process without CAP_FSETID, and they are given back only where the rest of
+/// the mode is as it was just before the writes, so that a chmod or an ACL changed meanwhile stays.
+/// The new file is copied over the old one in a folder that takes no new files (one that the saver
+/// may only read, or a sticky folder holding another user's file), for a file with other names
+/// (hard links), also names added while the part is built, for a file whose owner, group, mode,
+/// ACL, attributes or flags a new file could not be given (another user's, or one of a group that
+/// the saver is not in), for one with a security label that a new file does not get, for a file
+/// that the system does not let a new one replace (a file mounted in place, as a container is given
+/// one), and on Windows for a file that another program holds open without letting it be moved. The
+/// folder of TVX_SetTempFolder() that takes no new file leaves it to the system's. Where no new
+/// file can be made anywhere, the file is written over once the whole part is made in memory, after
+/// the same room is taken; a failure or a crash part way through tears it, and leaves no new file.
+/// A link is followed to the file that it names when the part is saved; a link whose file is gone
+/// is written through, as at creation, except for a part created with overwrite off, where a link
+/// put in the place of the file that creation made is left and the save gives 8. A device is
+/// written from front to back through what the save opened when it began. A pipe takes no part:
+/// creating a part that may overwrite one fails at once with 8, with a reader or without, and so
+/// does a save that finds one at the name when it begins. The file saved over is the one that the
+/// name led to when the save began; where the name moves before the save holds that file, the part
+/// is still built, and takes the name, with the file's access, where nothing has it at the end (0),
+/// else is kept (8). Who may use the file, and its names, are read from it at the end, once the new
+/// file is flushed, and looked at again after the new file is given them and flushed again: a
+/// change is given again, up to three times in all, before the new file is copied over the file
+/// instead, so that a change made meanwhile stays. A part created where it may not overwrite a file
+/// is saved only into the file that its creation made: another file at the name by then, also one
+/// of the same inode number, or a link, is left as it is, and the save returns 8 and keeps the new
+/// part; where the file made is gone, the save makes it again. A file that another program holds
+/// under a lease is waited for as long as the system gives the holder, on Linux the setting
 /// /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write that a signal cuts
 /// short, of the part into its new file or of the copy over the old file, goes on where it stopped.
 ///
@@ -210,7 +209,7 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// tears it and keeps no new file; and where the new file was put in place but its folder, and on
 /// Linux its file system, could not be flushed to the disk: the file then holds the whole new part,
 /// and the old one is gone, though after a crash of the system the folder may name the old file
-/// again. See TVX_CloseFile() for the new part that the first three keep, and for what a crash
+/// again. See TVX_CloseFile() for the new part that a failed save keeps, and for what a crash
 /// leaves.
 ///
 /// Not done: a file put at the part's name in the moment between a save's last look at it and the
@@ -240,31 +239,32 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// Saves and closes a part, as TVX::ClosePart() does. Returns 0 for a part that is closed already,
 /// 12 for an id that was never given.
 ///
-/// A save that returns 8 after the whole new part was made, because the copy over the old file
-/// failed part way or because the file's name no longer led to the file that the save began with
-/// (another file or a link was put in its place meanwhile, or made where the file was gone, and is
-/// left untouched, or took the name during the copy), or because another file was put at the new
-/// file's name as it took the part's place (on POSIX systems; on Windows nothing is kept then),
-/// keeps the new part in a file of its own, in
-/// the folder where the new file was made: the part's folder or, where that takes no new file, the
-/// folder of TVX_SetTempFolder() or the system's. It is named after the part's file, with ".kept-",
-/// the process's id, "-" and a number put before the extension, so that it reads as a part:
-/// gear.kept-4242-17.prt for gear.prt, gear.kept-4242-17 for a name without an extension; a long
-/// name is cut, at a character, to leave room for the rest, and the renaming never replaces a file.
-/// Where the part's name is a link, the folder and the name are those of the file that it leads to
-/// (for a part created with overwrite off, of the file that creating it made).
-/// Only where that renaming fails does the kept file stay under the name that it had while it was
-/// written, the part's file name followed by ".tvx-", the process's id, "-", a number and ".tmp"
-/// (gear.prt.tvx-4242-17.tmp, a long name cut to leave room for the rest), which a crash leaves
-/// too: it is told from a crash's leftover in that the save returned 8 and the process then ended
-/// normally, and in that it is whole and reads as a part. Only its maker may read a kept file (mode
-/// 0600 on POSIX systems, a DACL that lets in its owner alone on Windows), unless the save had
-/// given it the old file's access already, as it does just before the new file is to take the old
-/// one's place, or there was no old file when the save began, in which case it was made as any new
-/// file in that folder is; the copy kept where the new file's name was taken is its maker's alone.
-/// A copy that fails at its very first write, or finds just before it that the name no longer leads
-/// to the file, leaves the old part as it was and keeps the new part too. No other failed save
-/// leaves a file; the writing over from memory, which tears the file, has none to keep.
+/// A save that returns 8 once its new file holds the whole part on the disk keeps the new part in a
+/// file of its own, whether it left the old file as it was (the file could no longer be written or
+/// read back, the disk had no room for the copy, another save's lock was held past the wait, the
+/// name moved, or the rename failed) or not (the copy over it failed part way, or did not read back
+/// as written). Where the new file was put in the part's place and only its folder could not be
+/// flushed, nothing is kept; where another file was put at the new file's name as it took the
+/// part's place, a copy of the part is kept (on POSIX systems; on Windows nothing is kept then). It
+/// is kept in the folder where the new file was made: the part's folder or, where that takes no new
+/// file, the folder of TVX_SetTempFolder() or the system's. It is named after the part's file, with
+/// ".kept-", the process's id, "-" and a number put before the extension, so that it reads as a
+/// part: gear.kept-4242-17.prt for gear.prt, gear.kept-4242-17 for a name without an extension; a
+/// long name is cut, at a character, to leave room for the rest, and the renaming never replaces a
+/// file. Where the part's name is a link, the folder and the name are those of the file that it
+/// leads to (for a part created with overwrite off, of the file that creating it made). Only where
+/// that renaming fails, or memory runs out (with 11, or with 8 where the save had failed already),
+/// does the kept file stay under the name that it had while it was written, the part's file name
+/// followed by ".tvx-", the process's id, "-", a number and ".tmp" (gear.prt.tvx-4242-17.tmp, a
+/// long name cut to leave room for the rest), which a crash leaves too: it is told from a crash's
+/// leftover in that the save returned 8 or 11 and the process then ended normally, and in that it
+/// is whole and reads as a part. Only its maker may read a kept file (mode 0600 on POSIX systems, a
+/// DACL that lets in its owner alone on Windows), unless the save had given it the old file's
+/// access already, as it does just before the new file is to take the old one's place, or there was
+/// no old file when the save began, in which case it was made as any new file in that folder is;
+/// the copy kept where the new file's name was taken is its maker's alone. A save that fails before
+/// its new file holds the whole part on the disk leaves no file; the writing over from memory,
+/// which tears the file, has none to keep.
 ///
 /// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
 /// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where

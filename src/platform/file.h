@@ -147,14 +147,12 @@ CreateStatus CreateNewFile(std::string_view path, os::Made& made);
 namespace os {
 struct Protection;
 struct Examined;
-class File;
 class Steps;
 using NativePath = std::filesystem::path::string_type;
 }  // namespace os
 
-// The owners of what a save holds open, in output_file.cpp; and the room that it asks for on a file
-// that it writes over: whether it was taken, and the file's time of writing just before (0 where
-// that is not known).
+// The owners of what a save holds open, in output_file.cpp; and the room that it takes on a file
+// that it writes over, with the file's time of writing just before (0 where that is not known).
 struct ExaminedFile;
 class NewFile;
 struct Room {
@@ -173,10 +171,10 @@ class OutputFile {
     // Close. Where the new file can take the file's place unseen, Close flushes it to the disk,
     // gives it the file's access as it is then and puts it in the file's place in one step, without
     // opening it again by its name: a reader finds the old file or the new one, never a mixture,
-    // and after a failure before that step the file is left as it was and the new file is removed.
-    // A failure to flush the folder after that step (where the folder cannot be opened to flush it,
-    // and on Linux its file system cannot be flushed instead) still fails the save, with the new
-    // file in place: after a crash the folder may then name the old file again.
+    // and after a failure before that step the file is left as it was. A failure to flush the
+    // folder after that step (where the folder cannot be opened to flush it, and on Linux its file
+    // system cannot be flushed instead) still fails the save, with the new file in place: after a
+    // crash the folder may then name the old file again.
     //
     // Taking the file's place unseen needs a folder that takes the new file, a file with no other
     // name (hard link), a new file that can be given all of the file's access (on POSIX systems its
@@ -194,34 +192,33 @@ class OutputFile {
     // writing where the process may set it. Saves that write over one file follow each other, each
     // waiting for the one before as for a lease. The setuid and setgid bits that the writes cleared
     // are given back only where the rest of the mode is as it was before them. Where the copy fails
-    // after all, the file holds some of the new bytes and some of the old, and the finished new
-    // file is kept, in the folder where it was made, under a name that no unfinished save leaves:
-    // the stem of the file's name, ".kept-", the process's id, a number and the file's extension,
-    // or where that name cannot be given, the name that it was written under (the file's name,
-    // ".tvx-", the process's id, a number and ".tmp"). A name too long for all that is cut, at a
-    // character, to leave room for the rest. From the first byte written over, the new file is
-    // never removed unless the copy succeeds, and keeping it allocates nothing. Once flushed, the
-    // file must read back as just what was written. Where no new file can be made anywhere, the
-    // file itself is written over, which is then best begun only once all is made, and announced
-    // with Expect.
+    // after all, the file holds some of the new bytes and some of the old. Once flushed, the file
+    // must read back as just what was written. Where no new file can be made anywhere, the file
+    // itself is written over (KeepsTheFileUntilClose).
+    //
+    // A save that fails once its new file is whole on the disk keeps that file, unless it took the
+    // file's place or lost its own name to another file (a copy is kept then, where the save still
+    // has it open): in the folder where it was made, under a name that no unfinished save leaves,
+    // the stem of the file's name, ".kept-", the process's id, a number and its extension, or where
+    // that name cannot be given, as where memory runs out, the name that it was written under (the
+    // file's name, ".tvx-", the process's id, a number and ".tmp"), cut at a character where it is
+    // too long. From the first byte written over, keeping it allocates nothing.
     //
     // The file that is saved over is the one that the path named when the save began, which on
     // POSIX systems is held until the save ends, so that no other file takes its identity. The name
     // is looked at again once the lock and the room are had, just before the first byte is written
     // over, in the copy and from memory: where it leads elsewhere, nothing is written, the room is
-    // given back, and the save fails, a copy keeping its new part. Where the name moved before the
-    // file was held, the part is built, and takes the name with the file's access where nothing has
-    // it at the end, or is kept. It is opened again at the end without following a link that its
-    // name was not, and compared; where the name no longer leads to it, nothing is written into
-    // what it leads to, and the save fails with the finished new file kept as above, as it does
-    // where the name leads elsewhere once the file is written over. The access given, or kept, is
-    // the file's at the end, so that a change made while the part was built stays. A file that may
-    // not be written is neither replaced nor written over, and its new file is removed. A part
-    // longer than the process may write fails, in every way, before the write that would pass the
-    // limit. Links are followed to the file that they name, also where it is gone. A device is
-    // written from front to back, through what was examined; a pipe fails the save at once. A file
-    // that another program holds under a lease is waited for, as long as the system gives that
-    // program to give it up.
+    // given back, and the save fails. Where the name moved before the file was held, the part is
+    // built, and takes the name with the file's access where nothing has it at the end. It is
+    // opened again at the end without following a link that its name was not, and compared; where
+    // the name no longer leads to it, nothing is written into what it leads to and the save fails,
+    // also where that is so once the file is written over. The access given is the file's at the
+    // end, so that a change made while the part was built stays. A file that may not be written is
+    // neither replaced nor written over. A part longer than the process may write fails, in every
+    // way, before the write that would pass the limit. Links are followed to the file that they
+    // name, also where it is gone. A device is written from front to back, through what was
+    // examined; a pipe fails the save at once. A file that another program holds under a lease is
+    // waited for, as long as the system gives that program to give it up.
     //
     // Not done: a file put at the name between the last look at it and the rename is replaced, and
     // a hard link added or a chmod made then is lost; a change to a file copied over, between its
@@ -234,8 +231,7 @@ class OutputFile {
   };
 
   // `created`, where given, is the file that the part's creation made at the path: another file
-  // found there instead is left as it is, and the save fails with the finished new file kept
-  // beside it, as beside a file made where there was none.
+  // found there instead is left as it is, and the save fails.
   explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
                       std::string_view temporaryFolder = {}, const os::Made* created = nullptr);
   OutputFile(const OutputFile&) = delete;

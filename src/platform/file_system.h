@@ -251,8 +251,6 @@ class Steps {
   Steps& operator=(const Steps&) = delete;
   virtual ~Steps() = default;
 
-  // The system's own.
-  static Steps& System();
   // Those that saves begun from now on take.
   static Steps& InUse();
   // Null for the system's own. The steps must outlive every save that takes them.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -165,8 +166,7 @@ using Piece = std::array<uint8_t, size_t{1} << 18>;
 // Room taken that is not to be written is given back as after a refused request (Unreserve), with
 // the time of writing, and so are the setuid and setgid bits that the request cleared, where the
 // rest of the mode is as in `before`; so are the time and the bits where no room was taken, which a
-// write that wrote nothing may have changed all the same. A file that no room was asked for is
-// left.
+// write that wrote nothing may have changed. A file that no room was asked for is left.
 void GiveBackRoom(os::Steps& steps, std::FILE* file, Room& room, const os::Protection* before) {
   if (!room.taken && room.modified == 0) return;
   const Room asked = std::exchange(room, {});
@@ -323,20 +323,21 @@ class NewFile {
   }
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
-  // it was written; under the name that it was written under where that name cannot be given, or
-  // where the name made ahead is taken, since making another would need memory.
+  // it was written, once a program holding it lets go; else under the name that it was written
+  // under, also where the name made ahead is taken, since making another would need memory.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
-    for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
-      if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-      if (!MoveToAFreeName(steps_, path_.native(), kept_.native()).Is(os::Failure::kNameTaken) ||
-          keptAhead) {
-        break;
+    const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
+    try {
+      for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
+        if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
+        if (!os::RetryWhileHeld(move).Is(os::Failure::kNameTaken) || keptAhead) break;
+        kept_.clear();
       }
-      kept_.clear();
-    }
+    } catch (const std::bad_alloc&) {
+    }  // a name that memory cannot hold: it stays as it is
     path_.clear();
   }
   // Stays under the name that it was made under.
@@ -381,18 +382,17 @@ class NewFile {
   std::optional<os::Identity> identity_;
 };
 
-// How a save ends: with the part saved, or failed, leaving the file as it was or, where the new
-// part may be all that is left of it, keeping the new file, or a copy of it where the new file
-// lost its name. End does what each leaves.
-enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kKeptACopy };
+// How a save ends: saved, or failed keeping the new file where it is whole, or leaving it under its
+// name, as where memory ran out or a copy was kept as it lost that name. End does what each leaves.
+enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kLeftTheNewFile };
 // What a save finds at the name as it begins.
 enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
 // What a phase of a save's end finds, which Finish maps to the ending.
 enum class OutputFile::Found {
   kNext,         // nothing against the phase that follows
   kToCopy,       // the new file cannot take the file's place, and is copied over it instead
-  kNotSaved,     // the save fails, and the new part is not wanted
-  kNewPartOnly,  // the new part may be all that is left of it: the name moved, or the copy failed
+  kNotSaved,     // the save fails, with no whole new part to keep beside the file
+  kNewPartOnly,  // the save fails, and the new part, whole, is kept beside the file
   kNoOwnName,    // the new file lost its own name to another file
   kSaved,
 };
@@ -571,14 +571,14 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
     std::shared_ptr<const os::Protection>& before) const {
   if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
   room = {};
-  if (size > steps_.LargestFileAllowed()) return Found::kNotSaved;
+  if (size > steps_.LargestFileAllowed()) return Found::kNewPartOnly;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
   const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
   room = {.taken = reserved.ok() && size > 0, .modified = modified};
-  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNotSaved;
+  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNewPartOnly;
   if (NamesTheExamined()) return Found::kNext;
   GiveBackRoom(steps_, file, room, before.get());
   return Found::kNewPartOnly;
@@ -671,13 +671,19 @@ OutputFile::Ending OutputFile::Finish() {
   } else if (way_ == Way::kCopyOver) {
     found = Found::kToCopy;
   }
-  if (found == Found::kNext) found = Settle(now);
-  if (found == Found::kNext) found = Rename();
-  if (found == Found::kToCopy) found = CopyOver(now);
+  try {
+    if (found == Found::kNext) found = Settle(now);
+    if (found == Found::kNext) found = Rename();
+    if (found == Found::kToCopy) found = CopyOver(now);
+  } catch (const std::bad_alloc&) {
+    End(Ending::kLeftTheNewFile);  // whole, and left so without memory
+    stream_ = nullptr;
+    throw;
+  }
 
   if (found == Found::kSaved) return Ending::kSaved;
   if (found == Found::kNewPartOnly) return Ending::kKeptTheNewPart;
-  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kKeptACopy;
+  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kLeftTheNewFile;
   return Ending::kFailed;
 }
 
@@ -704,9 +710,11 @@ OutputFile::Found OutputFile::Settle(Reexamined& now) {
   }
   now = Reexamine();
   for (int look = 0;; ++look) {
-    if (now.name == Reexamined::Name::kElsewhere) return Found::kNewPartOnly;
-    // The file, which may no longer be written, keeps the old part.
-    if (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen()) return Found::kNotSaved;
+    // Another file at the name, or the file where it may no longer be written, keeps its bytes.
+    if (now.name == Reexamined::Name::kElsewhere ||
+        (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen())) {
+      return Found::kNewPartOnly;
+    }
     if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
     Reexamined again = Reexamine();
     const bool same = again.name == now.name && again.soleName == now.soleName &&
@@ -733,9 +741,8 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 
 // The new file, on the disk with its access, takes the file's place, or the name where there was
 // none. A system that refuses to replace a file that may be written, or another program that holds
-// it for longer than is waited, leaves the file to be copied over. Where the old file is gone after
-// all, the new one is what is left of the part; so it is beside a file that another program made
-// where there was none, and where the name moved before the file was held.
+// it for longer than is waited, leaves the file to be copied over; any other failure keeps the new
+// file beside the file, or the name.
 OutputFile::Found OutputFile::Rename() {
   // Kept open, where the system renames an open file, so that it is never found again by its name,
   // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
@@ -771,14 +778,10 @@ OutputFile::Found OutputFile::Rename() {
     return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
   }
   forFlush.Close();
-  if (examined_ == nullptr) {
-    const bool kept = replaced.Is(os::Failure::kNameTaken) || movedEarly_;
-    return kept ? Found::kNewPartOnly : Found::kNotSaved;
-  }
-  if (!NamesTheExamined()) return Found::kNewPartOnly;
+  if (examined_ == nullptr || !NamesTheExamined()) return Found::kNewPartOnly;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  return refused ? Found::kToCopy : Found::kNotSaved;
+  return refused ? Found::kToCopy : Found::kNewPartOnly;
 }
 
 // Where the new file lost its own name, the part that the save holds open in it is copied into a
@@ -806,15 +809,13 @@ bool OutputFile::KeepACopy() const {
 // leads elsewhere after it, the new file is kept. From the first byte written over, nothing
 // allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
-  // Only a system that renames no open file closed it; it is opened again where its name still
-  // leads to it, so that another file in its place is neither copied nor removed.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNotSaved;
+  // Closed for the rename, it is opened again where its name still leads to it, so that another
+  // file in its place is neither copied nor removed. One that cannot be opened is kept.
+  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNewPartOnly;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
-  if (!now.writer.IsOpen()) {
-    return now.name == Reexamined::Name::kTheFile ? Found::kNotSaved : Found::kNewPartOnly;
-  }
+  if (!now.writer.IsOpen()) return Found::kNewPartOnly;
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
@@ -825,7 +826,7 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
   os::Stream to;
   if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
-    return Found::kNotSaved;
+    return Found::kNewPartOnly;
   }
   std::shared_ptr<const os::Protection> before;
   Room room;
@@ -844,13 +845,12 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
 }
 
 // What each ending leaves of the new file, where there is one: none where the part is saved, or the
-// save failed so that the new part is not all that is left of it, as where the file is as it was;
-// the new file beside the file where it may be; and where a copy is kept, the new file to what has
-// its name now.
+// save failed with no whole new part to keep; the new file beside the file where it is; and
+// otherwise the new file, or what has its name now, where it is.
 bool OutputFile::End(Ending ending) {
   if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
   if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
-  if (new_ != nullptr && ending == Ending::kKeptACopy) new_->Stay();
+  if (new_ != nullptr && ending == Ending::kLeftTheNewFile) new_->Stay();
   new_.reset();
   return ending == Ending::kSaved;
 }

@@ -30,14 +30,10 @@ Status ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
   return {};
 }
 
-Steps& Steps::System() {
-  static Steps system;
-  return system;
-}
-
 Steps& Steps::InUse() {
+  static Steps system;
   Steps* const steps = inUse.load();
-  return steps != nullptr ? *steps : System();
+  return steps != nullptr ? *steps : system;
 }
 
 void Steps::Use(Steps* steps) { inUse.store(steps); }

@@ -12,8 +12,7 @@ namespace {
 
 // Linux's lease-break-time when nobody has set it; Windows waits for an oplock within the opening.
 constexpr auto kUsualLeaseBreak = std::chrono::seconds(45);
-// Beyond the system's own time, so that the lease that it takes back is seen.
-constexpr auto kLeaseMargin = std::chrono::seconds(1);
+constexpr auto kLeaseMargin = std::chrono::seconds(1);  // to see the system take the lease back
 constexpr auto kLeasePause = std::chrono::milliseconds(10);
 constexpr int kAttemptsWhileHeld = 5;
 constexpr auto kHeldPause = std::chrono::milliseconds(50);
@@ -47,12 +46,11 @@ Status TakeWaitingForLeaseOrLock(Steps& steps, const std::function<Status()>& st
 }
 
 Status RetryWhileHeld(const std::function<Status()>& step) {
-  Status status = step();
-  for (int attempt = 1; attempt < kAttemptsWhileHeld && status.Is(Failure::kHeld); ++attempt) {
+  for (int attempt = 1;; ++attempt) {
+    Status status = step();
+    if (attempt == kAttemptsWhileHeld || !status.Is(Failure::kHeld)) return status;
     std::this_thread::sleep_for(kHeldPause);
-    status = step();
   }
-  return status;
 }
 
 }  // namespace Tessra::os

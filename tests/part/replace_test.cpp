@@ -70,6 +70,31 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
+// The names in the folder that a save which failed after the part was built keeps it under, beside
+// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
+std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
+  const fs::path named(name);
+  const std::string start = named.stem().string() + ".kept-";
+  std::vector<std::string> kept;
+  for (const std::string& file : NamesIn(folder)) {
+    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
+      kept.push_back(file);
+    }
+  }
+  return kept;
+}
+
+// The records of the one new part that a failed save kept beside the file `name`, which it then
+// removes; none where it kept none, or more than one.
+size_t TakeKeptRecords(const std::string& folder, const std::string& name) {
+  const std::vector<std::string> kept = KeptNewFilesIn(folder, name);
+  if (kept.size() != 1) return 0;
+  const std::string path = (fs::path(folder) / kept[0]).string();
+  const size_t records = ReadPart(path).Main().records.size();
+  fs::remove(path);
+  return records;
+}
+
 TVX_ERROR Create(std::string path, int version, bool overwrite = true) {
   unsigned int id = 0;
   return TVX_CreateFile(path.data(), version, TVX_MILLIMETERS, id, overwrite);
@@ -167,6 +192,7 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const size_t newSize = fs::file_size(path);
+    const size_t newRecords = ReadPart(path).Main().records.size();
 
     const std::vector<uint8_t> old = SaveEmptyPart(path, version);
     ASSERT_LT(old.size(), newSize / 4);
@@ -184,6 +210,10 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
 
         EXPECT_EQ(CloseFailing(save, newSize), TVX_FILE_ERROR);
         EXPECT_EQ(BytesOf(path), old);
+        // A new part that is whole by the failure is kept beside the file.
+        if (save.failure == Failure::kReplace) {
+          EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), newRecords);
+        }
         EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
       }
     }
@@ -194,6 +224,15 @@ TEST(Replace, AFailedSaveLeavesTheFileThatWasThere) {
     ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
     EXPECT_EQ(CloseFailing(saves[1], newSize), TVX_FILE_ERROR);
     EXPECT_EQ(fs::file_size(fresh), 0U);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
+
+    // One whose file is gone by then, so that the new file is to take a free name, and cannot.
+    const std::string gone = folder.PathOf("c.prt");
+    ASSERT_EQ(Create(gone, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(2000), TVX_NO_ERROR);
+    fs::remove(gone);
+    EXPECT_EQ(CloseFailing(saves[5], newSize), TVX_FILE_ERROR);
+    EXPECT_EQ(TakeKeptRecords(folder.path(), "c.prt"), newRecords);
     EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
   }
 }
@@ -208,8 +247,9 @@ size_t OpenFiles() {
 }
 
 // Memory that runs out anywhere in a save, the making of the new file and its replacing of the
-// old one included, leaves the old file and nothing else; a save that goes on to the end replaces
-// it. So too where the file is written over, as one with a second name is.
+// old one included, leaves the old file, and nothing else but the whole new part where it is on
+// the disk by then; a save that goes on to the end replaces it. So too where the file is written
+// over, as one with a second name is.
 TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
   for (const bool secondName : {false, true}) {
     const std::vector<std::string> names =
@@ -231,18 +271,33 @@ TEST(Replace, AFailedAllocationLeavesTheFileThatWasThere) {
       };
       const uint64_t allocations = save(0).second;
       old = BytesOf(path);
+      const size_t newRecords = ReadPart(path).Main().records.size();
       const size_t open = OpenFiles();
+      int left = 0;  // failed saves that left the new part
       for (uint64_t n = 1; n <= allocations; ++n) {
         SCOPED_TRACE(testing::Message() << "failing allocation " << n);
-        if (save(n).first == TVX_NO_ERROR) {
+        const TVX_ERROR result = save(n).first;
+        if (result == TVX_NO_ERROR) {
           EXPECT_GT(ReadPart(path).bytes.size(), 0U);
           old = BytesOf(path);
         } else {
+          EXPECT_EQ(result, TVX_INVALID_DATA);
           EXPECT_EQ(BytesOf(path), old);
         }
-        EXPECT_EQ(NamesIn(folder.path()), names);
+        std::vector<std::string> found = NamesIn(folder.path());
+        std::erase_if(found, [&](const std::string& name) {
+          const bool theNewPart = std::ranges::find(names, name) == names.end();
+          if (theNewPart) {
+            EXPECT_EQ(ReadPart(folder.PathOf(name)).Main().records.size(), newRecords) << name;
+            fs::remove(folder.PathOf(name));
+            ++left;
+          }
+          return theNewPart;
+        });
+        EXPECT_EQ(found, names);
         EXPECT_EQ(OpenFiles(), open) << "none is left open";
       }
+      EXPECT_GT(left, 0);
     }
   }
 }
@@ -372,20 +427,6 @@ Contents SaveOldOverNew(const std::string& path, int version) {
   contents.old = BytesOf(path);
   EXPECT_GT(contents.old.size(), contents.newSize);
   return contents;
-}
-
-// The names in the folder that a save which failed after the part was built keeps it under, beside
-// the file: the stem of the file's name, ".kept-", the process and a number, and its extension.
-std::vector<std::string> KeptNewFilesIn(const std::string& folder, const std::string& name) {
-  const fs::path named(name);
-  const std::string start = named.stem().string() + ".kept-";
-  std::vector<std::string> kept;
-  for (const std::string& file : NamesIn(folder)) {
-    if (file.starts_with(start) && file.ends_with(named.extension().string())) {
-      kept.push_back(file);
-    }
-  }
-  return kept;
 }
 
 // The names in the folder of the new files that the part is being written into: the file's name,
@@ -703,14 +744,16 @@ fs::path NewFileIn(const std::string& folder) {
 
 // A program that holds the file or the new one for a moment is waited for, also one that lets no
 // one write the file as it is opened again at the end: the new file still takes the file's place,
-// rather than being copied over it, and a new file that is not to stay is still removed. A file
-// that went during the session is saved anew.
+// rather than being copied over it; a new file that is not to stay, once copied over the file
+// where the replace is refused, is still removed, and one that is kept as the save fails still
+// takes its kept name. A file that went during the session is saved anew.
 TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
   for (const int version : {kV15, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
     const Contents contents = SaveOldOverNew(path, version);
+    const size_t oldRecords = ReadPart(path).Main().records.size();
 
     // Just before the replace, or while the part is built by a reader that lets no one write.
     for (const bool whileBuilt : {false, true}) {
@@ -737,19 +780,29 @@ TEST(Replace, WaitsForAProgramThatHoldsAFileForAMoment) {
       EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
 
-    const std::vector<uint8_t> saved = BytesOf(path);
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
-    {
-      BriefHolder holder;
-      FileFaults faults;
-      faults.failReplace = true;
-      faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
-      EXPECT_TRUE(holder.Held());
+    // The replace refused as where the file may not be moved, or for another reason.
+    for (const bool denied : {true, false}) {
+      SCOPED_TRACE(denied ? "denied" : "refused");
+      const std::vector<uint8_t> saved = BytesOf(path);
+      ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
+      ASSERT_EQ(AddLines(kOldLines), TVX_NO_ERROR);
+      {
+        BriefHolder holder;
+        FileFaults faults;
+        faults.failReplace = true;
+        if (denied) faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+        faults.beforeReplace = [&] { holder.Hold(NewFileIn(folder.path())); };
+        EXPECT_EQ(TVX_CloseAllFiles(), denied ? TVX_NO_ERROR : TVX_FILE_ERROR);
+        EXPECT_TRUE(holder.Held());
+      }
+      if (denied) {
+        EXPECT_EQ(ReadPart(path).Main().records.size(), oldRecords);
+      } else {
+        EXPECT_EQ(BytesOf(path), saved);
+        EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), oldRecords);
+      }
+      EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
     }
-    EXPECT_EQ(BytesOf(path), saved);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
 
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
@@ -2240,6 +2293,15 @@ void WrittenLongAgo(const Scene& scene) {
   if (utimensat(AT_FDCWD, scene.path.c_str(), times.data(), 0) != 0) _exit(112);
 }
 
+// The part's file holds its old bytes, and the whole new part stays under the name that it was
+// written under, as where memory ran out before the kept part could be named.
+void LeavesTheNewFileBesideTheOldPart(const Scene& scene) {
+  EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  ASSERT_EQ(made.size(), 1U);
+  EXPECT_EQ(scene.RecordsAt(scene.folder + "/" + made[0]), scene.contents.newRecords);
+}
+
 // The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
 void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
   EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
@@ -2342,6 +2404,48 @@ class FullWithoutReserving : public FileFaults {
     return fstat(fileno(file), &status) == 0 && status.st_ino == inode_;
   }
   ino_t inode_;
+};
+
+// Refuses one step of the end of a save, as a system short of memory, of locks or of descriptors
+// would: the stream over the part's file that a copy writes through, the lock that it takes, the
+// length that the process may write once the new file is on the disk (lowered to a byte, as
+// another program that shares the limit might), or the opening again of the new file by its name.
+// Made in the saver's process, in place of its steps, for the rest of it.
+class RefusesAStepOfTheEnd : public FileFaults {
+ public:
+  enum class Step { kStreamOver, kLock, kLimit, kReopen };
+  RefusesAStepOfTheEnd(const std::string& path, Step step) : inode_(InodeOf(path)), step_(step) {}
+
+  os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+    if (step_ == Step::kStreamOver && IsThePart(static_cast<int>(file.native()))) {
+      return {os::Failure::kOther, ENOMEM};
+    }
+    return FileFaults::StreamOver(file, stream, reading);
+  }
+  os::Status Lock(std::FILE* file) override {
+    if (step_ == Step::kLock && IsThePart(fileno(file))) return {os::Failure::kOther, ENOLCK};
+    return FileFaults::Lock(file);
+  }
+  os::Status FlushToDisk(std::FILE* file) override {
+    flushed_ = true;
+    return FileFaults::FlushToDisk(file);
+  }
+  uint64_t LargestFileAllowed() override {
+    return step_ == Step::kLimit && flushed_ ? 1 : FileFaults::LargestFileAllowed();
+  }
+  os::Status OpenStreamToRead(const os::NativePath& path, os::Stream& stream) override {
+    if (step_ == Step::kReopen && path.ends_with(".tmp")) return {os::Failure::kOther, EMFILE};
+    return FileFaults::OpenStreamToRead(path, stream);
+  }
+
+ private:
+  bool IsThePart(int descriptor) const {
+    struct stat status = {};
+    return fstat(descriptor, &status) == 0 && status.st_ino == inode_;
+  }
+  ino_t inode_;
+  Step step_;
+  bool flushed_ = false;
 };
 
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
@@ -2526,6 +2630,18 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), scene.contents.old);
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"memory gone once the new file is flushed, before it takes the file's place", false, 0644,
+     false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atFlushOfNewFile = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_INVALID_DATA, LeavesTheNewFileBesideTheOldPart},
+    {"memory gone as the new file is refused the file's place", false, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.atRefusedReplace = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_FILE_ERROR, LeavesTheNewFileBesideTheOldPart},
     {"memory gone once the copy has begun to tear the file", true, 0644, false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
        faults.copyRoom = 1000;
@@ -2685,6 +2801,53 @@ const Moment kMoments[] = {
     {"the copy's first write failing, the file's time set long ago", true, 0644, false,
      WrittenLongAgo, [](const Scene& /*scene*/, FileFaults& faults) { faults.copyRoom = 0; },
      TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
+    {"room for the copy refused, as on a full disk", true, 0644, false, WrittenLongAgo,
+     [](const Scene& /*scene*/, FileFaults& faults) { faults.failReserve = true; }, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the stream over the file for the copy not made", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kStreamOver);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the lock of the file for the copy refused", true, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLock);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the length that the process may write lowered before the copy", true, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLimit);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"the new file, closed before a refused replace, not opened again to be copied", false, 0644,
+     false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kReopen);
+       refusing.failDuplicate = true;
+       refusing.failReplace = true;
+       refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
     {"a part that may be written but not read, with a second name", true, 0222, false,
      WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
@@ -3122,7 +3285,7 @@ void ExpectAsBefore(const std::string& path, const struct stat& before) {
 // Before the first byte of the file is written over, room for all of the new part is taken: a disk
 // on which the new file fits beside the old one, but not the old one grown to the new length, fails
 // the save with the file as it was under both its names, its time and mode included, and the new
-// file removed.
+// part kept beside it.
 TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const std::optional<People> people = StrangersToThisMachine();
@@ -3137,6 +3300,11 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
        {Sizes{kV15, 3'000, 6'500}, Sizes{kNx5, 2'300, 5'600}, Sizes{kNx12, 2'300, 5'000}}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder scratch;
+    const std::string whole = scratch.PathOf("whole.prt");
+    ASSERT_EQ(Create(whole, version), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(newLines), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(whole).Main().records.size();
     const std::unique_ptr<MountedDisk> mounted = MountedDisk::Of(scratch, "tmpfs", "size=1m");
     if (!mounted) GTEST_SKIP() << "mounting is refused here: " << std::strerror(errno);
     const std::string& small = mounted->path();
@@ -3155,6 +3323,7 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
     ExpectAsBefore(path, before);
     EXPECT_EQ(BytesOf(path), old);
     EXPECT_EQ(BytesOf(folder + "/b.prt"), old);
+    EXPECT_EQ(TakeKeptRecords(folder, "a.prt"), newRecords);
     EXPECT_THAT(NamesIn(folder), ElementsAre("a.prt", "b.prt"));
     EXPECT_EQ(ReadPart(path).Main().records.size(),
               ReadPart(folder + "/b.prt").Main().records.size());
@@ -3162,13 +3331,18 @@ TEST(Replace, TakesRoomForTheNewPartBeforeWritingOver) {
 }
 
 // A disk on which the room for the new part cannot all be taken keeps none of it: the file that
-// the save leaves as it was holds no more of the disk than before. Some file systems keep what
-// they took of a request that failed.
+// the save leaves as it was holds no more of the disk than before, and the new part is kept beside
+// it. Some file systems keep what they took of a request that failed.
 TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
   const ScratchFolder scratch;
   const std::unique_ptr<MountedDisk> mounted = MountedDisk::Ext4(scratch);
   if (!mounted) GTEST_SKIP() << "no ext4 file system can be made and mounted here";
+  const std::string whole = scratch.PathOf("whole.prt");
+  ASSERT_EQ(Create(whole, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(35'000), TVX_NO_ERROR);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  const size_t newRecords = ReadPart(whole).Main().records.size();
   const std::string& disk = mounted->path();
   const std::string path = disk + "/a.prt";
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
@@ -3188,6 +3362,7 @@ TEST(Replace, RoomThatCannotAllBeTakenIsGivenBack) {
   EXPECT_EQ(BytesOf(path), old);
   // One block of the file system's own, which maps the file's, may stay.
   EXPECT_LE(after.st_blocks * 512, before.st_blocks * 512 + 4096);
+  EXPECT_EQ(TakeKeptRecords(disk, "a.prt"), newRecords);
   EXPECT_THAT(NamesIn(disk), ElementsAre("a.prt", "b.prt", "lost+found"));
 }
 
@@ -3319,22 +3494,29 @@ TEST(Replace, APartLongerThanTheProcessMayWriteFailsItsSave) {
   }
 }
 
-// A file made read-only while the part is built is not written over, and nothing of the save is
-// left, beside the file or in the folder for temporary files: the old part is all there.
-TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
+// A file made read-only while the part is built is neither written over nor replaced: the old part
+// is all there, and the new one is kept where it was made, beside the file or in the folder for
+// temporary files.
+TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverKeepsBothParts) {
   struct Way {
     const char* what;
     bool secondName;    // the new file is made beside the file
     bool lockedFolder;  // the new file is made in the folder for temporary files
   };
   for (const Way& way : {Way{"a file with a second name", true, false},
-                         Way{"a file in a folder that takes no new file", false, true}}) {
+                         Way{"a file in a folder that takes no new file", false, true},
+                         Way{"a file whose place the new file would take", false, false}}) {
     SCOPED_TRACE(way.what);
     const ScratchFolder scratch;
     const std::string folder = scratch.PathOf("parts");
     const std::string temporary = scratch.PathOf("temporary");
     fs::create_directory(folder);
     fs::create_directory(temporary);
+    const std::string whole = scratch.PathOf("whole.prt");
+    ASSERT_EQ(Create(whole, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(whole).Main().records.size();
     const std::string path = folder + "/a.prt";
     const std::vector<uint8_t> old = SaveEmptyPart(path, kNx12);
     std::vector<std::string> names = {"a.prt"};
@@ -3362,6 +3544,7 @@ TEST(Replace, AFileMadeReadOnlyDuringASaveThatWritesOverLeavesNothingBehind) {
     }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(BytesOf(path), old);
+    EXPECT_EQ(TakeKeptRecords(way.lockedFolder ? temporary : folder, "a.prt"), newRecords);
     EXPECT_EQ(NamesIn(folder), names);
     EXPECT_TRUE(fs::is_empty(temporary)) << testing::PrintToString(NamesIn(temporary));
   }
