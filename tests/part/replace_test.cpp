@@ -2310,6 +2310,12 @@ void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
   EXPECT_EQ(status.st_mtim.tv_sec, kLongAgo);
 }
 
+// As above, with the whole new part kept beside it.
+void KeepsTheNewPartBesideTheOld(const Scene& scene) {
+  HoldsTheOldPartAsWrittenLongAgo(scene);
+  EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+}
+
 // Refuses every name that a kept part would be given, as where another program took each of them
 // first. Made in the saver's process, in place of its steps, for the rest of it.
 class KeptNamesTaken : public FileFaults {
@@ -2803,38 +2809,23 @@ const Moment kMoments[] = {
      TVX_FILE_ERROR, HoldsTheOldPartAsWrittenLongAgo},
     {"room for the copy refused, as on a full disk", true, 0644, false, WrittenLongAgo,
      [](const Scene& /*scene*/, FileFaults& faults) { faults.failReserve = true; }, TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
-     }},
+     KeepsTheNewPartBesideTheOld},
     {"the stream over the file for the copy not made", true, 0644, false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kStreamOver);
      },
-     TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
-     }},
+     TVX_FILE_ERROR, KeepsTheNewPartBesideTheOld},
     {"the lock of the file for the copy refused", true, 0644, false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLock);
      },
-     TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
-     }},
+     TVX_FILE_ERROR, KeepsTheNewPartBesideTheOld},
     {"the length that the process may write lowered before the copy", true, 0644, false,
      WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kLimit);
      },
-     TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
-     }},
+     TVX_FILE_ERROR, KeepsTheNewPartBesideTheOld},
     {"the new file, closed before a refused replace, not opened again to be copied", false, 0644,
      false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
@@ -2843,17 +2834,12 @@ const Moment kMoments[] = {
        refusing.failReplace = true;
        refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
      },
-     TVX_FILE_ERROR,
-     [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
-     }},
+     TVX_FILE_ERROR, KeepsTheNewPartBesideTheOld},
     {"a part that may be written but not read, with a second name", true, 0222, false,
      WrittenLongAgo, nullptr, TVX_FILE_ERROR,
      [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
+       KeepsTheNewPartBesideTheOld(scene);
        EXPECT_EQ(ModeOf(scene.path), 0222);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"a byte added to the end of the file as it is read back after the copy", true, 0644, false,
      nullptr,
@@ -2881,9 +2867,8 @@ const Moment kMoments[] = {
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {
-       HoldsTheOldPartAsWrittenLongAgo(scene);
+       KeepsTheNewPartBesideTheOld(scene);
        EXPECT_EQ(ModeOf(scene.path), 06755);
-       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
     {"the first write from memory failing on a full disk that reserves no room, setuid and setgid",
      false, 06755, false, WrittenLongAgo,
