@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "platform/file_system.h"
 #include "platform/waits.h"
+#include "robustness/failing_allocation.h"
 #include "support/scratch_folder.h"
 #include "util/path.h"
 
@@ -407,6 +409,32 @@ TEST(File, CloseReportsAFullDisk) {
     file.Write(std::vector<uint8_t>(size));
     EXPECT_FALSE(file.Close()) << size;
   }
+}
+
+// A save whose memory runs out at its end has let go of its new file, which it leaves whole: it is
+// no longer open, and closing it again does nothing.
+TEST(File, ASaveOutOfMemoryAtItsEndIsClosed) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a");
+  std::ofstream(path) << "old";
+  bool thrown = false;
+  for (uint64_t n = 1; !thrown; ++n) {
+    OutputFile file(path, OutputFile::Mode::kSave);
+    file.Write(AsBytes("new"));
+    const FailingAllocation failure(n);
+    FailingAllocation::Watch(true);
+    bool closed = false;
+    try {
+      closed = file.Close();
+    } catch (const std::bad_alloc&) {
+      thrown = true;
+    }
+    FailingAllocation::Watch(false);
+    ASSERT_TRUE(thrown || !closed) << "saved before any allocation failed";
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Close());
+  }
+  EXPECT_EQ(ReadWholeFile(path).bytes, std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
 // A new file is sent on towards the disk every 8 MB, and the bytes that wait in the C library's
