@@ -285,7 +285,7 @@ class OutputFile {
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
   Start Examine(const os::NativePath& path, const os::Made* created);
-  os::Status MakeTheNewFile(std::string_view temporaryFolder, bool anothers);
+  os::Status MakeTheNewFile(std::string_view temporaryFolder, bool besideIt);
   bool OpenTheExamined(os::File& file, os::Examined& now, bool toRead = false) const;
   // Whether the name leads to the file examined.
   bool NamesTheExamined(bool orNothing = false) const;
@@ -294,7 +294,7 @@ class OutputFile {
                          std::shared_ptr<const os::Protection>& before) const;
   bool BeginWritingOver();
   Ending Finish();
-  Found WriteOver();
+  bool WriteOver();
   Found Settle(Reexamined& now);
   bool ReadyToTakeThePlace(const Reexamined& now);
   Found Rename();

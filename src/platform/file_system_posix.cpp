@@ -302,6 +302,7 @@ Status LastFailure() {
     case EOPNOTSUPP:
 #endif
     case ENOSYS: return {Failure::kNotSupported, error};
+    case ENOMEM: return {Failure::kNoMemory, error};
     default: return {Failure::kOther, error};
   }
 }

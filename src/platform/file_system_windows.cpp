@@ -312,8 +312,9 @@ Status FailedInTheCLibrary() {
     SetLastError(static_cast<DWORD>(_doserrno));
     return LastFailure();
   }
-  return errno == EACCES ? Status(Failure::kDenied, ERROR_ACCESS_DENIED)
-                         : Status(Failure::kOther, 0);
+  if (errno == EACCES) return {Failure::kDenied, ERROR_ACCESS_DENIED};
+  if (errno == ENOMEM) return {Failure::kNoMemory, ERROR_NOT_ENOUGH_MEMORY};
+  return {Failure::kOther, 0};
 }
 
 HANDLE HandleOf(const File& file) { return reinterpret_cast<HANDLE>(file.native()); }
@@ -479,6 +480,8 @@ Status LastFailure() {
     case ERROR_CALL_NOT_IMPLEMENTED:
     case ERROR_NOT_SAME_DEVICE:
     case ERROR_FILENAME_EXCED_RANGE: return {Failure::kNotSupported, static_cast<long>(error)};
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return {Failure::kNoMemory, static_cast<long>(error)};
     default: return {Failure::kOther, static_cast<long>(error)};
   }
 }

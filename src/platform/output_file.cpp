@@ -125,6 +125,13 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
   return steps.Replace(file, target);
 }
 
+// A step that failed for want of memory, as the C library's making of a stream can, fails the save
+// as every allocation that fails does.
+os::Status UnlessOutOfMemory(const os::Status& status) {
+  if (status.Is(os::Failure::kNoMemory)) throw std::bad_alloc();
+  return status;
+}
+
 uint64_t FreshBits() {
   static std::atomic<uint64_t> counter = 0;
   uint64_t bits =
@@ -286,7 +293,7 @@ class NewFile {
       if (made.ok()) identity_ = as.identity;
       if (made.ok()) made = steps_.StreamOver(file, stream_, true);
       if (!made.ok()) Remove(&file);
-      return made;
+      return UnlessOutOfMemory(made);
     }
     return made;
   }
@@ -312,7 +319,7 @@ class NewFile {
   // it in place; only where the name still leads to it.
   bool Reopen() {
     os::Examined reopened;
-    return steps_.OpenStreamToRead(path_.native(), stream_).ok() &&
+    return UnlessOutOfMemory(steps_.OpenStreamToRead(path_.native(), stream_)).ok() &&
            steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
            reopened.identity == identity_;
   }
@@ -324,12 +331,14 @@ class NewFile {
 
   // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
   // it was written, once a program holding it lets go; else under the name that it was written
-  // under, also where the name made ahead is taken, since making another would need memory.
+  // under, also where the name made ahead is taken, since making another would need memory. A name
+  // that memory cannot hold leaves it as it is, and is thrown on, as every failed allocation is.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
     steps_.CloseStream(stream_);
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
+    bool outOfMemory = false;
     try {
       for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
         if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
@@ -337,11 +346,16 @@ class NewFile {
         kept_.clear();
       }
     } catch (const std::bad_alloc&) {
-    }  // a name that memory cannot hold: it stays as it is
+      outOfMemory = true;
+    }
     path_.clear();
+    if (outOfMemory) throw std::bad_alloc();
   }
   // Stays under the name that it was made under.
   void Stay() { path_.clear(); }
+  // Once it has the file's name: its own, where that still leads to it, as a second name left over
+  // where the file's was given by a link.
+  void DropTheNameLeftOver() { Remove(); }
   // Where its name still leads to it: through the handle that is open, where the system can, which
   // needs nothing of the access that the file was given meanwhile; else by its name, once it is
   // closed, since a handle that shares nothing would keep it from going. A file given another's
@@ -382,19 +396,29 @@ class NewFile {
   std::optional<os::Identity> identity_;
 };
 
-// How a save ends: saved, or failed keeping the new file where it is whole, or leaving it under its
-// name, as where memory ran out or a copy was kept as it lost that name. End does what each leaves.
-enum class OutputFile::Ending { kSaved, kFailed, kKeptTheNewPart, kLeftTheNewFile };
-// What a save finds at the name as it begins.
-enum class OutputFile::Start { kRefused, kDevice, kToSave, kAnothers };
+// How a save ends, which End carries out on the new file. Only the first two are saves.
+enum class OutputFile::Ending {
+  kInPlace,      // the new file took the file's place
+  kWrittenOver,  // the file holds the new part, copied over it from the new file or from memory
+  // The new file took the file's place, but the rename could not be flushed: the save fails.
+  kInPlaceUnflushed,
+  kNothingKept,       // the save fails with no whole new part on the disk
+  kKeptTheNewPart,    // the save fails, and the whole new part is kept beside the file
+  kLeftUnderItsName,  // memory ran out once the new part was whole: it stays as it was written
+  kKeptACopy,         // the new file lost its own name to another's file; a copy of it was kept
+};
+// What a save finds at the name as it begins: a device; the file to save over, or nothing; or what
+// the save may not write, which the new part is to be kept beside.
+enum class OutputFile::Start { kDevice, kToSave, kNotToWrite };
 // What a phase of a save's end finds, which Finish maps to the ending.
 enum class OutputFile::Found {
-  kNext,         // nothing against the phase that follows
-  kToCopy,       // the new file cannot take the file's place, and is copied over it instead
-  kNotSaved,     // the save fails, with no whole new part to keep beside the file
-  kNewPartOnly,  // the save fails, and the new part, whole, is kept beside the file
-  kNoOwnName,    // the new file lost its own name to another file
-  kSaved,
+  kNext,              // nothing against the phase that follows
+  kToCopy,            // the new file cannot take the file's place, and is copied over it instead
+  kInPlace,           // the new file took the file's place, and the rename is on the disk
+  kInPlaceUnflushed,  // it took the file's place, but the rename could not be flushed
+  kWrittenOver,       // the new part was copied over the file and read back from it
+  kNewPartOnly,       // the new part, whole, cannot be saved, and is to be kept beside the file
+  kNoOwnName,         // the new file lost its own name to another file
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -420,7 +444,7 @@ OutputFile::OutputFile(std::string_view path, Mode mode, std::string_view tempor
   if (!native) {
     status_ = CreateStatus::kFailed;
   } else if (mode == Mode::kTruncate) {
-    status_ = ToCreateStatus(steps_.OpenFromFront(*native, file_));
+    status_ = ToCreateStatus(UnlessOutOfMemory(steps_.OpenFromFront(*native, file_)));
     stream_ = file_.get();
   } else {
     status_ = Begin(*native, temporaryFolder, created);
@@ -437,10 +461,9 @@ OutputFile::~OutputFile() {
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
   const Start start = Examine(path, created);
-  if (start == Start::kRefused) return CreateStatus::kFailed;
-  const os::Status opened = start == Start::kDevice
-                                ? steps_.StreamOver(examined_->file, file_, false)
-                                : MakeTheNewFile(temporaryFolder, start == Start::kAnothers);
+  const os::Status opened =
+      start == Start::kDevice ? UnlessOutOfMemory(steps_.StreamOver(examined_->file, file_, false))
+                              : MakeTheNewFile(temporaryFolder, start == Start::kNotToWrite);
   if (start == Start::kDevice) examined_.reset();
   if (!opened.ok()) {
     file_.reset();
@@ -452,14 +475,15 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   return CreateStatus::kOk;
 }
 
-// The file is examined as a writer asks, so that a file which may not be written is not (kRefused,
-// as a pipe is), though a rename needs only the folder's permission; whether another program lets
-// it be moved is asked before our own handle, which does not, is open. Another's file, put where
-// the part's own was made, is not opened to write, nor written once opened: the new file is to stay
-// beside it, and where the name leads to nothing elsewhere, in the folder where the part's own was
-// made. A new file takes the file's place only where it can do so unseen: where the file has no
-// other name, no other program holds it, and its access could all be learnt; otherwise it is copied
-// over the file at the end.
+// The file is examined as a writer asks, so that a file which may not be written is not, though a
+// rename needs only the folder's permission; whether another program lets it be moved is asked
+// before our own handle, which does not, is open. What the save may not write (kNotToWrite) is
+// neither written nor opened again to write: a file that cannot be opened to write or described, a
+// read-only one, a folder, a pipe, and another's file put where the part's own was made. The new
+// file is to stay beside it, and where the name leads to nothing elsewhere, in the folder where the
+// part's own was made. A new file takes the file's place only where it can do so unseen: where the
+// file has no other name, no other program holds it, and its access could all be learnt; otherwise
+// it is copied over the file at the end.
 OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made* created) {
   target_ = steps_.FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
@@ -468,16 +492,16 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
       created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
   if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
   way_ = Way::kReplace;
-  if (atTheName != AtTheName::kTheMade) return Start::kAnothers;
+  if (atTheName != AtTheName::kTheMade) return Start::kNotToWrite;
   const os::Status opened = OpenWaiting(steps_, target_.native(), examined->file);
   if (opened.Is(os::Failure::kNotFound)) return Start::kToSave;
-  if (!opened.ok()) return Start::kRefused;
+  if (!opened.ok()) return Start::kNotToWrite;
   const os::Examined& what = examined->what;
-  const bool describes = steps_.Describe(examined->file.native(), examined->what).ok();
-  if (describes && created != nullptr && what.identity != created->identity) {
-    return Start::kAnothers;
+  if (!steps_.Describe(examined->file.native(), examined->what).ok() ||
+      (created != nullptr && what.identity != created->identity) || what.readOnly ||
+      what.kind == os::Examined::Kind::kPipe) {
+    return Start::kNotToWrite;
   }
-  if (!describes || what.readOnly || what.kind == os::Examined::Kind::kPipe) return Start::kRefused;
   if (what.kind == os::Examined::Kind::kDevice) {
     way_ = Way::kAsOpened;
     examined_ = std::move(examined);
@@ -495,18 +519,18 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
   return Start::kToSave;
 }
 
-// In the file's own folder. Where that takes no new file, a part that is to stay beside another's
-// file, or whose name moved, is built in the caller's folder for temporary files or the system's,
-// and so is one to be copied over the file; where no file can be made anywhere, the file itself is
-// written over, once all is made.
-os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool anothers) {
+// In the file's own folder. Where that takes no new file, a part that is to stay beside what the
+// save may not write (`besideIt`), or whose name moved, is built in the caller's folder for
+// temporary files or the system's, and so is one to be copied over the file; where no file can be
+// made anywhere, the file itself is written over, once all is made.
+os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool besideIt) {
   longest_ = steps_.LargestFileAllowed();
   new_ = std::make_unique<NewFile>(steps_);
   const os::NativePath& target = target_.native();
   const os::Status made =
       new_->MakeIn(target_.parent_path(), target, examined_ != nullptr || movedEarly_);
   if (!made.Is(os::Failure::kDenied) && !made.Is(os::Failure::kNotSupported)) return made;
-  if (anothers || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
+  if (besideIt || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
   if (examined_ == nullptr) return made;
   way_ = Way::kCopyOver;
   if (new_->MakeElsewhere(temporaryFolder, target).ok()) return {};
@@ -515,7 +539,7 @@ os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool ano
   os::File over;
   os::Examined now;
   if (!OpenTheExamined(over, now)) return {os::Failure::kOther, 0};
-  return steps_.StreamOver(over, file_, false);
+  return UnlessOutOfMemory(steps_.StreamOver(over, file_, false));
 }
 
 // Opens the file that was examined, by its name, as a writer or `toRead` (OpenWaiting), and
@@ -650,10 +674,9 @@ bool OutputFile::Close() {
   if (!IsOpen()) return false;
   WriteOut();
   buffer_.reset();
-  const bool closed =
-      way_ == Way::kAsOpened ? steps_.CloseStream(file_) && !writeFailed_ : End(Finish());
+  if (way_ != Way::kAsOpened) return End(Finish());
   stream_ = nullptr;
-  return closed;
+  return steps_.CloseStream(file_) && !writeFailed_;
 }
 
 // The phases of a save's end, in their order, and the ending that each one's finding leads to;
@@ -662,39 +685,35 @@ bool OutputFile::Close() {
 // given the file's access until that holds still (Settle), and takes the place (Rename). Otherwise,
 // or where either finds that it cannot, it is copied over the file (CopyOver).
 OutputFile::Ending OutputFile::Finish() {
+  if (way_ == Way::kWriteOver) return WriteOver() ? Ending::kWrittenOver : Ending::kNothingKept;
+  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kNothingKept;
   Reexamined now;
-  Found found = Found::kNext;
-  if (way_ == Way::kWriteOver) {
-    found = WriteOver();
-  } else if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) {
-    found = Found::kNotSaved;
-  } else if (way_ == Way::kCopyOver) {
-    found = Found::kToCopy;
-  }
+  Found found = way_ == Way::kCopyOver ? Found::kToCopy : Found::kNext;
   try {
     if (found == Found::kNext) found = Settle(now);
     if (found == Found::kNext) found = Rename();
     if (found == Found::kToCopy) found = CopyOver(now);
+    if (found == Found::kNoOwnName) return KeepACopy() ? Ending::kKeptACopy : Ending::kNothingKept;
   } catch (const std::bad_alloc&) {
-    End(Ending::kLeftTheNewFile);  // whole, and left so without memory
-    stream_ = nullptr;
+    // Whole, and left so without memory; a new file that lost its name is left to what has it.
+    End(Ending::kLeftUnderItsName);
     throw;
   }
 
-  if (found == Found::kSaved) return Ending::kSaved;
-  if (found == Found::kNewPartOnly) return Ending::kKeptTheNewPart;
-  if (found == Found::kNoOwnName && KeepACopy()) return Ending::kLeftTheNewFile;
-  return Ending::kFailed;
+  if (found == Found::kInPlace) return Ending::kInPlace;
+  if (found == Found::kInPlaceUnflushed) return Ending::kInPlaceUnflushed;
+  if (found == Found::kWrittenOver) return Ending::kWrittenOver;
+  return Ending::kKeptTheNewPart;  // kNewPartOnly, which the phases leave where they fail
 }
 
 // Where the file written over from memory has had its first byte (Close begins it where not), it
 // is settled; the save holds only where the name still leads to the file written.
-OutputFile::Found OutputFile::WriteOver() {
+bool OutputFile::WriteOver() {
   const bool settled =
       Settled(steps_, stream_, written_, !writeFailed_, reached_, room_, protection_.get());
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(file_);
-  return settled && NamesTheExamined() ? Found::kSaved : Found::kNotSaved;
+  return settled && NamesTheExamined();
 }
 
 // The new file is given the file's access as it is now and flushed, and the file looked at again:
@@ -775,7 +794,7 @@ OutputFile::Found OutputFile::Rename() {
     if (!new_->IsAt(target)) return Found::kNoOwnName;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
-    return FlushTheRename(steps_, folder, forFlush) ? Found::kSaved : Found::kNotSaved;
+    return FlushTheRename(steps_, folder, forFlush) ? Found::kInPlace : Found::kInPlaceUnflushed;
   }
   forFlush.Close();
   if (examined_ == nullptr || !NamesTheExamined()) return Found::kNewPartOnly;
@@ -825,7 +844,8 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   os::Examined opened;
   if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
   os::Stream to;
-  if (!steps_.StreamOver(over, to, false).ok() || !WriteOverAlone(steps_, to.get())) {
+  if (!UnlessOutOfMemory(steps_.StreamOver(over, to, false)).ok() ||
+      !WriteOverAlone(steps_, to.get())) {
     return Found::kNewPartOnly;
   }
   std::shared_ptr<const os::Protection> before;
@@ -841,18 +861,26 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   reader.Release();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
-  return confirmed && NamesTheExamined() ? Found::kSaved : Found::kNewPartOnly;
+  return confirmed && NamesTheExamined() ? Found::kWrittenOver : Found::kNewPartOnly;
 }
 
-// What each ending leaves of the new file, where there is one: none where the part is saved, or the
-// save failed with no whole new part to keep; the new file beside the file where it is; and
-// otherwise the new file, or what has its name now, where it is.
+// What each ending leaves of the new file, where there is one. What the save wrote through is
+// closed by then, or is closed with the new file, also where keeping it runs out of memory.
 bool OutputFile::End(Ending ending) {
-  if (new_ != nullptr && (ending == Ending::kSaved || ending == Ending::kFailed)) new_->Remove();
-  if (new_ != nullptr && ending == Ending::kKeptTheNewPart) new_->Keep(target_.native());
-  if (new_ != nullptr && ending == Ending::kLeftTheNewFile) new_->Stay();
-  new_.reset();
-  return ending == Ending::kSaved;
+  stream_ = nullptr;
+  const std::unique_ptr<NewFile> file = std::move(new_);
+  if (file != nullptr) {
+    switch (ending) {
+      case Ending::kInPlace:
+      case Ending::kInPlaceUnflushed: file->DropTheNameLeftOver(); break;
+      case Ending::kWrittenOver:
+      case Ending::kNothingKept: file->Remove(); break;
+      case Ending::kKeptTheNewPart: file->Keep(target_.native()); break;
+      case Ending::kLeftUnderItsName:
+      case Ending::kKeptACopy: file->Stay(); break;
+    }
+  }
+  return ending == Ending::kInPlace || ending == Ending::kWrittenOver;
 }
 
 }  // namespace Tessra

@@ -359,47 +359,84 @@ TEST(Replace, CreationRefusesAFileThatMayNotBeWritten) {
 #endif
 }
 
-// The rename needs no more than the folder's permission; the save asks for the target's too.
-TEST(Replace, LeavesAFileThatMayNoLongerBeWritten) {
+bool MayBeWritten(const std::string& path) {
+  return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
+// A rename needs no more than the folder's permission, but the save asks for the target's too:
+// what it finds at the name and may not write keeps what it is, and the finished part is kept
+// beside it. So for a file made read-only once its part was created, one that another program
+// holds without sharing it, and a folder put at the name; a part whose folder takes no new file is
+// kept in the folder for temporary files.
+TEST(Replace, KeepsTheNewPartBesideWhatMayNotBeWritten) {
   for (const int version : {kV15, kNx5, kNx12}) {
     SCOPED_TRACE(testing::Message() << "version " << version);
     const ScratchFolder folder;
-    const std::string path = folder.PathOf("a.prt");
-    const std::vector<uint8_t> old = SaveEmptyPart(path, version);
-
+    const std::string temporary = folder.PathOf("temporary");
+    const std::string parts = folder.PathOf("parts");
+    fs::create_directory(temporary);
+    fs::create_directory(parts);
+    const std::string path = parts + "/a.prt";
     ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(10), TVX_NO_ERROR);
-    MakeReadOnly(path);
-    {
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(path).Main().records.size();
+    const std::vector<uint8_t> old = SaveEmptyPart(path, version);
+    const auto close = [&](const std::function<void()>& meanwhile) {
+      EXPECT_EQ(TVX_SetTempFolder(const_cast<char*>(temporary.c_str())), TVX_NO_ERROR);
+      EXPECT_EQ(Create(path, version), TVX_NO_ERROR);
+      EXPECT_EQ(AddLines(10), TVX_NO_ERROR);
+      meanwhile();
       [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
-    }
+      return TVX_CloseAllFiles();
+    };
+
+    EXPECT_EQ(close([&] { MakeReadOnly(path); }), TVX_FILE_ERROR);
     EXPECT_EQ(BytesOf(path), old);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    EXPECT_FALSE(MayBeWritten(path));
+    EXPECT_EQ(TakeKeptRecords(parts, "a.prt"), newRecords) << "made read-only";
+    EXPECT_THAT(NamesIn(parts), ElementsAre("a.prt"));
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 
+    const std::string aside = folder.PathOf("aside.prt");
+    EXPECT_EQ(close([&] {
+                fs::rename(path, aside);
+                fs::create_directory(path);
+              }),
+              TVX_FILE_ERROR);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
+    EXPECT_EQ(TakeKeptRecords(parts, "a.prt"), newRecords) << "a folder at the name";
+    EXPECT_THAT(NamesIn(parts), ElementsAre("a.prt"));
+    fs::remove(path);
+    fs::rename(aside, path);
+
 #ifdef _WIN32
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    const HANDLE locked =
-        CreateFileW(fs::path(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE locked = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(close([&] {
+                locked = CreateFileW(fs::path(path).c_str(), GENERIC_READ, 0, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+              }),
+              TVX_FILE_ERROR);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
     CloseHandle(locked);
     EXPECT_EQ(BytesOf(path), old);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    EXPECT_EQ(TakeKeptRecords(parts, "a.prt"), newRecords) << "held without sharing";
+    EXPECT_THAT(NamesIn(parts), ElementsAre("a.prt"));
 #else
-    // Nor written over where the folder takes no new file.
-    ASSERT_EQ(Create(path, version), TVX_NO_ERROR);
-    MakeReadOnly(path);
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    {
-      [[maybe_unused]] const WithoutOverridingModes asAnyUser{};
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR) << "in a folder that is locked";
-    }
-    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(close([&] {
+                MakeReadOnly(path);
+                fs::permissions(parts, fs::perms::owner_read | fs::perms::owner_exec);
+              }),
+              TVX_FILE_ERROR);
+    fs::permissions(parts, fs::perms::owner_all);
     EXPECT_EQ(BytesOf(path), old);
-    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+    EXPECT_FALSE(MayBeWritten(path));
+    EXPECT_EQ(TakeKeptRecords(temporary, "a.prt"), newRecords) << "in a folder that is locked";
+    EXPECT_THAT(NamesIn(parts), ElementsAre("a.prt"));
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 #endif
+    EXPECT_TRUE(fs::is_empty(temporary)) << testing::PrintToString(NamesIn(temporary));
   }
 }
 
@@ -2412,10 +2449,10 @@ class FullWithoutReserving : public FileFaults {
   ino_t inode_;
 };
 
-// Refuses one step of the end of a save, as a system short of memory, of locks or of descriptors
-// would: the stream over the part's file that a copy writes through, the lock that it takes, the
-// length that the process may write once the new file is on the disk (lowered to a byte, as
-// another program that shares the limit might), or the opening again of the new file by its name.
+// Refuses one step of the end of a save, as a system short of locks or of descriptors would: the
+// stream over the part's file that a copy writes through, the lock that it takes, the length that
+// the process may write once the new file is on the disk (lowered to a byte, as another program
+// that shares the limit might), or the opening again of the new file by its name.
 // Made in the saver's process, in place of its steps, for the rest of it.
 class RefusesAStepOfTheEnd : public FileFaults {
  public:
@@ -2424,7 +2461,7 @@ class RefusesAStepOfTheEnd : public FileFaults {
 
   os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
     if (step_ == Step::kStreamOver && IsThePart(static_cast<int>(file.native()))) {
-      return {os::Failure::kOther, ENOMEM};
+      return {os::Failure::kOther, EMFILE};
     }
     return FileFaults::StreamOver(file, stream, reading);
   }
@@ -2576,7 +2613,53 @@ const Moment kMoments[] = {
          _exit(108);
        }
      },
-     nullptr, TVX_FILE_ERROR, [](const Scene& scene) { EXPECT_TRUE(fs::is_fifo(scene.path)); }},
+     nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_TRUE(fs::is_fifo(scene.path));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"a pipe without a reader in the part's place", false, 0644, false,
+     [](const Scene& scene) {
+       fs::remove(scene.path);
+       if (mkfifo(scene.path.c_str(), 0644) != 0) _exit(108);
+     },
+     nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_TRUE(fs::is_fifo(scene.path));
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    {"made read-only once its part is created", false, 0644, false,
+     [](const Scene& scene) {
+       WrittenLongAgo(scene);
+       if (chmod(scene.path.c_str(), 0444) != 0) _exit(116);
+     },
+     nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0444);
+     }},
+    {"closed to all once its part is created", false, 0644, false,
+     [](const Scene& scene) {
+       WrittenLongAgo(scene);
+       if (chmod(scene.path.c_str(), 0) != 0) _exit(116);
+     },
+     nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0);
+     }},
+    {"put aside for a folder of its name once its part is created", false, 0644, false,
+     [](const Scene& scene) {
+       RenameThePartAway(scene, "aside.prt", false);
+       if (mkdir(scene.path.c_str(), 0755) != 0) _exit(116);
+     },
+     nullptr, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_TRUE(fs::is_directory(scene.path));
+       EXPECT_TRUE(fs::is_empty(scene.path));
+       EXPECT_EQ(BytesOf(scene.folder + "/aside.prt"), scene.contents.old);
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
     {"a signal that cuts short the write of the copy's last bytes, and closes that fail once the "
      "file is flushed",
      true, 0644, false, nullptr,
@@ -2647,7 +2730,7 @@ const Moment kMoments[] = {
        faults.failReplace = true;
        faults.atRefusedReplace = [] { FailingAllocation::FailEveryOne(); };
      },
-     TVX_FILE_ERROR, LeavesTheNewFileBesideTheOldPart},
+     TVX_INVALID_DATA, LeavesTheNewFileBesideTheOldPart},
     {"memory gone once the copy has begun to tear the file", true, 0644, false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
        faults.copyRoom = 1000;

@@ -4,6 +4,7 @@
 // own unless a test asks otherwise, so that a step that says it flushed without asking the system,
 // or that reports the wrong one of two failures, shows.
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/file_system.h"
+#include "support/file_faults.h"
 #include "support/test_part.h"
 
 #ifdef __linux__
@@ -46,7 +48,20 @@ std::atomic<int> flushes = 0;
 std::atomic<bool> refuseNextReservation = false;
 std::atomic<int> failNextStatusOf = -1;
 
+// The n-th stream over an open file from now on, counted from 1, is not made, as where the C
+// library has no memory for it; none where 0.
+std::atomic<int> streamsBeforeTheFailing = 0;
+
 }  // namespace
+
+extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
+  static const auto system = SystemCall<FILE* (*)(int, const char*)>("fdopen");
+  if (streamsBeforeTheFailing > 0 && --streamsBeforeTheFailing == 0) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return system(descriptor, mode);
+}
 
 extern "C" int fsync(int descriptor) {
   static const auto system = SystemCall<int (*)(int)>("fsync");
@@ -310,6 +325,66 @@ TEST(SaveSteps, ARefusedReservationReportsTheRefusalThoughItsUndoFails) {
   EXPECT_EQ(ReadPart(path).Main().records.size(),
             ReadPart(folder.PathOf("whole.prt")).Main().records.size());
   EXPECT_EQ(BytesOf(folder.PathOf("b.prt")), BytesOf(path));
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// A stream over a file that the C library cannot make for want of memory fails the save as every
+// allocation that fails does, with the file as it was: the new file's, which then goes; the one
+// over a file with a second name that the new part is to be copied over, which leaves the whole
+// new part under the name that it was written under; and the one over the file itself, where no
+// new file can be made and the part is written over it from memory.
+TEST(SaveSteps, AStreamNotMadeForWantOfMemoryFailsTheSaveAsMemoryDoes) {
+  struct Way {
+    const char* what;
+    bool secondName;
+    bool noNewFile;
+    int failing;  // of the streams that the save makes
+    bool leavesTheNewPart;
+  };
+  for (const Way& way : {Way{"the new file's", false, false, 1, false},
+                         Way{"over a file with a second name, to copy", true, false, 2, true},
+                         Way{"over the file, to write it from memory", true, true, 1, false}}) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    Begin(folder.PathOf("whole.prt"), 40);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const size_t newRecords = ReadPart(folder.PathOf("whole.prt")).Main().records.size();
+    fs::remove(folder.PathOf("whole.prt"));
+    Begin(path, 1);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    const std::vector<uint8_t> old = BytesOf(path);
+    std::vector<std::string> names = {"a.prt"};
+    if (way.secondName) {
+      fs::create_hard_link(path, folder.PathOf("b.prt"));
+      names.emplace_back("b.prt");
+    }
+    Begin(path, 40);
+    FileFaults faults;
+    faults.refuseNewFiles = way.noNewFile;
+    streamsBeforeTheFailing = way.failing;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_INVALID_DATA);
+    EXPECT_EQ(streamsBeforeTheFailing.exchange(0), 0) << "fewer streams were made";
+    EXPECT_EQ(BytesOf(path), old);
+    std::vector<std::string> left = NamesIn(folder.path());
+    const auto made = std::ranges::find_if(
+        left, [](const std::string& name) { return name.starts_with("a.prt.tvx-"); });
+    EXPECT_EQ(made != left.end(), way.leavesTheNewPart);
+    if (made != left.end()) {
+      EXPECT_TRUE(made->ends_with(".tmp")) << *made;
+      EXPECT_EQ(ReadPart(folder.PathOf(*made)).Main().records.size(), newRecords);
+      left.erase(made);
+    }
+    EXPECT_EQ(left, names);
+  }
 }
 #endif
 
