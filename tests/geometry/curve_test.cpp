@@ -181,6 +181,7 @@ TEST(Curves, RefusedCallsCreateNothing) {
                           TVX_CreateParabola({{}, 0, 1, 0, 1, 0, matrix}, &tag),
                           TVX_CreateParabola({{}, 1, 1, 2, 2, 0, matrix}, &tag),
                           TVX_CreateHyperbola({{}, 1, 0, 0, 1, 0, matrix}, &tag),
+                          TVX_CreateHyperbola({{}, 1, 0, 1, 2, 0, matrix}, &tag),
                           TVX_CreateConic({3, {}, 0, 1, 1, 1, 0, matrix}, &tag),
                           TVX_CreateBCurve(-1, 3, values, values, &tag),
                           TVX_CreateBCurve(2, -1, values, values, &tag),

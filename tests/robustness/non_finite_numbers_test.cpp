@@ -1375,6 +1375,21 @@ const RefusedCase kRefusedCases[] = {
          return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
        });
      }},
+    {"drafting note aligned right, far to the right of its origin",
+     kNx1,
+     kNx2412,
+     5,
+     {3e38},
+     [](Filling& run) {
+       // The text reaches back to the origin, and its box as far again to the right.
+       TVX_ANNOTATION_TextParms text = SampleText();
+       text.alignment = TVX_ALIGN_BOTTOM_RIGHT;
+       unsigned int tag = 0;
+       run.Call([&](double v) {
+         text.position[0] = v;
+         return TVX_ANNOTATION_CreateNote(text, SampleOrigin(), &tag);
+       });
+     }},
     {"drafting label arrow tip",
      kNx1,
      kNx2412,
