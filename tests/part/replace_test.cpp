@@ -2491,6 +2491,26 @@ class RefusesAStepOfTheEnd : public FileFaults {
   bool flushed_ = false;
 };
 
+// Marks the part's file read-only as it is described, as Windows does for a file with the read-only
+// attribute, which lets its owner open it to write all the same where that owner is root under
+// Wine. Made in the saver's process, in place of its steps, for the rest of it.
+class ReadOnlyAsOnWindows : public FileFaults {
+ public:
+  explicit ReadOnlyAsOnWindows(const std::string& path) : inode_(InodeOf(path)) {}
+
+  os::Status Describe(intptr_t file, os::Examined& examined) override {
+    const os::Status described = FileFaults::Describe(file, examined);
+    struct stat status = {};
+    if (described.ok() && fstat(static_cast<int>(file), &status) == 0 && status.st_ino == inode_) {
+      examined.readOnly = true;
+    }
+    return described;
+  }
+
+ private:
+  ino_t inode_;
+};
+
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
 void RenameThePartAway(const Scene& scene, const char* to, bool another) {
   fs::rename(scene.path, scene.folder + "/" + to);
@@ -2647,6 +2667,16 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        KeepsTheNewPartBesideTheOld(scene);
        EXPECT_EQ(ModeOf(scene.path), 0);
+     }},
+    {"marked read-only as Windows marks it, once its part is created", false, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static ReadOnlyAsOnWindows marked(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0644);
      }},
     {"put aside for a folder of its name once its part is created", false, 0644, false,
      [](const Scene& scene) {
