@@ -160,7 +160,8 @@ struct Room {
   int64_t modified = 0;
 };
 
-// A file that is written from front to back. The first failure sticks and Close reports it, so a
+// A file that is written from front to back, but for Overwrite, which writes again over bytes
+// already written where CanOverwrite allows it. The first failure sticks and Close reports it, so a
 // writer need not check each block.
 class OutputFile {
  public:
@@ -214,29 +215,45 @@ class OutputFile {
     // the name no longer leads to it, nothing is written into what it leads to and the save fails,
     // also where that is so once the file is written over. The access given is the file's at the
     // end, so that a change made while the part was built stays. A file that may not be written is
-    // neither replaced nor written over. A part longer than the process may write fails, in every
-    // way, before the write that would pass the limit. Links are followed to the file that they
-    // name, also where it is gone. A device is written from front to back, through what was
-    // examined; a pipe fails the save at once. A file that another program holds under a lease is
-    // waited for, as long as the system gives that program to give it up.
+    // neither replaced nor written over, up to the moment when the save opens it to write, since an
+    // open file keeps its access: as the save begins where it is written over from memory, just
+    // before the lock and the room are taken where it is copied over, and at the last look, once
+    // the new file is flushed, where it is replaced; one made read-only after that is still written
+    // over, or replaced. What the save finds at the name as it begins and may not write (a file
+    // that it cannot open to write or describe, as one made read-only or closed to it, or on
+    // Windows held by another program without sharing, or given the read-only attribute; a folder;
+    // a pipe, with a reader or without; another file than the one that `created` names) is left as
+    // it is: the part is built into a new file beside it, made as any new file in that folder is,
+    // or where the folder takes none, in `temporaryFolder`, else the system's, open to its maker
+    // alone. The new file takes the name where nothing has it at the end; otherwise it is kept and
+    // the save fails. A part longer than the process may write fails, in every way, before the
+    // write that would pass the limit. Links are followed to the file that they name, also where it
+    // is gone. A device is written from front to back, through what was examined; nothing is
+    // written into a pipe. A file that another program holds under a lease is waited for, as long
+    // as the system gives that program to give it up.
     //
     // Not done: a file put at the name between the last look at it and the rename is replaced, and
-    // a hard link added or a chmod made then is lost; a change to a file copied over, between its
-    // reading back and the removal of the new file, is not seen; a file put at the new file's own
-    // name just before the new file is removed by that name is removed instead; a new file whose
-    // folder is made read-only during a successful save stays; on POSIX systems closing the file
-    // releases the process's own fcntl record locks on it; a lock or lease never let go of fails
-    // the save after the wait.
+    // a hard link added, a chmod made or an extended attribute set then is lost; a change to a file
+    // copied over, between its reading back and the removal of the new file, is not seen; a file
+    // put at the new file's own name just before the new file is removed by that name is removed
+    // instead; a new file whose folder is made read-only during a successful save stays; on POSIX
+    // systems closing the file releases the process's own fcntl record locks on it; a lock or lease
+    // never let go of fails the save after the wait.
     kSave,
   };
 
   // `created`, where given, is the file that the part's creation made at the path: another file
-  // found there instead is left as it is, and the save fails.
+  // found there instead is left as it is, and the save fails, unless nothing has the name at the
+  // end.
   explicit OutputFile(std::string_view path, Mode mode = Mode::kTruncate,
                       std::string_view temporaryFolder = {}, const os::Made* created = nullptr);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
-  // Without a successful Close, a file being saved stays as it was.
+  // Without a successful Close, a file being saved stays as it was, but where the save had begun
+  // to change it: a copy over it that failed part way, or a writing over it from memory that
+  // failed part way or was left without Close, tears it, and a new file that took its place before
+  // a later step of Close failed (the flush of its folder, or the look that finds the name leading
+  // to it) has replaced it.
   ~OutputFile();
 
   // How the creation went.
