@@ -72,8 +72,8 @@ class TVX_API TVX {
   /// case of its letters, as the system compares names). When the file cannot be created the result
   /// is 8, except at version codes 19 to 32, whose compound files tell the reasons apart: 6 where
   /// writing is denied, as for a new file in a folder without write access, and 7 for a file that
-  /// another program holds locked. A folder at the path gives 8 on Linux, at those codes too, or 5
-  /// where it may not be overwritten.
+  /// another program holds locked. A folder at the path gives 5 where it may not be overwritten,
+  /// and otherwise 8, at those codes too on POSIX systems, while Windows denies writing it (6).
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
