@@ -250,10 +250,12 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   // Without a successful Close, a file being saved stays as it was, but where the save had begun
-  // to change it: a copy over it that failed part way, or a writing over it from memory that
-  // failed part way or was left without Close, tears it, and a new file that took its place before
-  // a later step of Close failed (the flush of its folder, or the look that finds the name leading
-  // to it) has replaced it.
+  // to change it: a copy over it, or a writing over it from memory, that failed once its first
+  // byte was written, or a writing over it from memory left without Close once written to, has
+  // changed it and may have torn it; and where the rename put the new file, or what another
+  // program put at the new file's name, in its place before a later step of Close failed (the
+  // flush of its folder, or the look that must find the name leading to the new file), it is
+  // replaced.
   ~OutputFile();
 
   // How the creation went.

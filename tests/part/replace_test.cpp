@@ -2533,6 +2533,36 @@ const Moment kMoments[] = {
        faults.atFlushOfNewFile = [&] { chmod(scene.path.c_str(), 0600); };
      },
      TVX_NO_ERROR, [](const Scene& scene) { EXPECT_EQ(ModeOf(scene.path), 0600); }},
+    // An open file keeps its access: made read-only once the save has opened it to write, it is
+    // still written over; before the last look of a save that is to replace it, it is kept.
+    {"chmod 444 as room is taken before the copy", true, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0444); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(ModeOf(scene.path), 0444);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
+    {"chmod 444 as room is taken, written over from memory", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFiles = true;
+       faults.atReserve = [&] { chmod(scene.path.c_str(), 0444); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(ModeOf(scene.path), 0444);
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+     }},
+    {"chmod 444 as the new file is flushed, before the rename", false, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atFlushOfNewFile = [&] { chmod(scene.path.c_str(), 0444); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0444);
+     }},
     {"a second name added as the new file is made", false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
        faults.afterExamining = [&] { fs::create_hard_link(scene.path, scene.folder + "/b.prt"); };
