@@ -2493,15 +2493,18 @@ class RefusesAStepOfTheEnd : public FileFaults {
 
 // Marks the part's file read-only as it is described, as Windows does for a file with the read-only
 // attribute, which lets its owner open it to write all the same where that owner is root under
-// Wine. Made in the saver's process, in place of its steps, for the rest of it.
+// Wine; or, `failing`, cannot describe it, as on a failing disk. Made in the saver's process, in
+// place of its steps, for the rest of it.
 class ReadOnlyAsOnWindows : public FileFaults {
  public:
-  explicit ReadOnlyAsOnWindows(const std::string& path) : inode_(InodeOf(path)) {}
+  explicit ReadOnlyAsOnWindows(const std::string& path, bool failing = false)
+      : inode_(InodeOf(path)), failing_(failing) {}
 
   os::Status Describe(intptr_t file, os::Examined& examined) override {
     const os::Status described = FileFaults::Describe(file, examined);
     struct stat status = {};
     if (described.ok() && fstat(static_cast<int>(file), &status) == 0 && status.st_ino == inode_) {
+      if (failing_) return {os::Failure::kOther, EIO};
       examined.readOnly = true;
     }
     return described;
@@ -2509,6 +2512,7 @@ class ReadOnlyAsOnWindows : public FileFaults {
 
  private:
   ino_t inode_;
+  bool failing_;
 };
 
 // The part's file renamed away, as its user keeps the old version; `another` then put at its name.
@@ -2702,6 +2706,15 @@ const Moment kMoments[] = {
      WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static ReadOnlyAsOnWindows marked(scene.path);
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0644);
+     }},
+    {"not described once its part is created", false, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static ReadOnlyAsOnWindows undescribed(scene.path, true);
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {

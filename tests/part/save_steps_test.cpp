@@ -49,8 +49,9 @@ std::atomic<bool> refuseNextReservation = false;
 std::atomic<int> failNextStatusOf = -1;
 
 // The n-th stream over an open file from now on, counted from 1, is not made, as where the C
-// library has no memory for it; none where 0.
+// library has no memory for it; none where 0. So too for the streams opened by a path.
 std::atomic<int> streamsBeforeTheFailing = 0;
+std::atomic<int> openedBeforeTheFailing = 0;
 
 }  // namespace
 
@@ -61,6 +62,15 @@ extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
     return nullptr;
   }
   return system(descriptor, mode);
+}
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+  static const auto system = SystemCall<FILE* (*)(const char*, const char*)>("fopen");
+  if (openedBeforeTheFailing > 0 && --openedBeforeTheFailing == 0) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return system(path, mode);
 }
 
 extern "C" int fsync(int descriptor) {
@@ -339,22 +349,31 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 // A stream over a file that the C library cannot make for want of memory fails the save as every
 // allocation that fails does, with the file as it was: the new file's, which then goes; the one
 // over a file with a second name that the new part is to be copied over, which leaves the whole
-// new part under the name that it was written under; and the one over the file itself, where no
-// new file can be made and the part is written over it from memory.
+// new part under the name that it was written under, and so does the new file's opened again to
+// be copied, where it was closed for a rename that was refused; the one over the file itself,
+// where no new file can be made and the part is written over it from memory; and the one over a
+// device that a link at the name leads to.
 TEST(SaveSteps, AStreamNotMadeForWantOfMemoryFailsTheSaveAsMemoryDoes) {
   struct Way {
     const char* what;
     bool secondName;
     bool noNewFile;
-    int failing;  // of the streams that the save makes
+    int failing;  // of the streams that the save makes over open files
     bool leavesTheNewPart;
+    int failingOpened = 0;  // of those that it opens by a path
+    bool reopened = false;  // the new file closed for its rename, which is refused
+    bool device = false;
   };
-  for (const Way& way : {Way{"the new file's", false, false, 1, false},
-                         Way{"over a file with a second name, to copy", true, false, 2, true},
-                         Way{"over the file, to write it from memory", true, true, 1, false}}) {
+  for (const Way& way :
+       {Way{"the new file's", false, false, 1, false},
+        Way{"over a file with a second name, to copy", true, false, 2, true},
+        Way{"the new file's, opened again to be copied", false, false, 0, true, 1, true},
+        Way{"over the file, to write it from memory", true, true, 1, false},
+        Way{"over a device", false, false, 1, false, 0, false, true}}) {
     SCOPED_TRACE(way.what);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
+    if (way.device) fs::create_symlink("/dev/null", path);
     Begin(folder.PathOf("whole.prt"), 40);
     ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
     const size_t newRecords = ReadPart(folder.PathOf("whole.prt")).Main().records.size();
@@ -370,9 +389,14 @@ TEST(SaveSteps, AStreamNotMadeForWantOfMemoryFailsTheSaveAsMemoryDoes) {
     Begin(path, 40);
     FileFaults faults;
     faults.refuseNewFiles = way.noNewFile;
+    faults.failDuplicate = way.reopened;
+    faults.failReplace = way.reopened;
+    faults.refusal = os::Status(os::Failure::kDenied, EACCES);
     streamsBeforeTheFailing = way.failing;
+    openedBeforeTheFailing = way.failingOpened;
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_INVALID_DATA);
     EXPECT_EQ(streamsBeforeTheFailing.exchange(0), 0) << "fewer streams were made";
+    EXPECT_EQ(openedBeforeTheFailing.exchange(0), 0) << "fewer streams were opened";
     EXPECT_EQ(BytesOf(path), old);
     std::vector<std::string> left = NamesIn(folder.path());
     const auto made = std::ranges::find_if(
