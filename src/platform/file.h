@@ -304,7 +304,7 @@ class OutputFile {
   CreateStatus Begin(const os::NativePath& path, std::string_view temporaryFolder,
                      const os::Made* created);
   Start Examine(const os::NativePath& path, const os::Made* created);
-  os::Status MakeTheNewFile(std::string_view temporaryFolder, bool besideIt);
+  os::Status MakeTheNewFile(std::string_view temporaryFolder, Start start);
   bool OpenTheExamined(os::File& file, os::Examined& now, bool toRead = false) const;
   // Whether the name leads to the file examined.
   bool NamesTheExamined(bool orNothing = false) const;

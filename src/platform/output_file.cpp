@@ -407,9 +407,10 @@ enum class OutputFile::Ending {
   kLeftUnderItsName,  // memory ran out once the new part was whole: it stays as it was written
   kKeptACopy,         // the new file lost its own name to another's file; a copy of it was kept
 };
-// What a save finds at the name as it begins: a device; the file to save over, or nothing; or what
-// the save may not write, which the new part is to be kept beside.
-enum class OutputFile::Start { kDevice, kToSave, kNotToWrite };
+// What a save finds at the name as it begins: a device; the file to save over, or nothing; what the
+// save may not write, which the new part is to be kept beside; or, where the part's own file was
+// made, another's file in its place, or nothing elsewhere.
+enum class OutputFile::Start { kDevice, kToSave, kNotToWrite, kAnothers };
 // What a phase of a save's end finds, which Finish maps to the ending.
 enum class OutputFile::Found {
   kNext,              // nothing against the phase that follows
@@ -463,7 +464,7 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
   const Start start = Examine(path, created);
   const os::Status opened =
       start == Start::kDevice ? UnlessOutOfMemory(steps_.StreamOver(examined_->file, file_, false))
-                              : MakeTheNewFile(temporaryFolder, start == Start::kNotToWrite);
+                              : MakeTheNewFile(temporaryFolder, start);
   if (start == Start::kDevice) examined_.reset();
   if (!opened.ok()) {
     file_.reset();
@@ -477,13 +478,13 @@ CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temp
 
 // The file is examined as a writer asks, so that a file which may not be written is not, though a
 // rename needs only the folder's permission; whether another program lets it be moved is asked
-// before our own handle, which does not, is open. What the save may not write (kNotToWrite) is
-// neither written nor opened again to write: a file that cannot be opened to write or described, a
-// read-only one, a folder, a pipe, and another's file put where the part's own was made. The new
-// file is to stay beside it, and where the name leads to nothing elsewhere, in the folder where the
-// part's own was made. A new file takes the file's place only where it can do so unseen: where the
-// file has no other name, no other program holds it, and its access could all be learnt; otherwise
-// it is copied over the file at the end.
+// before our own handle, which does not, is open. What the save may not write (kNotToWrite), a
+// file that cannot be opened to write or described, a read-only one, a folder or a pipe, is neither
+// written nor opened again to write, and nor is another's file put where the part's own was made
+// (kAnothers). The new file is to stay beside it, and where the name leads to nothing elsewhere, in
+// the folder where the part's own was made. A new file takes the file's place only where it can do
+// so unseen: where the file has no other name, no other program holds it, and its access could all
+// be learnt; otherwise it is copied over the file at the end.
 OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made* created) {
   target_ = steps_.FollowLinks(path);
   const bool movable = steps_.MayBeMoved(target_.native()).ok();
@@ -492,14 +493,16 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
       created != nullptr ? LookForTheMade(steps_, target_, *created) : AtTheName::kTheMade;
   if (atTheName == AtTheName::kNothingElsewhere) target_ = created->path;
   way_ = Way::kReplace;
-  if (atTheName != AtTheName::kTheMade) return Start::kNotToWrite;
+  if (atTheName != AtTheName::kTheMade) return Start::kAnothers;
   const os::Status opened = OpenWaiting(steps_, target_.native(), examined->file);
   if (opened.Is(os::Failure::kNotFound)) return Start::kToSave;
   if (!opened.ok()) return Start::kNotToWrite;
   const os::Examined& what = examined->what;
-  if (!steps_.Describe(examined->file.native(), examined->what).ok() ||
-      (created != nullptr && what.identity != created->identity) || what.readOnly ||
-      what.kind == os::Examined::Kind::kPipe) {
+  const bool describes = steps_.Describe(examined->file.native(), examined->what).ok();
+  if (describes && created != nullptr && what.identity != created->identity) {
+    return Start::kAnothers;
+  }
+  if (!describes || what.readOnly || what.kind == os::Examined::Kind::kPipe) {
     return Start::kNotToWrite;
   }
   if (what.kind == os::Examined::Kind::kDevice) {
@@ -520,15 +523,19 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
 }
 
 // In the file's own folder. Where that takes no new file, a part that is to stay beside what the
-// save may not write (`besideIt`), or whose name moved, is built in the caller's folder for
+// save may not write or another's file, or whose name moved, is built in the caller's folder for
 // temporary files or the system's, and so is one to be copied over the file; where no file can be
-// made anywhere, the file itself is written over, once all is made.
-os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, bool besideIt) {
+// made anywhere, the file itself is written over, once all is made. It is private where it is to
+// be given the file's access, and where it is to be kept beside what the save may not write, as a
+// kept part is; beside another's file, it is made as any new file.
+os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, Start start) {
+  const bool besideIt = start == Start::kNotToWrite || start == Start::kAnothers;
   longest_ = steps_.LargestFileAllowed();
   new_ = std::make_unique<NewFile>(steps_);
   const os::NativePath& target = target_.native();
   const os::Status made =
-      new_->MakeIn(target_.parent_path(), target, examined_ != nullptr || movedEarly_);
+      new_->MakeIn(target_.parent_path(), target,
+                   examined_ != nullptr || movedEarly_ || start == Start::kNotToWrite);
   if (!made.Is(os::Failure::kDenied) && !made.Is(os::Failure::kNotSupported)) return made;
   if (besideIt || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
   if (examined_ == nullptr) return made;

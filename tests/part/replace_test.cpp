@@ -2224,6 +2224,11 @@ struct Scene {
     const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
     return kept.size() == 1 ? RecordsAt(folder + "/" + kept[0]) : 0;
   }
+  // Its mode; 0 where there is not one.
+  mode_t KeptMode() const {
+    const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
+    return kept.size() == 1 ? ModeOf(folder + "/" + kept[0]) : 0;
+  }
 };
 
 std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
@@ -2691,6 +2696,7 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        KeepsTheNewPartBesideTheOld(scene);
        EXPECT_EQ(ModeOf(scene.path), 0444);
+       EXPECT_EQ(scene.KeptMode(), 0600) << "as every kept part";
      }},
     {"closed to all once its part is created", false, 0644, false,
      [](const Scene& scene) {
@@ -2701,6 +2707,7 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        KeepsTheNewPartBesideTheOld(scene);
        EXPECT_EQ(ModeOf(scene.path), 0);
+       EXPECT_EQ(scene.KeptMode(), 0600) << "as every kept part";
      }},
     {"marked read-only as Windows marks it, once its part is created", false, 0644, false,
      WrittenLongAgo,
