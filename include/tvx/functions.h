@@ -190,28 +190,27 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// and may not write is left as it is, its bytes and mode too: a file made read-only or closed to
 /// the saver since its part was created, one that it cannot open to write or describe, on Windows
 /// one with the read-only attribute or one that another program holds without sharing it past a few
-/// short retries, a folder, a pipe. The part is built into a new file beside it, made as any new
-/// file of the saver's in that folder is, or where that folder takes none, open to the saver alone
-/// in the folder of TVX_SetTempFolder() or the system's; the new part takes the name where nothing
-/// has it at the end and can be moved there (0), and is kept otherwise (8). A file made read-only
-/// while it is saved is left as it is too, and the save returns 8 keeping the new part, where that
-/// happens before the save opens the file to write, as an open file keeps its access: as the save
-/// begins where it writes over from memory, just before it takes the lock and the room where it
-/// copies over, and at its last look, once the new file is flushed, where it replaces the file;
-/// made read-only after that, the file is still written over, or replaced. The file saved over is
-/// the one that the name led to when the save began; where the name moves before the save holds
-/// that file, the part is still built, and takes the name, with the file's access, where nothing
-/// has it at the end (0), else is kept (8). Who may use the file, and its names, are read from it
-/// at the end, once the new file is flushed, and looked at again after the new file is given them
-/// and flushed again: a change is given again, up to three times in all, before the new file is
-/// copied over the file instead, so that a change made meanwhile stays. A part created where it may
-/// not overwrite a file is saved only into the file that its creation made: another file at the
-/// name by then, also one of the same inode number, or a link, is left as it is, and the save
-/// returns 8 and keeps the new part; where the file made is gone, the save makes it again. A file
-/// that another program holds under a lease is waited for as long as the system gives the holder,
-/// on Linux the setting /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write
-/// that a signal cuts short, of the part into its new file or of the copy over the old file, goes
-/// on where it stopped.
+/// short retries, a folder, a pipe. The part is built into a new file open to the saver alone,
+/// beside it or, where that folder takes none, in the folder of TVX_SetTempFolder() or the
+/// system's; the new part takes the name where nothing has it at the end and can be moved there
+/// (0), and is kept otherwise (8). A file made read-only while it is saved is left as it is too,
+/// and the save returns 8 keeping the new part, where that happens before the save opens the file
+/// to write, as an open file keeps its access: as the save begins where it writes over from memory,
+/// just before it takes the lock and the room where it copies over, and at its last look, once the
+/// new file is flushed, where it replaces the file; made read-only after that, the file is still
+/// written over, or replaced. The file saved over is the one that the name led to when the save
+/// began; where the name moves before the save holds that file, the part is still built, and takes
+/// the name, with the file's access, where nothing has it at the end (0), else is kept (8). Who may
+/// use the file, and its names, are read from it at the end, once the new file is flushed, and
+/// looked at again after the new file is given them and flushed again: a change is given again, up
+/// to three times in all, before the new file is copied over the file instead, so that a change
+/// made meanwhile stays. A part created where it may not overwrite a file is saved only into the
+/// file that its creation made: another file at the name by then, also one of the same inode
+/// number, or a link, is left as it is, and the save returns 8 and keeps the new part; where the
+/// file made is gone, the save makes it again. A file that another program holds under a lease is
+/// waited for as long as the system gives the holder, on Linux the setting
+/// /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write that a signal cuts
+/// short, of the part into its new file or of the copy over the old file, goes on where it stopped.
 ///
 /// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
 /// the old file failed part way and tore it, or the file did not read back as the bytes written
@@ -277,8 +276,7 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// reads as a part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that
 /// lets in its owner alone on Windows), unless the save had given it the old file's access already,
 /// as it does just before the new file is to take the old one's place, or there was no old file
-/// when the save began, or what the save found at the name then was not for it to write (a
-/// read-only file, a folder, a pipe, or for a part created with overwrite off another file), in
+/// when the save began, or for a part created with overwrite off another file had the name then, in
 /// which case it was made as any new file in that folder is, unless that is the folder of
 /// TVX_SetTempFolder() or the system's, where it is its maker's alone too; the copy kept where the
 /// new file's name was taken is its maker's alone. A save that fails before its new file holds the
@@ -296,8 +294,9 @@ TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// one. So a part's file that no longer reads as a part tells that the crash came in the copy. A
 /// crash's leftover is open to its maker alone (as a kept file is) where the part's file was there
 /// when the save began and the save could write it, and wherever it is in the folder of
-/// TVX_SetTempFolder() or the system's; in the part's folder it was made as any new file in that
-/// folder is where there was no file at the name, or what was there was not for the save to write;
+/// TVX_SetTempFolder() or the system's, or where what the save found at the name was not for it to
+/// write; in the part's folder it was made as any new file in that folder is where there was no
+/// file at the name, or for a part created with overwrite off another file had it;
 /// and it has the old file's access where the crash came after the save had given it that. On
 /// Windows the replace moves the old file aside under the new file's name with ".old" for ".tmp",
 /// and the save then removes it; where that removal fails, or a crash comes first, that copy of the

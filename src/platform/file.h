@@ -223,7 +223,8 @@ class OutputFile {
     // that it cannot open to write or describe, as one made read-only or closed to it, or on
     // Windows held by another program without sharing, or given the read-only attribute; a folder;
     // a pipe, with a reader or without; another file than the one that `created` names) is left as
-    // it is: the part is built into a new file beside it, made as any new file in that folder is,
+    // it is: the part is built into a new file beside it, made as any new file in that folder is
+    // beside another file than the one that `created` names and open to its maker alone otherwise,
     // or where the folder takes none, in `temporaryFolder`, else the system's, open to its maker
     // alone. The new file takes the name where nothing has it at the end; otherwise it is kept and
     // the save fails. A part longer than the process may write fails, in every way, before the
