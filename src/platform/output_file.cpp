@@ -125,8 +125,8 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
   return steps.Replace(file, target);
 }
 
-// A step that failed for want of memory, as the C library's making of a stream can, fails the save
-// as every allocation that fails does.
+// The C library's making of a stream, which allocates, fails the save for want of memory as every
+// allocation that fails does; the steps that allocate nothing of ours take a refusal as any other.
 os::Status UnlessOutOfMemory(const os::Status& status) {
   if (status.Is(os::Failure::kNoMemory)) throw std::bad_alloc();
   return status;

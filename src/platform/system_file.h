@@ -23,7 +23,7 @@ enum class Failure {
   kInterrupted,   // by a signal, part way
   kNotSupported,  // by this file system or in this place: a file system that may not be written,
                   // a name too long for it, a rename across file systems or over a mount point
-  kNoMemory,      // the system's or the C library's, which a save takes as any failed allocation
+  kNoMemory,      // the system's or the C library's, as where a stream cannot be made
   kOther,
 };
 
