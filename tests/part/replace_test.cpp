@@ -3861,6 +3861,23 @@ TEST(Replace, SavesOnlyIntoTheFileThatItsCreationMade) {
     ASSERT_EQ(kept.size(), 1U);
     EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).version, version);
     fs::remove(folder.PathOf(kept[0]));
+
+    // Where theirs is gone again by the end, the part takes the name as any new file of ours
+    // would, not as a part kept beside what the save may not write.
+    const fs::perms anyNewFile = fs::status(path).permissions();
+    ASSERT_EQ(Create(folder.PathOf("b.prt"), version, false), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    std::ofstream(folder.PathOf("theirs"), std::ios::binary) << "theirs";
+    fs::rename(folder.PathOf("theirs"), folder.PathOf("b.prt"));
+    {
+      FileFaults faults;
+      faults.afterExamining = [&] { fs::remove(folder.PathOf("b.prt")); };
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    }
+    EXPECT_EQ(ReadPart(folder.PathOf("b.prt")).version, version);
+    EXPECT_EQ(fs::status(folder.PathOf("b.prt")).permissions(), anyNewFile);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt", "b.prt"));
+    fs::remove(folder.PathOf("b.prt"));
     fs::remove(path);
 
     ASSERT_EQ(Create(path, version, false), TVX_NO_ERROR);
