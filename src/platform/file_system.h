@@ -278,6 +278,7 @@ class Steps {
   virtual Status Lock(std::FILE* file);
   // Taken also by a read that waits for saves.
   virtual Status LockToRead(const File& file);
+  virtual Status StampOfOpen(const File& file, FileStamp& stamp);
   virtual Status Reserve(std::FILE* file, uint64_t size);
   virtual uint64_t LargestFileAllowed();
   virtual Status Replace(const NativePath& file, const NativePath& target);

@@ -605,7 +605,7 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
   if (size > steps_.LargestFileAllowed()) return Found::kNewPartOnly;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
-  const int64_t modified = os::StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
+  const int64_t modified = steps_.StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
   room = {.taken = reserved.ok() && size > 0, .modified = modified};

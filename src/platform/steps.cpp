@@ -80,6 +80,9 @@ Status Steps::GiveBackClearedBits(std::FILE* file, const Protection& before) {
 }
 Status Steps::Lock(std::FILE* file) { return os::Lock(file); }
 Status Steps::LockToRead(const File& file) { return os::LockToRead(file); }
+Status Steps::StampOfOpen(const File& file, FileStamp& stamp) {
+  return os::StampOfOpen(file, stamp);
+}
 Status Steps::Reserve(std::FILE* file, uint64_t size) { return os::Reserve(file, size); }
 uint64_t Steps::LargestFileAllowed() { return os::LargestFileAllowed(); }
 Status Steps::Replace(const NativePath& file, const NativePath& target) {

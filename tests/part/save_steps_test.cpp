@@ -305,6 +305,38 @@ TEST(SaveSteps, WaitByTheSettingOfTheStepsThatTheSaveBeganWith) {
   EXPECT_EQ(BytesOf(path), old);
 }
 
+// Where a copy over the file writes nothing, the file is given back the time of writing that the
+// steps answered for it just before, here one a thousand seconds before its own.
+TEST(SaveSteps, GivesBackTheTimeOfWritingThatTheStepsAnswered) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  Begin(path, 1);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  const std::vector<uint8_t> old = BytesOf(path);
+  fs::create_hard_link(path, folder.PathOf("b.prt"));
+  FileStamp before;
+  ASSERT_TRUE(os::StampAt(fs::path(path).native(), before).ok());
+  Begin(path, 40);
+  struct Stamping : FileFaults {
+    int64_t answered = 0;
+    int asked = 0;
+    os::Status StampOfOpen(const os::File& file, FileStamp& stamp) override {
+      const os::Status found = FileFaults::StampOfOpen(file, stamp);
+      stamp.modified = answered;
+      ++asked;
+      return found;
+    }
+  } faults;
+  faults.answered = before.modified - 1000 * os::TimeUnitsPerSecond();
+  faults.copyRoom = 0;
+  EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  EXPECT_GT(faults.asked, 0);
+  EXPECT_EQ(BytesOf(path), old);
+  FileStamp after;
+  ASSERT_TRUE(os::StampAt(fs::path(path).native(), after).ok());
+  EXPECT_EQ(after.modified, faults.answered);
+}
+
 #ifdef __linux__
 // A file system that cannot reserve room refuses the request (EOPNOTSUPP), and the copy over the
 // file goes on without it. Where what the step then does to undo the refusal fails as well, here
