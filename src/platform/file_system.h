@@ -190,8 +190,10 @@ uint64_t LargestFileAllowed();
 // systems take a plain rename, which also gives a name that nothing has. Windows takes only a
 // target that is there (else kNotFound); where it moves the target aside and then fails to put the
 // new file in its place, the target is found again and either the new file or the target given
-// the name.
+// the name; where neither can be, kHalfDone.
 Status Replace(const NativePath& file, const NativePath& target);
+// Whether Replace also gives a name that nothing has: on POSIX systems, not on Windows.
+bool ReplaceTakesAFreeName();
 // Renames the new file to a name that nothing has; kNameTaken where anything has it, and
 // kNotSupported where the system or its file system cannot refuse to replace in a rename (nor
 // rename there at all).

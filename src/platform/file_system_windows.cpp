@@ -891,7 +891,9 @@ uint64_t LargestFileAllowed() { return UINT64_MAX; }
 // The replaced file keeps its attributes and permissions. It is first moved aside under a name of
 // ours beside the new file, its own with ".old" for ".tmp", so that where the system then fails to
 // give the new file its name, the old file is found: the new file is given the name after all, or
-// else the old file its own back. Once the new file has the name, the old one goes.
+// else the old file its own back. Once the new file has the name, the old one goes. Where neither
+// can be given the name (kHalfDone), nothing has it: the old file stays under the ".old" name and
+// the new one under its own.
 Status Replace(const NativePath& file, const NativePath& target) {
   constexpr std::wstring_view kWritten = L".tmp";
   NativePath backup = file;
@@ -909,10 +911,14 @@ Status Replace(const NativePath& file, const NativePath& target) {
       DeleteFileW(backup.c_str());
       return {};
     }
-    MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) == 0) {
+      return {Failure::kHalfDone, static_cast<long>(GetLastError())};
+    }
   }
   return refused;
 }
+
+bool ReplaceTakesAFreeName() { return false; }
 
 // Without MOVEFILE_REPLACE_EXISTING, the rename refuses a name that anything has.
 Status RenameIfFree(const NativePath& file, const NativePath& target) {
