@@ -708,6 +708,8 @@ Status Replace(const NativePath& file, const NativePath& target) {
                                                                                   : Failed();
 }
 
+bool ReplaceTakesAFreeName() { return true; }
+
 // A name that nothing has, on Linux by a rename that refuses to replace; file systems that cannot
 // (NFS, for one) say so with EINVAL. Other systems have no such rename here.
 Status RenameIfFree(const NativePath& file, const NativePath& target) {

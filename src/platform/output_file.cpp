@@ -100,7 +100,9 @@ AtTheName LookForTheMade(os::Steps& steps, const std::filesystem::path& target,
 // Gives `file` the name `target`, which nothing had when it was last looked at, never replacing
 // what another program has put there since: by a rename that refuses a taken name, else by a second
 // name, a link, after which the file's own goes. Where the file system offers neither, the name is
-// looked at once more and the file renamed, and only a file put there between the two is replaced.
+// looked at once more and the file renamed, and only a file put there between the two is replaced:
+// on a system whose replace also gives a free name, as POSIX systems' do. On Windows, whose rename
+// refuses a taken name itself, a rename that cannot refuse one cannot be made either.
 os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
                            const os::NativePath& target) {
   const os::Status renamed = steps.RenameIfFree(file, target);
@@ -117,7 +119,7 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
     }
     return linked;
   }
-  if (!linked.Is(os::Failure::kNotSupported)) return linked;
+  if (!linked.Is(os::Failure::kNotSupported) || !os::ReplaceTakesAFreeName()) return linked;
   os::Identity there;
   const os::Status looked = steps.IdentityAt(target, there);
   if (looked.ok()) return {os::Failure::kNameTaken, 0};
