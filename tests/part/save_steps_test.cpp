@@ -53,6 +53,11 @@ std::atomic<int> failNextStatusOf = -1;
 std::atomic<int> streamsBeforeTheFailing = 0;
 std::atomic<int> openedBeforeTheFailing = 0;
 
+// The next fsync, or the next rename, fails as where a signal interrupted it before it did
+// anything.
+std::atomic<bool> interruptNextFsync = false;
+std::atomic<bool> interruptNextRename = false;
+
 }  // namespace
 
 extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
@@ -75,6 +80,10 @@ extern "C" FILE* fopen(const char* path, const char* mode) {
 
 extern "C" int fsync(int descriptor) {
   static const auto system = SystemCall<int (*)(int)>("fsync");
+  if (interruptNextFsync.exchange(false)) {
+    errno = EINTR;
+    return -1;
+  }
   const int result = system(descriptor);
   struct stat status = {};
   if (result == 0 && watchingFlushes && fstat(descriptor, &status) == 0) {
@@ -83,6 +92,15 @@ extern "C" int fsync(int descriptor) {
     ++flushes;
   }
   return result;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static const auto system = SystemCall<int (*)(const char*, const char*)>("rename");
+  if (interruptNextRename.exchange(false)) {
+    errno = EINTR;
+    return -1;
+  }
+  return system(from, to);
 }
 
 extern "C" int fallocate(int descriptor, int mode, off_t offset, off_t length) {
@@ -338,6 +356,75 @@ TEST(SaveSteps, GivesBackTheTimeOfWritingThatTheStepsAnswered) {
 }
 
 #ifdef __linux__
+// A call that a signal interrupts before it does anything is taken again, and the save goes on:
+// here the first flush of the new file, and the rename that puts it in the file's place.
+TEST(SaveSteps, TakesAgainACallThatASignalInterruptedBeforeItDidAnything) {
+  for (std::atomic<bool>* interrupting : {&interruptNextFsync, &interruptNextRename}) {
+    SCOPED_TRACE(interrupting == &interruptNextFsync ? "fsync" : "rename");
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    Begin(folder.PathOf("whole.prt"), 3);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    Begin(path, 1);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    Begin(path, 3);
+    *interrupting = true;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    EXPECT_FALSE(interrupting->exchange(false)) << "the save made no such call";
+    EXPECT_EQ(ReadPart(path).Main().records.size(),
+              ReadPart(folder.PathOf("whole.prt")).Main().records.size());
+  }
+}
+
+// A copy over the file closes the descriptor that it wrote through once: the number, given to the
+// next file opened once the copy's stream is closed, still leads to that file after the save.
+TEST(SaveSteps, ACopyOverClosesNoDescriptorTwice) {
+  struct Reopening : os::Steps {
+    Reopening() { os::Steps::Use(this); }
+    Reopening(const Reopening&) = delete;
+    Reopening& operator=(const Reopening&) = delete;
+    ~Reopening() override { os::Steps::Use(&outer); }
+    os::Steps& outer = os::Steps::InUse();
+    std::set<std::FILE*> over;  // the streams over the file itself
+    int taken = -1;             // the number of the copy's stream, given to another file
+    os::Status StreamOver(os::File& file, os::Stream& stream, bool reading) override {
+      const os::Status made = outer.StreamOver(file, stream, reading);
+      if (made.ok() && !reading) over.insert(stream.get());
+      return made;
+    }
+    bool CloseStream(os::Stream& stream) override {
+      const int number = over.erase(stream.get()) != 0 ? fileno(stream.get()) : -1;
+      const bool closed = outer.CloseStream(stream);
+      if (number != -1 && taken == -1) {
+        const int opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        taken = opened == number ? opened : dup3(opened, number, O_CLOEXEC);
+        if (opened != number) close(opened);
+      }
+      return closed;
+    }
+  };
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  Begin(folder.PathOf("whole.prt"), 3);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  Begin(path, 1);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  fs::create_hard_link(path, folder.PathOf("b.prt"));
+  Begin(path, 3);
+  int taken = -1;
+  {
+    Reopening reopening;
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    taken = reopening.taken;
+  }
+  ASSERT_NE(taken, -1) << "no copy over the file was closed";
+  EXPECT_NE(fcntl(taken, F_GETFD), -1) << "closed again by the save";
+  close(taken);
+  EXPECT_EQ(ReadPart(path).Main().records.size(),
+            ReadPart(folder.PathOf("whole.prt")).Main().records.size());
+  EXPECT_EQ(BytesOf(folder.PathOf("b.prt")), BytesOf(path));
+}
+
 // A file system that cannot reserve room refuses the request (EOPNOTSUPP), and the copy over the
 // file goes on without it. Where what the step then does to undo the refusal fails as well, here
 // to read the file, the step still reports the refusal, and the save succeeds.

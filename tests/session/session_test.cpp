@@ -132,6 +132,18 @@ TEST_F(Session, NeverReusesAnId) {
   EXPECT_EQ(WorkPartId(), 0u);
 }
 
+// An id that no part was given finds no part, and leaves the work part as it was.
+TEST_F(Session, GetsNoPartForAnIdNeverGiven) {
+  ASSERT_EQ(Create(Path("a.prt")), TVX_NO_ERROR);
+  for (const unsigned int id : {2u, 0u, 999u}) {
+    SCOPED_TRACE(id);
+    TVX_PART* part = nullptr;
+    EXPECT_EQ(TVX::GetPart(id, part), TVX_INVALID_OBJECT);
+    EXPECT_EQ(part, nullptr);
+    EXPECT_EQ(WorkPartId(), 1u);
+  }
+}
+
 TEST_F(Session, CallsThatNameTheirPartLeaveTheWorkPart) {
   for (const char* name : {"a.prt", "b.prt", "c.prt"}) ASSERT_EQ(Create(Path(name)), TVX_NO_ERROR);
   ASSERT_EQ(TVX_CloseFile(2), TVX_NO_ERROR);
