@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +32,54 @@
 #endif
 #ifndef _WIN32
 #include <unistd.h>
+#endif
+
+#ifdef _WIN32
+namespace {
+
+template <class Call>
+Call SystemCall(const char* name) {
+  // Through a pointer to a function that takes nothing, which any function's may be cast to.
+  const auto found =
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name));
+  return reinterpret_cast<Call>(found);
+}
+
+// While a test asks, the next ReplaceFileW moves the file replaced aside to the backup's name and
+// then fails as where it could not put the replacement in its place, and the next moves fail as
+// where another program held the file.
+std::atomic<bool> replaceHalfWay = false;
+std::atomic<int> movesToRefuse = 0;
+
+BOOL WINAPI ReplacingHalfWay(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags,
+                             LPVOID exclude, LPVOID reserved) {
+  static const auto system = SystemCall<decltype(&ReplaceFileW)>("ReplaceFileW");
+  static const auto move = SystemCall<decltype(&MoveFileExW)>("MoveFileExW");
+  if (!replaceHalfWay.exchange(false)) {
+    return system(replaced, replacement, backup, flags, exclude, reserved);
+  }
+  if (move(replaced, backup, 0) != 0) SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+  return FALSE;
+}
+
+BOOL WINAPI RefusingMoves(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  static const auto system = SystemCall<decltype(&MoveFileExW)>("MoveFileExW");
+  for (int left = movesToRefuse; left > 0;) {
+    if (movesToRefuse.compare_exchange_weak(left, left - 1)) {
+      SetLastError(ERROR_SHARING_VIOLATION);
+      return FALSE;
+    }
+  }
+  return system(from, to, flags);
+}
+
+}  // namespace
+
+// What the library calls through, in place of the system's own.
+extern "C" {
+decltype(&ReplaceFileW) __imp_ReplaceFileW = ReplacingHalfWay;
+decltype(&MoveFileExW) __imp_MoveFileExW = RefusingMoves;
+}
 #endif
 
 namespace Tessra {
@@ -339,6 +389,78 @@ TEST(File, CreationRefusesAPipe) {
   ASSERT_NE(server, INVALID_HANDLE_VALUE);
   EXPECT_EQ(CreateEmptyFile(name), CreateStatus::kFailed);
   CloseHandle(server);
+}
+
+// Where the system moves the file replaced aside and then cannot put the new file in its place,
+// the new file is given the name after all, or else the old file its own back; where neither can
+// be, the step says so, and nothing has the name: the old file is under the new file's name with
+// .old for .tmp, and the new one under its own.
+TEST(File, AReplaceLeftHalfDoneIsFinishedOrUndoneOrSaysSo) {
+  struct Way {
+    const char* what;
+    int refused;     // of the moves that follow
+    bool halfDone;   // nothing has the name
+    const char* at;  // what has it
+  };
+  for (const Way& way : {Way{"finished", 0, false, "new"}, Way{"undone", 1, false, "old"},
+                         Way{"neither", 2, true, nullptr}}) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder folder;
+    const std::string target = folder.PathOf("t.prt");
+    const std::string made = folder.PathOf("t.prt.tvx-1-2.tmp");
+    std::ofstream(target) << "old";
+    std::ofstream(made) << "new";
+    replaceHalfWay = true;
+    movesToRefuse = way.refused;
+    const os::Status replaced =
+        os::Replace(std::filesystem::path(made).native(), std::filesystem::path(target).native());
+    EXPECT_FALSE(replaceHalfWay.exchange(false));
+    EXPECT_EQ(movesToRefuse.exchange(0), 0);
+    EXPECT_EQ(replaced.ok(), way.refused == 0) << replaced.code();
+    EXPECT_EQ(replaced.Is(os::Failure::kHalfDone), way.halfDone) << replaced.code();
+    const auto holds = [](const std::string& path) {
+      const std::vector<uint8_t> bytes = ReadWholeFile(path).bytes;
+      return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string old = folder.PathOf("t.prt.tvx-1-2.old");
+    if (way.at != nullptr) {
+      EXPECT_EQ(holds(target), way.at);
+      EXPECT_FALSE(std::filesystem::exists(old));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(target));
+      EXPECT_EQ(holds(old), "old");
+    }
+    EXPECT_EQ(std::filesystem::exists(made), way.refused > 0);
+    if (way.refused > 0) {
+      EXPECT_EQ(holds(made), "new");
+    }
+  }
+}
+
+// A save whose replace is left half done fails: nothing has the name, the old part stays under the
+// new file's name with .old for .tmp, and the new part is kept under a kept part's name.
+TEST(File, ASaveWhoseReplaceIsLeftHalfDoneFailsAndLeavesBothParts) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  std::ofstream(path) << "old";
+  OutputFile file(path, OutputFile::Mode::kSave);
+  file.Write(AsBytes("new"));
+  replaceHalfWay = true;
+  movesToRefuse = 2;
+  EXPECT_FALSE(file.Close());
+  EXPECT_FALSE(replaceHalfWay.exchange(false));
+  EXPECT_EQ(movesToRefuse.exchange(0), 0);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    const std::vector<uint8_t> bytes = ReadWholeFile(entry.path().string()).bytes;
+    left.push_back((name.starts_with("t.prt.tvx-") && name.ends_with(".old") ? "old: "
+                    : name.starts_with("t.kept-") && name.ends_with(".prt")  ? "kept: "
+                                                                             : name + ": ") +
+                   std::string(bytes.begin(), bytes.end()));
+  }
+  std::ranges::sort(left);
+  EXPECT_THAT(left, testing::ElementsAre("kept: new", "old: old"));
 }
 
 // What a share or the system's privileges refuse is a refusal, after which a save takes another
