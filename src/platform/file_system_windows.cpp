@@ -892,7 +892,7 @@ uint64_t LargestFileAllowed() { return UINT64_MAX; }
 // ours beside the new file, its own with ".old" for ".tmp", so that where the system then fails to
 // give the new file its name, the old file is found: the new file is given the name after all, or
 // else the old file its own back. Once the new file has the name, the old one goes. Where neither
-// can be given the name (kHalfDone), nothing has it: the old file stays under the ".old" name and
+// can be given the name (kHalfDone), neither has it: the old file stays under the ".old" name and
 // the new one under its own.
 Status Replace(const NativePath& file, const NativePath& target) {
   constexpr std::wstring_view kWritten = L".tmp";

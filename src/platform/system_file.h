@@ -24,7 +24,7 @@ enum class Failure {
   kNotSupported,  // by this file system or in this place: a file system that may not be written,
                   // a name too long for it, a rename across file systems or over a mount point
   kNoMemory,      // the system's or the C library's, as where a stream cannot be made
-  kHalfDone,      // a replace that could neither be finished nor undone: nothing has the name
+  kHalfDone,      // a replace neither finished nor undone: neither file has the name
   kOther,
 };
 
