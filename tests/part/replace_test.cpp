@@ -967,6 +967,82 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 
+// Whether the file's DACL lets in its owner alone; nothing where its security cannot be read.
+std::optional<bool> OpenToItsOwnerAlone(const std::string& path) {
+  PSID owner = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(fs::path(path).c_str(), SE_FILE_OBJECT,
+                            OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                            &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  void* entry = nullptr;
+  bool alone = GetSecurityDescriptorControl(descriptor, &control, &revision) != 0 &&
+               dacl != nullptr && dacl->AceCount == 1 && GetAce(dacl, 0, &entry) != 0;
+  if (alone) {
+    auto* const allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    alone = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
+            EqualSid(reinterpret_cast<PSID>(&allowed->SidStart), owner) != 0;
+  }
+  LocalFree(descriptor);
+  return alone;
+}
+
+// A part that a failed save keeps is open to its owner alone, also once its new file was given the
+// DACL of a file that lets everyone write it: here its replace is refused, and kept then, or copied
+// over the file from the new file opened again to be read, which cannot change its DACL, and the
+// copy fails.
+TEST(Replace, KeepsAPartOpenToItsOwnerAloneOnWindows) {
+  struct Way {
+    const char* what;
+    os::Status refusal;
+    uint64_t copyRoom;
+  };
+  const Way ways[] = {{"kept", os::Status(os::Failure::kOther, ERROR_GEN_FAILURE), UINT64_MAX},
+                      {"copied over", os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED), 0}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    ASSERT_TRUE(LetEveryoneWrite(path, false));
+    const std::optional<Dacl> given = DaclOf(path);
+    ASSERT_TRUE(given);
+    if (!given->everyoneWrites) {
+      GTEST_SKIP() << "this file system keeps no DACL that is given";
+    }
+    // Where the file system keeps a DACL that takes nothing from the folder, the kept part has its
+    // owner's alone.
+    const std::string probe = folder.PathOf("probe");
+    std::ofstream(probe) << "probe";
+    ASSERT_TRUE(LetEveryoneWrite(probe, true));
+    const std::optional<Dacl> probed = DaclOf(probe);
+    const bool keepsProtected = probed && probed->protected_;
+    fs::remove(probe);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.failReplace = true;
+      faults.refusal = way.refusal;
+      faults.copyRoom = way.copyRoom;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    const std::optional<Dacl> keptDacl = DaclOf(folder.PathOf(kept[0]));
+    ASSERT_TRUE(keptDacl);
+    EXPECT_FALSE(keptDacl->everyoneWrites) << "as the file that it was given the access of";
+    if (keepsProtected) {
+      EXPECT_EQ(OpenToItsOwnerAlone(folder.PathOf(kept[0])), true);
+    }
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+  }
+}
+
 // Where the name that was examined leads to another file by the time the part is written, here a
 // second name of another file given to it once the file was moved away, nothing is written into
 // that file and no name is replaced: the save fails, and the finished new part is kept beside the
