@@ -321,7 +321,7 @@ class NewFile {
     }
     return elsewhere_ ? os::Status() : beside;
   }
-  // Whether Make found no room for it where it was asked, and made it for temporary files.
+  // Whether the folder that Make was asked for refused it, and it was made for temporary files.
   bool Elsewhere() const { return elsewhere_; }
 
   // Null once it is closed.
