@@ -337,6 +337,7 @@ class OutputFile {
   Way way_ = Way::kAsOpened;
   // Set while a save is under way.
   std::filesystem::path target_;
+  std::string temporaryFolder_;             // the caller's, empty where none was given
   std::unique_ptr<ExaminedFile> examined_;  // null where there was no file
   std::unique_ptr<NewFile> new_;            // null where the file itself is written
   // Learnt from the file when the save began; where it is written over from memory, learnt again

@@ -235,6 +235,12 @@ Status RemoveOnClose(intptr_t file);
 // access, which may not let its maker remove it, can then be removed. kNotSupported on POSIX
 // systems, where removing a file asks for nothing of its own access.
 Status MakePrivate(const NativePath& path, const Identity& identity);
+// Gives a part that a failed save keeps its maker's access alone, whatever it was given before:
+// through `file`, where it is open (a File's native(), or NativeOf a stream; else -1), or else by
+// its name, only where that still leads to it (`identity`). On POSIX systems mode 0600, which also
+// masks the named entries of an access ACL; on Windows a DACL of its owner alone, as a private new
+// file is made with.
+Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity);
 
 // Writes all of `bytes` to the stream; `done` says how many went, which is fewer only where the
 // write failed. Over the unbuffered streams of a save, those are the bytes that reached the file.
@@ -301,6 +307,7 @@ class Steps {
   virtual Status Remove(const NativePath& path);
   virtual Status RemoveOnClose(intptr_t file);
   virtual Status MakePrivate(const NativePath& path, const Identity& identity);
+  virtual Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity);
 };
 
 // The file in which the system keeps how many seconds it gives a program that holds a file under a

@@ -820,6 +820,34 @@ Status MakePrivate(const NativePath& /*path*/, const Identity& /*identity*/) {
   return {Failure::kNotSupported, 0};
 }
 
+// A file that the name leads to is changed through a descriptor of its own, opened without
+// following a link in its place: on Linux one that may be neither read nor written (O_PATH),
+// through its name in /proc, so that a file that its maker may no longer read is reached too.
+Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
+  constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
+  if (file != -1) {
+    const auto descriptor = static_cast<int>(file);
+    return Retrying([&] { return fchmod(descriptor, kPrivate); }) == 0 ? Status() : Failed();
+  }
+  struct stat named = {};
+#ifdef O_PATH
+  const File held(Open(path, O_PATH | O_NOFOLLOW));
+  if (!held.IsOpen() || fstat(static_cast<int>(held.native()), &named) != 0) return Failed();
+  if (!S_ISREG(named.st_mode) || IdentityOfStatus(named) != identity) return {Failure::kOther, 0};
+  std::array<char, 32> byItsDescriptor = {};
+  std::snprintf(byItsDescriptor.data(), byItsDescriptor.size(), "/proc/self/fd/%d",
+                static_cast<int>(held.native()));
+  if (Retrying([&] { return ::chmod(byItsDescriptor.data(), kPrivate); }) == 0) return {};
+  if (errno != ENOENT) return Failed();
+#endif
+  // Without O_PATH, or /proc, only a file that its maker may still read is reached.
+  const File opened(Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+  if (!opened.IsOpen() || fstat(static_cast<int>(opened.native()), &named) != 0) return Failed();
+  if (!S_ISREG(named.st_mode) || IdentityOfStatus(named) != identity) return {Failure::kOther, 0};
+  const auto descriptor = static_cast<int>(opened.native());
+  return Retrying([&] { return fchmod(descriptor, kPrivate); }) == 0 ? Status() : Failed();
+}
+
 std::optional<NativePath> LeaseBreakSetting() {
 #ifdef __linux__
   return NativePath("/proc/sys/fs/lease-break-time");

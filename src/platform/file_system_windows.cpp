@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -766,7 +767,8 @@ Status MayBeMoved(const NativePath& path) {
 // alone and takes nothing from the folder, until GiveProtection gives it the file's. Another one
 // is shared for reading only, so that no other program may write it or move it while it is made,
 // and takes its DACL from its folder. Either is opened to be deleted too, so that RemoveOnClose
-// can remove it through this handle, which needs nothing of the DACL that it has by then.
+// can remove it through this handle, which needs nothing of the DACL that it has by then, and to
+// have its DACL changed, so that KeepPrivate can give a kept part its owner's alone through it.
 Status MakeFile(const NativePath& path, bool private_, File& file) {
   OwnerAlone ownerAlone;
   SECURITY_ATTRIBUTES* security = nullptr;
@@ -774,7 +776,7 @@ Status MakeFile(const NativePath& path, bool private_, File& file) {
     security = ownerAlone.Attributes();
     if (security == nullptr) return Failed();
   }
-  const DWORD rights = GENERIC_READ | GENERIC_WRITE | DELETE | (private_ ? WRITE_DAC : 0);
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC;
   file = File(reinterpret_cast<intptr_t>(CreateFileW(path.c_str(), rights,
                                                      private_ ? 0 : FILE_SHARE_READ, security,
                                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -1010,6 +1012,27 @@ Status MakePrivate(const NativePath& path, const Identity& identity) {
   if (set == ERROR_SUCCESS) return {};
   SetLastError(set);
   return Failed();
+}
+
+// Through the handle, which needs the WRITE_DAC that MakeFile opens every new file with; by its
+// name as MakePrivate gives it, once no handle of the save's shares nothing. Memory that cannot
+// hold the owner's DACL leaves the file as it is.
+Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
+  try {
+    if (file == -1) return MakePrivate(path, identity);
+    OwnerAlone ownerAlone;
+    ACL* const dacl = ownerAlone.Dacl();
+    if (dacl == nullptr) return Failed();
+    const DWORD set =
+        SetSecurityInfo(reinterpret_cast<HANDLE>(file), SE_FILE_OBJECT,
+                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                        nullptr, dacl, nullptr);
+    if (set == ERROR_SUCCESS) return {};
+    SetLastError(set);
+    return Failed();
+  } catch (const std::bad_alloc&) {
+    return {Failure::kNoMemory, ERROR_NOT_ENOUGH_MEMORY};
+  }
 }
 
 // Marks the file to be deleted once its last handle is closed. That needs the DELETE access that

@@ -134,6 +134,12 @@ os::Status UnlessOutOfMemory(const os::Status& status) {
   return status;
 }
 
+// Where a folder takes no new file: no permission, no room or quota left, a read-only file system.
+bool RefusedByTheFolder(const os::Status& made) {
+  return made.Is(os::Failure::kDenied) || made.Is(os::Failure::kNoRoom) ||
+         made.Is(os::Failure::kNotSupported);
+}
+
 uint64_t FreshBits() {
   static std::atomic<uint64_t> counter = 0;
   uint64_t bits =
@@ -300,17 +306,25 @@ class NewFile {
     return made;
   }
 
-  // Where the file's own folder takes no new file: the caller's folder for temporary files, else,
-  // also where that takes none, the system's.
-  os::Status MakeElsewhere(std::string_view callers, const os::NativePath& target) {
+  // In `folder`, else, where that refuses it (no permission, no room, a read-only file system), in
+  // the caller's folder for temporary files, `callers`, then, also where that takes none, in the
+  // system's: there, where others may look, it is made private. Where none takes it, the failure
+  // is the one in `folder`.
+  os::Status Make(const std::filesystem::path& folder, const os::NativePath& target, bool private_,
+                  std::string_view callers, bool asKept = false) {
+    const os::Status beside = MakeIn(folder, target, private_, asKept);
+    if (!RefusedByTheFolder(beside)) return beside;
     const std::optional<os::NativePath> native =
         callers.empty() ? std::nullopt : os::ToNative(callers);
-    const os::Status made =
-        native ? MakeIn(*native, target, true) : os::Status(os::Failure::kNotFound, 0);
-    const std::optional<os::NativePath> system =
-        made.ok() ? std::nullopt : steps_.SystemTemporaryFolder();
-    return system ? MakeIn(*system, target, true) : made;
+    elsewhere_ = native && MakeIn(*native, target, true, asKept).ok();
+    if (!elsewhere_) {
+      const std::optional<os::NativePath> system = steps_.SystemTemporaryFolder();
+      elsewhere_ = system && MakeIn(*system, target, true, asKept).ok();
+    }
+    return elsewhere_ ? os::Status() : beside;
   }
+  // Whether the folder that Make was asked for refused it, and it was made for temporary files.
+  bool Elsewhere() const { return elsewhere_; }
 
   // Null once it is closed.
   std::FILE* stream() const { return stream_.get(); }
@@ -331,14 +345,15 @@ class NewFile {
     kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
   }
 
-  // Stays, under a name that tells it from what a save cut short leaves (KeptNameIn), beside where
-  // it was written, once a program holding it lets go; else under the name that it was written
-  // under, also where the name made ahead is taken, since making another would need memory. A name
-  // that memory cannot hold leaves it as it is, and is thrown on, as every failed allocation is.
+  // Stays, private (CloseAsPrivate), under a name that tells it from what a save cut short leaves
+  // (KeptNameIn), beside where it was written, once a program holding it lets go; else under the
+  // name that it was written under, also where the name made ahead is taken, since making another
+  // would need memory. A name that memory cannot hold leaves it as it is, and is thrown on, as
+  // every failed allocation is.
   void Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
-    steps_.CloseStream(stream_);
+    CloseAsPrivate();
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
     bool outOfMemory = false;
     try {
@@ -355,6 +370,18 @@ class NewFile {
   }
   // Stays under the name that it was made under.
   void Stay() { path_.clear(); }
+  // Closed, and its maker's alone, as every kept part, whatever access it was given: through its
+  // stream, where that is open and lets it, else by its name, where that still leads to it, once
+  // the stream is closed. Nothing here allocates.
+  void CloseAsPrivate() {
+    const bool given =
+        stream_ && identity_ &&
+        steps_.KeepPrivate(os::NativeOf(stream_.get()), path_.native(), *identity_).ok();
+    steps_.CloseStream(stream_);
+    if (!given && !path_.empty() && identity_) {
+      steps_.KeepPrivate(-1, path_.native(), *identity_);
+    }
+  }
   // Once it has the file's name: its own, where that still leads to it, as a second name left over
   // where the file's was given by a link.
   void DropTheNameLeftOver() { Remove(); }
@@ -394,6 +421,7 @@ class NewFile {
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
+  bool elsewhere_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -405,7 +433,7 @@ enum class OutputFile::Ending {
   // The new file took the file's place, but the rename could not be flushed: the save fails.
   kInPlaceUnflushed,
   kNothingKept,       // the save fails with no whole new part on the disk
-  kKeptTheNewPart,    // the save fails, and the whole new part is kept beside the file
+  kKeptTheNewPart,    // the save fails, and the whole new part is kept where it was written
   kLeftUnderItsName,  // memory ran out once the new part was whole: it stays as it was written
   kKeptACopy,         // the new file lost its own name to another's file; a copy of it was kept
 };
@@ -463,6 +491,7 @@ OutputFile::~OutputFile() {
 // into the file itself where none can be made; a device is written through what was examined.
 CreateStatus OutputFile::Begin(const os::NativePath& path, std::string_view temporaryFolder,
                                const os::Made* created) {
+  temporaryFolder_ = temporaryFolder;
   const Start start = Examine(path, created);
   const os::Status opened =
       start == Start::kDevice ? UnlessOutOfMemory(steps_.StreamOver(examined_->file, file_, false))
@@ -524,25 +553,19 @@ OutputFile::Start OutputFile::Examine(const os::NativePath& path, const os::Made
   return Start::kToSave;
 }
 
-// In the file's own folder. Where that takes no new file, a part that is to stay beside what the
-// save may not write or another's file, or whose name moved, is built in the caller's folder for
-// temporary files or the system's, and so is one to be copied over the file; where no file can be
-// made anywhere, the file itself is written over, once all is made. It is private where it is to
-// be given the file's access, and where it is to be kept beside what the save may not write, as a
-// kept part is; beside another's file, it is made as any new file.
+// In the file's own folder, else for temporary files (NewFile::Make), where a file to save over
+// is then copied over; where no file can be made anywhere, the file itself is written over, once
+// all is made. It is private where it is to be given the file's access, and where it is to be kept
+// beside what the save may not write, as a kept part is; beside another's file, or where there was
+// no file, it is made as any new file.
 os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, Start start) {
-  const bool besideIt = start == Start::kNotToWrite || start == Start::kAnothers;
   longest_ = steps_.LargestFileAllowed();
   new_ = std::make_unique<NewFile>(steps_);
-  const os::NativePath& target = target_.native();
-  const os::Status made =
-      new_->MakeIn(target_.parent_path(), target,
-                   examined_ != nullptr || movedEarly_ || start == Start::kNotToWrite);
-  if (!made.Is(os::Failure::kDenied) && !made.Is(os::Failure::kNotSupported)) return made;
-  if (besideIt || movedEarly_) return new_->MakeElsewhere(temporaryFolder, target);
-  if (examined_ == nullptr) return made;
-  way_ = Way::kCopyOver;
-  if (new_->MakeElsewhere(temporaryFolder, target).ok()) return {};
+  const os::Status made = new_->Make(
+      target_.parent_path(), target_.native(),
+      examined_ != nullptr || movedEarly_ || start == Start::kNotToWrite, temporaryFolder);
+  if (made.ok() && examined_ != nullptr && new_->Elsewhere()) way_ = Way::kCopyOver;
+  if (made.ok() || examined_ == nullptr || !RefusedByTheFolder(made)) return made;
   way_ = Way::kWriteOver;
   new_.reset();
   os::File over;
@@ -813,20 +836,20 @@ OutputFile::Found OutputFile::Rename() {
 }
 
 // Where the new file lost its own name, the part that the save holds open in it is copied into a
-// file of its own beside it, under a kept part's name; one closed already keeps nothing.
+// file of its own beside it, or for temporary files where its folder takes none (NewFile::Make),
+// under a kept part's name, private as every kept part; one closed already keeps nothing.
 bool OutputFile::KeepACopy() const {
   if (new_->stream() == nullptr) return false;
-  const std::filesystem::path folder = new_->path().parent_path();
   NewFile copy(steps_);
   const auto piece = std::make_unique<Piece>();
   uint64_t reached = 0;
   uint64_t digest = 0;
-  if (!copy.MakeIn(folder, target_.native(), true, true).ok() ||
+  if (!copy.Make(new_->path().parent_path(), target_.native(), true, temporaryFolder_, true).ok() ||
       !CopyInto(steps_, new_->stream(), written_, copy.stream(), *piece, reached, digest) ||
       !steps_.FlushToDisk(copy.stream()).ok()) {
     return false;
   }
-  steps_.FlushFolder(folder.native());
+  steps_.FlushFolder(copy.path().parent_path().native());
   copy.Stay();
   return true;
 }
@@ -886,6 +909,9 @@ bool OutputFile::End(Ending ending) {
       case Ending::kNothingKept: file->Remove(); break;
       case Ending::kKeptTheNewPart: file->Keep(target_.native()); break;
       case Ending::kLeftUnderItsName:
+        file->CloseAsPrivate();
+        file->Stay();
+        break;
       case Ending::kKeptACopy: file->Stay(); break;
     }
   }

@@ -118,5 +118,8 @@ Status Steps::RemoveOnClose(intptr_t file) { return os::RemoveOnClose(file); }
 Status Steps::MakePrivate(const NativePath& path, const Identity& identity) {
   return os::MakePrivate(path, identity);
 }
+Status Steps::KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
+  return os::KeepPrivate(file, path, identity);
+}
 
 }  // namespace Tessra::os

@@ -967,6 +967,82 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
 }
 
+// Whether the file's DACL lets in its owner alone; nothing where its security cannot be read.
+std::optional<bool> OpenToItsOwnerAlone(const std::string& path) {
+  PSID owner = nullptr;
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(fs::path(path).c_str(), SE_FILE_OBJECT,
+                            OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
+                            &dacl, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  void* entry = nullptr;
+  bool alone = GetSecurityDescriptorControl(descriptor, &control, &revision) != 0 &&
+               dacl != nullptr && dacl->AceCount == 1 && GetAce(dacl, 0, &entry) != 0;
+  if (alone) {
+    auto* const allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+    alone = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE &&
+            EqualSid(reinterpret_cast<PSID>(&allowed->SidStart), owner) != 0;
+  }
+  LocalFree(descriptor);
+  return alone;
+}
+
+// A part that a failed save keeps is open to its owner alone, also once its new file was given the
+// DACL of a file that lets everyone write it: here its replace is refused, and kept then, or copied
+// over the file from the new file opened again to be read, which cannot change its DACL, and the
+// copy fails.
+TEST(Replace, KeepsAPartOpenToItsOwnerAloneOnWindows) {
+  struct Way {
+    const char* what;
+    os::Status refusal;
+    uint64_t copyRoom;
+  };
+  const Way ways[] = {{"kept", os::Status(os::Failure::kOther, ERROR_GEN_FAILURE), UINT64_MAX},
+                      {"copied over", os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED), 0}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    ASSERT_TRUE(LetEveryoneWrite(path, false));
+    const std::optional<Dacl> given = DaclOf(path);
+    ASSERT_TRUE(given);
+    if (!given->everyoneWrites) {
+      GTEST_SKIP() << "this file system keeps no DACL that is given";
+    }
+    // Where the file system keeps a DACL that takes nothing from the folder, the kept part has its
+    // owner's alone.
+    const std::string probe = folder.PathOf("probe");
+    std::ofstream(probe) << "probe";
+    ASSERT_TRUE(LetEveryoneWrite(probe, true));
+    const std::optional<Dacl> probed = DaclOf(probe);
+    const bool keepsProtected = probed && probed->protected_;
+    fs::remove(probe);
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    {
+      FileFaults faults;
+      faults.failReplace = true;
+      faults.refusal = way.refusal;
+      faults.copyRoom = way.copyRoom;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+    }
+    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
+    const std::optional<Dacl> keptDacl = DaclOf(folder.PathOf(kept[0]));
+    ASSERT_TRUE(keptDacl);
+    EXPECT_FALSE(keptDacl->everyoneWrites) << "as the file that it was given the access of";
+    if (keepsProtected) {
+      EXPECT_EQ(OpenToItsOwnerAlone(folder.PathOf(kept[0])), true);
+    }
+    EXPECT_EQ(ReadPart(folder.PathOf(kept[0])).Main().records.size(), contents.newRecords);
+  }
+}
+
 // Where the name that was examined leads to another file by the time the part is written, here a
 // second name of another file given to it once the file was moved away, nothing is written into
 // that file and no name is replaced: the save fails, and the finished new part is kept beside the
@@ -2213,21 +2289,24 @@ TEST(Replace, KeepsAChangeOfAccessMadeDuringTheSave) {
 // The files of a save that another program acts on at one moment of it.
 struct Scene {
   std::string folder;
-  std::string path;   // the part's file
-  std::string other;  // another file of the saver's
-  std::string saved;  // the name that the part is created and saved under
+  std::string path;       // the part's file
+  std::string other;      // another file of the saver's
+  std::string saved;      // the name that the part is created and saved under
+  std::string temporary;  // the saver's own folder for temporary files, which others may not enter
   Contents contents;
 
   size_t RecordsAt(const std::string& at) const { return ReadPart(at).Main().records.size(); }
-  // The one new part that the save kept beside the file.
-  size_t KeptRecords() const {
-    const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
-    return kept.size() == 1 ? RecordsAt(folder + "/" + kept[0]) : 0;
+  // The one new part that the save kept beside the file, or `in` another folder.
+  size_t KeptRecords(const std::string& in = {}) const {
+    const std::string& at = in.empty() ? folder : in;
+    const std::vector<std::string> kept = KeptNewFilesIn(at, "t.prt");
+    return kept.size() == 1 ? RecordsAt(at + "/" + kept[0]) : 0;
   }
   // Its mode; 0 where there is not one.
-  mode_t KeptMode() const {
-    const std::vector<std::string> kept = KeptNewFilesIn(folder, "t.prt");
-    return kept.size() == 1 ? ModeOf(folder + "/" + kept[0]) : 0;
+  mode_t KeptMode(const std::string& in = {}) const {
+    const std::string& at = in.empty() ? folder : in;
+    const std::vector<std::string> kept = KeptNewFilesIn(at, "t.prt");
+    return kept.size() == 1 ? ModeOf(at + "/" + kept[0]) : 0;
   }
 };
 
@@ -2238,6 +2317,8 @@ void PutAnothersAtTheNewFilesName(const Scene& scene) {
   const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
   if (made.size() != 1) _exit(106);
   std::ofstream(scene.folder + "/x") << "another program's";
+  fs::permissions(scene.folder + "/x", fs::perms::owner_read | fs::perms::owner_write |
+                                           fs::perms::group_read | fs::perms::others_read);
   fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
 }
 
@@ -2336,12 +2417,13 @@ void WrittenLongAgo(const Scene& scene) {
 }
 
 // The part's file holds its old bytes, and the whole new part stays under the name that it was
-// written under, as where memory ran out before the kept part could be named.
+// written under, as where memory ran out before the kept part could be named, private all the same.
 void LeavesTheNewFileBesideTheOldPart(const Scene& scene) {
   EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
   const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
   ASSERT_EQ(made.size(), 1U);
   EXPECT_EQ(scene.RecordsAt(scene.folder + "/" + made[0]), scene.contents.newRecords);
+  EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0600);
 }
 
 // The part's file holds its old bytes, with the time of writing that WrittenLongAgo gave it.
@@ -2352,10 +2434,28 @@ void HoldsTheOldPartAsWrittenLongAgo(const Scene& scene) {
   EXPECT_EQ(status.st_mtim.tv_sec, kLongAgo);
 }
 
-// As above, with the whole new part kept beside it.
+// As above, with the whole new part kept beside it, open to its maker alone as every kept part.
 void KeepsTheNewPartBesideTheOld(const Scene& scene) {
   HoldsTheOldPartAsWrittenLongAgo(scene);
   EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+  EXPECT_EQ(scene.KeptMode(), 0600);
+}
+
+// Nothing kept beside the file, and the whole new part kept in the saver's folder for temporary
+// files, open to its maker alone; it is taken from there.
+void KeepsTheNewPartForTemporaryFiles(const Scene& scene) {
+  EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+  EXPECT_EQ(scene.KeptMode(scene.temporary), 0600);
+  EXPECT_EQ(TakeKeptRecords(scene.temporary, "t.prt"), scene.contents.newRecords);
+}
+
+// The part's file closed to all, as another program might, once the new file has been given its
+// access, at the new file's second flush. Made in the saver's process, in place of its steps.
+void ClosedToAllOnceTheNewFileHasItsAccess(const Scene& scene, FileFaults& /*faults*/) {
+  acting = &scene;
+  static ActAtAStep act(scene.path, nullptr, 2, [] {
+    if (chmod(acting->path.c_str(), 0) != 0) _exit(116);
+  });
 }
 
 // Refuses every name that a kept part would be given, as where another program took each of them
@@ -2603,6 +2703,53 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+       EXPECT_EQ(scene.KeptMode(), 0600);
+     }},
+    {"another file put at the new file's name as the new file takes the file's place, and no room "
+     "left beside it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atTakingThePlace = [&] {
+         PutAnothersAtTheNewFilesName(scene);
+         faults.refuseNewFilesIn = scene.folder;
+         faults.newFileError = ENOSPC;
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+       KeepsTheNewPartForTemporaryFiles(scene);
+     }},
+    {"closed to all once the new file has the file's access", false, 0644, false, WrittenLongAgo,
+     ClosedToAllOnceTheNewFileHasItsAccess, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(ModeOf(scene.path), 0);
+     }},
+    {"closed to all once the new file has the file's access, an ACL's", false, 0644, false,
+     [](const Scene& scene) {
+       WrittenLongAgo(scene);
+       // A colleague may read and write it, through the ACL's mask.
+       const std::string acl = Acl({{kOwner, 6}, {kUser, 6, 65'000}, {kOwningGroup, 4},
+                                    {kMask, 6}, {kOthers, 4}});
+       if (setxattr(scene.path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 &&
+           errno != ENOTSUP) {
+         _exit(117);
+       }
+     },
+     ClosedToAllOnceTheNewFileHasItsAccess, TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       const std::vector<std::string> kept = KeptNewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(kept.size(), 1U);
+       // Where the file system keeps ACLs, the kept part was given the file's, whose named entry
+       // its mode 0600 masks: the mask is the mode's group bits, nothing.
+       const auto hasAnAcl = [](const std::string& at) {
+         return std::ranges::any_of(AttributesOf(at), [](const auto& attribute) {
+           return attribute.first == "system.posix_acl_access";
+         });
+       };
+       EXPECT_EQ(hasAnAcl(scene.folder + "/" + kept[0]), hasAnAcl(scene.path));
      }},
     {"another file put at the new file's name just before it takes the file's place", false, 0644,
      false, nullptr,
@@ -2803,6 +2950,28 @@ const Moment kMoments[] = {
      false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
        faults.atFlushOfNewFile = [] { FailingAllocation::FailEveryOne(); };
+     },
+     TVX_INVALID_DATA, LeavesTheNewFileBesideTheOldPart},
+    // A kept part made private by its name, its new file closed for the rename, leaves what another
+    // program put at that name as it was.
+    {"another file put at the new file's name as a replace is refused, the new file closed for it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.failDuplicate = true;
+       faults.failReplace = true;
+       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+     }},
+    {"memory gone once the new file has the file's access", false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       static ActAtAStep act(scene.path, nullptr, 2, [] { FailingAllocation::FailEveryOne(); });
      },
      TVX_INVALID_DATA, LeavesTheNewFileBesideTheOldPart},
     {"memory gone as the new file is refused the file's place", false, 0644, false, nullptr,
@@ -3075,9 +3244,14 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
       fs::create_symlink("/dev/null", scene.saved);
     }
 
+    scene.temporary = scratch.PathOf("temporary");
+    fs::create_directory(scene.temporary);
+    ASSERT_EQ(chown(scene.temporary.c_str(), people.saver, people.saversGroup), 0);
+    ASSERT_EQ(chmod(scene.temporary.c_str(), 0700), 0);
     EXPECT_EQ(SaveAs(
                   people, scene.saved, kNx12, kNewLines, std::nullopt,
                   [&] {
+                    setenv("TMPDIR", scene.temporary.c_str(), 1);
                     if (moment.before != nullptr) moment.before(scene);
                   },
                   [&](FileFaults& faults) {
@@ -3085,6 +3259,114 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
                   }),
               moment.result);
     if (moment.after != nullptr) moment.after(scene);
+    EXPECT_TRUE(fs::is_empty(scene.temporary)) << "nothing else left for temporary files";
+  }
+}
+
+// A part whose file was removed, from a folder that then takes no new file, is built for temporary
+// files, in the caller's folder or else the system's, and kept there open to its maker alone: the
+// save fails, and nothing is at the name. As the saver, who owns the folder.
+TEST(Replace, KeepsForTemporaryFilesAPartRemovedFromAFolderMadeReadOnly) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make other users' files";
+  const std::optional<People> people = StrangersToThisMachine();
+  ASSERT_TRUE(people);
+  for (const bool callers : {true, false}) {
+    SCOPED_TRACE(callers ? "the caller's folder" : "the system's folder");
+    const ScratchFolder scratch;
+    const std::string folder = SharedFolderIn(scratch);
+    const std::string path = folder + "/t.prt";
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::string temporary = scratch.PathOf("temporary");
+    const std::string refusing = RefusingFolderIn(scratch);
+    fs::create_directory(temporary);
+    for (const std::string& owned : {folder, path, temporary}) {
+      ASSERT_EQ(chown(owned.c_str(), people->saver, people->saversGroup), 0);
+    }
+    ASSERT_EQ(chmod(temporary.c_str(), 0700), 0);
+
+    EXPECT_EQ(SaveAs(*people, path, kNx12, kNewLines, std::nullopt,
+                     [&] {
+                       if (callers) TVX_SetTempFolder(const_cast<char*>(temporary.c_str()));
+                       setenv("TMPDIR", (callers ? refusing : temporary).c_str(), 1);
+                       if (unlink(path.c_str()) != 0 || chmod(folder.c_str(), 0555) != 0) {
+                         _exit(116);
+                       }
+                     }),
+              TVX_FILE_ERROR);
+    EXPECT_THAT(NamesIn(folder), IsEmpty());
+    const std::vector<std::string> kept = KeptNewFilesIn(temporary, "t.prt");
+    ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(temporary));
+    EXPECT_EQ(ModeOf(temporary + "/" + kept[0]), 0600);
+    EXPECT_EQ(ReadPart(temporary + "/" + kept[0]).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(temporary), ElementsAre(kept[0]));
+  }
+}
+
+// Each way in which a folder refuses a new file, as the system reports it, sends the new file, and
+// a copy kept after it lost its name, to the folder for temporary files, where an error of another
+// kind gives up: the new file made there is copied over the file, and the copy is kept there.
+TEST(Replace, MakesForTemporaryFilesWhatTheFoldersRefusalKeepsFromIt) {
+  struct Refusal {
+    const char* what;
+    int error;
+    bool refused;  // else the save gives up
+  };
+  const Refusal refusals[] = {{"no room", ENOSPC, true},
+                              {"no quota", EDQUOT, true},
+                              {"a read-only file system", EROFS, true},
+                              {"no permission", EACCES, true},
+                              {"an I/O error", EIO, false}};
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    const ScratchFolder scratch;
+    Scene scene;
+    scene.folder = scratch.PathOf("parts");
+    scene.path = scene.folder + "/t.prt";
+    scene.temporary = scratch.PathOf("temporary");
+    fs::create_directory(scene.folder);
+    fs::create_directory(scene.temporary);
+    scene.contents = SaveOldOverNew(scene.path, kNx12);
+    const auto close = [&](const std::function<void(FileFaults&)>& arrange) {
+      EXPECT_EQ(TVX_SetTempFolder(scene.temporary.data()), TVX_NO_ERROR);
+      EXPECT_EQ(Create(scene.path, kNx12), TVX_NO_ERROR);
+      EXPECT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+      FileFaults faults;
+      arrange(faults);
+      return TVX_CloseAllFiles();
+    };
+
+    const ino_t file = InodeOf(scene.path);
+    EXPECT_EQ(close([&](FileFaults& faults) {
+                faults.refuseNewFilesIn = scene.folder;
+                faults.newFileError = refusal.error;
+              }),
+              refusal.refused ? TVX_NO_ERROR : TVX_FILE_ERROR)
+        << "the new file";
+    if (refusal.refused) {
+      EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+      EXPECT_EQ(InodeOf(scene.path), file) << "copied over";
+    } else {
+      EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+    }
+    EXPECT_THAT(NamesIn(scene.folder), ElementsAre("t.prt"));
+    EXPECT_THAT(NamesIn(scene.temporary), IsEmpty());
+
+    EXPECT_EQ(close([&](FileFaults& faults) {
+                faults.atTakingThePlace = [&] {
+                  PutAnothersAtTheNewFilesName(scene);
+                  faults.refuseNewFilesIn = scene.folder;
+                  faults.newFileError = refusal.error;
+                };
+              }),
+              TVX_FILE_ERROR)
+        << "the copy";
+    EXPECT_EQ(BytesOf(scene.path), BytesOfText("another program's"));
+    EXPECT_THAT(NamesIn(scene.folder), ElementsAre("t.prt"));
+    if (refusal.refused) {
+      EXPECT_EQ(scene.KeptMode(scene.temporary), 0600);
+      EXPECT_EQ(TakeKeptRecords(scene.temporary, "t.prt"), scene.contents.newRecords);
+    }
+    EXPECT_THAT(NamesIn(scene.temporary), IsEmpty());
   }
 }
 

@@ -9,6 +9,9 @@
 #ifdef __GLIBC__
 #include <stdio_ext.h>
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace Tessra {
 namespace {
@@ -71,6 +74,14 @@ os::Status FileFaults::Reserve(std::FILE* file, uint64_t size) {
 
 os::Status FileFaults::MakeFile(const os::NativePath& path, bool private_, os::File& file) {
   if (refuseNewFiles) return {os::Failure::kDenied, 0};
+  if (newFileError != 0 && std::filesystem::path(path).parent_path() == refuseNewFilesIn) {
+#ifdef _WIN32
+    SetLastError(static_cast<DWORD>(newFileError));
+#else
+    errno = static_cast<int>(newFileError);
+#endif
+    return os::LastFailure();
+  }
   const os::Status made = os::Steps::MakeFile(path, private_, file);
   if (made.ok()) madeFiles_.insert(file.native());
   return made;

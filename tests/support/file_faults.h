@@ -31,6 +31,11 @@ class FileFaults : public os::Steps {
   bool failReserve = false;             // the room taken before the file is written over
   bool interruptWriteOver = false;      // the first write over the file, cut short by a signal
   bool refuseNewFiles = false;          // as a folder that takes no new file, in every folder
+  // New files in this folder alone are refused with this error of the system (errno, or on
+  // Windows a system error code), as where it has no room, no quota left, is on a read-only file
+  // system or may not be written; none where it is 0.
+  os::NativePath refuseNewFilesIn;
+  long newFileError = 0;
   // The first write of a new file that goes past this many bytes stops there, cut short by
   // a signal.
   uint64_t interruptNewFileAt = UINT64_MAX;
