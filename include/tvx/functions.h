@@ -38,18 +38,13 @@ class TVX_API TVX {
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
   /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it. A
-  /// save writes its new file beside the part's own; only where that folder takes no new file is
-  /// the new file made here, or, where this one is unset or takes none either, in the system's
-  /// folder for temporary files (TMPDIR or /tmp on POSIX systems), and removed once it is copied
-  /// over the part, or given the part's name where nothing has it at the end (see TVX_CloseFile()
-  /// for a failed save, which may keep it). It may be left unset. Returns 4 for null and 6 for a
-  /// folder that does not exist or cannot be reached (a link that leads nowhere, or a folder on the
-  /// way that the caller may not search). Any name that it reaches is taken with 0, also that of a
-  /// file that is not a folder, and stored as given, so that a relative name is taken from the
-  /// current folder when a part is saved. This folder takes no new file, and a save goes on to the
-  /// system's, where it is a file, where it has gone or where the saver may not add files to it. A
-  /// folder that takes the new file but has no room for the part fails the save with 8 and leaves
-  /// the old part as it was, without trying the system's folder.
+  /// save builds its new file here only where the part's own folder takes none, and where this one
+  /// is unset or takes none either, in the system's (TMPDIR or /tmp on POSIX systems); "Creating
+  /// and saving a part" in docs/guide.md says when. It may be left unset. Returns 4 for null and 6
+  /// for a folder that does not exist or cannot be reached (a link that leads nowhere, or a folder
+  /// on the way that the caller may not search). Any name that it reaches is taken with 0, also
+  /// that of a file that is not a folder, and stored as given, so that a relative name is taken
+  /// from the current folder when a part is saved.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
@@ -63,17 +58,16 @@ class TVX_API TVX {
   static void SetUtf8Mode(bool on);
 
   /// Creates a part of a TVX_VERSION in TVX_UNITS and makes it the work part. The file exists from
-  /// now on; one that was there keeps its bytes until the part is closed and saved in its place, as
-  /// TVX_CreateFile() tells. The part that it gives is valid until the part is closed. Returns 16
-  /// for an unknown version, 11 for bad units or no name, 31 for a name over 260 bytes, 4 when the
-  /// folder is missing, 5 when the file exists and may not be overwritten (such a file is made only
-  /// where nothing has the name, so of several programs that create one name at once, all but one
-  /// get 5), and 10 with the open part when one has the same base name (on Windows, whatever the
-  /// case of its letters, as the system compares names). When the file cannot be created the result
-  /// is 8, except at version codes 19 to 32, whose compound files tell the reasons apart: 6 where
-  /// writing is denied, as for a new file in a folder without write access, and 7 for a file that
-  /// another program holds locked. A folder at the path gives 5 where it may not be overwritten,
-  /// and otherwise 8, at those codes too on POSIX systems, while Windows denies writing it (6).
+  /// now on, empty, or as it was where one was there, until the part is closed and saved; "Creating
+  /// and saving a part" in docs/guide.md says what closing then leaves. The part that it gives is
+  /// valid until the part is closed. Returns 16 for an unknown version, 11 for bad units or no
+  /// name, 31 for a name over 260 bytes, 4 when the folder is missing, 5 when the file exists and
+  /// may not be overwritten (such a file is made only where nothing has the name, so of several
+  /// programs that create one name at once, all but one get 5), and 10 with the open part when one
+  /// has the same base name (on Windows, whatever the case of its letters). When the file cannot be
+  /// created the result is 8, except at version codes 19 to 32: 6 where writing is denied, and 7
+  /// for a file that another program holds locked. A folder at the path gives 5 where it may not be
+  /// overwritten, and otherwise 8 (on Windows 6 at those codes).
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
@@ -84,14 +78,15 @@ class TVX_API TVX {
   /// Makes a part the work part and gives it, valid until the part is closed; null for a closed
   /// part. Returns 12 for an id that was never given.
   static TVX_ERROR GetPart(unsigned int partId, TVX_PART*& part);
-  /// Saves and closes a part, after which the pointer must not be used. Returns 9 without a
-  /// session, and 11 when it is not open. It is closed even when saving fails: with 8 when the file
-  /// cannot be written, with 11 when memory ran out while it was built or saved, and with 11 when a
-  /// number that is not finite would have been written, which no call should let through; the file
-  /// then stays as it was. TVX_CreateFile() says what the file holds after 8.
+  /// Saves and closes a part, after which the pointer must not be used. It is closed whatever the
+  /// save gives: 0 where the file holds the whole new part, 8 where the save failed, 11 where
+  /// memory ran out while the part was built or saved, or a number that is not finite would have
+  /// been written, which no call should let through. Returns 9 without a session, and 11 when the
+  /// part is not open. The table at the head of "Creating and saving a part" in docs/guide.md says,
+  /// for each code, what the file then holds and where a new part that was not saved is kept.
   static TVX_ERROR ClosePart(TVX_PART* part);
   /// Saves and closes every part, assemblies last, and ends the session. Returns the code of the
-  /// last save that failed, or 0; 9 without a session.
+  /// last save that failed, or 0; 9 without a session. Each save leaves what ClosePart() says.
   static TVX_ERROR CloseAllParts();
 
   /// Frees a list of tags that an open part handed out. Null, a list that is freed already and any
@@ -129,117 +124,12 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 /// @name Part files
 /// @{
 
-/// As TVX::CreatePartFile(), with a TVX_BYTE_ORDER. Gives the id of the new part or, with the
-/// result 10, of the open part that has the same base name.
-///
-/// Closing the part saves it: a new file is written beside the old one and put in its place once
-/// all of it is on the disk, so that a save that fails keeps the old part. The new file is named
-/// after the part's file with ".tvx-", the process's id, "-", a number and ".tmp" added; a name too
-/// long to take all of that within the 255 bytes of a name is cut, at a character, to leave room
-/// for it, so that it may lose its end, ".prt" included (see TVX_CloseFile()). The new file is
-/// first given all that the saver can see of who may use the old one and how: its owner, group and
-/// mode with the setuid, setgid and sticky bits, on POSIX systems its access ACL and extended
-/// attributes, and on Linux the file flags that chattr sets, and on Windows its owner, DACL and
-/// attributes such as hidden; entries that the folder's default ACL gave the new file are taken
-/// away; the old file is looked at again once the new one is flushed, and its access then is what
-/// is given. Linux shows the trusted.* extended attributes only to a process with CAP_SYS_ADMIN,
-/// such as root's, so a new file that an ordinary user's save puts in the old one's place has none.
-/// Where the new file cannot take the old one's place unseen, the part is still built into a new
-/// file, beside the old one or else in the folder of TVX_SetTempFolder() or the system's, and that
-/// file is then copied over the old one, which is cut to its new length and flushed. The new file
-/// is flushed to the disk and room for the new part is taken before the first byte is copied, and a
-/// disk without it, or a part longer than the process may write, fails the save, keeping the new
-/// part, with the old file as it was, its time and setuid and setgid bits too where the process may
-/// set them; on a file system that copies on write, as btrfs and ZFS do, room taken so does not
-/// promise room for the copy. A part longer than the process may write fails its save in every way,
-/// before the write that would pass the limit. Only writing over can tear the old part: a failure
-/// part way, on a failing device or in a crash, leaves some of the new bytes and some of the old.
-/// Saves that write over one file follow each other, each holding a lock (flock on POSIX systems,
-/// LockFileEx on Windows) from before the room is taken until the file is flushed, and waiting for
-/// another save's lock as for a lease, so that the file ends as one whole part; on POSIX systems a
-/// program that does not take that lock is not held back by it. Once the lock and the room are had,
-/// just before the first byte is written over, the name is looked at again: where it no longer
-/// leads to the file examined, as where the file was renamed to keep the old version, nothing is
-/// written, the room is given back, with its modification time where the process may set it, and
-/// the save returns 8, a copy keeping its new part; so too where the first write over it fails
-/// before any of its bytes changes. A copy opens the file to write it and read it back through one
-/// handle, before it takes the lock, and a file that may be written but not read fails its save so,
-/// keeping the new part. From that first byte, the new file is never removed unless the copy
-/// succeeds, and keeping it needs no memory. Once the copy is flushed, the file is read back and
-/// must hold just the bytes written, else the save returns 8 and keeps the new part; a change made
-/// between that reading and the removal of the new file is not seen. The writes clear the setuid
-/// and setgid bits of a process without CAP_FSETID, and they are given back only where the rest of
-/// the mode is as it was just before the writes, so that a chmod or an ACL changed meanwhile stays.
-/// The new file is copied over the old one in a folder that takes no new files (one that the saver
-/// may only read, or a sticky folder holding another user's file), for a file with other names
-/// (hard links), also names added while the part is built, for a file whose owner, group, mode,
-/// ACL, attributes or flags a new file could not be given (another user's, or one of a group that
-/// the saver is not in), for one with a security label that a new file does not get, for a file
-/// that the system does not let a new one replace (a file mounted in place, as a container is given
-/// one, or one on which the rename is refused), and on Windows for a file that another program
-/// holds open without letting it be moved. The folder of TVX_SetTempFolder() that takes no new file
-/// leaves it to the system's. Where no new file can be made anywhere, the file is written over once
-/// the whole part is made in memory, after the same room is taken; a failure or a crash part way
-/// through tears it, and leaves no new file. A link is followed to the file that it names when the
-/// part is saved; a link whose file is gone is written through, as at creation, except for a part
-/// created with overwrite off, where a link put in the place of the file that creation made is left
-/// and the save gives 8. A device is written from front to back through what the save opened when
-/// it began. A pipe takes no part: creating a part that may overwrite one fails at once with 8,
-/// with a reader or without, and a save that finds one at the name when it begins writes nothing
-/// into it and keeps the new part, as what follows says. What a save finds at the name as it begins
-/// and may not write is left as it is, its bytes and mode too: a file made read-only or closed to
-/// the saver since its part was created, one that it cannot open to write or describe, on Windows
-/// one with the read-only attribute or one that another program holds without sharing it past a few
-/// short retries, a folder, a pipe. The part is built into a new file open to the saver alone,
-/// beside it or, where that folder takes none, in the folder of TVX_SetTempFolder() or the
-/// system's; the new part takes the name where nothing has it at the end and can be moved there
-/// (0), and is kept otherwise (8). A file made read-only while it is saved is left as it is too,
-/// and the save returns 8 keeping the new part, where that happens before the save opens the file
-/// to write, as an open file keeps its access: as the save begins where it writes over from memory,
-/// just before it takes the lock and the room where it copies over, and at its last look, once the
-/// new file is flushed, where it replaces the file; made read-only after that, the file is still
-/// written over, or replaced. The file saved over is the one that the name led to when the save
-/// began; where the name moves before the save holds that file, the part is still built, and takes
-/// the name, with the file's access, where nothing has it at the end (0), else is kept (8). Who may
-/// use the file, and its names, are read from it at the end, once the new file is flushed, and
-/// looked at again after the new file is given them and flushed again: a change is given again, up
-/// to three times in all, before the new file is copied over the file instead, so that a change
-/// made meanwhile stays. A part created where it may not overwrite a file is saved only into the
-/// file that its creation made: another file at the name by then, also one of the same inode
-/// number, or a link, is left as it is, and the save returns 8 and keeps the new part; where the
-/// file made is gone, the save makes it again. A file that another program holds under a lease is
-/// waited for as long as the system gives the holder, on Linux the setting
-/// /proc/sys/fs/lease-break-time and a second more, else 45 seconds. A write that a signal cuts
-/// short, of the part into its new file or of the copy over the old file, goes on where it stopped.
-///
-/// A save that returns 8 has left the old part as it was, except in five cases: where the copy over
-/// the old file failed part way and tore it, or the file did not read back as the bytes written
-/// once the copy was flushed; where the file's name no longer led to the file that
-/// the save began with, which is then left untouched under any other name it has, or, where the
-/// name was taken while the file was copied over, holds that copy under its other names; where
-/// another program put a file at the new file's name just as the new file took the part's place,
-/// so that the part's name leads to that file and the old part is gone; where no
-/// new file could be made anywhere and the writing over the file from memory failed part way, which
-/// tears it and keeps no new file; and where the new file was put in place but its folder, and on
-/// Linux its file system, could not be flushed to the disk: the file then holds the whole new part,
-/// and the old one is gone, though after a crash of the system the folder may name the old file
-/// again. See TVX_CloseFile() for the new part that a failed save keeps, and for what a crash
-/// leaves.
-///
-/// Not done: a file put at the part's name in the moment between a save's last look at it and the
-/// rename is replaced, and a hard link added (which keeps the old part), a chmod made or an
-/// extended attribute set in that moment is lost; a file put at the new file's own ".tmp" name just
-/// before the save removes the new file (after a copy, once it is read back) is removed instead,
-/// which on Linux only the saver's own programs and root's can do, in a sticky folder also the
-/// folder owner's, and in a folder without the sticky bit any that may write it; a save that
-/// returns 0 leaves its new file (the whole part, under its ".tmp" name) where the folder's owner
-/// makes the folder read-only during the save, and nothing can remove it then; on POSIX systems a
-/// save or a creation releases the caller's own fcntl record locks on that file, as any close of it
-/// does; a lock or lease that is never let go of ends the save in 8 after the wait; a part saved
-/// under a name that nothing has, on a file system that can neither refuse to replace in a rename
-/// nor make a hard link, replaces a file put at that name between the save's look at it and the
-/// rename; and a part created with overwrite off at a dangling link makes the file that the link
-/// names.
+/// As TVX::CreatePartFile(), with a TVX_BYTE_ORDER, and with its codes. Gives the id of the new
+/// part or, with the result 10, of the open part that has the same base name. Closing the part
+/// saves it: a new file is written beside the old one and put in its place once all of it is on the
+/// disk, or where it cannot take that place unseen, copied over it. "Creating and saving a part" in
+/// docs/guide.md says how, what each result of closing leaves, what a crash leaves, and, under
+/// "What it does not do", what a save cannot guard against.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.
@@ -250,57 +140,9 @@ TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId
 /// Makes a part the work part; the id of a closed part leaves none. Returns 12 for an id that was
 /// never given. Closing the work part also leaves none, until this call chooses another.
 TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
-/// Saves and closes a part, as TVX::ClosePart() does. Returns 9 without a session, as every call
-/// that needs one does, 0 for a part that is closed already, 12 for an id that was never given.
-///
-/// A save that returns 8 once its new file holds the whole part on the disk keeps the new part in a
-/// file of its own, whether it left the old file as it was (what the save found at the name as it
-/// began might not be written, the file could no longer be written or read back, the disk had no
-/// room for the copy, another save's lock was held past the wait, the name moved, or the rename
-/// failed) or not (the copy over it failed part way, or did not read back as written). Where the
-/// new file was put in the part's place and only its folder could not be flushed, nothing is kept;
-/// where another file was put at the new file's name as it took the part's place, a copy of the
-/// part is kept (on POSIX systems; on Windows nothing is kept then). It is kept in the folder where
-/// the new file was made: the part's folder or, where that takes no new file, the folder of
-/// TVX_SetTempFolder() or the system's. It is named after the part's file, with ".kept-", the
-/// process's id, "-" and a number put before the extension, so that it reads as a part:
-/// gear.kept-4242-17.prt for gear.prt, gear.kept-4242-17 for a name without an extension; a long
-/// name is cut, at a character, to leave room for the rest, and the renaming never replaces a file.
-/// Where the part's name is a link, the folder and the name are those of the file that it leads to
-/// (for a part created with overwrite off, of the file that creating it made). Only where that
-/// renaming fails, or memory runs out (with 11, also where the save had failed already), does the
-/// kept file stay under the name that it had while it was written, the part's file name followed by
-/// ".tvx-", the process's id, "-", a number and ".tmp" (gear.prt.tvx-4242-17.tmp, a long name cut
-/// to leave room for the rest), which a crash leaves too: it is told from a crash's leftover in
-/// that the save returned 8 or 11 and the process then ended normally, and in that it is whole and
-/// reads as a part. Only its maker may read a kept file (mode 0600 on POSIX systems, a DACL that
-/// lets in its owner alone on Windows), unless the save had given it the old file's access already,
-/// as it does just before the new file is to take the old one's place, or there was no old file
-/// when the save began, or for a part created with overwrite off another file had the name then, in
-/// which case it was made as any new file in that folder is, unless that is the folder of
-/// TVX_SetTempFolder() or the system's, where it is its maker's alone too; the copy kept where the
-/// new file's name was taken is its maker's alone. A save that fails before its new file holds the
-/// whole part on the disk leaves no file; the writing over from memory, which tears the file, has
-/// none to keep.
-///
-/// A crash while a part is saved may leave its new file under that ".tmp" name, beside the part or
-/// in the folder of TVX_SetTempFolder() or the system's (TMPDIR or /tmp on POSIX systems). Where
-/// the part's file was being copied over from it when the crash came, the part's file may be torn
-/// and the new file holds the whole new part: keep it, by renaming it into the part's place. The
-/// copy begins only once the new file is whole and flushed to the disk, and the save removes it
-/// only once the part's file is whole again, so that holds after a crash of the system too.
-/// Otherwise it may be empty or torn, nothing reads it again, and it may be removed once the
-/// process whose id it bears no longer runs: the part's file holds the old part or the whole new
-/// one. So a part's file that no longer reads as a part tells that the crash came in the copy. A
-/// crash's leftover is open to its maker alone (as a kept file is) where the part's file was there
-/// when the save began and the save could write it, and wherever it is in the folder of
-/// TVX_SetTempFolder() or the system's, or where what the save found at the name was not for it to
-/// write; in the part's folder it was made as any new file in that folder is where there was no
-/// file at the name, or for a part created with overwrite off another file had it;
-/// and it has the old file's access where the crash came after the save had given it that. On
-/// Windows the replace moves the old file aside under the new file's name with ".old" for ".tmp",
-/// and the save then removes it; where that removal fails, or a crash comes first, that copy of the
-/// old part is left beside the part's file, also after a save that succeeded.
+/// Saves and closes a part, as TVX::ClosePart() does, with its codes 0, 8 and 11, which the table
+/// in docs/guide.md explains. Returns 9 without a session, as every call that needs one does, 0 for
+/// a part that is closed already, and 12 for an id that was never given.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();
