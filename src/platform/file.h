@@ -169,77 +169,17 @@ class OutputFile {
     // Cut to no bytes when it is opened, and written from front to back where it is.
     kTruncate,
     // As a part's file is saved: the bytes go to a new file, and the file is left as it was until
-    // Close. Where the new file can take the file's place unseen, Close flushes it to the disk,
-    // gives it the file's access as it is then and puts it in the file's place in one step, without
-    // opening it again by its name: a reader finds the old file or the new one, never a mixture,
-    // and after a failure before that step the file is left as it was. A failure to flush the
-    // folder after that step (where the folder cannot be opened to flush it, and on Linux its file
-    // system cannot be flushed instead) still fails the save, with the new file in place: after a
-    // crash the folder may then name the old file again.
-    //
-    // Taking the file's place unseen needs a folder that takes the new file, a file with no other
-    // name (hard link), a new file that can be given all of the file's access (on POSIX systems its
-    // owner, group, mode with the setuid, setgid and sticky bits, access ACL and extended
-    // attributes, and the same security labels), and a system that lets the file be replaced (not a
-    // mount point, not held by another program that forbids it), all of which are looked at again
-    // once the new file is on the disk, and once more after it is given that access and flushed
-    // again: the access is given up to three times in all before the copy is taken. Otherwise the
-    // finished new file, flushed to the disk first, is copied over the file, which is then cut to
-    // its new length and flushed; the new file is made in `temporaryFolder`, else the system's,
-    // where the file's own folder takes none. Room for the new length is taken on the disk before
-    // the first byte is copied, and a disk without it, a new length beyond the process's limit, or
-    // a file that may not be read back, fails the save with the file as it was; so does a first
-    // write that changes none of its bytes, and room taken then is given back, with the time of
-    // writing where the process may set it. Saves that write over one file follow each other, each
-    // waiting for the one before as for a lease. The setuid and setgid bits that the writes cleared
-    // are given back only where the rest of the mode is as it was before them. Where the copy fails
-    // after all, the file holds some of the new bytes and some of the old. Once flushed, the file
-    // must read back as just what was written. Where no new file can be made anywhere, the file
-    // itself is written over (KeepsTheFileUntilClose).
-    //
-    // A save that fails once its new file is whole on the disk keeps that file, unless it took the
-    // file's place or lost its own name to another file (a copy is kept then, where the save still
-    // has it open): in the folder where it was made, under a name that no unfinished save leaves,
-    // the stem of the file's name, ".kept-", the process's id, a number and its extension, or where
-    // that name cannot be given, as where memory runs out, the name that it was written under (the
-    // file's name, ".tvx-", the process's id, a number and ".tmp"), cut at a character where it is
-    // too long. From the first byte written over, keeping it allocates nothing.
-    //
-    // The file that is saved over is the one that the path named when the save began, which on
-    // POSIX systems is held until the save ends, so that no other file takes its identity. The name
-    // is looked at again once the lock and the room are had, just before the first byte is written
-    // over, in the copy and from memory: where it leads elsewhere, nothing is written, the room is
-    // given back, and the save fails. Where the name moved before the file was held, the part is
-    // built, and takes the name with the file's access where nothing has it at the end. It is
-    // opened again at the end without following a link that its name was not, and compared; where
-    // the name no longer leads to it, nothing is written into what it leads to and the save fails,
-    // also where that is so once the file is written over. The access given is the file's at the
-    // end, so that a change made while the part was built stays. A file that may not be written is
-    // neither replaced nor written over, up to the moment when the save opens it to write, since an
-    // open file keeps its access: as the save begins where it is written over from memory, just
-    // before the lock and the room are taken where it is copied over, and at the last look, once
-    // the new file is flushed, where it is replaced; one made read-only after that is still written
-    // over, or replaced. What the save finds at the name as it begins and may not write (a file
-    // that it cannot open to write or describe, as one made read-only or closed to it, or on
-    // Windows held by another program without sharing, or given the read-only attribute; a folder;
-    // a pipe, with a reader or without; another file than the one that `created` names) is left as
-    // it is: the part is built into a new file beside it, made as any new file in that folder is
-    // beside another file than the one that `created` names and open to its maker alone otherwise,
-    // or where the folder takes none, in `temporaryFolder`, else the system's, open to its maker
-    // alone. The new file takes the name where nothing has it at the end; otherwise it is kept and
-    // the save fails. A part longer than the process may write fails, in every way, before the
-    // write that would pass the limit. Links are followed to the file that they name, also where it
-    // is gone. A device is written from front to back, through what was examined; nothing is
-    // written into a pipe. A file that another program holds under a lease is waited for, as long
-    // as the system gives that program to give it up.
-    //
-    // Not done: a file put at the name between the last look at it and the rename is replaced, and
-    // a hard link added, a chmod made or an extended attribute set then is lost; a change to a file
-    // copied over, between its reading back and the removal of the new file, is not seen; a file
-    // put at the new file's own name just before the new file is removed by that name is removed
-    // instead; a new file whose folder is made read-only during a successful save stays; on POSIX
-    // systems closing the file releases the process's own fcntl record locks on it; a lock or lease
-    // never let go of fails the save after the wait.
+    // Close. The save goes one of the ways of Way: the new file, flushed and given the file's
+    // access, takes the file's place in one step (kReplace); where it cannot do so unseen, it is
+    // copied over the file, which is then cut and flushed (kCopyOver); and only where no new file
+    // can be made anywhere is the file itself written over, once all is made (kWriteOver,
+    // KeepsTheFileUntilClose). The new file is made in the file's folder, else in
+    // `temporaryFolder`, else in the system's. Begin chooses the way (Examine, MakeTheNewFile);
+    // Close finishes it in phases (Finish), of which Settle and Rename may turn it to the copy, and
+    // ends it (End), which alone decides, from the Ending that the phases found, what stays of the
+    // new file and under which name and access. What a caller then finds, for each result, is said
+    // once, in "Creating and saving a part" of docs/guide.md, and what a save cannot guard against
+    // under "What it does not do" there; output_file.cpp says where each is done.
     kSave,
   };
 
