@@ -1,22 +1,27 @@
-// The steps of which reading and writing files are made, as each system takes them. A step does
-// one thing, which may take the system several calls (all of a file's access is read in many), and
+// The steps of which reading and writing files are made, as each system takes them. A step does one
+// thing, which may take the system several calls (all of a file's access is read in many), and
 // answers with what the system said. Within a step, a call is taken again only where a signal
 // interrupted it before it did anything (EINTR, on POSIX systems), or where what it reads grew
 // while it was read; and only the steps that say so do more where a call fails: Reserve, which
 // gives back what a refused request took, MakeNew, which removes the file that it made where it
-// cannot learn what it made, and on Windows GiveProtection, which gives a new file that did not
-// end with the access wanted its own back, and Replace, which finishes or undoes a replace that
-// the system left half done. Which steps are taken, and every other wait, retry and fall-back, is
-// decided once for every system, above them (file.cpp, waits.cpp, output_file.cpp). Each system's
-// steps are in a file of their own (file_system_posix.cpp, file_system_windows.cpp), with all of
-// the code of files that differs between the systems; clock.cpp and identity.cpp hold their own.
+// cannot learn what it made, and on Windows GiveProtection, which gives a new file that did not end
+// with the access wanted its own back, and Replace, which finishes or undoes a replace that the
+// system left half done, or answers kHalfDone where it can do neither. Which steps are taken, and
+// every other wait, retry and fall-back, is decided once for every system, above them (file.cpp,
+// waits.cpp, output_file.cpp). Each system's steps are in a file of their own
+// (file_system_posix.cpp, file_system_windows.cpp), with all of the code of files that differs
+// between the systems; clock.cpp and identity.cpp hold their own.
 //
-// A save takes its calls through the steps in use (Steps below), so that a test can fail or act at
-// each, but for the process's id, which cannot fail, and the closing of what it no longer needs,
-// whose answer does not count. The streams that it writes are those of StreamOver, which hold no
-// buffer: a save gathers what it writes in a buffer of its own, since the C library throws away
-// what it holds where a write that a signal cut short fails. What a write reports written has then
-// reached the system, and no step flushes the C library.
+// A save takes its calls to the system through the steps in use (Steps below), so that a test can
+// fail or act at each. Outside them it takes only what no test needs to stand in for: the process's
+// id and the clock, for the names of its files; ToNative and NativeOf, which convert a name and a
+// stream; HoldKeepsFromReplacing and ReplaceTakesAFreeName, which say what the system does; the
+// clock and the pauses of its waits (waits.cpp); and the closing of handles and streams that it no
+// longer needs (File::Close, Stream's closer), whose answer does not count, unlike CloseStream's.
+// The streams that it writes are those of StreamOver, which hold no buffer: a save gathers what it
+// writes in a buffer of its own, since the C library throws away what it holds where a write that a
+// signal cut short fails. What a write reports written has then reached the system, and no step
+// flushes the C library.
 
 #pragma once
 

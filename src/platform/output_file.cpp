@@ -1,5 +1,8 @@
-// How a file is written, and a part's file saved, on every system: which steps of file_system.h a
-// save takes, and what it does where one fails.
+// How a file is written, and a part's file saved, on every system, from the steps of
+// file_system.h: a save's beginning (OutputFile::Begin) examines what is at the name and chooses
+// the way; its end is a row of phases (OutputFile::Finish), each finding what the next may do, and
+// one ending (OutputFile::End), which alone decides what stays of the new file (NewFile). What a
+// caller then finds, case by case, is told once, in docs/guide.md ("Creating and saving a part").
 
 #include <algorithm>
 #include <array>
@@ -271,9 +274,11 @@ struct ExaminedFile {
   os::Examined what;
 };
 
-// The new file of a save, open from its making to the save's end under a name of its own. How the
-// save ends decides whether it stays (OutputFile::End); one that goes before that, as where its
-// making or the part's failed, is removed where its name still leads to it.
+// The new file of a save, under a name of its own. It is open from its making to the save's end,
+// but where the system renames no open file, or no second handle of it can be kept, it is closed
+// just before the rename (OutputFile::Rename), and opened again by its name only to be copied from
+// (Reopen). How the save ends decides whether it stays (OutputFile::End); one that goes before
+// that, as where its making or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
@@ -331,7 +336,7 @@ class NewFile {
   const std::filesystem::path& path() const { return path_; }
 
   bool CloseStream() { return steps_.CloseStream(stream_); }
-  // Opened again by its name, to be read, where a system that renames no open file refused to put
+  // Opened again by its name, to be read, where it was closed for a rename that then did not put
   // it in place; only where the name still leads to it.
   bool Reopen() {
     os::Examined reopened;
@@ -432,9 +437,15 @@ enum class OutputFile::Ending {
   kWrittenOver,  // the file holds the new part, copied over it from the new file or from memory
   // The new file took the file's place, but the rename could not be flushed: the save fails.
   kInPlaceUnflushed,
-  kNothingKept,       // the save fails with no whole new part on the disk
-  kKeptTheNewPart,    // the save fails, and the whole new part is kept where it was written
-  kLeftUnderItsName,  // memory ran out once the new part was whole: it stays as it was written
+  // The save fails, and what is left of the new file under its own name goes: the new part was
+  // not whole on the disk (kNotWhole); the writing over the file from memory failed, with no new
+  // file (kNotWrittenOver); the new file lost its own name, and no copy of it could be kept
+  // (kLostUncopied).
+  kNotWhole,
+  kNotWrittenOver,
+  kLostUncopied,
+  kKeptTheNewPart,    // the save fails, and the whole new part is kept, private, where written
+  kLeftUnderItsName,  // memory ran out once the new part was whole: it stays, private, as written
   kKeptACopy,         // the new file lost its own name to another's file; a copy of it was kept
 };
 // What a save finds at the name as it begins: a device; the file to save over, or nothing; what the
@@ -448,8 +459,8 @@ enum class OutputFile::Found {
   kInPlace,           // the new file took the file's place, and the rename is on the disk
   kInPlaceUnflushed,  // it took the file's place, but the rename could not be flushed
   kWrittenOver,       // the new part was copied over the file and read back from it
-  kNewPartOnly,       // the new part, whole, cannot be saved, and is to be kept beside the file
-  kNoOwnName,         // the new file lost its own name to another file
+  kToKeep,     // the new part, whole, cannot be saved, and is to be kept where it was written
+  kNoOwnName,  // the new file lost its own name to another file
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -627,17 +638,17 @@ OutputFile::Found OutputFile::ReadyToWriteOver(
     std::shared_ptr<const os::Protection>& before) const {
   if (!steps_.ProtectionOf(os::NativeOf(file), before).ok()) before = nullptr;
   room = {};
-  if (size > steps_.LargestFileAllowed()) return Found::kNewPartOnly;
+  if (size > steps_.LargestFileAllowed()) return Found::kToKeep;
   os::File open(os::NativeOf(file));
   FileStamp stamp;
   const int64_t modified = steps_.StampOfOpen(open, stamp).ok() ? stamp.modified : 0;
   open.Release();
   const os::Status reserved = steps_.Reserve(file, size);
   room = {.taken = reserved.ok() && size > 0, .modified = modified};
-  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kNewPartOnly;
+  if (!reserved.ok() && !reserved.Is(os::Failure::kNotSupported)) return Found::kToKeep;
   if (NamesTheExamined()) return Found::kNext;
   GiveBackRoom(steps_, file, room, before.get());
-  return Found::kNewPartOnly;
+  return Found::kToKeep;
 }
 
 // Just before the first byte is written over the file from memory.
@@ -717,15 +728,15 @@ bool OutputFile::Close() {
 // given the file's access until that holds still (Settle), and takes the place (Rename). Otherwise,
 // or where either finds that it cannot, it is copied over the file (CopyOver).
 OutputFile::Ending OutputFile::Finish() {
-  if (way_ == Way::kWriteOver) return WriteOver() ? Ending::kWrittenOver : Ending::kNothingKept;
-  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kNothingKept;
+  if (way_ == Way::kWriteOver) return WriteOver() ? Ending::kWrittenOver : Ending::kNotWrittenOver;
+  if (writeFailed_ || !steps_.FlushToDisk(new_->stream()).ok()) return Ending::kNotWhole;
   Reexamined now;
   Found found = way_ == Way::kCopyOver ? Found::kToCopy : Found::kNext;
   try {
     if (found == Found::kNext) found = Settle(now);
     if (found == Found::kNext) found = Rename();
     if (found == Found::kToCopy) found = CopyOver(now);
-    if (found == Found::kNoOwnName) return KeepACopy() ? Ending::kKeptACopy : Ending::kNothingKept;
+    if (found == Found::kNoOwnName) return KeepACopy() ? Ending::kKeptACopy : Ending::kLostUncopied;
   } catch (const std::bad_alloc&) {
     // Whole, and left so without memory; a new file that lost its name is left to what has it.
     End(Ending::kLeftUnderItsName);
@@ -735,7 +746,7 @@ OutputFile::Ending OutputFile::Finish() {
   if (found == Found::kInPlace) return Ending::kInPlace;
   if (found == Found::kInPlaceUnflushed) return Ending::kInPlaceUnflushed;
   if (found == Found::kWrittenOver) return Ending::kWrittenOver;
-  return Ending::kKeptTheNewPart;  // kNewPartOnly, which the phases leave where they fail
+  return Ending::kKeptTheNewPart;  // kToKeep, which the phases leave where they fail
 }
 
 // Where the file written over from memory has had its first byte (Close begins it where not), it
@@ -757,14 +768,14 @@ OutputFile::Found OutputFile::Settle(Reexamined& now) {
   if (examined_ == nullptr) {
     const bool ready = !movedEarly_ || (protection_ != nullptr &&
                                         ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
-    return ready ? Found::kNext : Found::kNewPartOnly;
+    return ready ? Found::kNext : Found::kToKeep;
   }
   now = Reexamine();
   for (int look = 0;; ++look) {
     // Another file at the name, or the file where it may no longer be written, keeps its bytes.
     if (now.name == Reexamined::Name::kElsewhere ||
         (now.name == Reexamined::Name::kTheFile && !now.writer.IsOpen())) {
-      return Found::kNewPartOnly;
+      return Found::kToKeep;
     }
     if (look == kLooks || !ReadyToTakeThePlace(now)) return Found::kToCopy;
     Reexamined again = Reexamine();
@@ -801,7 +812,7 @@ OutputFile::Found OutputFile::Rename() {
   if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
     new_->CloseStream();
   }
-  if (!NamesTheExamined(true)) return Found::kNewPartOnly;
+  if (!NamesTheExamined(true)) return Found::kToKeep;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
@@ -829,10 +840,10 @@ OutputFile::Found OutputFile::Rename() {
     return FlushTheRename(steps_, folder, forFlush) ? Found::kInPlace : Found::kInPlaceUnflushed;
   }
   forFlush.Close();
-  if (examined_ == nullptr || !NamesTheExamined()) return Found::kNewPartOnly;
+  if (examined_ == nullptr || !NamesTheExamined()) return Found::kToKeep;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
-  return refused ? Found::kToCopy : Found::kNewPartOnly;
+  return refused ? Found::kToCopy : Found::kToKeep;
 }
 
 // Where the new file lost its own name, the part that the save holds open in it is copied into a
@@ -862,11 +873,11 @@ bool OutputFile::KeepACopy() const {
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Closed for the rename, it is opened again where its name still leads to it, so that another
   // file in its place is neither copied nor removed. One that cannot be opened is kept.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kNewPartOnly;
+  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kToKeep;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.
-  if (!now.writer.IsOpen()) return Found::kNewPartOnly;
+  if (!now.writer.IsOpen()) return Found::kToKeep;
   // Made ahead, so that nothing allocates from the first byte written over.
   new_->ReadyToKeep(target_.native());
   const auto piece = std::make_unique<Piece>();
@@ -874,11 +885,11 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // a file that cannot be read back cannot be confirmed to hold the copy, and is not written.
   os::File over;
   os::Examined opened;
-  if (!OpenTheExamined(over, opened, true)) return Found::kNewPartOnly;
+  if (!OpenTheExamined(over, opened, true)) return Found::kToKeep;
   os::Stream to;
   if (!UnlessOutOfMemory(steps_.StreamOver(over, to, false)).ok() ||
       !WriteOverAlone(steps_, to.get())) {
-    return Found::kNewPartOnly;
+    return Found::kToKeep;
   }
   std::shared_ptr<const os::Protection> before;
   Room room;
@@ -893,7 +904,7 @@ OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   reader.Release();
   // Once all is on the disk, a close that fails loses nothing.
   steps_.CloseStream(to);
-  return confirmed && NamesTheExamined() ? Found::kWrittenOver : Found::kNewPartOnly;
+  return confirmed && NamesTheExamined() ? Found::kWrittenOver : Found::kToKeep;
 }
 
 // What each ending leaves of the new file, where there is one. What the save wrote through is
@@ -906,7 +917,9 @@ bool OutputFile::End(Ending ending) {
       case Ending::kInPlace:
       case Ending::kInPlaceUnflushed: file->DropTheNameLeftOver(); break;
       case Ending::kWrittenOver:
-      case Ending::kNothingKept: file->Remove(); break;
+      case Ending::kNotWhole:
+      case Ending::kNotWrittenOver:
+      case Ending::kLostUncopied: file->Remove(); break;
       case Ending::kKeptTheNewPart: file->Keep(target_.native()); break;
       case Ending::kLeftUnderItsName:
         file->CloseAsPrivate();
