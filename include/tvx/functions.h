@@ -65,9 +65,11 @@ class TVX_API TVX {
   /// may not be overwritten (such a file is made only where nothing has the name, so of several
   /// programs that create one name at once, all but one get 5), and 10 with the open part when one
   /// has the same base name (on Windows, whatever the case of its letters). When the file cannot be
-  /// created the result is 8, except at version codes 19 to 32: 6 where writing is denied, and 7
-  /// for a file that another program holds locked. A folder at the path gives 5 where it may not be
-  /// overwritten, and otherwise 8 (on Windows 6 at those codes).
+  /// created the result is 8, except at version codes 19 to 32: 6 where writing is denied (a file
+  /// that may not be written, a new file in a folder without write access or in one that the caller
+  /// may not search), and 7 for a file that another program holds locked. A folder at the path
+  /// gives 5 where it may not be overwritten, and otherwise 8 (on Windows 6 at those codes); a path
+  /// through a file (notes.txt/gear.prt) gives 8, and docs/result_codes.md says more.
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
@@ -126,10 +128,9 @@ TVX_API TVX_ERROR TVX_ModlDeleteList(tag_list_tvx_s*& list);
 
 /// As TVX::CreatePartFile(), with a TVX_BYTE_ORDER, and with its codes. Gives the id of the new
 /// part or, with the result 10, of the open part that has the same base name. Closing the part
-/// saves it: a new file is written beside the old one and put in its place once all of it is on the
-/// disk, or where it cannot take that place unseen, copied over it. "Creating and saving a part" in
-/// docs/guide.md says how, what each result of closing leaves, what a crash leaves, and, under
-/// "What it does not do", what a save cannot guard against.
+/// saves it: "Creating and saving a part" in docs/guide.md says how, what each result of closing
+/// leaves, what a crash leaves, and, under "What it does not do", what a save cannot guard
+/// against.
 TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int version, int units, int byteOrder,
                                  unsigned int& partId, bool overwrite);
 /// Creates a little-endian part.

@@ -174,12 +174,13 @@ class OutputFile {
     // copied over the file, which is then cut and flushed (kCopyOver); and only where no new file
     // can be made anywhere is the file itself written over, once all is made (kWriteOver,
     // KeepsTheFileUntilClose). The new file is made in the file's folder, else in
-    // `temporaryFolder`, else in the system's. Begin chooses the way (Examine, MakeTheNewFile);
-    // Close finishes it in phases (Finish), of which Settle and Rename may turn it to the copy, and
-    // ends it (End), which alone decides, from the Ending that the phases found, what stays of the
-    // new file and under which name and access. What a caller then finds, for each result, is said
-    // once, in "Creating and saving a part" of docs/guide.md, and what a save cannot guard against
-    // under "What it does not do" there; output_file.cpp says where each is done.
+    // `temporaryFolder`, else in the system's (NewFile::Make). Begin chooses the way (Examine,
+    // MakeTheNewFile); Close finishes it in phases (Finish), of which Settle and Rename may turn it
+    // to the copy, and ends it (End), which alone decides, from the Ending that the phases found,
+    // what stays of the new file and under which name and access. What a caller then finds, for
+    // each result, is said once, in "Creating and saving a part" of docs/guide.md, and what a save
+    // cannot guard against under "What it does not do" there; output_file.cpp says where each is
+    // done.
     kSave,
   };
 

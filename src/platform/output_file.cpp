@@ -1,8 +1,7 @@
 // How a file is written, and a part's file saved, on every system, from the steps of
-// file_system.h: a save's beginning (OutputFile::Begin) examines what is at the name and chooses
-// the way; its end is a row of phases (OutputFile::Finish), each finding what the next may do, and
-// one ending (OutputFile::End), which alone decides what stays of the new file (NewFile). What a
-// caller then finds, case by case, is told once, in docs/guide.md ("Creating and saving a part").
+// file_system.h. OutputFile::Mode::kSave (file.h) says how a save is built, of a beginning that
+// chooses the way, phases that each find what the next may do, and one ending; what a caller then
+// finds, case by case, is in "Creating and saving a part" of docs/guide.md.
 
 #include <algorithm>
 #include <array>
