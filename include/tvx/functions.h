@@ -38,13 +38,13 @@ class TVX_API TVX {
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
   /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it. A
-  /// save builds its new file here only where the part's own folder takes none, and where this one
-  /// is unset or takes none either, in the system's (TMPDIR or /tmp on POSIX systems); "Creating
-  /// and saving a part" in docs/guide.md says when. It may be left unset. Returns 4 for null and 6
-  /// for a folder that does not exist or cannot be reached (a link that leads nowhere, or a folder
-  /// on the way that the caller may not search). Any name that it reaches is taken with 0, also
-  /// that of a file that is not a folder, and stored as given, so that a relative name is taken
-  /// from the current folder when a part is saved.
+  /// save builds its new file, or keeps a copy of it, here only where the part's own folder takes
+  /// none, and where this one is unset or takes none either, in the system's (TMPDIR or /tmp on
+  /// POSIX systems); "Creating and saving a part" in docs/guide.md says when. It may be left unset.
+  /// Returns 4 for null and 6 for a folder that does not exist or cannot be reached (a link that
+  /// leads nowhere, or a folder on the way that the caller may not search). Any name that it
+  /// reaches is taken with 0, also that of a file that is not a folder, and stored as given, so
+  /// that a relative name is taken from the current folder when a part is saved.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
