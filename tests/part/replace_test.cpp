@@ -3259,6 +3259,10 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
                   }),
               moment.result);
     if (moment.after != nullptr) moment.after(scene);
+    // Every part that a failed save keeps, whichever way it ends, is open to its maker alone.
+    for (const std::string& kept : KeptNewFilesIn(scene.folder, "t.prt")) {
+      EXPECT_EQ(ModeOf(scene.folder + "/" + kept), 0600) << kept;
+    }
     EXPECT_TRUE(fs::is_empty(scene.temporary)) << "nothing else left for temporary files";
   }
 }
