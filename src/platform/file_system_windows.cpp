@@ -2,6 +2,7 @@
 
 #ifdef _WIN32
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -393,17 +394,17 @@ class OwnerAlone {
          OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0)) {
       return;
     }
+    // Held in the object itself, so that a part kept where memory ran out is still made private.
     DWORD size = 0;
-    GetTokenInformation(token, TokenOwner, nullptr, 0, &size);
-    owner_.resize(size);
-    const bool read =
-        size > 0 && GetTokenInformation(token, TokenOwner, owner_.data(), size, &size) != 0;
+    const bool read = GetTokenInformation(token, TokenOwner, owner_.data(),
+                                          static_cast<DWORD>(owner_.size()), &size) != 0;
     CloseHandle(token);
     if (!read) return;
     const PSID sid = reinterpret_cast<TOKEN_OWNER*>(owner_.data())->Owner;
-    acl_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid));
     auto* acl = reinterpret_cast<ACL*>(acl_.data());
-    made_ = InitializeAcl(acl, static_cast<DWORD>(acl_.size()), ACL_REVISION) != 0 &&
+    made_ = IsValidSid(sid) != 0 &&
+            InitializeAcl(acl, sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid),
+                          ACL_REVISION) != 0 &&
             AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) != 0 &&
             InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) != 0 &&
             SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) != 0 &&
@@ -422,8 +423,9 @@ class OwnerAlone {
   ACL* Dacl() { return made_ ? reinterpret_cast<ACL*>(acl_.data()) : nullptr; }
 
  private:
-  std::vector<uint8_t> owner_;
-  std::vector<uint8_t> acl_;
+  alignas(TOKEN_OWNER) std::array<uint8_t, sizeof(TOKEN_OWNER) + SECURITY_MAX_SID_SIZE> owner_ = {};
+  alignas(DWORD) std::array<uint8_t, sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) +
+                                         SECURITY_MAX_SID_SIZE> acl_ = {};
   SECURITY_DESCRIPTOR descriptor_ = {};
   SECURITY_ATTRIBUTES attributes_ = {};
   bool made_ = false;
