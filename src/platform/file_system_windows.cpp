@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -1017,24 +1016,19 @@ Status MakePrivate(const NativePath& path, const Identity& identity) {
 }
 
 // Through the handle, which needs the WRITE_DAC that MakeFile opens every new file with; by its
-// name as MakePrivate gives it, once no handle of the save's shares nothing. Memory that cannot
-// hold the owner's DACL leaves the file as it is.
+// name as MakePrivate gives it, once no handle of the save's shares nothing. Neither allocates, so
+// that a part left where memory ran out is given it too.
 Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
-  try {
-    if (file == -1) return MakePrivate(path, identity);
-    OwnerAlone ownerAlone;
-    ACL* const dacl = ownerAlone.Dacl();
-    if (dacl == nullptr) return Failed();
-    const DWORD set =
-        SetSecurityInfo(reinterpret_cast<HANDLE>(file), SE_FILE_OBJECT,
-                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                        nullptr, dacl, nullptr);
-    if (set == ERROR_SUCCESS) return {};
-    SetLastError(set);
-    return Failed();
-  } catch (const std::bad_alloc&) {
-    return {Failure::kNoMemory, ERROR_NOT_ENOUGH_MEMORY};
-  }
+  if (file == -1) return MakePrivate(path, identity);
+  OwnerAlone ownerAlone;
+  ACL* const dacl = ownerAlone.Dacl();
+  if (dacl == nullptr) return Failed();
+  const DWORD set = SetSecurityInfo(reinterpret_cast<HANDLE>(file), SE_FILE_OBJECT,
+                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, dacl, nullptr);
+  if (set == ERROR_SUCCESS) return {};
+  SetLastError(set);
+  return Failed();
 }
 
 // Marks the file to be deleted once its last handle is closed. That needs the DELETE access that
