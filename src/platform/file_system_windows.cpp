@@ -2,12 +2,12 @@
 
 #ifdef _WIN32
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -393,17 +393,17 @@ class OwnerAlone {
          OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0)) {
       return;
     }
+    // Held in the object itself, so that a part kept where memory ran out is still made private.
     DWORD size = 0;
-    GetTokenInformation(token, TokenOwner, nullptr, 0, &size);
-    owner_.resize(size);
-    const bool read =
-        size > 0 && GetTokenInformation(token, TokenOwner, owner_.data(), size, &size) != 0;
+    const bool read = GetTokenInformation(token, TokenOwner, owner_.data(),
+                                          static_cast<DWORD>(owner_.size()), &size) != 0;
     CloseHandle(token);
     if (!read) return;
     const PSID sid = reinterpret_cast<TOKEN_OWNER*>(owner_.data())->Owner;
-    acl_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid));
     auto* acl = reinterpret_cast<ACL*>(acl_.data());
-    made_ = InitializeAcl(acl, static_cast<DWORD>(acl_.size()), ACL_REVISION) != 0 &&
+    made_ = IsValidSid(sid) != 0 &&
+            InitializeAcl(acl, sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid),
+                          ACL_REVISION) != 0 &&
             AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) != 0 &&
             InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) != 0 &&
             SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) != 0 &&
@@ -422,8 +422,9 @@ class OwnerAlone {
   ACL* Dacl() { return made_ ? reinterpret_cast<ACL*>(acl_.data()) : nullptr; }
 
  private:
-  std::vector<uint8_t> owner_;
-  std::vector<uint8_t> acl_;
+  alignas(TOKEN_OWNER) std::array<uint8_t, sizeof(TOKEN_OWNER) + SECURITY_MAX_SID_SIZE> owner_ = {};
+  alignas(DWORD) std::array<uint8_t, sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) +
+                                         SECURITY_MAX_SID_SIZE> acl_ = {};
   SECURITY_DESCRIPTOR descriptor_ = {};
   SECURITY_ATTRIBUTES attributes_ = {};
   bool made_ = false;
@@ -1015,24 +1016,19 @@ Status MakePrivate(const NativePath& path, const Identity& identity) {
 }
 
 // Through the handle, which needs the WRITE_DAC that MakeFile opens every new file with; by its
-// name as MakePrivate gives it, once no handle of the save's shares nothing. Memory that cannot
-// hold the owner's DACL leaves the file as it is.
+// name as MakePrivate gives it, once no handle of the save's shares nothing. Neither allocates, so
+// that a part left where memory ran out is given it too.
 Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
-  try {
-    if (file == -1) return MakePrivate(path, identity);
-    OwnerAlone ownerAlone;
-    ACL* const dacl = ownerAlone.Dacl();
-    if (dacl == nullptr) return Failed();
-    const DWORD set =
-        SetSecurityInfo(reinterpret_cast<HANDLE>(file), SE_FILE_OBJECT,
-                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                        nullptr, dacl, nullptr);
-    if (set == ERROR_SUCCESS) return {};
-    SetLastError(set);
-    return Failed();
-  } catch (const std::bad_alloc&) {
-    return {Failure::kNoMemory, ERROR_NOT_ENOUGH_MEMORY};
-  }
+  if (file == -1) return MakePrivate(path, identity);
+  OwnerAlone ownerAlone;
+  ACL* const dacl = ownerAlone.Dacl();
+  if (dacl == nullptr) return Failed();
+  const DWORD set = SetSecurityInfo(reinterpret_cast<HANDLE>(file), SE_FILE_OBJECT,
+                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                    nullptr, nullptr, dacl, nullptr);
+  if (set == ERROR_SUCCESS) return {};
+  SetLastError(set);
+  return Failed();
 }
 
 // Marks the file to be deleted once its last handle is closed. That needs the DELETE access that

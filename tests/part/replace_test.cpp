@@ -994,15 +994,18 @@ std::optional<bool> OpenToItsOwnerAlone(const std::string& path) {
 // A part that a failed save keeps is open to its owner alone, also once its new file was given the
 // DACL of a file that lets everyone write it: here its replace is refused, and kept then, or copied
 // over the file from the new file opened again to be read, which cannot change its DACL, and the
-// copy fails.
+// copy fails, or memory runs out before the copy and leaves it under the name it was written under.
 TEST(Replace, KeepsAPartOpenToItsOwnerAloneOnWindows) {
   struct Way {
     const char* what;
     os::Status refusal;
     uint64_t copyRoom;
+    bool memoryGone = false;
   };
-  const Way ways[] = {{"kept", os::Status(os::Failure::kOther, ERROR_GEN_FAILURE), UINT64_MAX},
-                      {"copied over", os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED), 0}};
+  const Way ways[] = {
+      {"kept", os::Status(os::Failure::kOther, ERROR_GEN_FAILURE), UINT64_MAX},
+      {"copied over", os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED), 0},
+      {"memory gone", os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED), UINT64_MAX, true}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.what);
     const ScratchFolder folder;
@@ -1029,9 +1032,13 @@ TEST(Replace, KeepsAPartOpenToItsOwnerAloneOnWindows) {
       faults.failReplace = true;
       faults.refusal = way.refusal;
       faults.copyRoom = way.copyRoom;
-      EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+      if (way.memoryGone) faults.atRefusedReplace = [] { FailingAllocation::FailEveryOne(); };
+      const int closed = TVX_CloseAllFiles();
+      FailingAllocation::FailNoMore();
+      EXPECT_EQ(closed, way.memoryGone ? TVX_INVALID_DATA : TVX_FILE_ERROR);
     }
-    const std::vector<std::string> kept = KeptNewFilesIn(folder.path(), "a.prt");
+    const std::vector<std::string> kept = way.memoryGone ? NewFilesIn(folder.path(), "a.prt")
+                                                         : KeptNewFilesIn(folder.path(), "a.prt");
     ASSERT_EQ(kept.size(), 1U) << testing::PrintToString(NamesIn(folder.path()));
     const std::optional<Dacl> keptDacl = DaclOf(folder.PathOf(kept[0]));
     ASSERT_TRUE(keptDacl);
@@ -3259,6 +3266,10 @@ TEST(Replace, HoldsWhatItExaminedUntilItEnds) {
                   }),
               moment.result);
     if (moment.after != nullptr) moment.after(scene);
+    // Every part that a failed save keeps, whichever way it ends, is open to its maker alone.
+    for (const std::string& kept : KeptNewFilesIn(scene.folder, "t.prt")) {
+      EXPECT_EQ(ModeOf(scene.folder + "/" + kept), 0600) << kept;
+    }
     EXPECT_TRUE(fs::is_empty(scene.temporary)) << "nothing else left for temporary files";
   }
 }

@@ -37,6 +37,8 @@ uint64_t FailingAllocation::count() const { return allocations; }
 
 void FailingAllocation::FailEveryOne() { everyOne = true; }
 
+void FailingAllocation::FailNoMore() { everyOne = false; }
+
 }  // namespace Tessra
 
 #ifdef __linux__

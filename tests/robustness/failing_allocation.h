@@ -18,6 +18,8 @@ class FailingAllocation {
   // From now on, every use of `new` outside the stand-in kernel throws, watched or not, as where
   // the process has run out of memory; for a process that ends without returning.
   static void FailEveryOne();
+  // Where FailEveryOne was called in a process that goes on: allocations succeed again.
+  static void FailNoMore();
 };
 
 }  // namespace Tessra
