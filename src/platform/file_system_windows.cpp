@@ -768,8 +768,8 @@ Status MayBeMoved(const NativePath& path) {
 // alone and takes nothing from the folder, until GiveProtection gives it the file's. Another one
 // is shared for reading only, so that no other program may write it or move it while it is made,
 // and takes its DACL from its folder. Either is opened to be deleted too, so that RemoveOnClose
-// can remove it through this handle, which needs nothing of the DACL that it has by then, and to
-// have its DACL changed, so that KeepPrivate can give a kept part its owner's alone through it.
+// can remove it through this handle, which needs nothing of the DACL that it has by then. A
+// private one is opened to have its DACL changed too, by GiveProtection and KeepPrivate.
 Status MakeFile(const NativePath& path, bool private_, File& file) {
   OwnerAlone ownerAlone;
   SECURITY_ATTRIBUTES* security = nullptr;
@@ -777,7 +777,7 @@ Status MakeFile(const NativePath& path, bool private_, File& file) {
     security = ownerAlone.Attributes();
     if (security == nullptr) return Failed();
   }
-  const DWORD rights = GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC;
+  const DWORD rights = GENERIC_READ | GENERIC_WRITE | DELETE | (private_ ? WRITE_DAC : 0);
   file = File(reinterpret_cast<intptr_t>(CreateFileW(path.c_str(), rights,
                                                      private_ ? 0 : FILE_SHARE_READ, security,
                                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
@@ -1015,9 +1015,10 @@ Status MakePrivate(const NativePath& path, const Identity& identity) {
   return Failed();
 }
 
-// Through the handle, which needs the WRITE_DAC that MakeFile opens every new file with; by its
-// name as MakePrivate gives it, once no handle of the save's shares nothing. Neither allocates, so
-// that a part left where memory ran out is given it too.
+// Through the handle, which needs the WRITE_DAC that MakeFile opens a private new file with (the
+// caller goes by the name where the handle refuses it); by its name as MakePrivate gives it, once
+// no handle of the save's shares nothing. Neither allocates, so that a part left where memory ran
+// out is given it too.
 Status KeepPrivate(intptr_t file, const NativePath& path, const Identity& identity) {
   if (file == -1) return MakePrivate(path, identity);
   OwnerAlone ownerAlone;
