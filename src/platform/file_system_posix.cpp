@@ -84,6 +84,22 @@ bool KeepsClearedBits() {
 // Labels that the system gives each new file itself; they cannot be given, only compared.
 bool IsLabel(std::string_view name) { return name.starts_with("security."); }
 
+}  // namespace
+
+std::optional<std::string> Grown(const std::function<ssize_t(char*, size_t)>& get) {
+  std::string text;
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return std::nullopt;
+    text.resize(static_cast<size_t>(size));
+    const ssize_t given = get(text.data(), text.size());
+    if (given >= 0) return text.substr(0, static_cast<size_t>(given));
+    if (errno != ERANGE) return std::nullopt;
+  }
+}
+
+namespace {
+
 // Every extended attribute of the file that this process can see, sorted by name. Nothing where
 // one of them cannot be read, as a user attribute of a file that may be written but not read; a
 // file system without extended attributes has none.
