@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/grown.h"
 #include "util/utf8.h"
 
 namespace Tessra::os {
@@ -83,10 +84,9 @@ bool KeepsClearedBits() {
 // Labels that the system gives each new file itself; they cannot be given, only compared.
 bool IsLabel(std::string_view name) { return name.starts_with("security."); }
 
-// What `get` gives, asked first how long it is, and asked again while it grew meanwhile (ERANGE);
-// nothing where it fails, with errno as the failure left it.
-template <class Get>
-std::optional<std::string> Grown(const Get& get) {
+}  // namespace
+
+std::optional<std::string> Grown(const std::function<ssize_t(char*, size_t)>& get) {
   std::string text;
   for (;;) {
     const ssize_t size = get(nullptr, 0);
@@ -97,6 +97,8 @@ std::optional<std::string> Grown(const Get& get) {
     if (errno != ERANGE) return std::nullopt;
   }
 }
+
+namespace {
 
 // Every extended attribute of the file that this process can see, sorted by name. Nothing where
 // one of them cannot be read, as a user attribute of a file that may be written but not read; a

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "annotation/gdt/gdt_test_support.h"
 #include "materials/material_test_support.h"
 
@@ -139,6 +141,32 @@ TEST(GdtFeature, OtherGenerationsHaveNone) {
     EXPECT_EQ(TVX_GDT_CreateFCF({}, body.NextFeature(), &tag), 17);
     EXPECT_EQ(body.NewDrawing().Show(1), 17);
     EXPECT_EQ(Leader(body.solid.edges[0]).Show(1), 17);
+  }
+}
+
+// Only the feature takes a tag, not what it is made of: the caller's next object takes the tag
+// after the feature's, and a call on that tag reaches it.
+TEST(GdtFeature, LeavesTheNextTagToTheCallersNextObject) {
+  TestPart part(kNx8);
+  GdtBody body;
+  const std::function<unsigned int()> kinds[] = {
+      [&] { return body.Size(); }, [&] { return body.Fit(); },
+      [&] { return body.Directed(TVX_GDT_LINEAR); }, [&] { return body.Datum(); },
+      [&] { return body.Frame(TVX_GDT_FLATNESS); }};
+  for (const auto& make : kinds) {
+    const unsigned int feature = make();
+    unsigned int point = 0;
+    ASSERT_EQ(TVX_CreatePoint({1, 2, 3}, &point), TVX_NO_ERROR);
+    EXPECT_EQ(point, feature + 1);
+    EXPECT_EQ(TVX_ObjSetColor(feature + 1, 77), TVX_NO_ERROR);
+    EXPECT_EQ(TVX_ObjSetLayer(feature + 1, 61), TVX_NO_ERROR);
+  }
+
+  const PartFile file = part.Save();
+  const std::span<const Record> points = file.Main().All("UGS::POINT");
+  ASSERT_GE(points.size(), std::size(kinds));
+  for (size_t i = points.size() - std::size(kinds); i < points.size(); ++i) {
+    EXPECT_TRUE(RecordContains(points[i], Bytes(file.Main()).U16(77, 61))) << i;
   }
 }
 

@@ -1,6 +1,7 @@
 // PMI dimensions: their checks, their texts, their records and how they hold on to their edges.
 
 #include <locale>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -329,30 +330,35 @@ TEST(PmiDimension, AStackedToleranceIsThreeCharactersHigh) {
               ElementsAre(7, 8, 0, 3.5, 0, 10.5, 7, 1, 0, 1));
 }
 
+// Without a style set, a radius is shown with "R" and a diameter with "<O>".
 TEST(PmiDimension, APrefixNeedsAPositionAndAKnownStyle) {
   const std::string custom(30, 'x');
   const struct {
-    int style;
+    DimensionClass kind;
+    std::optional<int> style;
     bool placed;
     std::vector<std::string> texts;
-  } cases[] = {{0, true, {"25", "<O>"}},
-               {0, false, {"25"}},
-               {3, true, {"25", custom.substr(0, 26)}},
-               {4, true, {"25"}}};
-  for (const auto& [style, placed, texts] : cases) {
+  } cases[] = {{kDiameter, 0, true, {"25", "<O>"}},
+               {kDiameter, 0, false, {"25"}},
+               {kDiameter, 3, true, {"25", custom.substr(0, 26)}},
+               {kDiameter, 4, true, {"25"}},
+               {kDiameter, std::nullopt, true, {"25", "<O>"}},
+               {kRadius, std::nullopt, true, {"25", "R"}}};
+  for (const auto& [kind, style, placed, texts] : cases) {
+    SCOPED_TRACE(kind.later);
     TestPart part(kNx2212);
-    const DraftDimension dimension(part, TVX_DIMENSION_DIAMETER);
+    const DraftDimension dimension(part, kind.type);
     TVX_DimensionRadialPreferences* prefix = nullptr;
     EXPECT_OK(dimension->AskRadialPreferences(prefix));
     EXPECT_OK(prefix->SetPrefixMode(2));
-    EXPECT_OK(prefix->SetDiameterPrefixStyle(style));
+    EXPECT_OK(style ? prefix->SetDiameterPrefixStyle(*style) : TVX_NO_ERROR);
     EXPECT_OK(prefix->SetPrefixText(custom.c_str()));
     EXPECT_OK(placed ? dimension->SetTextPosition(5, SampleOrigin()) : TVX_NO_ERROR);
     EXPECT_OK(dimension->Create());
 
     const PartFile file = part.Save();
     EXPECT_EQ(TextsOf(file), texts);
-    EXPECT_EQ(AreasOf(file, kDiameter).Only("PBDIMR").words[15], texts.size() == 2 ? 2 : 5);
+    EXPECT_EQ(AreasOf(file, kind).Only("PBDIMR").words[15], texts.size() == 2 ? 2 : 5);
   }
 }
 
