@@ -67,9 +67,10 @@ class TVX_API TVX {
   /// has the same base name (on Windows, whatever the case of its letters). When the file cannot be
   /// created the result is 8, except at version codes 19 to 32: 6 where writing is denied (a file
   /// that may not be written, a new file in a folder without write access or in one that the caller
-  /// may not search), and 7 for a file that another program holds locked. A folder at the path
-  /// gives 5 where it may not be overwritten, and otherwise 8 (on Windows 6 at those codes); a path
-  /// through a file (notes.txt/gear.prt) gives 8, and docs/result_codes.md says more.
+  /// may not search), and 7 for a file that another program holds locked (on POSIX systems, the
+  /// file of a program that runs). A folder at the path gives 5 where it may not be overwritten,
+  /// and otherwise 8 (on Windows 6 at those codes); a path through a file (notes.txt/gear.prt)
+  /// gives 8, and docs/result_codes.md says more.
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
