@@ -37,14 +37,13 @@ class TVX_API TVX {
   /// Registers the Parasolid kernel for the rest of the session. Returns 18, and keeps an earlier
   /// registration, when a mandatory entry is null.
   static TVX_ERROR RegisterPSComponent(PS_COMPONENT kernel);
-  /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it. A
-  /// save builds its new file, or keeps a copy of it, here only where the part's own folder takes
-  /// none, and where this one is unset or takes none either, in the system's (TMPDIR or /tmp on
-  /// POSIX systems); "Creating and saving a part" in docs/guide.md says when. It may be left unset.
-  /// Returns 4 for null and 6 for a folder that does not exist or cannot be reached (a link that
-  /// leads nowhere, or a folder on the way that the caller may not search). Any name that it
-  /// reaches is taken with 0, also that of a file that is not a folder, and stored as given, so
-  /// that a relative name is taken from the current folder when a part is saved.
+  /// Names a folder for temporary files, for the rest of the session: CloseAllParts() forgets it.
+  /// It may be left unset; "Creating and saving a part" in docs/guide.md says when a save uses it,
+  /// and what it uses in its stead. Returns 4 for null and 6 for a folder that does not exist or
+  /// cannot be reached (a link that leads nowhere, or a folder on the way that the caller may not
+  /// search). Any name that it reaches is taken with 0, also that of a file that is not a folder,
+  /// and stored as given, so that a relative name is taken from the current folder when a part is
+  /// saved.
   static TVX_ERROR SetTempDirectory(char* folder);
   /// Whether files before NX 12 are marked as holding UTF-8 texts; later ones always are. It is
   /// off in every new session, and read when a part is saved. It changes nothing else: file names
@@ -67,9 +66,10 @@ class TVX_API TVX {
   /// has the same base name (on Windows, whatever the case of its letters). When the file cannot be
   /// created the result is 8, except at version codes 19 to 32: 6 where writing is denied (a file
   /// that may not be written, a new file in a folder without write access or in one that the caller
-  /// may not search), and 7 for a file that another program holds locked. A folder at the path
-  /// gives 5 where it may not be overwritten, and otherwise 8 (on Windows 6 at those codes); a path
-  /// through a file (notes.txt/gear.prt) gives 8, and docs/result_codes.md says more.
+  /// may not search), and 7 for a file that another program holds locked (on POSIX systems, the
+  /// file of a program that runs). A folder at the path gives 5 where it may not be overwritten,
+  /// and otherwise 8 (on Windows 6 at those codes); a path through a file (notes.txt/gear.prt)
+  /// gives 8, and docs/result_codes.md says more.
   ///
   /// Where more than one applies, the first in that order is the result: 16 for the version, 11 for
   /// the units, 11 or 31 for the name, 4, 5, 10, and last those of creating the file. So the name
@@ -142,8 +142,9 @@ TVX_API TVX_ERROR TVX_CreateFile(char* fileName, int units, unsigned int& partId
 /// never given. Closing the work part also leaves none, until this call chooses another.
 TVX_API TVX_ERROR TVX_ASSEM_SetWorkPart(unsigned int partId);
 /// Saves and closes a part, as TVX::ClosePart() does, with its codes 0, 8 and 11, which the table
-/// in docs/guide.md explains. Returns 9 without a session, as every call that needs one does, 0 for
-/// a part that is closed already, and 12 for an id that was never given.
+/// of "Creating and saving a part" in docs/guide.md explains. Returns 9 without a session, as every
+/// call that needs one does, 0 for a part that is closed already, and 12 for an id that was never
+/// given.
 TVX_API TVX_ERROR TVX_CloseFile(unsigned int partId);
 /// Without an id: saves and closes every part and ends the session, as TVX::CloseAllParts().
 TVX_API TVX_ERROR TVX_CloseFile();

@@ -208,7 +208,8 @@ Status RenameIfFree(const NativePath& file, const NativePath& target);
 // Windows, whose rename refuses a taken name itself.
 Status Link(const NativePath& file, const NativePath& target);
 // Flushes a rename in the folder to the disk; kNotSupported where the file system does that
-// itself, or cannot.
+// itself, or cannot flush a folder at all, and kDenied where the folder may not be opened to flush
+// it. Any other failure leaves the rename unflushed.
 Status FlushFolder(const NativePath& folder);
 // Flushes all that was written on the file system that holds the file (kNotSupported where there is
 // no such call).

@@ -744,14 +744,20 @@ Status Link(const NativePath& file, const NativePath& target) {
   }
 }
 
-// Some file systems cannot flush a folder, and say so with EINVAL. A folder that may be written but
-// not read cannot be opened to flush it. Nothing is allocated, since a rename that is done is
-// flushed here.
+// Some file systems cannot flush a folder, and say so with EINVAL from the flush: that alone is
+// kNotSupported. Any other failure to open the folder or to flush it, as a file system made
+// read-only meanwhile or a failing disk, leaves the rename unflushed, and so is a failure; a folder
+// that may be written but not read cannot be opened to flush it (kDenied). Nothing is allocated,
+// since a rename that is done is flushed here.
 Status FlushFolder(const NativePath& folder) {
+  const auto failed = [] {
+    const Status status = Failed();
+    return status.Is(Failure::kNotSupported) ? Status(Failure::kOther, status.code()) : status;
+  };
   const File opened(Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (!opened.IsOpen()) return Failed();
-  return Retrying([&] { return fsync(static_cast<int>(opened.native())); }) == 0 ? Status()
-                                                                                 : Failed();
+  if (!opened.IsOpen()) return failed();
+  if (Retrying([&] { return fsync(static_cast<int>(opened.native())); }) == 0) return {};
+  return errno == EINVAL ? Status(Failure::kNotSupported, EINVAL) : failed();
 }
 
 Status FlushFileSystemOf(const File& file) {

@@ -255,7 +255,9 @@ os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& f
 }
 
 // The rename is on the disk only once its folder is. A folder that may be written but not read
-// cannot be opened to flush it; then the whole file system is flushed, where the system can.
+// cannot be opened to flush it; then the whole file system is flushed, where the system can. A file
+// system that cannot flush a folder at all, as Windows', whose rename writes through, is left to
+// itself.
 bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
   const os::Status flushed = steps.FlushFolder(folder);
   if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;

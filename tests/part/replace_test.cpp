@@ -329,6 +329,34 @@ TEST(Replace, CreationRefusesAFileThatExistsOrIsLocked) {
 #endif
     EXPECT_EQ(BytesOf(path), std::vector<uint8_t>({'o', 'l', 'd'}));
   }
+#ifdef __linux__
+  // The file of a program that runs may not be written, as one held locked.
+  const std::string program = folder.PathOf("running.prt");
+  fs::copy_file("/bin/sleep", program);
+  fs::permissions(program, fs::perms::owner_all);
+  const pid_t child = fork();
+  if (child == 0) {
+    execl(program.c_str(), "sleep", "30", nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  const std::string exe = "/proc/" + std::to_string(child) + "/exe";
+  std::error_code unread;
+  for (int wait = 0; wait < 500 && fs::read_symlink(exe, unread) != program; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const bool running = fs::read_symlink(exe, unread) == program;
+  EXPECT_TRUE(running) << "the program did not run";
+  const uintmax_t size = fs::file_size(program);
+  for (const int version : {kV15, kNx5, kNx12}) {
+    if (!running) break;
+    SCOPED_TRACE(testing::Message() << "version " << version << ", a program that runs");
+    EXPECT_EQ(Create(program, version), version == kNx5 ? TVX_FILE_LOCKED : TVX_FILE_ERROR);
+    EXPECT_EQ(fs::file_size(program), size);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+#endif
 
   const std::string fresh = folder.PathOf("b.prt");
   ASSERT_EQ(Create(fresh, kNx12, false), TVX_NO_ERROR);

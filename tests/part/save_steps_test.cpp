@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +60,15 @@ std::atomic<int> openedBeforeTheFailing = 0;
 std::atomic<bool> interruptNextFsync = false;
 std::atomic<bool> interruptNextRename = false;
 
+// The next opening of a folder, or the next flush of one, fails with this error; none where 0.
+std::atomic<int> failNextFolderOpen = 0;
+std::atomic<int> failNextFolderFsync = 0;
+
+bool IsFolder(int descriptor) {
+  struct stat status = {};
+  return fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
@@ -78,10 +89,27 @@ extern "C" FILE* fopen(const char* path, const char* mode) {
   return system(path, mode);
 }
 
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto system = SystemCall<int (*)(const char*, int, ...)>("open");
+  if ((flags & O_DIRECTORY) != 0 && failNextFolderOpen != 0) {
+    errno = failNextFolderOpen.exchange(0);
+    return -1;
+  }
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  return system(path, flags, mode);
+}
+
 extern "C" int fsync(int descriptor) {
   static const auto system = SystemCall<int (*)(int)>("fsync");
   if (interruptNextFsync.exchange(false)) {
     errno = EINTR;
+    return -1;
+  }
+  if (failNextFolderFsync != 0 && IsFolder(descriptor)) {
+    errno = failNextFolderFsync.exchange(0);
     return -1;
   }
   const int result = system(descriptor);
@@ -463,6 +491,47 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   }
   std::ranges::sort(names);
   return names;
+}
+
+// Once the new file has the part's name, a folder that cannot be flushed leaves the rename off the
+// disk, and the save gives 8 with the new part in place: also where the file system was made
+// read-only meanwhile, or the folder's path is too long to open. A folder that may not be opened
+// has its file system flushed instead, and a file system that cannot flush a folder at all keeps
+// the rename itself: both 0.
+TEST(SaveSteps, AFolderNotFlushedFailsTheSaveUnlessItsFileSystemCannotFlushOne) {
+  struct Way {
+    std::atomic<int>* failing;
+    int error;
+    TVX_ERROR result;
+  };
+  for (const Way& way : {Way{&failNextFolderFsync, EROFS, TVX_FILE_ERROR},
+                         Way{&failNextFolderFsync, EIO, TVX_FILE_ERROR},
+                         Way{&failNextFolderOpen, ENAMETOOLONG, TVX_FILE_ERROR},
+                         Way{&failNextFolderOpen, EACCES, TVX_NO_ERROR},
+                         Way{&failNextFolderFsync, EINVAL, TVX_NO_ERROR}}) {
+    SCOPED_TRACE(testing::Message() << (way.failing == &failNextFolderOpen ? "open" : "fsync")
+                                    << " failing with " << std::strerror(way.error));
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    Begin(folder.PathOf("whole.prt"), 3);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    Begin(path, 1);
+    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    Begin(path, 3);
+    struct AtTheFolderFlush : FileFaults {
+      const Way* way = nullptr;
+      os::Status FlushFolder(const os::NativePath& folder) override {
+        *way->failing = way->error;
+        return FileFaults::FlushFolder(folder);
+      }
+    } faults;
+    faults.way = &way;
+    EXPECT_EQ(TVX_CloseAllFiles(), way.result);
+    EXPECT_EQ(way.failing->exchange(0), 0) << "the folder was not opened and flushed";
+    EXPECT_EQ(ReadPart(path).Main().records.size(),
+              ReadPart(folder.PathOf("whole.prt")).Main().records.size());
+    EXPECT_THAT(NamesIn(folder.path()), testing::ElementsAre("a.prt", "whole.prt"));
+  }
 }
 
 // A stream over a file that the C library cannot make for want of memory fails the save as every
