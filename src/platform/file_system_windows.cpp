@@ -22,22 +22,10 @@
 #include <windows.h>
 
 #include "platform/file_system.h"
+#include "platform/protection_windows.h"
 #include "util/utf8.h"
 
 namespace Tessra::os {
-
-// Who may use a file and how it is kept: its owner, its DACL and its attributes. ReplaceFileW would
-// merge the replaced file's DACL and attributes onto the replacement, but a merge that fails is not
-// told, so the new file is given them itself and they are confirmed. The owner cannot be given: a
-// new file is owned by its maker, and only a privileged process may give it another.
-struct Protection {
-  bool kept = false;           // the file system keeps security; FAT, for one, keeps none
-  std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
-  std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
-  bool protected_ = false;     // takes nothing from the folder's inheritable entries
-  DWORD attributes = 0;        // those of kAttributesKept that the file has
-  friend bool operator==(const Protection& a, const Protection& b);
-};
 
 bool operator==(const Protection& a, const Protection& b) = default;
 
