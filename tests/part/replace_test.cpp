@@ -1027,19 +1027,24 @@ TEST(Replace, WritesOverAFileOfAnotherOwnerOnWindows) {
     const std::optional<std::vector<uint8_t>> before = OwnerOf(path);
     ASSERT_TRUE(stamp);
     ASSERT_TRUE(before);
+    std::vector<uint8_t> another;
+    if (owner.sid != nullptr) {
+      PSID sid = nullptr;
+      ASSERT_NE(ConvertStringSidToSidW(owner.sid, &sid), 0);
+      const auto* bytes = static_cast<const uint8_t*>(sid);
+      another.assign(bytes, bytes + GetLengthSid(sid));
+      LocalFree(sid);
+      if (another == *before) {
+        std::cout << "the files made here are " << owner.what << " already\n";
+        continue;
+      }
+    }
     ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
     bool answered = false;
     {
       OwnedByAnother faults;
-      PSID sid = nullptr;
-      if (owner.sid != nullptr) {
-        ASSERT_NE(ConvertStringSidToSidW(owner.sid, &sid), 0);
-        const auto* bytes = static_cast<const uint8_t*>(sid);
-        faults.owner.assign(bytes, bytes + GetLengthSid(sid));
-        LocalFree(sid);
-        ASSERT_NE(faults.owner, *before);
-      }
+      faults.owner = another;
       EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
       answered = faults.answered;
     }
