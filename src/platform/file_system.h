@@ -115,7 +115,8 @@ Status MakeNew(const NativePath& path, Made& made);
 
 // Who may do what with a file, as the system keeps it: on POSIX systems its owner, group, mode,
 // access ACL and extended attributes, security labels among them, and on Linux its inode flags; on
-// Windows its owner, DACL and attributes. Each system defines its own.
+// Windows its owner, DACL and attributes. Each system defines its own, Windows in
+// protection_windows.h.
 struct Protection;
 
 // What a file to be saved over is.

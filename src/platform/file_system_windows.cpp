@@ -22,22 +22,10 @@
 #include <windows.h>
 
 #include "platform/file_system.h"
+#include "platform/protection_windows.h"
 #include "util/utf8.h"
 
 namespace Tessra::os {
-
-// Who may use a file and how it is kept: its owner, its DACL and its attributes. ReplaceFileW would
-// merge the replaced file's DACL and attributes onto the replacement, but a merge that fails is not
-// told, so the new file is given them itself and they are confirmed. The owner cannot be given: a
-// new file is owned by its maker, and only a privileged process may give it another.
-struct Protection {
-  bool kept = false;           // the file system keeps security; FAT, for one, keeps none
-  std::vector<uint8_t> owner;  // the owner's SID; empty where the file has no owner
-  std::vector<uint8_t> dacl;   // the whole ACL; empty for a null DACL, which lets everyone in
-  bool protected_ = false;     // takes nothing from the folder's inheritable entries
-  DWORD attributes = 0;        // those of kAttributesKept that the file has
-  friend bool operator==(const Protection& a, const Protection& b);
-};
 
 bool operator==(const Protection& a, const Protection& b) = default;
 
@@ -667,27 +655,38 @@ Status MakeNew(const NativePath& path, Made& made) {
   return {};
 }
 
-// Whether a symbolic link or a junction is in the file's place, asked of the name itself.
-bool IsLink(HANDLE handle) {
+// What is in the file's place, asked of the name itself: a reparse point where that cannot be
+// told, which is then opened as usual.
+enum class InPlace { kPlain, kLink, kReparsePoint };
+InPlace WhatIsInPlace(HANDLE handle) {
   FILE_ATTRIBUTE_TAG_INFO tag = {};
-  return GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
-         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-         (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+  if (GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) == 0) {
+    return InPlace::kReparsePoint;
+  }
+  if ((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return InPlace::kPlain;
+  return tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT
+             ? InPlace::kLink
+             : InPlace::kReparsePoint;
 }
 
 // With the sharing that a writer gives, so that a file that another program holds locked is not
 // written. A symbolic link or a junction in the file's place is not followed: the name itself is
-// asked first, without following it, and what was then opened by the name must be the file that it
-// was, so that a link put there in between is not followed either. Other reparse points, as those
-// of files kept in the cloud, are opened as usual. A device, which may take one opening at a time,
-// has no identity to compare, and is closed before it is opened again.
+// asked first, without following it, and what is then opened by the name must be what it was, the
+// same file on the disk, or a device where it was one, before anything is done with it. A link put
+// there in between is not followed where the name was no reparse point; where it was another one,
+// as those of files kept in the cloud, which are opened as usual, what a link led to is refused, a
+// pipe or a device among them. A device, which may take one opening at a time, has no identity to
+// compare, and is closed before it is opened again.
 Status OpenToWrite(const NativePath& path, File& file, bool reading) {
   const Status link(Failure::kNotSupported, ERROR_CANT_ACCESS_FILE);
   std::optional<Identity> asked;
+  DWORD follow = 0;
   {
     const Handle named(OpenTheName(path));
     if (!named.IsOpen()) return Failed();
-    if (IsLink(named.Get())) return link;
+    const InPlace inPlace = WhatIsInPlace(named.Get());
+    if (inPlace == InPlace::kLink) return link;
+    if (inPlace == InPlace::kPlain) follow = FILE_FLAG_OPEN_REPARSE_POINT;
     if (GetFileType(named.Get()) == FILE_TYPE_DISK) {
       asked = IdentityOfHandle(named.Get());
       if (!asked) return Failed();
@@ -697,9 +696,11 @@ Status OpenToWrite(const NativePath& path, File& file, bool reading) {
   File opened(reinterpret_cast<intptr_t>(
       CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | (reading ? GENERIC_READ : 0),
                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                  FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr)));
+                  FILE_ATTRIBUTE_NORMAL | follow | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
-  if (GetFileType(HandleOf(opened)) == FILE_TYPE_DISK) {
+  const bool disk = GetFileType(HandleOf(opened)) == FILE_TYPE_DISK;
+  if (disk != asked.has_value()) return link;
+  if (disk) {
     const std::optional<Identity> reached = IdentityOfHandle(HandleOf(opened));
     if (!reached) return Failed();
     if (reached != asked) return link;
@@ -756,11 +757,13 @@ Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection
 
 intptr_t NativeOf(std::FILE* stream) { return _get_osfhandle(_fileno(stream)); }
 
-// Whether no other program holds the file without letting it be moved.
+// Whether no other program holds the file without letting it be moved. What the rename would move
+// is the name itself: a link in the file's place is asked for, not followed, so that no pipe or
+// device that it leads to is opened.
 Status MayBeMoved(const NativePath& path) {
-  const Handle file(CreateFileW(path.c_str(), DELETE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | kAsNobody, nullptr));
+  const Handle file(CreateFileW(
+      path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr));
   return file.IsOpen() ? Status() : Failed();
 }
 

@@ -18,12 +18,14 @@
 #include "part/save.h"
 #include "platform/file.h"
 #include "platform/file_system.h"
+#include "platform/protection_windows.h"
 #include "robustness/failing_allocation.h"
 #include "support/file_faults.h"
 #include "support/test_part.h"
 
 #ifdef _WIN32
 #include <aclapi.h>
+#include <sddl.h>
 #include <windows.h>
 #else
 #include <climits>
@@ -993,6 +995,97 @@ TEST(Replace, KeepsWhoMayUseTheFile) {
     }
   }
   if (kept == 0) GTEST_SKIP() << "this file system keeps no DACL that is given";
+}
+
+// The owner's SID, as the system names the file's owner; nothing where it cannot be read.
+std::optional<std::vector<uint8_t>> OwnerOf(const std::string& path) {
+  PSID owner = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(fs::path(path).c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION,
+                            &owner, nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<uint8_t>> found;
+  if (owner != nullptr && IsValidSid(owner) != 0) {
+    const auto* bytes = static_cast<const uint8_t*>(owner);
+    found.emplace(bytes, bytes + GetLengthSid(owner));
+  }
+  LocalFree(descriptor);
+  return found;
+}
+
+// Answers for the file at the part's name as the system would for a file of another owner, which
+// Wine, giving every file one owner, cannot make. The file's own answer is left as it is where the
+// file system keeps no owner.
+class OwnedByAnother : public FileFaults {
+ public:
+  std::vector<uint8_t> owner;  // the SID; none leaves the file's own
+  bool answered = false;       // whether an owner was answered for
+
+  os::Status ProtectionOf(intptr_t file,
+                          std::shared_ptr<const os::Protection>& protection) override {
+    const os::Status read = FileFaults::ProtectionOf(file, protection);
+    if (!read.ok() || protection == nullptr || !protection->kept) return read;
+    answered = true;
+    if (owner.empty()) return read;
+    auto another = std::make_shared<os::Protection>(*protection);
+    another->owner = owner;
+    protection = std::move(another);
+    return read;
+  }
+};
+
+// A new file is its saver's, and cannot be given another owner: the file of another user, or of a
+// group such as the administrators' (whose files an administrator's saves may make), is written
+// over instead of replaced, and so keeps its identity and its owner. The file's own owner, as the
+// system answers for it here too, leaves it to be replaced.
+TEST(Replace, WritesOverAFileOfAnotherOwnerOnWindows) {
+  struct Owner {
+    const char* what;
+    const wchar_t* sid;  // none for the file's own
+  };
+  for (const Owner& owner :
+       {Owner{"its own", nullptr}, Owner{"another user's", L"S-1-5-21-1-2-3-1001"},
+        Owner{"the administrators' group", L"S-1-5-32-544"}}) {
+    SCOPED_TRACE(owner.what);
+    const ScratchFolder folder;
+    const std::string path = folder.PathOf("a.prt");
+    const Contents contents = SaveOldOverNew(path, kNx12);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    const std::optional<std::vector<uint8_t>> before = OwnerOf(path);
+    ASSERT_TRUE(stamp);
+    ASSERT_TRUE(before);
+    std::vector<uint8_t> another;
+    if (owner.sid != nullptr) {
+      PSID sid = nullptr;
+      ASSERT_NE(ConvertStringSidToSidW(owner.sid, &sid), 0);
+      const auto* bytes = static_cast<const uint8_t*>(sid);
+      another.assign(bytes, bytes + GetLengthSid(sid));
+      LocalFree(sid);
+      if (another == *before) {
+        std::cout << "the files made here are " << owner.what << " already\n";
+        continue;
+      }
+    }
+    ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+    ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+    bool answered = false;
+    {
+      OwnedByAnother faults;
+      faults.owner = another;
+      EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+      answered = faults.answered;
+    }
+    if (!answered) GTEST_SKIP() << "this file system keeps no owner";
+    if (owner.sid == nullptr) {
+      EXPECT_NE(StampOf(path)->file, stamp->file) << "replaced";
+    } else {
+      EXPECT_EQ(StampOf(path)->file, stamp->file) << "written over, not replaced";
+    }
+    EXPECT_EQ(OwnerOf(path), before);
+    EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+    EXPECT_THAT(NamesIn(folder.path()), ElementsAre("a.prt"));
+  }
 }
 
 // Whether the file's DACL lets in its owner alone; nothing where its security cannot be read.
