@@ -3,9 +3,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <time.h>
-
 #include <cerrno>
+
+#include <time.h>
 #endif
 
 #include <algorithm>
