@@ -1,10 +1,15 @@
-// Waits for another program's lock while signals come faster than any pause can end.
+// Pauses, and waits for another program's lock while signals come faster than any pause can end.
+
+#include <algorithm>
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
 
 #ifndef _WIN32
-
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -18,12 +23,31 @@
 #include <unistd.h>
 
 #include "assembly/assembly_test_support.h"
+#endif
 
 namespace Tessra {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// A pause ends at its moment, by a clock that keeps the pace of time, and at once where the moment
+// has passed.
+TEST(Waits, PauseEndsAtItsMoment) {
+  for (const std::chrono::milliseconds pause : {-5ms, 0ms, 40ms}) {
+    SCOPED_TRACE(pause.count());
+    const auto start = std::chrono::steady_clock::now();
+    const WaitClock::time_point from = WaitClock::now();
+    PauseUntil(from + pause);
+    const WaitClock::duration byTheClock = WaitClock::now() - from;
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(byTheClock, pause);
+    EXPECT_GE(took, pause * 9 / 10);
+    EXPECT_LT(took, std::max(pause, 0ms) + 1s);
+  }
+}
+
+#ifndef _WIN32
+namespace fs = std::filesystem;
 
 // Another program that holds a lock on the whole of a file, as flock(1) does, for `pause` from the
 // moment that it took it, which the constructor waits for.
@@ -156,7 +180,7 @@ TEST(Waits, EndUnderSignalsForAnAddThatReadsAChild) {
   EXPECT_EQ(saved.version, kNx12);
 }
 
+#endif
+
 }  // namespace
 }  // namespace Tessra
-
-#endif
