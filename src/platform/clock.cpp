@@ -1,5 +1,14 @@
 #include "platform/clock.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+
+#include <time.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -62,5 +71,55 @@ int StandardTimeOffset() {
   return static_cast<int>(timezone);
 #endif
 }
+
+#ifdef _WIN32
+
+// The performance counter, which ticks at a frequency fixed when the system starts.
+WaitClock::time_point WaitClock::now() noexcept {
+  static const int64_t perSecond = [] {
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return int64_t{frequency.QuadPart};
+  }();
+  LARGE_INTEGER counter{};
+  QueryPerformanceCounter(&counter);
+  const int64_t ticks = counter.QuadPart;
+  constexpr int64_t kNanoseconds = 1'000'000'000;
+  return time_point(
+      duration(ticks / perSecond * kNanoseconds + ticks % perSecond * kNanoseconds / perSecond));
+}
+
+// Sleep takes whole milliseconds and may end a tick early or late: what is left is counted again
+// from the clock after each.
+void PauseUntil(WaitClock::time_point moment) {
+  for (auto left = moment - WaitClock::now(); left > WaitClock::duration::zero();
+       left = moment - WaitClock::now()) {
+    const int64_t milliseconds = chrono::ceil<chrono::milliseconds>(left).count();
+    Sleep(static_cast<DWORD>(std::min<int64_t>(milliseconds, INFINITE - 1)));
+  }
+}
+
+#else
+
+WaitClock::time_point WaitClock::now() noexcept {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return time_point(chrono::seconds(now.tv_sec) + chrono::nanoseconds(now.tv_nsec));
+}
+
+// A sleep until a moment of the clock, not for a time: a signal ends it early, and taking it again
+// costs nothing, where a sleep for what is left of a time would be made longer by each signal's
+// handling and by the timer's slack, and never end under signals that come often enough.
+void PauseUntil(WaitClock::time_point moment) {
+  const WaitClock::duration since = moment.time_since_epoch();
+  if (since <= WaitClock::duration::zero()) return;
+  const auto seconds = chrono::floor<chrono::seconds>(since);
+  const timespec until{.tv_sec = static_cast<time_t>(seconds.count()),
+                       .tv_nsec = static_cast<long>((since - seconds).count())};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
+
+#endif
 
 }  // namespace Tessra

@@ -16,7 +16,7 @@
 // fail or act at each. Outside them it takes only what no test needs to stand in for: the process's
 // id and the clock, for the names of its files; ToNative and NativeOf, which convert a name and a
 // stream; HoldKeepsFromReplacing and ReplaceTakesAFreeName, which say what the system does; the
-// clock and the pauses of its waits (waits.cpp); and the closing of handles and streams that it no
+// clock and the pauses of its waits (clock.cpp); and the closing of handles and streams that it no
 // longer needs (File::Close, Stream's closer), whose answer does not count, unlike CloseStream's.
 // The streams that it writes are those of StreamOver, which hold no buffer: a save gathers what it
 // writes in a buffer of its own, since the C library throws away what it holds where a write that a

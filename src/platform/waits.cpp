@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <thread>
 
+#include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace Tessra::os {
@@ -34,12 +34,16 @@ std::chrono::seconds LeaseBreakTime(Steps& steps) {
   return std::chrono::seconds(std::min<long long>(seconds, 24 * 60 * 60));
 }
 
+// The deadline is looked at after every attempt, and each pause ends at a moment of the clock, so
+// that signals, however often they come, neither stretch a pause nor the wait.
 Status TakeWaitingForLeaseOrLock(Steps& steps, const std::function<Status()>& step) {
   Status status = step();
   if (!status.Is(Failure::kWouldBlock)) return status;
-  const auto end = std::chrono::steady_clock::now() + LeaseBreakTime(steps) + kLeaseMargin;
-  while (status.Is(Failure::kWouldBlock) && std::chrono::steady_clock::now() <= end) {
-    std::this_thread::sleep_for(kLeasePause);
+  const WaitClock::time_point start = WaitClock::now();
+  const WaitClock::time_point end = start + LeaseBreakTime(steps) + kLeaseMargin;
+  for (WaitClock::time_point now = start; status.Is(Failure::kWouldBlock) && now < end;
+       now = WaitClock::now()) {
+    PauseUntil(std::min(now + kLeasePause, end));
     status = step();
   }
   return status;
@@ -49,7 +53,7 @@ Status RetryWhileHeld(const std::function<Status()>& step) {
   for (int attempt = 1;; ++attempt) {
     Status status = step();
     if (attempt == kAttemptsWhileHeld || !status.Is(Failure::kHeld)) return status;
-    std::this_thread::sleep_for(kHeldPause);
+    PauseUntil(WaitClock::now() + kHeldPause);
   }
 }
 

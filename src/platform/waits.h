@@ -22,11 +22,13 @@ std::chrono::seconds LeaseBreakTime(Steps& steps);
 // setting as it is when the wait begins, which the caller's `steps` name. An opening answers so
 // where another program holds the file under a lease (a file server, say), which the opening has
 // asked it to give up; a lock, where another save holds the file's, which is waited for as long.
-// Any other answer is given at once, so that a pipe is never waited for.
+// Any other answer is given at once, so that a pipe is never waited for. The wait is counted on
+// WaitClock, and ends by it however often signals come.
 Status TakeWaitingForLeaseOrLock(Steps& steps, const std::function<Status()>& step);
 
 // Takes the step again, a few times 50 ms apart, while another program holds the file open
-// without sharing it, as a virus scanner or an indexer does for a moment.
+// without sharing it, as a virus scanner or an indexer does for a moment. Each pause ends 50 ms
+// after the attempt before it, by WaitClock.
 Status RetryWhileHeld(const std::function<Status()>& step);
 
 }  // namespace Tessra::os
