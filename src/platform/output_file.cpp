@@ -378,9 +378,9 @@ class NewFile {
   bool Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
-    const bool given = !os::HoldKeepsFromReplacing() && stream_ && identity_ &&
-                       steps_.KeepPrivate(os::NativeOf(stream_.get()), path_.native(), *identity_)
-                           .ok();
+    const bool given =
+        !os::HoldKeepsFromReplacing() && stream_ && identity_ &&
+        steps_.KeepPrivate(os::NativeOf(stream_.get()), path_.native(), *identity_).ok();
     if (!given) CloseAsPrivate();
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
     bool moved = false;
@@ -406,9 +406,13 @@ class NewFile {
     path_.clear();
     return true;
   }
-  // Stays under the name that it was made under, or is left to what has that name; its stream, where
-  // it is open, is closed with it.
+  // Stays under the name that it was made under, or is left to what has that name; its stream,
+  // where it is open, is closed with it.
   void Stay() { path_.clear(); }
+  // Once a rename has given its name away, to the file's place: whatever has the file's name may be
+  // this file, which is then neither renamed nor given any access of its own again.
+  void Renamed() { renamed_ = true; }
+  bool WasRenamed() const { return renamed_; }
   // Closed, and its maker's alone, as every kept part, whatever access it was given: through its
   // stream, where that is open and lets it, else by its name, where that still leads to it, once
   // the stream is closed. Nothing here allocates.
@@ -430,8 +434,8 @@ class NewFile {
   // closed, since a handle that shares nothing would keep it from going. A file given another's
   // access that refuses its maker is given back its maker's first. Where it cannot be told whether
   // the name leads to it, nothing goes by that name, and the file is made its maker's alone before
-  // it is closed, so that nothing that a save leaves is open to others. `file` is the handle that it
-  // was made with, where no stream was made over it yet.
+  // it is closed, so that nothing that a save leaves is open to others. `file` is the handle that
+  // it was made with, where no stream was made over it yet.
   void Remove(os::File* file = nullptr) { Drop(file, true); }
   // Where it is left, another program may have renamed it or put its own file at its name: where
   // its own name leads to it, or where that cannot be told, it is made its maker's alone and stays
@@ -445,14 +449,16 @@ class NewFile {
   bool IsAt(const os::NativePath& path) const { return At(path) == Named::kIt; }
 
  private:
-  // Removing through the handle needs nothing of what the name leads to.
+  // Where the system removes a file through its open handle, it goes so also where the look at its
+  // name failed: that handle lets no other program move it meanwhile.
   void Drop(os::File* file, bool privately) {
     const Named own = OwnName();
     intptr_t open = stream_ ? os::NativeOf(stream_.get()) : -1;
     if (!stream_ && file != nullptr && file->IsOpen()) open = file->native();
     const bool removing = own != Named::kNotIt && open != -1 && steps_.RemoveOnClose(open).ok();
     const bool untold = !removing && own == Named::kUntold && privately;
-    const bool given = untold && open != -1 && steps_.KeepPrivate(open, path_.native(), *identity_).ok();
+    const bool given =
+        untold && open != -1 && steps_.KeepPrivate(open, path_.native(), *identity_).ok();
     steps_.CloseStream(stream_);
     if (file != nullptr) file->Close();
     if (untold && !given) steps_.KeepPrivate(-1, path_.native(), *identity_);
@@ -471,6 +477,7 @@ class NewFile {
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
   bool elsewhere_ = false;
+  bool renamed_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -811,9 +818,9 @@ bool OutputFile::WriteOver() {
 OutputFile::Found OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
   if (examined_ == nullptr) {
-    const bool ready = !movedEarly_ || new_->Elsewhere() ||
-                       (protection_ != nullptr &&
-                        ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
+    const bool ready =
+        !movedEarly_ || new_->Elsewhere() ||
+        (protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
     return ready ? Found::kNext : Found::kToKeep;
   }
   now = Reexamine();
@@ -880,6 +887,7 @@ OutputFile::Found OutputFile::Rename() {
     return put.Is(os::Failure::kNotFound) ? MoveToAFreeName(steps_, made, target) : put;
   });
   if (replaced.ok()) {
+    new_->Renamed();
     if (!new_->IsAt(target)) return Found::kToKeep;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
@@ -915,10 +923,11 @@ void OutputFile::KeepACopy(const NewFile& file) const {
 // removed it or renamed it away, a copy is kept of what the save still holds open, and the file is
 // left to what has it, with its access and name; one closed already keeps nothing. A status call
 // that fails is no other program's act: the new file then stays under its own name, its maker's
-// alone, neither renamed nor copied by a name that cannot be checked. Nothing allocates but for a
-// name that was not made ahead, and the copy.
+// alone, neither renamed nor copied by a name that cannot be checked. A new file that a rename gave
+// the file's name, where that name was then not found to lead to it, may be the file itself: only
+// a copy is kept. Nothing allocates but for a name that was not made ahead, and the copy.
 void OutputFile::KeepTheNewPart(NewFile& file) const {
-  switch (file.OwnName()) {
+  switch (file.WasRenamed() ? NewFile::Named::kNotIt : file.OwnName()) {
     case NewFile::Named::kUntold:
       file.CloseAsPrivate();
       file.Stay();
