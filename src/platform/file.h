@@ -260,7 +260,8 @@ class OutputFile {
   bool ReadyToTakeThePlace(const Reexamined& now);
   Found Rename();
   Found CopyOver(Reexamined& now);
-  bool KeepACopy() const;
+  void KeepACopy(const NewFile& file) const;
+  void KeepTheNewPart(NewFile& file) const;
   bool End(Ending ending);
   bool WriteOut();
 

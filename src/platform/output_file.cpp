@@ -287,6 +287,23 @@ class NewFile {
   NewFile& operator=(const NewFile&) = delete;
   ~NewFile() { Remove(); }
 
+  // What a name leads to, against this file: the file (kIt); nothing, another file or a link
+  // (kNotIt); or what cannot be told, where the system could not look (kUntold), which is never
+  // taken for another program's act.
+  enum class Named { kIt, kNotIt, kUntold };
+  Named At(const os::NativePath& path) const {
+    os::Identity named;
+    const os::Status found = identity_ ? steps_.IdentityAt(path, named) : os::Status();
+    if (!found.ok()) return found.Is(os::Failure::kNotFound) ? Named::kNotIt : Named::kUntold;
+    return identity_ && named == *identity_ ? Named::kIt : Named::kNotIt;
+  }
+  // Of its own name. Where its identity could not be learnt, just after the name was made, the name
+  // is taken to lead to it.
+  Named OwnName() const {
+    if (path_.empty()) return Named::kNotIt;
+    return identity_ ? At(path_.native()) : Named::kIt;
+  }
+
   // Under a name that no other process or part uses, since the making fails for a name that is
   // taken: a new file's (NameIn), or `asKept`, a kept part's (KeptNameIn). The name is made before
   // the file, so that no failure to allocate leaves the file behind.
@@ -351,31 +368,53 @@ class NewFile {
     kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
   }
 
-  // Stays, private (CloseAsPrivate), under a name that tells it from what a save cut short leaves
-  // (KeptNameIn), beside where it was written, once a program holding it lets go; else under the
-  // name that it was written under, also where the name made ahead is taken, since making another
-  // would need memory. A name that memory cannot hold leaves it as it is, and is thrown on, as
-  // every failed allocation is.
-  void Keep(const os::NativePath& target) {
+  // Where its own name leads to it: made its maker's alone, through its stream while that is open,
+  // and moved to a name that tells it from what a save cut short leaves (KeptNameIn), beside where
+  // it was written, never replacing a file, once a program holding it lets go; else it stays under
+  // the name that it was written under, also where the name made ahead is taken, since making
+  // another would need memory. Where the system renames an open file, the stream stays open through
+  // the move: where the name is found lost just then, so that neither name leads to it afterwards,
+  // the answer is false and the part is still held, to be copied (OutputFile::KeepTheNewPart). A
+  // name that memory cannot hold leaves it as it is, and is thrown on, as every failed allocation
+  // is.
+  bool Keep(const os::NativePath& target) {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
-    CloseAsPrivate();
+    const bool given =
+        !os::HoldKeepsFromReplacing() && stream_ && identity_ &&
+        steps_.KeepPrivate(os::NativeOf(stream_.get()), path_.native(), *identity_).ok();
+    if (!given) CloseAsPrivate();
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
+    bool moved = false;
     bool outOfMemory = false;
     try {
-      for (int attempt = 0; attempt < kAttempts && NamesIt(); ++attempt) {
+      for (int attempt = 0; attempt < kAttempts && OwnName() == Named::kIt; ++attempt) {
         if (kept_.empty()) kept_ = KeptNameIn(path_.parent_path(), target, FreshBits());
-        if (!os::RetryWhileHeld(move).Is(os::Failure::kNameTaken) || keptAhead) break;
+        const os::Status status = os::RetryWhileHeld(move);
+        moved = status.ok();
+        if (!status.Is(os::Failure::kNameTaken) || keptAhead) break;
         kept_.clear();
       }
     } catch (const std::bad_alloc&) {
       outOfMemory = true;
     }
+    if (outOfMemory) {
+      path_.clear();
+      throw std::bad_alloc();
+    }
+    const bool lost = (!moved || At(kept_.native()) == Named::kNotIt) && OwnName() == Named::kNotIt;
+    if (lost) return false;
+    steps_.CloseStream(stream_);
     path_.clear();
-    if (outOfMemory) throw std::bad_alloc();
+    return true;
   }
-  // Stays under the name that it was made under.
+  // Stays under the name that it was made under, or is left to what has that name; its stream,
+  // where it is open, is closed with it.
   void Stay() { path_.clear(); }
+  // Once a rename has given its name away, to the file's place: whatever has the file's name may be
+  // this file, which is then neither renamed nor given any access of its own again.
+  void Renamed() { renamed_ = true; }
+  bool WasRenamed() const { return renamed_; }
   // Closed, and its maker's alone, as every kept part, whatever access it was given: through its
   // stream, where that is open and lets it, else by its name, where that still leads to it, once
   // the stream is closed. Nothing here allocates.
@@ -389,21 +428,43 @@ class NewFile {
     }
   }
   // Once it has the file's name: its own, where that still leads to it, as a second name left over
-  // where the file's was given by a link.
-  void DropTheNameLeftOver() { Remove(); }
+  // where the file's was given by a link. Nothing is given through the stream, which may be the
+  // file's own by now.
+  void DropTheNameLeftOver() { Drop(nullptr, false); }
   // Where its name still leads to it: through the handle that is open, where the system can, which
   // needs nothing of the access that the file was given meanwhile; else by its name, once it is
   // closed, since a handle that shares nothing would keep it from going. A file given another's
-  // access that refuses its maker is given back its maker's first. `file` is the handle that it was
-  // made with, where no stream was made over it yet.
-  void Remove(os::File* file = nullptr) {
-    const bool named = NamesIt();
+  // access that refuses its maker is given back its maker's first. Where it cannot be told whether
+  // the name leads to it, nothing goes by that name, and the file is made its maker's alone before
+  // it is closed, so that nothing that a save leaves is open to others. `file` is the handle that
+  // it was made with, where no stream was made over it yet.
+  void Remove(os::File* file = nullptr) { Drop(file, true); }
+  // Where it is left, another program may have renamed it or put its own file at its name: where
+  // its own name leads to it, or where that cannot be told, it is made its maker's alone and stays
+  // under that name; otherwise it is left to what has it, as it is. Nothing here allocates.
+  void LeaveUnderItsName() {
+    if (OwnName() != Named::kNotIt) CloseAsPrivate();
+    Stay();
+  }
+  // Whether the name leads to it: another program that may write the folder can put another file
+  // at its own name, and a rename then gives that one the file's name instead.
+  bool IsAt(const os::NativePath& path) const { return At(path) == Named::kIt; }
+
+ private:
+  // Where the system removes a file through its open handle, it goes so also where the look at its
+  // name failed: that handle lets no other program move it meanwhile.
+  void Drop(os::File* file, bool privately) {
+    const Named own = OwnName();
     intptr_t open = stream_ ? os::NativeOf(stream_.get()) : -1;
     if (!stream_ && file != nullptr && file->IsOpen()) open = file->native();
-    const bool removing = named && open != -1 && steps_.RemoveOnClose(open).ok();
+    const bool removing = own != Named::kNotIt && open != -1 && steps_.RemoveOnClose(open).ok();
+    const bool untold = !removing && own == Named::kUntold && privately;
+    const bool given =
+        untold && open != -1 && steps_.KeepPrivate(open, path_.native(), *identity_).ok();
     steps_.CloseStream(stream_);
     if (file != nullptr) file->Close();
-    if (named && !removing) {
+    if (untold && !given) steps_.KeepPrivate(-1, path_.native(), *identity_);
+    if (own == Named::kIt && !removing) {
       const auto remove = [&] { return steps_.Remove(path_.native()); };
       if (os::RetryWhileHeld(remove).Is(os::Failure::kDenied) && identity_ &&
           steps_.MakePrivate(path_.native(), *identity_).ok()) {
@@ -412,22 +473,13 @@ class NewFile {
     }
     path_.clear();
   }
-  // Whether the name leads to it: another program that may write the folder can put another file
-  // at its own name, and a rename then gives that one the file's name instead.
-  bool IsAt(const os::NativePath& path) const {
-    os::Identity named;
-    return identity_ && steps_.IdentityAt(path, named).ok() && named == *identity_;
-  }
-
- private:
-  // Whether its own name still leads to it (IsAt).
-  bool NamesIt() const { return !path_.empty() && (!identity_ || IsAt(path_.native())); }
 
   os::Steps& steps_;
   os::Stream stream_;
   std::filesystem::path path_;  // empty where there is nothing to remove
   std::filesystem::path kept_;  // made ahead, where it is
   bool elsewhere_ = false;
+  bool renamed_ = false;
   // Unknown only where it could not be learnt when it was made, just after the name was.
   std::optional<os::Identity> identity_;
 };
@@ -440,14 +492,15 @@ enum class OutputFile::Ending {
   kInPlaceUnflushed,
   // The save fails, and what is left of the new file under its own name goes: the new part was
   // not whole on the disk (kNotWhole); the writing over the file from memory failed, with no new
-  // file (kNotWrittenOver); the new file lost its own name, and no copy of it could be kept
-  // (kLostUncopied).
+  // file (kNotWrittenOver).
   kNotWhole,
   kNotWrittenOver,
-  kLostUncopied,
-  kKeptTheNewPart,    // the save fails, and the whole new part is kept, private, where written
-  kLeftUnderItsName,  // memory ran out once the new part was whole: it stays, private, as written
-  kKeptACopy,         // the new file lost its own name to another's file; a copy of it was kept
+  // The save fails with the whole new part on the disk, which is kept as what is true then decides
+  // (OutputFile::KeepTheNewPart).
+  kKeptTheNewPart,
+  // Memory ran out once the new part was whole: it stays as written, private, where its own name
+  // still leads to it (NewFile::LeaveUnderItsName).
+  kLeftUnderItsName,
 };
 // What a save finds at the name as it begins: a device; the file to save over, or nothing; what the
 // save may not write, which the new part is to be kept beside; or, where the part's own file was
@@ -460,8 +513,7 @@ enum class OutputFile::Found {
   kInPlace,           // the new file took the file's place, and the rename is on the disk
   kInPlaceUnflushed,  // it took the file's place, but the rename could not be flushed
   kWrittenOver,       // the new part was copied over the file and read back from it
-  kToKeep,     // the new part, whole, cannot be saved, and is to be kept where it was written
-  kNoOwnName,  // the new file lost its own name to another file
+  kToKeep,  // the new part, whole, cannot be saved, and is to be kept (OutputFile::KeepTheNewPart)
 };
 
 // What the name of the file leads to at the end of a save, against what the save examined.
@@ -737,7 +789,6 @@ OutputFile::Ending OutputFile::Finish() {
     if (found == Found::kNext) found = Settle(now);
     if (found == Found::kNext) found = Rename();
     if (found == Found::kToCopy) found = CopyOver(now);
-    if (found == Found::kNoOwnName) return KeepACopy() ? Ending::kKeptACopy : Ending::kLostUncopied;
   } catch (const std::bad_alloc&) {
     // Whole, and left so without memory; a new file that lost its name is left to what has it.
     End(Ending::kLeftUnderItsName);
@@ -763,12 +814,15 @@ bool OutputFile::WriteOver() {
 // The new file is given the file's access as it is now and flushed, and the file looked at again:
 // where anything changed meanwhile, it is given again, a few times at most. Where the file has
 // another name now, its access cannot all be given, or it keeps changing, the new file is copied
-// over the file, from `now`. A name that moved before the hold leaves the access that it had then.
+// over the file, from `now`. A name that moved before the hold leaves the access that it had then,
+// but to a new file made for temporary files, which is its maker's alone until it has the part's
+// name, and keeps that once it has it.
 OutputFile::Found OutputFile::Settle(Reexamined& now) {
   constexpr int kLooks = 3;
   if (examined_ == nullptr) {
-    const bool ready = !movedEarly_ || (protection_ != nullptr &&
-                                        ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
+    const bool ready =
+        !movedEarly_ || new_->Elsewhere() ||
+        (protection_ != nullptr && ReadyToTakeThePlace({.name = Reexamined::Name::kNothing}));
     return ready ? Found::kNext : Found::kToKeep;
   }
   now = Reexamine();
@@ -818,8 +872,8 @@ OutputFile::Found OutputFile::Rename() {
   const os::NativePath folder = target_.parent_path().native();
   // The new file is renamed by its own name, which another program that may write the folder can
   // give its own file: the name must lead to the new file just before, and the file's name to it
-  // just after.
-  if (!new_->IsAt(new_->path().native())) return Found::kNoOwnName;
+  // just after. A name that cannot be told is not renamed.
+  if (!new_->IsAt(new_->path().native())) return Found::kToKeep;
   // Where the hold would keep the file from being replaced, its identity is no longer held.
   if (examined_ != nullptr && os::HoldKeepsFromReplacing()) examined_->file.Close();
   const os::NativePath& made = new_->path().native();
@@ -835,7 +889,8 @@ OutputFile::Found OutputFile::Rename() {
     return put.Is(os::Failure::kNotFound) ? MoveToAFreeName(steps_, made, target) : put;
   });
   if (replaced.ok()) {
-    if (!new_->IsAt(target)) return Found::kNoOwnName;
+    new_->Renamed();
+    if (!new_->IsAt(target)) return Found::kToKeep;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
     return FlushTheRename(steps_, folder, forFlush) ? Found::kInPlace : Found::kInPlaceUnflushed;
@@ -847,23 +902,45 @@ OutputFile::Found OutputFile::Rename() {
   return refused ? Found::kToCopy : Found::kToKeep;
 }
 
-// Where the new file lost its own name, the part that the save holds open in it is copied into a
-// file of its own beside it, or for temporary files where its folder takes none (NewFile::Make),
-// under a kept part's name, private as every kept part; one closed already keeps nothing.
-bool OutputFile::KeepACopy() const {
-  if (new_->stream() == nullptr) return false;
+// The part that the save holds open in `file` is copied into a file of its own beside it, or for
+// temporary files where its folder takes none (NewFile::Make), under a kept part's name, private as
+// every kept part. The copy needs memory: where that runs out, nothing of it stays.
+void OutputFile::KeepACopy(const NewFile& file) const {
   NewFile copy(steps_);
   const auto piece = std::make_unique<Piece>();
   uint64_t reached = 0;
   uint64_t digest = 0;
-  if (!copy.Make(new_->path().parent_path(), target_.native(), true, temporaryFolder_, true).ok() ||
-      !CopyInto(steps_, new_->stream(), written_, copy.stream(), *piece, reached, digest) ||
+  if (!copy.Make(file.path().parent_path(), target_.native(), true, temporaryFolder_, true).ok() ||
+      !CopyInto(steps_, file.stream(), written_, copy.stream(), *piece, reached, digest) ||
       !steps_.FlushToDisk(copy.stream()).ok()) {
-    return false;
+    return;
   }
   steps_.FlushFolder(copy.path().parent_path().native());
   copy.Stay();
-  return true;
+}
+
+// The whole new part of a failed save is kept once, as what is true at the end decides, whichever
+// phase found that it could not be saved. Where its own name leads to it, it is kept under a kept
+// part's name (NewFile::Keep); where that name no longer leads to it, as where another program
+// removed it or renamed it away, a copy is kept of what the save still holds open, and the file is
+// left to what has it, with its access and name; one closed already keeps nothing. A status call
+// that fails is no other program's act: the new file then stays under its own name, its maker's
+// alone, neither renamed nor copied by a name that cannot be checked. A new file that a rename gave
+// the file's name, where that name was then not found to lead to it, may be the file itself: only
+// a copy is kept. Nothing allocates but for a name that was not made ahead, and the copy.
+void OutputFile::KeepTheNewPart(NewFile& file) const {
+  switch (file.WasRenamed() ? NewFile::Named::kNotIt : file.OwnName()) {
+    case NewFile::Named::kUntold:
+      file.CloseAsPrivate();
+      file.Stay();
+      return;
+    case NewFile::Named::kIt:
+      if (file.Keep(target_.native())) return;
+      break;
+    case NewFile::Named::kNotIt: break;
+  }
+  if (file.stream() != nullptr) KeepACopy(file);
+  file.Stay();
 }
 
 // The new file, on the disk so that a copy cut short leaves it whole, is copied over the file
@@ -919,14 +996,9 @@ bool OutputFile::End(Ending ending) {
       case Ending::kInPlaceUnflushed: file->DropTheNameLeftOver(); break;
       case Ending::kWrittenOver:
       case Ending::kNotWhole:
-      case Ending::kNotWrittenOver:
-      case Ending::kLostUncopied: file->Remove(); break;
-      case Ending::kKeptTheNewPart: file->Keep(target_.native()); break;
-      case Ending::kLeftUnderItsName:
-        file->CloseAsPrivate();
-        file->Stay();
-        break;
-      case Ending::kKeptACopy: file->Stay(); break;
+      case Ending::kNotWrittenOver: file->Remove(); break;
+      case Ending::kKeptTheNewPart: KeepTheNewPart(*file); break;
+      case Ending::kLeftUnderItsName: file->LeaveUnderItsName(); break;
     }
   }
   return ending == Ending::kInPlace || ending == Ending::kWrittenOver;

@@ -2450,6 +2450,22 @@ void PutAnothersAtTheNewFilesName(const Scene& scene) {
   fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
 }
 
+// The path of the one new file that the save is writing, or has left; empty where there is not one.
+std::string TheNewFile(const Scene& scene) {
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  return made.size() == 1 ? scene.folder + "/" + made[0] : std::string();
+}
+
+// The new file renamed away to `away`, as another program might, and that program's own file put
+// at its name.
+void RenameTheNewFileAway(const Scene& scene, const std::string& away) {
+  const std::string made = TheNewFile(scene);
+  if (made.empty()) _exit(106);
+  fs::rename(made, scene.folder + "/" + away);
+  std::ofstream(made) << "another program's";
+  if (chmod(made.c_str(), 0644) != 0) _exit(106);
+}
+
 // What another program does at one moment of a save, and what must hold after it.
 struct Moment {
   const char* what;
@@ -3340,6 +3356,141 @@ const Moment kMoments[] = {
      [](const Scene& scene) {
        HoldsTheOldPartAsWrittenLongAgo(scene);
        EXPECT_EQ(ModeOf(scene.path), 06755);
+     }},
+    // The part that the save still holds open is kept whichever step finds its new file's own name
+    // lost; what another program moved or put there keeps its name, bytes and access.
+    {"the new file removed as it is flushed, and the part made read-only", false, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atFlushOfNewFile = [&] {
+         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene)) || chmod(scene.path.c_str(), 0444) != 0) _exit(116);
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the new file renamed away and replaced once it has the file's access, and the part made "
+     "read-only",
+     false, 0644, false, WrittenLongAgo,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] {
+         RenameTheNewFileAway(*acting, "away");
+         if (chmod(acting->path.c_str(), 0444) != 0) _exit(116);
+       });
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_EQ(scene.RecordsAt(scene.folder + "/away"), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.folder + "/away"), 0644) << "the access that the save gave it";
+       ASSERT_FALSE(TheNewFile(scene).empty());
+       EXPECT_EQ(BytesOf(TheNewFile(scene)), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(TheNewFile(scene)), 0644);
+     }},
+    {"the new file removed just before it takes the file's place", false, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atTakingThePlace = [&] {
+         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the new file removed as it is moved to a kept part's name", false, 0644, false,
+     [](const Scene& scene) {
+       WrittenLongAgo(scene);
+       if (chmod(scene.path.c_str(), 0444) != 0) _exit(116);
+     },
+     [](const Scene& scene, FileFaults& faults) {
+       faults.atKeeping = [&] {
+         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       KeepsTheNewPartBesideTheOld(scene);
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"memory gone once the new file, with the file's access, is renamed away", false, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(scene.path, nullptr, 2, [] {
+         RenameTheNewFileAway(*acting, "away");
+         FailingAllocation::FailEveryOne();
+       });
+     },
+     TVX_INVALID_DATA,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       EXPECT_EQ(scene.RecordsAt(scene.folder + "/away"), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.folder + "/away"), 0644) << "the access that the save gave it";
+       ASSERT_FALSE(TheNewFile(scene).empty());
+       EXPECT_EQ(ModeOf(TheNewFile(scene)), 0644);
+     }},
+    // A look at the new file's name that fails is no other program's act: the new file stays under
+    // that name, once, its maker's alone, and goes by no name that could not be looked at.
+    {"every look at the new file's name failing from its first flush", false, 0644, false,
+     WrittenLongAgo,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atFlushOfNewFile = [&] { faults.failLooksAt = ".tvx-"; };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       HoldsTheOldPartAsWrittenLongAgo(scene);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+       ASSERT_FALSE(TheNewFile(scene).empty());
+       EXPECT_EQ(scene.RecordsAt(TheNewFile(scene)), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(TheNewFile(scene)), 0600);
+     }},
+    {"every look at the new file's name failing once it has the file's access, and the rename "
+     "refused",
+     false, 0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { faults.failLooksAt = ".tvx-"; };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       ASSERT_FALSE(TheNewFile(scene).empty());
+       EXPECT_EQ(scene.RecordsAt(TheNewFile(scene)), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(TheNewFile(scene)), 0600) << "not the file's access that it was given";
+     }},
+    {"every look at the names of the file and the new file failing once the rename is made", false,
+     0644, false, nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atTakingThePlace = [&] { faults.failLooksAt = "t.prt"; };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0644) << "which may be the new file, not given its own access";
+       EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
+     }},
+    // A new file made for temporary files is its maker's alone until it has the part's name, and
+    // keeps that once it has it.
+    {"renamed away as it is held, the new file made for temporary files", false, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& /*faults*/) {
+       acting = &scene;
+       static ActAtAStep act(
+           scene.path, [] { RenameThePartAway(*acting, "gone.prt", false); }, 0, nullptr);
+       act.refuseNewFilesIn = scene.folder;
+       act.newFileError = EACCES;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0600);
+       EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
      }},
 };
 

@@ -27,6 +27,11 @@ uint64_t PositionIn(std::FILE* file) {
   return position < 0 ? 0 : static_cast<uint64_t>(position);
 }
 
+// The name of a new file of a save, which the save writes the part into.
+bool IsANewFilesName(const os::NativePath& path) {
+  return path.find(os::NativePath(std::filesystem::path(".tvx-").native())) != os::NativePath::npos;
+}
+
 void RunOnce(const std::function<void()>& hook, bool& ran) {
   if (hook && !std::exchange(ran, true)) hook();
 }
@@ -55,6 +60,13 @@ os::Status InterruptEnding(std::FILE* file, std::span<const uint8_t> bytes, size
 FileFaults::FileFaults() : outer_(os::Steps::InUse()) { os::Steps::Use(this); }
 
 FileFaults::~FileFaults() { os::Steps::Use(&outer_); }
+
+os::Status FileFaults::IdentityAt(const os::NativePath& path, os::Identity& identity) {
+  if (!failLooksAt.empty() && path.find(failLooksAt) != os::NativePath::npos) {
+    return {os::Failure::kOther, EIO};
+  }
+  return os::Steps::IdentityAt(path, identity);
+}
 
 os::Status FileFaults::Describe(intptr_t file, os::Examined& examined) {
   if (failDescribingNewFile && madeFiles_.contains(file)) return kFailed;
@@ -113,6 +125,7 @@ os::Status FileFaults::RenameIfFree(const os::NativePath& file, const os::Native
   if (onlyReplacingRenames) return {os::Failure::kNotSupported, 0};
   const bool keeps =
       target.find(os::NativePath(std::filesystem::path(".kept-").native())) != os::NativePath::npos;
+  if (keeps) RunOnce(atKeeping, ranKeeping_);
   if (!failReplace || keeps) {
     if (!keeps) RunOnce(atTakingThePlace, tookThePlace_);
     return os::Steps::RenameIfFree(file, target);
@@ -184,9 +197,7 @@ bool FileFaults::CloseStream(os::Stream& stream) {
 }
 
 os::Status FileFaults::Remove(const os::NativePath& path) {
-  const bool newFile =
-      path.find(os::NativePath(std::filesystem::path(".tvx-").native())) != os::NativePath::npos;
-  if (denyFirstRemoval && newFile && !std::exchange(deniedRemoval_, true)) {
+  if (denyFirstRemoval && IsANewFilesName(path) && !std::exchange(deniedRemoval_, true)) {
     return {os::Failure::kDenied, 0};
   }
   return os::Steps::Remove(path);

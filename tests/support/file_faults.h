@@ -51,6 +51,9 @@ class FileFaults : public os::Steps {
   // The first removal of a new file by its name, as where the access that the file was given does
   // not let its maker remove it.
   bool denyFirstRemoval = false;
+  // Every look at what a name holding this leads to fails, as on a failing disk; none where it is
+  // empty.
+  os::NativePath failLooksAt;
   // Runs once, when the stream that the part is written into is made, while the part is built, as
   // another program might.
   std::function<void()> afterExamining;
@@ -65,11 +68,13 @@ class FileFaults : public os::Steps {
   std::function<void()> atTakingThePlace;  // just before the new file is put in the file's place
   std::function<void()> afterDescribing;   // once the file at the part's name is described
   std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
+  std::function<void()> atKeeping;  // just before a new part is moved to a kept part's name
   // The answer of a refused Replace or RenameIfFree.
   os::Status refusal = os::Status(os::Failure::kOther, 0);
   // Whether the new file was flushed to the disk before room was taken on the file written over.
   bool flushedBeforeReserve = false;
 
+  os::Status IdentityAt(const os::NativePath& path, os::Identity& identity) override;
   os::Status Describe(intptr_t file, os::Examined& examined) override;
   os::Status Reserve(std::FILE* file, uint64_t size) override;
   os::Status MakeFile(const os::NativePath& path, bool private_, os::File& file) override;
@@ -103,6 +108,7 @@ class FileFaults : public os::Steps {
   bool interruptedEnding_ = false;
   bool ranRefusedLink_ = false;
   bool deniedRemoval_ = false;
+  bool ranKeeping_ = false;
 };
 
 }  // namespace Tessra
