@@ -255,11 +255,12 @@ os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& f
 }
 
 // The rename is on the disk only once its folder is. A folder that may be written but not read
-// cannot be opened to flush it; then the whole file system is flushed, where the system can.
-bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
+// cannot be opened to flush it; then the whole file system is flushed through the new file, which
+// stays open through the rename where the system can rename it so (null where it was closed).
+bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, std::FILE* newFile) {
   const os::Status flushed = steps.FlushFolder(folder);
   if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
-  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
+  return flushed.Is(os::Failure::kDenied) && newFile != nullptr &&
          steps.FlushFileSystemOf(newFile).ok();
 }
 
@@ -274,9 +275,8 @@ struct ExaminedFile {
 };
 
 // The new file of a save, under a name of its own. It is open from its making to the save's end,
-// but where the system renames no open file, or no second handle of it can be kept, it is closed
-// just before the rename (OutputFile::Rename), and opened again by its name only to be copied from
-// (Reopen). How the save ends decides whether it stays (OutputFile::End); one that goes before
+// but where the system renames no open file it is closed just before the rename
+// (OutputFile::Rename), and opened again by its name only to be copied from (Reopen). How the save ends decides whether it stays (OutputFile::End); one that goes before
 // that, as where its making or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
@@ -336,12 +336,15 @@ class NewFile {
 
   bool CloseStream() { return steps_.CloseStream(stream_); }
   // Opened again by its name, to be read, where it was closed for a rename that then did not put
-  // it in place; only where the name still leads to it.
-  bool Reopen() {
-    os::Examined reopened;
-    return UnlessOutOfMemory(steps_.OpenStreamToRead(path_.native(), stream_)).ok() &&
-           steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
-           reopened.identity == identity_;
+  // it in place; only where the name still leads to it, which is known before anything is done
+  // with what was opened: another file there, or nothing, is kNameTaken or kNotFound, and is left
+  // as it is.
+  os::Status Reopen() {
+    if (!identity_) return {os::Failure::kOther, 0};
+    os::File file;
+    const os::Status opened = steps_.OpenToReadAgain(path_.native(), *identity_, file);
+    if (!opened.ok()) return opened;
+    return UnlessOutOfMemory(steps_.StreamToRead(file, stream_));
   }
 
   // The name that Keep gives it, made ahead, so that keeping it needs no memory.
@@ -806,11 +809,10 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 // file beside the file, or the name.
 OutputFile::Found OutputFile::Rename() {
   // Kept open, where the system renames an open file, so that it is never found again by its name,
-  // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
-  os::File forFlush;
-  if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
-    new_->CloseStream();
-  }
+  // and to flush its file system if its folder cannot be; else closed, where a close that fails
+  // loses nothing now.
+  const bool letGo = steps_.HoldKeepsFromReplacing();
+  if (letGo) new_->CloseStream();
   if (!NamesTheExamined(true)) return Found::kToKeep;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
@@ -819,7 +821,7 @@ OutputFile::Found OutputFile::Rename() {
   // just after.
   if (!new_->IsAt(new_->path().native())) return Found::kNoOwnName;
   // Where the hold would keep the file from being replaced, its identity is no longer held.
-  if (examined_ != nullptr && os::HoldKeepsFromReplacing()) examined_->file.Close();
+  if (examined_ != nullptr && letGo) examined_->file.Close();
   const os::NativePath& made = new_->path().native();
   const os::NativePath& target = target_.native();
   // Whether the file may be moved is asked first, since a replace that fails may leave a file of
@@ -836,9 +838,9 @@ OutputFile::Found OutputFile::Rename() {
     if (!new_->IsAt(target)) return Found::kNoOwnName;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
-    return FlushTheRename(steps_, folder, forFlush) ? Found::kInPlace : Found::kInPlaceUnflushed;
+    return FlushTheRename(steps_, folder, new_->stream()) ? Found::kInPlace
+                                                          : Found::kInPlaceUnflushed;
   }
-  forFlush.Close();
   if (examined_ == nullptr || !NamesTheExamined()) return Found::kToKeep;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
@@ -871,8 +873,15 @@ bool OutputFile::KeepACopy() const {
 // allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Closed for the rename, it is opened again where its name still leads to it, so that another
-  // file in its place is neither copied nor removed. One that cannot be opened is kept.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kToKeep;
+  // file in its place is neither copied nor changed: the new file has then lost its name. One that
+  // cannot be opened is kept.
+  if (new_->stream() == nullptr) {
+    const os::Status reopened = new_->Reopen();
+    if (reopened.Is(os::Failure::kNameTaken) || reopened.Is(os::Failure::kNotFound)) {
+      return Found::kNoOwnName;
+    }
+    if (!reopened.ok()) return Found::kToKeep;
+  }
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.

@@ -2588,9 +2588,10 @@ class RefusesAStepOfTheEnd : public FileFaults {
   uint64_t LargestFileAllowed() override {
     return step_ == Step::kLimit && flushed_ ? 1 : FileFaults::LargestFileAllowed();
   }
-  os::Status OpenStreamToRead(const os::NativePath& path, os::Stream& stream) override {
+  os::Status OpenToReadAgain(const os::NativePath& path, const os::Identity& identity,
+                             os::File& file) override {
     if (step_ == Step::kReopen && path.ends_with(".tmp")) return {os::Failure::kOther, EMFILE};
-    return FileFaults::OpenStreamToRead(path, stream);
+    return FileFaults::OpenToReadAgain(path, identity, file);
   }
 
  private:
@@ -2911,7 +2912,7 @@ const Moment kMoments[] = {
     {"a close of the new file that fails once it is on the disk, where no open file is renamed",
      false, 0644, false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
-       faults.failDuplicate = true;
+       faults.closesForRename = true;
        faults.failClose = true;
      },
      TVX_NO_ERROR,
@@ -2964,7 +2965,7 @@ const Moment kMoments[] = {
     {"another file put at the new file's name as a replace is refused, the new file closed for it",
      false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
-       faults.failDuplicate = true;
+       faults.closesForRename = true;
        faults.failReplace = true;
        faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
      },
@@ -3169,7 +3170,7 @@ const Moment kMoments[] = {
      false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kReopen);
-       refusing.failDuplicate = true;
+       refusing.closesForRename = true;
        refusing.failReplace = true;
        refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
      },
