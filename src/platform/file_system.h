@@ -107,10 +107,9 @@ Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
 // The file that this process made, `identity`, opened again by its name to be read, only where the
-// name still leads to it: without following a link in its place, and without waiting for a pipe or
-// a device. Anything else at the name, a link, a pipe or a device as any other file, is left
-// untouched, closed again as soon as it is known for what it is (kNameTaken); kNotFound where
-// nothing has the name.
+// name still leads to it: a link in its place is not followed, and the opening of a pipe or a
+// device does not wait. Anything else that is opened at the name is closed again untouched as soon
+// as its identity is known (kNameTaken).
 Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file);
 // An unbuffered stream for reading over a file that this process opened for reading, which it
 // takes, also where that fails.

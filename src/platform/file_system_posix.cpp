@@ -459,13 +459,11 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 // anything else.
 Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file) {
   File opened(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
-  if (!opened.IsOpen()) return errno == ELOOP ? Status(Failure::kNameTaken, ELOOP) : Failed();
+  if (!opened.IsOpen()) return Failed();
   const int descriptor = static_cast<int>(opened.native());
   struct stat status = {};
   if (fstat(descriptor, &status) != 0) return Failed();
-  if (!S_ISREG(status.st_mode) || IdentityOfStatus(status) != identity) {
-    return {Failure::kNameTaken, 0};
-  }
+  if (IdentityOfStatus(status) != identity) return {Failure::kNameTaken, 0};
   const int flags = fcntl(descriptor, F_GETFL);
   if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
   file = std::move(opened);

@@ -634,10 +634,7 @@ Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& f
       path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
       FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
-  if (GetFileType(HandleOf(opened)) != FILE_TYPE_DISK ||
-      IdentityOfHandle(HandleOf(opened)) != identity) {
-    return {Failure::kNameTaken, 0};
-  }
+  if (IdentityOfHandle(HandleOf(opened)) != identity) return {Failure::kNameTaken, 0};
   file = std::move(opened);
   return {};
 }

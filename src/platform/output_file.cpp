@@ -337,8 +337,7 @@ class NewFile {
   bool CloseStream() { return steps_.CloseStream(stream_); }
   // Opened again by its name, to be read, where it was closed for a rename that then did not put
   // it in place; only where the name still leads to it, which is known before anything is done
-  // with what was opened: another file there, or nothing, is kNameTaken or kNotFound, and is left
-  // as it is.
+  // with what was opened: another file there is left as it is.
   os::Status Reopen() {
     if (!identity_) return {os::Failure::kOther, 0};
     os::File file;
@@ -873,15 +872,9 @@ bool OutputFile::KeepACopy() const {
 // allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Closed for the rename, it is opened again where its name still leads to it, so that another
-  // file in its place is neither copied nor changed: the new file has then lost its name. One that
-  // cannot be opened is kept.
-  if (new_->stream() == nullptr) {
-    const os::Status reopened = new_->Reopen();
-    if (reopened.Is(os::Failure::kNameTaken) || reopened.Is(os::Failure::kNotFound)) {
-      return Found::kNoOwnName;
-    }
-    if (!reopened.ok()) return Found::kToKeep;
-  }
+  // file in its place is neither copied nor changed. One that cannot be opened is kept, where its
+  // name leads to it again by then.
+  if (new_->stream() == nullptr && !new_->Reopen().ok()) return Found::kToKeep;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.

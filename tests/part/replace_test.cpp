@@ -2329,6 +2329,16 @@ void PutAnothersAtTheNewFilesName(const Scene& scene) {
   fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
 }
 
+// Another program's fifo, 0644, renamed to the name of the new file that the save is writing.
+void PutAFifoAtTheNewFilesName(const Scene& scene) {
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  if (made.size() != 1 || mkfifo((scene.folder + "/x").c_str(), 0644) != 0 ||
+      chmod((scene.folder + "/x").c_str(), 0644) != 0) {
+    _exit(106);
+  }
+  fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
 // What another program does at one moment of a save, and what must hold after it.
 struct Moment {
   const char* what;
@@ -2976,6 +2986,85 @@ const Moment kMoments[] = {
        ASSERT_EQ(made.size(), 1U);
        EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+     }},
+    // Where the replace is refused as where the file may not be moved, the new part is copied over
+    // the file: from the new file that the save still holds open, and where that was closed for the
+    // rename, only from what its name leads to where that is the new file, since another program
+    // may have put its own file there, or a fifo that would never let an opening to read return.
+    {"another file put at the new file's name as a replace is denied", false, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"another file put at the new file's name as a replace is denied, the new file closed for it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"a fifo put at the new file's name as a replace is denied, the new file closed for it", false,
+     0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAFifoAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       const fs::path fifo = scene.folder + "/" + made[0];
+       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+       EXPECT_EQ(ModeOf(fifo.string()), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the new file renamed away and a link to it put at its name as a replace is denied, the new "
+     "file closed for it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] {
+         const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+         if (made.size() != 1) _exit(106);
+         fs::rename(scene.folder + "/" + made[0], scene.folder + "/moved");
+         fs::create_symlink("moved", scene.folder + "/" + made[0]);
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(fs::read_symlink(scene.folder + "/" + made[0]), "moved");
+       EXPECT_EQ(scene.RecordsAt(scene.folder + "/moved"), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.folder + "/moved"), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
     {"memory gone once the new file has the file's access", false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& /*faults*/) {
