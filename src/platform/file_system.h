@@ -17,9 +17,9 @@
 // id and the clock, for the names of its files; ToNative and NativeOf, which convert a name and a
 // stream; ReplaceTakesAFreeName, which says what the system does; the clock and the pauses of its
 // waits (waits.cpp); and the closing of handles and streams that it no longer needs (File::Close,
-// Stream's closer), whose answer does not count, unlike CloseStream's. Whether the system renames an
-// open file (HoldKeepsFromReplacing) is a step, so that a test can have a save let go of its files
-// for the rename, and open the new file again, as on Windows.
+// Stream's closer), whose answer does not count, unlike CloseStream's. Whether the system renames
+// an open file (HoldKeepsFromReplacing) is a step, so that a test can have a save let go of its
+// files for the rename, and open the new file again, as on Windows.
 // The streams that it writes are those of StreamOver, which hold no buffer: a save gathers what it
 // writes in a buffer of its own, since the C library throws away what it holds where a write that a
 // signal cut short fails. What a write reports written has then reached the system, and no step

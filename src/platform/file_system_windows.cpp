@@ -630,9 +630,9 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
 // followed, and so a pipe or a device that it might lead to is not reached, nor waited for; the
 // link has an identity of its own. With the sharing that OpenStreamToRead gives.
 Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file) {
-  File opened(reinterpret_cast<intptr_t>(CreateFileW(
-      path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-      FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr)));
+  File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr)));
   if (!opened.IsOpen()) return Failed();
   if (IdentityOfHandle(HandleOf(opened)) != identity) return {Failure::kNameTaken, 0};
   file = std::move(opened);

@@ -276,8 +276,9 @@ struct ExaminedFile {
 
 // The new file of a save, under a name of its own. It is open from its making to the save's end,
 // but where the system renames no open file it is closed just before the rename
-// (OutputFile::Rename), and opened again by its name only to be copied from (Reopen). How the save ends decides whether it stays (OutputFile::End); one that goes before
-// that, as where its making or the part's failed, is removed where its name still leads to it.
+// (OutputFile::Rename), and opened again by its name only to be copied from (Reopen). How the save
+// ends decides whether it stays (OutputFile::End); one that goes before that, as where its making
+// or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}

@@ -1123,14 +1123,17 @@ TEST(Replace, LeavesAFileMadeWhereThePartWasRemovedOnWindows) {
 
 // Another program's file put at the new file's name, once the new file is closed to take the file's
 // place, is not taken for the part: the save fails, just before the replace with the file as it
-// was, and where it is put as the replace begins, with that file in the part's place.
+// was, and where it is put as the replace begins, with that file in the part's place. Nor where the
+// replace is then denied, and the new file opened again to be copied over the file: the other file,
+// as long as the new part, is not copied.
 TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
-  for (const bool asItBegins : {false, true}) {
-    SCOPED_TRACE(asItBegins ? "as the replace begins" : "just before the replace");
+  enum class When { kJustBefore, kAsItBegins, kAsItIsDenied };
+  for (const When when : {When::kJustBefore, When::kAsItBegins, When::kAsItIsDenied}) {
+    SCOPED_TRACE(testing::Message() << "moment " << static_cast<int>(when));
     const ScratchFolder folder;
     const std::string path = folder.PathOf("t.prt");
     const Contents contents = SaveOldOverNew(path, kNx12);
-    const std::string another = "another program's";
+    std::string another = "another program's";
     ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
     {
@@ -1138,14 +1141,31 @@ TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
       const auto putAnothers = [&] {
         const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
         ASSERT_EQ(made.size(), 1U);
-        std::ofstream(folder.PathOf("x")) << another;
+        if (when == When::kAsItIsDenied) {
+          another.resize(static_cast<size_t>(fs::file_size(folder.PathOf(made[0]))), 'x');
+        }
+        std::ofstream(folder.PathOf("x"), std::ios::binary) << another;
         fs::rename(folder.PathOf("x"), folder.PathOf(made[0]));
       };
-      (asItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      if (when == When::kAsItIsDenied) {
+        faults.failReplace = true;
+        faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+        faults.atRefusedReplace = putAnothers;
+      } else {
+        (when == When::kAsItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      }
       EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
     }
-    EXPECT_EQ(BytesOf(path),
-              asItBegins ? std::vector<uint8_t>(another.begin(), another.end()) : contents.old);
+    EXPECT_EQ(BytesOf(path), when == When::kAsItBegins
+                                 ? std::vector<uint8_t>(another.begin(), another.end())
+                                 : contents.old);
+    if (when == When::kAsItIsDenied) {
+      const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
+      ASSERT_EQ(made.size(), 1U);
+      EXPECT_EQ(BytesOf(folder.PathOf(made[0])),
+                std::vector<uint8_t>(another.begin(), another.end()));
+      EXPECT_THAT(KeptNewFilesIn(folder.path(), "t.prt"), IsEmpty());
+    }
   }
 }
 

@@ -68,7 +68,6 @@ extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
   return system(descriptor, mode);
 }
 
-
 extern "C" int fsync(int descriptor) {
   static const auto system = SystemCall<int (*)(int)>("fsync");
   if (interruptNextFsync.exchange(false)) {

@@ -43,7 +43,7 @@ class FileFaults : public os::Steps {
   // once, before that write takes any of them. Where the C library holds them, to be written by a
   // flush, that flush is what the signal cuts short, and the C library throws them away.
   uint64_t interruptWriteOverEndingAt = UINT64_MAX;
-  bool failClose = false;              // of every stream, which is closed all the same
+  bool failClose = false;  // of every stream, which is closed all the same
   // As on a system that renames no open file: the new file, and the hold on the file, are closed
   // just before the rename, and the new file opened again by its name where it is then copied.
   bool closesForRename = false;
