@@ -15,9 +15,11 @@
 // A save takes its calls to the system through the steps in use (Steps below), so that a test can
 // fail or act at each. Outside them it takes only what no test needs to stand in for: the process's
 // id and the clock, for the names of its files; ToNative and NativeOf, which convert a name and a
-// stream; HoldKeepsFromReplacing and ReplaceTakesAFreeName, which say what the system does; the
-// clock and the pauses of its waits (clock.cpp); and the closing of handles and streams that it no
-// longer needs (File::Close, Stream's closer), whose answer does not count, unlike CloseStream's.
+// stream; ReplaceTakesAFreeName, which says what the system does; the clock and the pauses of its
+// waits (clock.cpp); and the closing of handles and streams that it no longer needs (File::Close,
+// Stream's closer), whose answer does not count, unlike CloseStream's. Whether the system renames
+// an open file (HoldKeepsFromReplacing) is a step, so that a test can have a save let go of its
+// files for the rename, and open the new file again, as on Windows.
 // The streams that it writes are those of StreamOver, which hold no buffer: a save gathers what it
 // writes in a buffer of its own, since the C library throws away what it holds where a write that a
 // signal cut short fails. What a write reports written has then reached the system, and no step
@@ -104,6 +106,14 @@ Status StampOfOpen(const File& file, FileStamp& stamp);
 Status OpenFromFront(const NativePath& path, Stream& stream);
 // Opened for reading from the front.
 Status OpenStreamToRead(const NativePath& path, Stream& stream);
+// The file that this process made, `identity`, opened again by its name to be read, only where the
+// name still leads to it: a link in its place is not followed, and the opening of a pipe or a
+// device does not wait. Anything else that is opened at the name is closed again untouched as soon
+// as its identity is known (kNameTaken).
+Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file);
+// An unbuffered stream for reading over a file that this process opened for reading, which it
+// takes, also where that fails.
+Status StreamToRead(File& file, Stream& stream);
 // Opened for writing as OpenFromFront, and closed again: made where it is not there, but keeping
 // what it holds. A pipe is refused (kNotSupported), without waiting for a reader, and with one.
 // Answers kWouldBlock as OpenToRead does.
@@ -166,7 +176,7 @@ Status StreamOver(File& file, Stream& stream, bool reading = false);
 Status Hold(const NativePath& path, File& file);
 // Whether a file that is open here keeps a rename from replacing it, as on Windows, where a save's
 // new file, which shares no deleting, cannot be renamed while open either: the save then lets go of
-// both just before the rename.
+// both just before the rename. Elsewhere the new file stays open through it.
 bool HoldKeepsFromReplacing();
 
 // Gives the new file all of `wanted` and confirms that it has it, security labels that the system
@@ -212,11 +222,9 @@ Status Link(const NativePath& file, const NativePath& target);
 // itself, or cannot flush a folder at all, and kDenied where the folder may not be opened to flush
 // it. Any other failure leaves the rename unflushed.
 Status FlushFolder(const NativePath& folder);
-// Flushes all that was written on the file system that holds the file (kNotSupported where there is
-// no such call).
-Status FlushFileSystemOf(const File& file);
-// A second handle of the stream's file, which stays open once the stream is closed.
-Status Duplicate(std::FILE* stream, File& file);
+// Flushes all that was written on the file system that holds the stream's file (kNotSupported where
+// there is no such call).
+Status FlushFileSystemOf(std::FILE* file);
 
 // Flushes what was written to the disk.
 Status FlushToDisk(std::FILE* file);
@@ -280,12 +288,15 @@ class Steps {
   virtual std::optional<NativePath> FromHere(const std::filesystem::path& path);
   virtual Status OpenFromFront(const NativePath& path, Stream& stream);
   virtual Status OpenStreamToRead(const NativePath& path, Stream& stream);
+  virtual Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file);
+  virtual Status StreamToRead(File& file, Stream& stream);
   virtual Status ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done);
   virtual Status OpenToWrite(const NativePath& path, File& file, bool reading);
   virtual Status Hold(const NativePath& path, File& file);
   virtual Status Describe(intptr_t file, Examined& examined);
   virtual Status ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& protection);
   virtual Status MayBeMoved(const NativePath& path);
+  virtual bool HoldKeepsFromReplacing();
   virtual Status MakeFile(const NativePath& path, bool private_, File& file);
   virtual Status StreamOver(File& file, Stream& stream, bool reading);
   virtual Status GiveProtection(std::FILE* file, const Protection& wanted);
@@ -300,8 +311,7 @@ class Steps {
   virtual Status RenameIfFree(const NativePath& file, const NativePath& target);
   virtual Status Link(const NativePath& file, const NativePath& target);
   virtual Status FlushFolder(const NativePath& folder);
-  virtual Status FlushFileSystemOf(const File& file);
-  virtual Status Duplicate(std::FILE* stream, File& file);
+  virtual Status FlushFileSystemOf(std::FILE* file);
   virtual Status FlushToDisk(std::FILE* file);
   virtual Status Cut(std::FILE* file, uint64_t size);
   virtual Status Unreserve(std::FILE* file, bool took, int64_t modified);

@@ -456,6 +456,26 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
   return stream ? Status() : Failed();
 }
 
+// O_NOFOLLOW refuses a link in the file's place (ELOOP), and O_NONBLOCK keeps the opening of a pipe
+// or a device from waiting; what was opened is asked what it is, through its own descriptor, before
+// anything else.
+Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file) {
+  File opened(Open(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+  if (!opened.IsOpen()) return Failed();
+  const int descriptor = static_cast<int>(opened.native());
+  struct stat status = {};
+  if (fstat(descriptor, &status) != 0) return Failed();
+  if (IdentityOfStatus(status) != identity) return {Failure::kNameTaken, 0};
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags == -1 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == -1) return Failed();
+  file = std::move(opened);
+  return {};
+}
+
+Status StreamToRead(File& file, Stream& stream) {
+  return StreamOverDescriptor(static_cast<int>(file.Release()), "rb", stream);
+}
+
 // Without waiting for a pipe's reader. A pipe is no file to save a part into, whether or not a
 // reader holds it: it is refused at once. A device such as /dev/null is taken.
 Status TryWriting(const NativePath& path) {
@@ -760,19 +780,13 @@ Status FlushFolder(const NativePath& folder) {
   return errno == EINVAL ? Status(Failure::kNotSupported, EINVAL) : failed();
 }
 
-Status FlushFileSystemOf(const File& file) {
+Status FlushFileSystemOf(std::FILE* file) {
 #ifdef __linux__
-  return Retrying([&] { return syncfs(static_cast<int>(file.native())); }) == 0 ? Status()
-                                                                                : Failed();
+  return Retrying([&] { return syncfs(DescriptorOf(file)); }) == 0 ? Status() : Failed();
 #else
   (void)file;
   return {Failure::kNotSupported, 0};
 #endif
-}
-
-Status Duplicate(std::FILE* stream, File& file) {
-  file = File(fcntl(DescriptorOf(stream), F_DUPFD_CLOEXEC, 0));
-  return file.IsOpen() ? Status() : Failed();
 }
 
 Status FlushToDisk(std::FILE* file) {

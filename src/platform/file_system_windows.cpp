@@ -614,6 +614,23 @@ Status OpenStreamToRead(const NativePath& path, Stream& stream) {
   return stream ? Status() : FailedInTheCLibrary();
 }
 
+// The name itself is opened (FILE_FLAG_OPEN_REPARSE_POINT): a link in the file's place is not
+// followed, and so a pipe or a device that it might lead to is not reached, nor waited for; the
+// link has an identity of its own. With the sharing that OpenStreamToRead gives.
+Status OpenToReadAgain(const NativePath& path, const Identity& identity, File& file) {
+  File opened(reinterpret_cast<intptr_t>(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr)));
+  if (!opened.IsOpen()) return Failed();
+  if (IdentityOfHandle(HandleOf(opened)) != identity) return {Failure::kNameTaken, 0};
+  file = std::move(opened);
+  return {};
+}
+
+Status StreamToRead(File& file, Stream& stream) {
+  return StreamOverHandle(reinterpret_cast<HANDLE>(file.Release()), _O_RDONLY, L"rb", stream);
+}
+
 // With the same sharing as OpenFromFront. That would make the file anew, which Windows refuses for
 // a hidden or system file that is there, and so does this. A pipe is no file to save a part into:
 // a server's pipe is refused once opened, which does not wait.
@@ -940,17 +957,7 @@ Status Link(const NativePath& /*file*/, const NativePath& /*target*/) {
 // Windows keeps the names of a folder in its own journal; there is no call that flushes a folder.
 Status FlushFolder(const NativePath& /*folder*/) { return {Failure::kNotSupported, 0}; }
 
-Status FlushFileSystemOf(const File& /*file*/) { return {Failure::kNotSupported, 0}; }
-
-// Not inherited by another process, as on POSIX systems.
-Status Duplicate(std::FILE* stream, File& file) {
-  const HANDLE process = GetCurrentProcess();
-  HANDLE copy = INVALID_HANDLE_VALUE;
-  const bool made = DuplicateHandle(process, reinterpret_cast<HANDLE>(NativeOf(stream)), process,
-                                    &copy, 0, FALSE, DUPLICATE_SAME_ACCESS) != 0;
-  file = made ? File(reinterpret_cast<intptr_t>(copy)) : File();
-  return made ? Status() : Failed();
-}
+Status FlushFileSystemOf(std::FILE* /*file*/) { return {Failure::kNotSupported, 0}; }
 
 Status FlushToDisk(std::FILE* file) {
   return FlushFileBuffers(reinterpret_cast<HANDLE>(NativeOf(file))) != 0 ? Status() : Failed();

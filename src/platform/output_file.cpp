@@ -255,13 +255,14 @@ os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& f
 }
 
 // The rename is on the disk only once its folder is. A folder that may be written but not read
-// cannot be opened to flush it; then the whole file system is flushed, where the system can. A file
-// system that cannot flush a folder at all, as Windows', whose rename writes through, is left to
-// itself.
-bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, const os::File& newFile) {
+// cannot be opened to flush it; then the whole file system is flushed through the new file, which
+// stays open through the rename where the system can rename it so (null where it was closed). A
+// file system that cannot flush a folder at all, as Windows', whose rename writes through, is left
+// to itself.
+bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, std::FILE* newFile) {
   const os::Status flushed = steps.FlushFolder(folder);
   if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
-  return flushed.Is(os::Failure::kDenied) && newFile.IsOpen() &&
+  return flushed.Is(os::Failure::kDenied) && newFile != nullptr &&
          steps.FlushFileSystemOf(newFile).ok();
 }
 
@@ -276,10 +277,10 @@ struct ExaminedFile {
 };
 
 // The new file of a save, under a name of its own. It is open from its making to the save's end,
-// but where the system renames no open file, or no second handle of it can be kept, it is closed
-// just before the rename (OutputFile::Rename), and opened again by its name only to be copied from
-// (Reopen). How the save ends decides whether it stays (OutputFile::End); one that goes before
-// that, as where its making or the part's failed, is removed where its name still leads to it.
+// but where the system renames no open file it is closed just before the rename
+// (OutputFile::Rename), and opened again by its name only to be copied from (Reopen). How the save
+// ends decides whether it stays (OutputFile::End); one that goes before that, as where its making
+// or the part's failed, is removed where its name still leads to it.
 class NewFile {
  public:
   explicit NewFile(os::Steps& steps) : steps_(steps) {}
@@ -355,12 +356,14 @@ class NewFile {
 
   bool CloseStream() { return steps_.CloseStream(stream_); }
   // Opened again by its name, to be read, where it was closed for a rename that then did not put
-  // it in place; only where the name still leads to it.
-  bool Reopen() {
-    os::Examined reopened;
-    return UnlessOutOfMemory(steps_.OpenStreamToRead(path_.native(), stream_)).ok() &&
-           steps_.Describe(os::NativeOf(stream_.get()), reopened).ok() &&
-           reopened.identity == identity_;
+  // it in place; only where the name still leads to it, which is known before anything is done
+  // with what was opened: another file there is left as it is.
+  os::Status Reopen() {
+    if (!identity_) return {os::Failure::kOther, 0};
+    os::File file;
+    const os::Status opened = steps_.OpenToReadAgain(path_.native(), *identity_, file);
+    if (!opened.ok()) return opened;
+    return UnlessOutOfMemory(steps_.StreamToRead(file, stream_));
   }
 
   // The name that Keep gives it, made ahead, so that keeping it needs no memory.
@@ -381,7 +384,7 @@ class NewFile {
     constexpr int kAttempts = 100;
     const bool keptAhead = !kept_.empty();
     const bool given =
-        !os::HoldKeepsFromReplacing() && stream_ && identity_ &&
+        !steps_.HoldKeepsFromReplacing() && stream_ && identity_ &&
         steps_.KeepPrivate(os::NativeOf(stream_.get()), path_.native(), *identity_).ok();
     if (!given) CloseAsPrivate();
     const auto move = [this] { return MoveToAFreeName(steps_, path_.native(), kept_.native()); };
@@ -862,11 +865,10 @@ bool OutputFile::ReadyToTakeThePlace(const Reexamined& now) {
 // file beside the file, or the name.
 OutputFile::Found OutputFile::Rename() {
   // Kept open, where the system renames an open file, so that it is never found again by its name,
-  // and to flush its file system if its folder cannot be; a close that fails now loses nothing.
-  os::File forFlush;
-  if (os::HoldKeepsFromReplacing() || !steps_.Duplicate(new_->stream(), forFlush).ok()) {
-    new_->CloseStream();
-  }
+  // and to flush its file system if its folder cannot be; else closed, where a close that fails
+  // loses nothing now.
+  const bool letGo = steps_.HoldKeepsFromReplacing();
+  if (letGo) new_->CloseStream();
   if (!NamesTheExamined(true)) return Found::kToKeep;
   // Found first, so that nothing can fail between the rename and its flush.
   const os::NativePath folder = target_.parent_path().native();
@@ -875,7 +877,7 @@ OutputFile::Found OutputFile::Rename() {
   // just after. A name that cannot be told is not renamed.
   if (!new_->IsAt(new_->path().native())) return Found::kToKeep;
   // Where the hold would keep the file from being replaced, its identity is no longer held.
-  if (examined_ != nullptr && os::HoldKeepsFromReplacing()) examined_->file.Close();
+  if (examined_ != nullptr && letGo) examined_->file.Close();
   const os::NativePath& made = new_->path().native();
   const os::NativePath& target = target_.native();
   // Whether the file may be moved is asked first, since a replace that fails may leave a file of
@@ -893,9 +895,9 @@ OutputFile::Found OutputFile::Rename() {
     if (!new_->IsAt(target)) return Found::kToKeep;
     // A name of its own that stays, as where a second name of it could not be removed, goes as the
     // save ends.
-    return FlushTheRename(steps_, folder, forFlush) ? Found::kInPlace : Found::kInPlaceUnflushed;
+    return FlushTheRename(steps_, folder, new_->stream()) ? Found::kInPlace
+                                                          : Found::kInPlaceUnflushed;
   }
-  forFlush.Close();
   if (examined_ == nullptr || !NamesTheExamined()) return Found::kToKeep;
   const bool refused = replaced.Is(os::Failure::kHeld) || replaced.Is(os::Failure::kDenied) ||
                        replaced.Is(os::Failure::kNotSupported);
@@ -950,8 +952,9 @@ void OutputFile::KeepTheNewPart(NewFile& file) const {
 // allocates. The file is looked at again unless `now` holds it open.
 OutputFile::Found OutputFile::CopyOver(Reexamined& now) {
   // Closed for the rename, it is opened again where its name still leads to it, so that another
-  // file in its place is neither copied nor removed. One that cannot be opened is kept.
-  if (new_->stream() == nullptr && !new_->Reopen()) return Found::kToKeep;
+  // file in its place is neither copied nor changed. One that cannot be opened is kept, where its
+  // name leads to it again by then.
+  if (new_->stream() == nullptr && !new_->Reopen().ok()) return Found::kToKeep;
   if (!now.writer.IsOpen()) now = Reexamine();
   // The file, which may no longer be written, keeps the old part; a name that leads elsewhere, or
   // nowhere, leaves the new part only in the new file.

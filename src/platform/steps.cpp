@@ -54,6 +54,10 @@ Status Steps::OpenFromFront(const NativePath& path, Stream& stream) {
 Status Steps::OpenStreamToRead(const NativePath& path, Stream& stream) {
   return os::OpenStreamToRead(path, stream);
 }
+Status Steps::OpenToReadAgain(const NativePath& path, const Identity& identity, File& file) {
+  return os::OpenToReadAgain(path, identity, file);
+}
+Status Steps::StreamToRead(File& file, Stream& stream) { return os::StreamToRead(file, stream); }
 Status Steps::ReadAt(const File& file, uint64_t offset, std::span<uint8_t> into, size_t& done) {
   return os::ReadAt(file, offset, into, done);
 }
@@ -66,6 +70,7 @@ Status Steps::ProtectionOf(intptr_t file, std::shared_ptr<const Protection>& pro
   return os::ProtectionOf(file, protection);
 }
 Status Steps::MayBeMoved(const NativePath& path) { return os::MayBeMoved(path); }
+bool Steps::HoldKeepsFromReplacing() { return os::HoldKeepsFromReplacing(); }
 Status Steps::MakeFile(const NativePath& path, bool private_, File& file) {
   return os::MakeFile(path, private_, file);
 }
@@ -95,8 +100,7 @@ Status Steps::Link(const NativePath& file, const NativePath& target) {
   return os::Link(file, target);
 }
 Status Steps::FlushFolder(const NativePath& folder) { return os::FlushFolder(folder); }
-Status Steps::FlushFileSystemOf(const File& file) { return os::FlushFileSystemOf(file); }
-Status Steps::Duplicate(std::FILE* stream, File& file) { return os::Duplicate(stream, file); }
+Status Steps::FlushFileSystemOf(std::FILE* file) { return os::FlushFileSystemOf(file); }
 Status Steps::FlushToDisk(std::FILE* file) { return os::FlushToDisk(file); }
 Status Steps::Cut(std::FILE* file, uint64_t size) { return os::Cut(file, size); }
 Status Steps::Unreserve(std::FILE* file, bool took, int64_t modified) {

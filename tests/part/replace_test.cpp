@@ -1244,14 +1244,17 @@ TEST(Replace, LeavesAFileMadeWhereThePartWasRemovedOnWindows) {
 
 // Another program's file put at the new file's name, once the new file is closed to take the file's
 // place, is not taken for the part: the save fails, just before the replace with the file as it
-// was, and where it is put as the replace begins, with that file in the part's place.
+// was, and where it is put as the replace begins, with that file in the part's place. Nor where the
+// replace is then denied, and the new file opened again to be copied over the file: the other file,
+// as long as the new part, is not copied.
 TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
-  for (const bool asItBegins : {false, true}) {
-    SCOPED_TRACE(asItBegins ? "as the replace begins" : "just before the replace");
+  enum class When { kJustBefore, kAsItBegins, kAsItIsDenied };
+  for (const When when : {When::kJustBefore, When::kAsItBegins, When::kAsItIsDenied}) {
+    SCOPED_TRACE(testing::Message() << "moment " << static_cast<int>(when));
     const ScratchFolder folder;
     const std::string path = folder.PathOf("t.prt");
     const Contents contents = SaveOldOverNew(path, kNx12);
-    const std::string another = "another program's";
+    std::string another = "another program's";
     ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
     ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
     {
@@ -1259,14 +1262,31 @@ TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
       const auto putAnothers = [&] {
         const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
         ASSERT_EQ(made.size(), 1U);
-        std::ofstream(folder.PathOf("x")) << another;
+        if (when == When::kAsItIsDenied) {
+          another.resize(static_cast<size_t>(fs::file_size(folder.PathOf(made[0]))), 'x');
+        }
+        std::ofstream(folder.PathOf("x"), std::ios::binary) << another;
         fs::rename(folder.PathOf("x"), folder.PathOf(made[0]));
       };
-      (asItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      if (when == When::kAsItIsDenied) {
+        faults.failReplace = true;
+        faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+        faults.atRefusedReplace = putAnothers;
+      } else {
+        (when == When::kAsItBegins ? faults.atTakingThePlace : faults.beforeReplace) = putAnothers;
+      }
       EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
     }
-    EXPECT_EQ(BytesOf(path),
-              asItBegins ? std::vector<uint8_t>(another.begin(), another.end()) : contents.old);
+    EXPECT_EQ(BytesOf(path), when == When::kAsItBegins
+                                 ? std::vector<uint8_t>(another.begin(), another.end())
+                                 : contents.old);
+    if (when == When::kAsItIsDenied) {
+      const std::vector<std::string> made = NewFilesIn(folder.path(), "t.prt");
+      ASSERT_EQ(made.size(), 1U);
+      EXPECT_EQ(BytesOf(folder.PathOf(made[0])),
+                std::vector<uint8_t>(another.begin(), another.end()));
+      EXPECT_THAT(KeptNewFilesIn(folder.path(), "t.prt"), IsEmpty());
+    }
   }
 }
 
@@ -2466,6 +2486,16 @@ void RenameTheNewFileAway(const Scene& scene, const std::string& away) {
   if (chmod(made.c_str(), 0644) != 0) _exit(106);
 }
 
+// Another program's fifo, 0644, renamed to the name of the new file that the save is writing.
+void PutAFifoAtTheNewFilesName(const Scene& scene) {
+  const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+  if (made.size() != 1 || mkfifo((scene.folder + "/x").c_str(), 0644) != 0 ||
+      chmod((scene.folder + "/x").c_str(), 0644) != 0) {
+    _exit(106);
+  }
+  fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
 // What another program does at one moment of a save, and what must hold after it.
 struct Moment {
   const char* what;
@@ -2725,9 +2755,10 @@ class RefusesAStepOfTheEnd : public FileFaults {
   uint64_t LargestFileAllowed() override {
     return step_ == Step::kLimit && flushed_ ? 1 : FileFaults::LargestFileAllowed();
   }
-  os::Status OpenStreamToRead(const os::NativePath& path, os::Stream& stream) override {
+  os::Status OpenToReadAgain(const os::NativePath& path, const os::Identity& identity,
+                             os::File& file) override {
     if (step_ == Step::kReopen && path.ends_with(".tmp")) return {os::Failure::kOther, EMFILE};
-    return FileFaults::OpenStreamToRead(path, stream);
+    return FileFaults::OpenToReadAgain(path, identity, file);
   }
 
  private:
@@ -3048,7 +3079,7 @@ const Moment kMoments[] = {
     {"a close of the new file that fails once it is on the disk, where no open file is renamed",
      false, 0644, false, nullptr,
      [](const Scene& /*scene*/, FileFaults& faults) {
-       faults.failDuplicate = true;
+       faults.closesForRename = true;
        faults.failClose = true;
      },
      TVX_NO_ERROR,
@@ -3101,7 +3132,7 @@ const Moment kMoments[] = {
     {"another file put at the new file's name as a replace is refused, the new file closed for it",
      false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
-       faults.failDuplicate = true;
+       faults.closesForRename = true;
        faults.failReplace = true;
        faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
      },
@@ -3112,6 +3143,85 @@ const Moment kMoments[] = {
        ASSERT_EQ(made.size(), 1U);
        EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+     }},
+    // Where the replace is refused as where the file may not be moved, the new part is copied over
+    // the file: from the new file that the save still holds open, and where that was closed for the
+    // rename, only from what its name leads to where that is the new file, since another program
+    // may have put its own file there, or a fifo that would never let an opening to read return.
+    {"another file put at the new file's name as a replace is denied", false, 0644, false,
+     nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"another file put at the new file's name as a replace is denied, the new file closed for it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"a fifo put at the new file's name as a replace is denied, the new file closed for it", false,
+     0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] { PutAFifoAtTheNewFilesName(scene); };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       const fs::path fifo = scene.folder + "/" + made[0];
+       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+       EXPECT_EQ(ModeOf(fifo.string()), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"the new file renamed away and a link to it put at its name as a replace is denied, the new "
+     "file closed for it",
+     false, 0644, false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.closesForRename = true;
+       faults.failReplace = true;
+       faults.refusal = os::Status(os::Failure::kDenied, EACCES);
+       faults.atRefusedReplace = [&] {
+         const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+         if (made.size() != 1) _exit(106);
+         fs::rename(scene.folder + "/" + made[0], scene.folder + "/moved");
+         fs::create_symlink("moved", scene.folder + "/" + made[0]);
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
+       const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
+       ASSERT_EQ(made.size(), 1U);
+       EXPECT_EQ(fs::read_symlink(scene.folder + "/" + made[0]), "moved");
+       EXPECT_EQ(scene.RecordsAt(scene.folder + "/moved"), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.folder + "/moved"), 0644);
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
     {"memory gone once the new file has the file's access", false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& /*faults*/) {
@@ -3306,7 +3416,7 @@ const Moment kMoments[] = {
      false, WrittenLongAgo,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static RefusesAStepOfTheEnd refusing(scene.path, RefusesAStepOfTheEnd::Step::kReopen);
-       refusing.failDuplicate = true;
+       refusing.closesForRename = true;
        refusing.failReplace = true;
        refusing.refusal = os::Status(os::Failure::kDenied, EACCES);
      },

@@ -51,9 +51,8 @@ std::atomic<bool> refuseNextReservation = false;
 std::atomic<int> failNextStatusOf = -1;
 
 // The n-th stream over an open file from now on, counted from 1, is not made, as where the C
-// library has no memory for it; none where 0. So too for the streams opened by a path.
+// library has no memory for it; none where 0.
 std::atomic<int> streamsBeforeTheFailing = 0;
-std::atomic<int> openedBeforeTheFailing = 0;
 
 // The next fsync, or the next rename, fails as where a signal interrupted it before it did
 // anything.
@@ -78,15 +77,6 @@ extern "C" FILE* fdopen(int descriptor, const char* mode) noexcept {
     return nullptr;
   }
   return system(descriptor, mode);
-}
-
-extern "C" FILE* fopen(const char* path, const char* mode) {
-  static const auto system = SystemCall<FILE* (*)(const char*, const char*)>("fopen");
-  if (openedBeforeTheFailing > 0 && --openedBeforeTheFailing == 0) {
-    errno = ENOMEM;
-    return nullptr;
-  }
-  return system(path, mode);
 }
 
 extern "C" int open(const char* path, int flags, ...) {
@@ -548,16 +538,15 @@ TEST(SaveSteps, AStreamNotMadeForWantOfMemoryFailsTheSaveAsMemoryDoes) {
     bool noNewFile;
     int failing;  // of the streams that the save makes over open files
     bool leavesTheNewPart;
-    int failingOpened = 0;  // of those that it opens by a path
     bool reopened = false;  // the new file closed for its rename, which is refused
     bool device = false;
   };
   for (const Way& way :
        {Way{"the new file's", false, false, 1, false},
         Way{"over a file with a second name, to copy", true, false, 2, true},
-        Way{"the new file's, opened again to be copied", false, false, 0, true, 1, true},
+        Way{"the new file's, opened again to be copied", false, false, 2, true, true},
         Way{"over the file, to write it from memory", true, true, 1, false},
-        Way{"over a device", false, false, 1, false, 0, false, true}}) {
+        Way{"over a device", false, false, 1, false, false, true}}) {
     SCOPED_TRACE(way.what);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
@@ -577,14 +566,12 @@ TEST(SaveSteps, AStreamNotMadeForWantOfMemoryFailsTheSaveAsMemoryDoes) {
     Begin(path, 40);
     FileFaults faults;
     faults.refuseNewFiles = way.noNewFile;
-    faults.failDuplicate = way.reopened;
+    faults.closesForRename = way.reopened;
     faults.failReplace = way.reopened;
     faults.refusal = os::Status(os::Failure::kDenied, EACCES);
     streamsBeforeTheFailing = way.failing;
-    openedBeforeTheFailing = way.failingOpened;
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_INVALID_DATA);
     EXPECT_EQ(streamsBeforeTheFailing.exchange(0), 0) << "fewer streams were made";
-    EXPECT_EQ(openedBeforeTheFailing.exchange(0), 0) << "fewer streams were opened";
     EXPECT_EQ(BytesOf(path), old);
     std::vector<std::string> left = NamesIn(folder.path());
     const auto made = std::ranges::find_if(

@@ -145,7 +145,7 @@ os::Status FileFaults::FlushFolder(const os::NativePath& folder) {
   return failFolderFlush ? kFailed : os::Steps::FlushFolder(folder);
 }
 
-os::Status FileFaults::FlushFileSystemOf(const os::File& file) {
+os::Status FileFaults::FlushFileSystemOf(std::FILE* file) {
   return failFileSystemFlush ? kFailed : os::Steps::FlushFileSystemOf(file);
 }
 
@@ -156,12 +156,12 @@ os::Status FileFaults::FlushToDisk(std::FILE* file) {
   return failFlush ? kFailed : flushed;
 }
 
-// Where the new file stays open as it takes the file's place, this is just before.
-os::Status FileFaults::Duplicate(std::FILE* stream, os::File& file) {
-  if (failDuplicate) return {os::Failure::kNotSupported, 0};
-  const os::Status duplicated = os::Steps::Duplicate(stream, file);
-  if (duplicated.ok() && newFiles_.contains(stream)) RunOnce(beforeReplace, replacing_);
-  return duplicated;
+// Asked just before the rename: where the new file stays open through it, beforeReplace runs now,
+// and otherwise once the new file is closed for it.
+bool FileFaults::HoldKeepsFromReplacing() {
+  const bool letsGo = closesForRename || os::Steps::HoldKeepsFromReplacing();
+  if (!letsGo) RunOnce(beforeReplace, replacing_);
+  return letsGo;
 }
 
 // Only the bytes that fit reach the file; the rest fail as on a full disk.

@@ -43,8 +43,10 @@ class FileFaults : public os::Steps {
   // once, before that write takes any of them. Where the C library holds them, to be written by a
   // flush, that flush is what the signal cuts short, and the C library throws them away.
   uint64_t interruptWriteOverEndingAt = UINT64_MAX;
-  bool failClose = false;              // of every stream, which is closed all the same
-  bool failDuplicate = false;          // which closes the new file before its rename
+  bool failClose = false;  // of every stream, which is closed all the same
+  // As on a system that renames no open file: the new file, and the hold on the file, are closed
+  // just before the rename, and the new file opened again by its name where it is then copied.
+  bool closesForRename = false;
   bool failDescribingNewFile = false;  // the new file, just after it is made
   // As a file system that takes no hard links and cannot refuse to replace in a rename.
   bool onlyReplacingRenames = false;
@@ -83,9 +85,9 @@ class FileFaults : public os::Steps {
   os::Status RenameIfFree(const os::NativePath& file, const os::NativePath& target) override;
   os::Status Link(const os::NativePath& file, const os::NativePath& target) override;
   os::Status FlushFolder(const os::NativePath& folder) override;
-  os::Status FlushFileSystemOf(const os::File& file) override;
+  os::Status FlushFileSystemOf(std::FILE* file) override;
   os::Status FlushToDisk(std::FILE* file) override;
-  os::Status Duplicate(std::FILE* stream, os::File& file) override;
+  bool HoldKeepsFromReplacing() override;
   os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override;
   bool CloseStream(os::Stream& stream) override;
   os::Status Remove(const os::NativePath& path) override;
