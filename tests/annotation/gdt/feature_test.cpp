@@ -144,29 +144,48 @@ TEST(GdtFeature, OtherGenerationsHaveNone) {
   }
 }
 
-// Only the feature takes a tag, not what it is made of: the caller's next object takes the tag
-// after the feature's, and a call on that tag reaches it.
+// Only the feature, and an instance that shows it, take a tag; nothing they are made of does (a
+// face set, a datum reference frame, a drawn symbol, a leader): the caller's next object takes the
+// tag after the one it was given, and a call on that tag reaches it.
 TEST(GdtFeature, LeavesTheNextTagToTheCallersNextObject) {
-  TestPart part(kNx8);
-  GdtBody body;
-  const std::function<unsigned int()> kinds[] = {
-      [&] { return body.Size(); }, [&] { return body.Fit(); },
-      [&] { return body.Directed(TVX_GDT_LINEAR); }, [&] { return body.Datum(); },
-      [&] { return body.Frame(TVX_GDT_FLATNESS); }};
-  for (const auto& make : kinds) {
-    const unsigned int feature = make();
-    unsigned int point = 0;
-    ASSERT_EQ(TVX_CreatePoint({1, 2, 3}, &point), TVX_NO_ERROR);
-    EXPECT_EQ(point, feature + 1);
-    EXPECT_EQ(TVX_ObjSetColor(feature + 1, 77), TVX_NO_ERROR);
-    EXPECT_EQ(TVX_ObjSetLayer(feature + 1, 61), TVX_NO_ERROR);
-  }
+  for (const Format& format : Formats(kNx5, kNx12)) {
+    SCOPED_TRACE(format.version);
+    TestPart part(format);
+    GdtBody body;
+    const std::function<unsigned int()> kinds[] = {
+        [&] { return body.Size(); },
+        [&] { return body.Fit(); },
+        [&] { return body.Directed(TVX_GDT_LINEAR); },
+        [&] { return body.Datum(); },
+        [&] { return body.Frame(TVX_GDT_FLATNESS); },
+        [&] { return body.Frame(TVX_GDT_PARALLELISM, body.Datum("B")); },
+        [&] {
+          Drawing drawing = body.NewDrawing();
+          EXPECT_EQ(drawing.Show(body.Datum("C")), TVX_NO_ERROR);
+          return drawing.tag;
+        },
+        [&] {
+          Leader leader(body.solid.edges[0]);
+          EXPECT_EQ(leader.Show(body.Frame(TVX_GDT_FLATNESS)), TVX_NO_ERROR);
+          return leader.tag;
+        }};
+    for (const auto& make : kinds) {
+      const unsigned int given = make();
+      unsigned int point = 0;
+      ASSERT_EQ(TVX_CreatePoint({1, 2, 3}, &point), TVX_NO_ERROR);
+      EXPECT_EQ(point, given + 1);
+      EXPECT_EQ(TVX_ObjSetColor(given + 1, 77), TVX_NO_ERROR);
+      EXPECT_EQ(TVX_ObjSetLayer(given + 1, 61), TVX_NO_ERROR);
+    }
 
-  const PartFile file = part.Save();
-  const std::span<const Record> points = file.Main().All("UGS::POINT");
-  ASSERT_GE(points.size(), std::size(kinds));
-  for (size_t i = points.size() - std::size(kinds); i < points.size(); ++i) {
-    EXPECT_TRUE(RecordContains(points[i], Bytes(file.Main()).U16(77, 61))) << i;
+    const PartFile file = part.Save();
+    const std::span<const Record> points = file.Main().All("UGS::POINT");
+    EXPECT_EQ(
+        std::ranges::count_if(points,
+                              [&](const Record& point) {
+                                return bool(RecordContains(point, Bytes(file.Main()).U16(77, 61)));
+                              }),
+        std::ssize(kinds));
   }
 }
 
@@ -349,7 +368,7 @@ TEST(GdtFrame, KernelThatCannotDescribePlanesLeavesTheFrameWithoutTransform) {
   GdtBody body;
   Kernel().table.AskPlane = nullptr;
   Kernel().Register();
-  body.Frame(TVX_GDT_PARALLELISM, body.Datum());
+  body.Frame(TVX_GDT_PARALLELISM, body.Datum("B"));
   const PartFile file = part.Save();
   EXPECT_TRUE(RecordEndsWith(file.Main().At(kDrf), Bytes(file.Main()).NoObject().U16(-1, -1)));
 }

@@ -330,29 +330,38 @@ TEST(PmiDimension, AStackedToleranceIsThreeCharactersHigh) {
               ElementsAre(7, 8, 0, 3.5, 0, 10.5, 7, 1, 0, 1));
 }
 
-// Without a style set, a radius is shown with "R" and a diameter with "<O>".
+// Without a style set, a radius is shown with "R" and a diameter with "<O>". The style after the
+// listed ones shows the caller's own text, and without one "R" for a radius, "DIA" for a diameter.
 TEST(PmiDimension, APrefixNeedsAPositionAndAKnownStyle) {
   const std::string custom(30, 'x');
+  const std::string shortened = custom.substr(0, 26);
   const struct {
     DimensionClass kind;
     std::optional<int> style;
     bool placed;
+    bool ownText;
     std::vector<std::string> texts;
-  } cases[] = {{kDiameter, 0, true, {"25", "<O>"}},
-               {kDiameter, 0, false, {"25"}},
-               {kDiameter, 3, true, {"25", custom.substr(0, 26)}},
-               {kDiameter, 4, true, {"25"}},
-               {kDiameter, std::nullopt, true, {"25", "<O>"}},
-               {kRadius, std::nullopt, true, {"25", "R"}}};
-  for (const auto& [kind, style, placed, texts] : cases) {
-    SCOPED_TRACE(kind.later);
+  } cases[] = {{kDiameter, 0, true, true, {"25", "<O>"}},
+               {kDiameter, 0, false, true, {"25"}},
+               {kDiameter, 3, true, true, {"25", shortened}},
+               {kDiameter, 3, true, false, {"25", "DIA"}},
+               {kDiameter, 4, true, true, {"25"}},
+               {kDiameter, std::nullopt, true, true, {"25", "<O>"}},
+               {kRadius, std::nullopt, true, true, {"25", "R"}},
+               {kRadius, 4, true, true, {"25", shortened}},
+               {kRadius, 4, true, false, {"25", "R"}}};
+  for (const auto& [kind, style, placed, ownText, texts] : cases) {
+    SCOPED_TRACE(testing::Message() << kind.later << " " << style.value_or(-1) << " " << ownText);
     TestPart part(kNx2212);
     const DraftDimension dimension(part, kind.type);
     TVX_DimensionRadialPreferences* prefix = nullptr;
     EXPECT_OK(dimension->AskRadialPreferences(prefix));
     EXPECT_OK(prefix->SetPrefixMode(2));
-    EXPECT_OK(style ? prefix->SetDiameterPrefixStyle(*style) : TVX_NO_ERROR);
-    EXPECT_OK(prefix->SetPrefixText(custom.c_str()));
+    if (style) {
+      EXPECT_OK(kind.type == kRadius.type ? prefix->SetRadiusPrefixStyle(*style)
+                                          : prefix->SetDiameterPrefixStyle(*style));
+    }
+    EXPECT_OK(ownText ? prefix->SetPrefixText(custom.c_str()) : TVX_NO_ERROR);
     EXPECT_OK(placed ? dimension->SetTextPosition(5, SampleOrigin()) : TVX_NO_ERROR);
     EXPECT_OK(dimension->Create());
 
