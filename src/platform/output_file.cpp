@@ -469,9 +469,15 @@ class NewFile {
     if (untold && !given) steps_.KeepPrivate(-1, path_.native(), *identity_);
     if (own == Named::kIt && !removing) {
       const auto remove = [&] { return steps_.Remove(path_.native()); };
-      if (os::RetryWhileHeld(remove).Is(os::Failure::kDenied) && identity_ &&
+      os::Status removed = os::RetryWhileHeld(remove);
+      if (removed.Is(os::Failure::kDenied) && identity_ &&
           steps_.MakePrivate(path_.native(), *identity_).ok()) {
-        os::RetryWhileHeld(remove);
+        removed = os::RetryWhileHeld(remove);
+      }
+      // One that stays, as in a folder made read-only meanwhile, is its maker's alone, as every
+      // part that a failed save leaves.
+      if (!removed.ok() && privately && identity_) {
+        steps_.KeepPrivate(-1, path_.native(), *identity_);
       }
     }
     path_.clear();

@@ -3602,6 +3602,20 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.path), 0600);
        EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
      }},
+    // What stays of a new file that cannot be removed is its maker's alone, also one made as any
+    // new file where nothing had the name.
+    {"removed before the save, the new part not whole, and no new file removable", false, 0644,
+     false, [](const Scene& scene) { fs::remove(scene.path); },
+     [](const Scene& scene, FileFaults& faults) {
+       faults.room = scene.contents.newSize / 2;
+       faults.denyRemovals = true;
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_FALSE(fs::exists(scene.path));
+       ASSERT_FALSE(TheNewFile(scene).empty());
+       EXPECT_EQ(ModeOf(TheNewFile(scene)), 0600) << "not the access of any new file";
+     }},
 };
 
 // Nothing that a save saw when it began is taken for true at the end without looking again, and

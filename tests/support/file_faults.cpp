@@ -197,6 +197,7 @@ bool FileFaults::CloseStream(os::Stream& stream) {
 }
 
 os::Status FileFaults::Remove(const os::NativePath& path) {
+  if (denyRemovals && IsANewFilesName(path)) return {os::Failure::kDenied, 0};
   if (denyFirstRemoval && IsANewFilesName(path) && !std::exchange(deniedRemoval_, true)) {
     return {os::Failure::kDenied, 0};
   }

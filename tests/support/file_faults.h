@@ -53,6 +53,8 @@ class FileFaults : public os::Steps {
   // The first removal of a new file by its name, as where the access that the file was given does
   // not let its maker remove it.
   bool denyFirstRemoval = false;
+  // Every removal of a new file by its name, as in a folder made read-only meanwhile.
+  bool denyRemovals = false;
   // Every look at what a name holding this leads to fails, as on a failing disk; none where it is
   // empty.
   os::NativePath failLooksAt;
