@@ -257,8 +257,8 @@ os::Status OpenWaiting(os::Steps& steps, const os::NativePath& path, os::File& f
 // The rename is on the disk only once its folder is. A folder that may be written but not read
 // cannot be opened to flush it; then the whole file system is flushed through the new file, which
 // stays open through the rename where the system can rename it so (null where it was closed). A
-// file system that cannot flush a folder at all, as Windows', whose rename writes through, is left
-// to itself.
+// rename that its system puts on the disk itself, as Windows' writes through, and one on a file
+// system that cannot flush a folder at all are left to it.
 bool FlushTheRename(os::Steps& steps, const os::NativePath& folder, std::FILE* newFile) {
   const os::Status flushed = steps.FlushFolder(folder);
   if (flushed.ok() || flushed.Is(os::Failure::kNotSupported)) return true;
