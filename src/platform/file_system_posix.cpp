@@ -831,7 +831,9 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to) {
 #endif
 }
 
-Status Remove(const NativePath& path) {
+// There is no removal by identity here: the name is unlinked as it is, once the caller has found
+// that it leads to the file made, so that a file put there just in between goes instead.
+Status Remove(const NativePath& path, const std::optional<Identity>& /*identity*/) {
   return Retrying([&] { return ::unlink(path.c_str()); }) == 0 ? Status() : Failed();
 }
 

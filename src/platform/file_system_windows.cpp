@@ -1001,8 +1001,26 @@ Status StartWriteBack(std::FILE* /*file*/, uint64_t /*from*/, uint64_t /*to*/) {
   return {Failure::kNotSupported, 0};
 }
 
-Status Remove(const NativePath& path) {
-  return DeleteFileW(path.c_str()) != 0 ? Status() : Failed();
+// The name itself is opened (FILE_FLAG_OPEN_REPARSE_POINT), a link in the file's place included,
+// with DELETE and the attributes that an identity is asked with, and with every sharing, so that
+// no program that holds the file is kept from it. Only once the handle is found to reach the file
+// that was made is it marked to go, through that handle: a file that another program put at the
+// name since the caller looked is closed again untouched, and without the identity of the file
+// made nothing is opened. It goes as its last handle is closed, as a removal by name would, and
+// what DeleteFileW refuses is refused here too: a file that may not be deleted (kDenied), one that
+// another program holds without sharing its deletion (kHeld).
+Status Remove(const NativePath& path, const std::optional<Identity>& identity) {
+  if (!identity) return {Failure::kNameTaken, 0};
+  const Handle file(
+      CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT | kAsNobody, nullptr));
+  if (!file.IsOpen()) return Failed();
+  if (IdentityOfHandle(file.Get()) != identity) return {Failure::kNameTaken, 0};
+  FILE_DISPOSITION_INFO gone = {.DeleteFile = TRUE};
+  return SetFileInformationByHandle(file.Get(), FileDispositionInfo, &gone, sizeof gone) != 0
+             ? Status()
+             : Failed();
 }
 
 // Its owner may always read and change the DACL of a file (READ_CONTROL, WRITE_DAC), whatever the

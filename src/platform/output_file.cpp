@@ -117,7 +117,7 @@ os::Status MoveToAFreeName(os::Steps& steps, const os::NativePath& file,
     os::Identity given;
     if (steps.IdentityAt(file, first).ok() && steps.IdentityAt(target, given).ok() &&
         first == given) {
-      steps.Remove(file);
+      steps.Remove(file, first);
     }
     return linked;
   }
@@ -468,7 +468,7 @@ class NewFile {
     if (file != nullptr) file->Close();
     if (untold && !given) steps_.KeepPrivate(-1, path_.native(), *identity_);
     if (own == Named::kIt && !removing) {
-      const auto remove = [&] { return steps_.Remove(path_.native()); };
+      const auto remove = [&] { return steps_.Remove(path_.native(), identity_); };
       os::Status removed = os::RetryWhileHeld(remove);
       if (removed.Is(os::Failure::kDenied) && identity_ &&
           steps_.MakePrivate(path_.native(), *identity_).ok()) {

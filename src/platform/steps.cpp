@@ -117,7 +117,9 @@ Status Steps::ReadFrom(std::FILE* file, std::span<uint8_t> into, size_t& done) {
   return os::ReadFrom(file, into, done);
 }
 bool Steps::CloseStream(Stream& stream) { return os::CloseStream(stream); }
-Status Steps::Remove(const NativePath& path) { return os::Remove(path); }
+Status Steps::Remove(const NativePath& path, const std::optional<Identity>& identity) {
+  return os::Remove(path, identity);
+}
 Status Steps::RemoveOnClose(intptr_t file) { return os::RemoveOnClose(file); }
 Status Steps::MakePrivate(const NativePath& path, const Identity& identity) {
   return os::MakePrivate(path, identity);

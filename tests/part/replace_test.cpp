@@ -1290,6 +1290,34 @@ TEST(Replace, FailsWhereAnotherFileIsPutAtTheNewFilesNameOnWindows) {
   }
 }
 
+// Where the replace is denied, the new file, closed for it and opened again only to be read, is
+// copied over the file and then removed by its name: a file that another program put at that name
+// just before stays as it is.
+TEST(Replace, LeavesAFilePutAtTheNewFilesNameAsItIsRemovedOnWindows) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("t.prt");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  const std::string another = "another program's";
+  std::vector<std::string> made;
+  {
+    FileFaults faults;
+    faults.failReplace = true;
+    faults.refusal = os::Status(os::Failure::kDenied, ERROR_ACCESS_DENIED);
+    faults.atRemoval = [&] {
+      made = NewFilesIn(folder.path(), "t.prt");
+      std::ofstream(folder.PathOf("x"), std::ios::binary) << another;
+      if (made.size() == 1) fs::rename(folder.PathOf("x"), folder.PathOf(made[0]));
+    };
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  }
+  EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
+  ASSERT_EQ(made.size(), 1U);
+  EXPECT_EQ(BytesOf(folder.PathOf(made[0])), std::vector<uint8_t>(another.begin(), another.end()));
+  EXPECT_THAT(NamesIn(folder.path()), ElementsAre("t.prt", made[0]));
+}
+
 // The new file that is to take a file's place, or to be copied over it, is shared with no other
 // program, and its DACL lets in its maker alone and takes nothing from its folder, while the part
 // is built in it.
@@ -4020,10 +4048,11 @@ TEST(Replace, LeavesNoSecondNameWhereTheNameIsGivenByALink) {
                             const os::NativePath& /*target*/) override {
       return {os::Failure::kNotSupported, 0};
     }
-    os::Status Remove(const os::NativePath& path) override {
+    os::Status Remove(const os::NativePath& path,
+                      const std::optional<os::Identity>& identity) override {
       // Held at the removal that follows the link, and at the first that the save tries again.
       if (removals++ < 2) return {os::Failure::kHeld, 0};
-      return FileFaults::Remove(path);
+      return FileFaults::Remove(path, identity);
     }
   };
   ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);

@@ -196,12 +196,14 @@ bool FileFaults::CloseStream(os::Stream& stream) {
   return closed && !failClose;
 }
 
-os::Status FileFaults::Remove(const os::NativePath& path) {
+os::Status FileFaults::Remove(const os::NativePath& path,
+                              const std::optional<os::Identity>& identity) {
+  if (IsANewFilesName(path)) RunOnce(atRemoval, ranRemoval_);
   if (denyRemovals && IsANewFilesName(path)) return {os::Failure::kDenied, 0};
   if (denyFirstRemoval && IsANewFilesName(path) && !std::exchange(deniedRemoval_, true)) {
     return {os::Failure::kDenied, 0};
   }
-  return os::Steps::Remove(path);
+  return os::Steps::Remove(path, identity);
 }
 
 }  // namespace Tessra

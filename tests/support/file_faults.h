@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -73,6 +74,7 @@ class FileFaults : public os::Steps {
   std::function<void()> afterDescribing;   // once the file at the part's name is described
   std::function<void()> afterFirstWriteOver;  // once the first bytes are copied over the file
   std::function<void()> atKeeping;  // just before a new part is moved to a kept part's name
+  std::function<void()> atRemoval;  // just before a new file is first removed by its name
   // The answer of a refused Replace or RenameIfFree.
   os::Status refusal = os::Status(os::Failure::kOther, 0);
   // Whether the new file was flushed to the disk before room was taken on the file written over.
@@ -92,7 +94,8 @@ class FileFaults : public os::Steps {
   bool HoldKeepsFromReplacing() override;
   os::Status WriteTo(std::FILE* file, std::span<const uint8_t> bytes, size_t& done) override;
   bool CloseStream(os::Stream& stream) override;
-  os::Status Remove(const os::NativePath& path) override;
+  os::Status Remove(const os::NativePath& path,
+                    const std::optional<os::Identity>& identity) override;
 
  private:
   os::Steps& outer_;
@@ -113,6 +116,7 @@ class FileFaults : public os::Steps {
   bool ranRefusedLink_ = false;
   bool deniedRemoval_ = false;
   bool ranKeeping_ = false;
+  bool ranRemoval_ = false;
 };
 
 }  // namespace Tessra
