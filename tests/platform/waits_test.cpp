@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "assembly/assembly_test_support.h"
+#include "platform/waits.h"
 #endif
 
 namespace Tessra {
@@ -131,6 +132,29 @@ class SignalStorm {
   std::atomic<bool> stop_ = false;
   std::thread sender_;
 };
+
+// Attempts at a file that another program holds open are 50 ms apart by the clock under a storm of
+// signals: a signal neither ends a pause between them, so that they follow each other at once, nor
+// makes it last as long as the signals do.
+TEST(Waits, RetriesWhileHeldPauseByTheClockUnderSignals) {
+  int attempts = 0;
+  os::Status answer;
+  std::chrono::steady_clock::duration took{};
+  {
+    const SignalStorm storm(12s);
+    const auto start = std::chrono::steady_clock::now();
+    answer = os::RetryWhileHeld([&] {
+      ++attempts;
+      return os::Status(os::Failure::kHeld, 0);
+    });
+    took = std::chrono::steady_clock::now() - start;
+  }
+  EXPECT_TRUE(answer.Is(os::Failure::kHeld));
+  ASSERT_GT(attempts, 1);
+  EXPECT_GE(took, (attempts - 1) * 50ms) << "a signal ended a pause";
+  EXPECT_LT(took, 10s) << "a pause did not end by the clock";
+  EXPECT_GT(signalsTaken.load(), 1000) << "too few signals came to show anything";
+}
 
 // `act` waits for the lock that another program holds on `path` for 0.3 s, and succeeds under a
 // storm of signals, ending once the lock is let go: within 10 s, allowing for a loaded machine,
