@@ -3596,6 +3596,19 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.path), 0644) << "the new file in the file's place keeps its access";
        EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
+    {"every look at the names failing and memory gone once the rename is made", false, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atTakingThePlace = [&] {
+         faults.failLooksAt = "t.prt";
+         FailingAllocation::FailEveryOne();
+       };
+     },
+     TVX_INVALID_DATA,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0644) << "which may be the new file, not given its own access";
+     }},
     // A new file made for temporary files is its maker's alone until it has the part's name, and
     // keeps that once it has it.
     {"renamed away as it is held, the new file made for temporary files", false, 0644, false,
