@@ -457,6 +457,9 @@ class NewFile {
   // Where the system removes a file through its open handle, it goes so also where the look at its
   // name failed: that handle lets no other program move it meanwhile.
   void Drop(os::File* file, bool privately) {
+    // Once renamed, its stream and any name of its own that stays reach the file's place, whose
+    // access is not the new file's to change.
+    privately = privately && !renamed_;
     const Named own = OwnName();
     intptr_t open = stream_ ? os::NativeOf(stream_.get()) : -1;
     if (!stream_ && file != nullptr && file->IsOpen()) open = file->native();

@@ -3613,6 +3613,30 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.path), 0644) << "which may be the new file, not given its own access";
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    {"every look at the new file's name failing once the rename is made", false, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atTakingThePlace = [&] { faults.failLooksAt = ".tvx-"; };
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0644) << "the new file in the file's place keeps its access";
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
+    {"every look at the names failing and memory gone once the rename is made", false, 0644, false,
+     nullptr,
+     [](const Scene& /*scene*/, FileFaults& faults) {
+       faults.atTakingThePlace = [&] {
+         faults.failLooksAt = "t.prt";
+         FailingAllocation::FailEveryOne();
+       };
+     },
+     TVX_INVALID_DATA,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0644) << "which may be the new file, not given its own access";
+     }},
     // A new file made for temporary files is its maker's alone until it has the part's name, and
     // keeps that once it has it.
     {"renamed away as it is held, the new file made for temporary files", false, 0644, false,
@@ -3629,6 +3653,17 @@ const Moment kMoments[] = {
        EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
        EXPECT_EQ(ModeOf(scene.path), 0600);
        EXPECT_EQ(BytesOf(scene.folder + "/gone.prt"), scene.contents.old);
+     }},
+    {"removed before the save, the new file made for temporary files", false, 0644, false,
+     [](const Scene& scene) { fs::remove(scene.path); },
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFilesIn = scene.folder;
+       faults.newFileError = EACCES;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0600) << "not the access of any new file";
      }},
     // What stays of a new file that cannot be removed is its maker's alone, also one made as any
     // new file where nothing had the name.
