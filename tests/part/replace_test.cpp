@@ -3665,6 +3665,23 @@ const Moment kMoments[] = {
        EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
        EXPECT_EQ(ModeOf(scene.path), 0600) << "not the access of any new file";
      }},
+    {"removed before the save, the new file made in the caller's folder for temporary files", false,
+     0644, false,
+     [](const Scene& scene) {
+       fs::remove(scene.path);
+       if (TVX_SetTempFolder(const_cast<char*>(scene.temporary.c_str())) != TVX_NO_ERROR) {
+         _exit(106);
+       }
+     },
+     [](const Scene& scene, FileFaults& faults) {
+       faults.refuseNewFilesIn = scene.folder;
+       faults.newFileError = EACCES;
+     },
+     TVX_NO_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
+       EXPECT_EQ(ModeOf(scene.path), 0600) << "not the access of any new file";
+     }},
     // What stays of a new file that cannot be removed is its maker's alone, also one made as any
     // new file where nothing had the name.
     {"removed before the save, the new part not whole, and no new file removable", false, 0644,
