@@ -2461,13 +2461,21 @@ struct Scene {
 std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Another program's file, renamed to the name of the new file that the save is writing.
-void PutAnothersAtTheNewFilesName(const Scene& scene) {
+void PutAnothersAtTheNewFilesName(const Scene& scene, std::string_view text = "another program's") {
   const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
   if (made.size() != 1) _exit(106);
-  std::ofstream(scene.folder + "/x") << "another program's";
+  std::ofstream(scene.folder + "/x", std::ios::binary) << text;
   fs::permissions(scene.folder + "/x", fs::perms::owner_read | fs::perms::owner_write |
                                            fs::perms::group_read | fs::perms::others_read);
   fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
+// Another program's text as long as the new part, which a copy of the new part from it would not
+// find short.
+std::string AnothersAsLongAsTheNewPart(const Scene& scene) {
+  std::string text = "another program's";
+  text.resize(scene.contents.newSize, 'x');
+  return text;
 }
 
 // The path of the one new file that the save is writing, or has left; empty where there is not one.
@@ -3164,20 +3172,24 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
-    {"another file put at the new file's name as a replace is denied, the new file closed for it",
+    {"another file as long as the new part put at the new file's name as a replace is denied, the "
+     "new file closed for it",
      false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
        faults.closesForRename = true;
        faults.failReplace = true;
        faults.refusal = os::Status(os::Failure::kDenied, EACCES);
-       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+       faults.atRefusedReplace = [&] {
+         PutAnothersAtTheNewFilesName(scene, AnothersAsLongAsTheNewPart(scene));
+       };
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
        const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
        ASSERT_EQ(made.size(), 1U);
-       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]),
+                 BytesOfText(AnothersAsLongAsTheNewPart(scene)));
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
