@@ -651,9 +651,12 @@ os::Status OutputFile::MakeTheNewFile(std::string_view temporaryFolder, Start st
 }
 
 // Opens the file that was examined, by its name, as a writer or `toRead` (OpenWaiting), and
-// confirms that the name still leads to it; `now` is what it is now.
+// confirms that the name still leads to it; `now` is what it is now. The name is looked at first,
+// so that what another program put there is not opened at all, which would break its lease and
+// wait for it, or open a pipe or a device; what was opened is compared too, since the name may
+// change in between.
 bool OutputFile::OpenTheExamined(os::File& file, os::Examined& now, bool toRead) const {
-  return examined_ != nullptr && OpenWaiting(steps_, target_.native(), file, toRead).ok() &&
+  return NamesTheExamined() && OpenWaiting(steps_, target_.native(), file, toRead).ok() &&
          steps_.Describe(file.native(), now).ok() && now.kind == os::Examined::Kind::kFile &&
          now.identity == examined_->what.identity;
 }

@@ -2489,13 +2489,21 @@ struct Scene {
 std::vector<uint8_t> BytesOfText(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Another program's file, renamed to the name of the new file that the save is writing.
-void PutAnothersAtTheNewFilesName(const Scene& scene) {
+void PutAnothersAtTheNewFilesName(const Scene& scene, std::string_view text = "another program's") {
   const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
   if (made.size() != 1) _exit(106);
-  std::ofstream(scene.folder + "/x") << "another program's";
+  std::ofstream(scene.folder + "/x", std::ios::binary) << text;
   fs::permissions(scene.folder + "/x", fs::perms::owner_read | fs::perms::owner_write |
                                            fs::perms::group_read | fs::perms::others_read);
   fs::rename(scene.folder + "/x", scene.folder + "/" + made[0]);
+}
+
+// Another program's text as long as the new part, which a copy of the new part from it would not
+// find short.
+std::string AnothersAsLongAsTheNewPart(const Scene& scene) {
+  std::string text = "another program's";
+  text.resize(scene.contents.newSize, 'x');
+  return text;
 }
 
 // The path of the one new file that the save is writing, or has left; empty where there is not one.
@@ -3192,20 +3200,24 @@ const Moment kMoments[] = {
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
-    {"another file put at the new file's name as a replace is denied, the new file closed for it",
+    {"another file as long as the new part put at the new file's name as a replace is denied, the "
+     "new file closed for it",
      false, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& faults) {
        faults.closesForRename = true;
        faults.failReplace = true;
        faults.refusal = os::Status(os::Failure::kDenied, EACCES);
-       faults.atRefusedReplace = [&] { PutAnothersAtTheNewFilesName(scene); };
+       faults.atRefusedReplace = [&] {
+         PutAnothersAtTheNewFilesName(scene, AnothersAsLongAsTheNewPart(scene));
+       };
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(BytesOf(scene.path), scene.contents.old);
        const std::vector<std::string> made = NewFilesIn(scene.folder, "t.prt");
        ASSERT_EQ(made.size(), 1U);
-       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]), BytesOfText("another program's"));
+       EXPECT_EQ(BytesOf(scene.folder + "/" + made[0]),
+                 BytesOfText(AnothersAsLongAsTheNewPart(scene)));
        EXPECT_EQ(ModeOf(scene.folder + "/" + made[0]), 0644);
        EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
      }},
@@ -4086,6 +4098,84 @@ TEST(Replace, WaitsForALeaseToBeGivenUp) {
         << "waited for the lease";
     EXPECT_EQ(ReadPart(path).Main().records.size(), contents.newRecords);
   }
+}
+
+// A read lease on a file, held in a process of its own, which says whether another program's
+// opening broke it, and lets it go a second after that; the process ends with this.
+class LeaseHolder {
+ public:
+  explicit LeaseHolder(const std::string& path) {
+    std::array<int, 2> ends = {};
+    if (pipe(ends.data()) != 0) return;
+    holder_ = fork();
+    if (holder_ == 0) {
+      close(ends[0]);
+      std::signal(SIGIO, SIG_IGN);
+      const int descriptor = open(path.c_str(), O_RDONLY);
+      const char taken =
+          descriptor != -1 && fcntl(descriptor, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+      if (write(ends[1], &taken, 1) != 1 || taken != 'y') _exit(1);
+      while (fcntl(descriptor, F_GETLEASE) != F_UNLCK) usleep(1000);
+      const char broken = 'b';
+      if (write(ends[1], &broken, 1) != 1) _exit(1);
+      sleep(1);
+      _exit(0);
+    }
+    close(ends[1]);
+    told_ = ends[0];
+    char taken = 'n';
+    holds_ = holder_ > 0 && read(told_, &taken, 1) == 1 && taken == 'y';
+  }
+  LeaseHolder(const LeaseHolder&) = delete;
+  LeaseHolder& operator=(const LeaseHolder&) = delete;
+  ~LeaseHolder() {
+    if (holder_ > 0) {
+      kill(holder_, SIGKILL);
+      waitpid(holder_, nullptr, 0);
+    }
+    if (told_ != -1) close(told_);
+  }
+
+  bool Holds() const { return holds_; }
+  // Whether the lease was broken by now.
+  bool Broken() const {
+    const int flags = fcntl(told_, F_GETFL);
+    fcntl(told_, F_SETFL, flags | O_NONBLOCK);
+    char broken = 'n';
+    return read(told_, &broken, 1) == 1 && broken == 'b';
+  }
+
+ private:
+  pid_t holder_ = -1;
+  int told_ = -1;
+  bool holds_ = false;
+};
+
+// Another program's file put at the part's name while the part is built is not opened by the
+// looks at the name that follow, which would break that program's lease on it and wait for it to
+// be given up: the save finds the name lost at once, and keeps the new part.
+TEST(Replace, LeavesTheLeaseOfAFilePutAtThePartsName) {
+  const ScratchFolder folder;
+  const std::string path = folder.PathOf("a.prt");
+  const std::string other = folder.PathOf("other");
+  const Contents contents = SaveOldOverNew(path, kNx12);
+  std::ofstream(other) << "another program's";
+  const LeaseHolder holder(other);
+  if (!holder.Holds()) GTEST_SKIP() << "no lease can be taken here";
+  ASSERT_EQ(Create(path, kNx12), TVX_NO_ERROR);
+  ASSERT_EQ(AddLines(kNewLines), TVX_NO_ERROR);
+  {
+    FileFaults faults;
+    faults.afterExamining = [&] {
+      fs::rename(path, folder.PathOf("moved.prt"));
+      fs::rename(other, path);
+    };
+    EXPECT_EQ(TVX_CloseAllFiles(), TVX_FILE_ERROR);
+  }
+  EXPECT_FALSE(holder.Broken());
+  EXPECT_EQ(BytesOf(path), BytesOfText("another program's"));
+  EXPECT_EQ(BytesOf(folder.PathOf("moved.prt")), contents.old);
+  EXPECT_EQ(TakeKeptRecords(folder.path(), "a.prt"), contents.newRecords);
 }
 
 // Where the new name is given by a link, the new file's own name goes once the part has the file's,
