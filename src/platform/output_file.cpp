@@ -953,7 +953,14 @@ void OutputFile::KeepTheNewPart(NewFile& file) const {
       break;
     case NewFile::Named::kNotIt: break;
   }
-  if (file.stream() != nullptr) KeepACopy(file);
+  // A copy that memory cannot be found for is not kept: the save fails as where no folder takes
+  // it, since by then the file may be torn, which running out of memory would not say.
+  if (file.stream() != nullptr) {
+    try {
+      KeepACopy(file);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   file.Stay();
 }
 

@@ -3284,6 +3284,23 @@ const Moment kMoments[] = {
        EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
        EXPECT_EQ(scene.KeptRecords(), scene.contents.newRecords);
      }},
+    // A copy of a new file whose name was lost needs memory: without it none is kept, and the
+    // save fails as where no folder takes the copy, not as where the file was left as it was.
+    {"memory gone and the new file removed once the copy has begun to tear the file", true, 0644,
+     false, nullptr,
+     [](const Scene& scene, FileFaults& faults) {
+       faults.copyRoom = 1000;
+       faults.afterFirstWriteOver = [&] {
+         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
+         FailingAllocation::FailEveryOne();
+       };
+     },
+     TVX_FILE_ERROR,
+     [](const Scene& scene) {
+       EXPECT_EQ(BytesOf(scene.folder + "/b.prt"), BytesOf(scene.path));
+       EXPECT_THAT(KeptNewFilesIn(scene.folder, "t.prt"), IsEmpty());
+       EXPECT_THAT(NewFilesIn(scene.folder, "t.prt"), IsEmpty());
+     }},
     {"the file cut to nothing as it is flushed after the copy", true, 0644, false, nullptr,
      [](const Scene& scene, FileFaults& /*faults*/) {
        static CutAtTheFlushOfTheFile cutting(scene.path);
@@ -3644,7 +3661,7 @@ const Moment kMoments[] = {
          FailingAllocation::FailEveryOne();
        };
      },
-     TVX_INVALID_DATA,
+     TVX_FILE_ERROR,
      [](const Scene& scene) {
        EXPECT_EQ(scene.RecordsAt(scene.path), scene.contents.newRecords);
        EXPECT_EQ(ModeOf(scene.path), 0644) << "which may be the new file, not given its own access";
