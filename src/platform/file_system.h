@@ -242,10 +242,11 @@ Status StartWriteBack(std::FILE* file, uint64_t from, uint64_t to);
 // The name of a file that this process made, `identity` (nothing where that could not be learnt),
 // goes, and with it the file, where it has no other and nothing holds it open. On Windows the name
 // itself is opened, without following a link in its place, and the file goes through that handle
-// only where it is the one made: anything else at the name, and anything at all where either
-// identity is not known, is closed again untouched (kNameTaken). POSIX systems remove no file by
-// its identity: the name is unlinked as it is, after the caller's own look at what it leads to,
-// and a file that another program puts there in between goes instead.
+// only where it is the one made: anything else at the name, or where the identity of what was
+// opened is not known, is closed again untouched, and nothing is opened where `identity` is nothing
+// (kNameTaken either way). POSIX systems remove no file by its identity: the name is unlinked as
+// it is, after the caller's own look at what it leads to, and a file that another program puts
+// there in between goes instead.
 Status Remove(const NativePath& path, const std::optional<Identity>& identity);
 // The open file (a File's native(), or NativeOf a stream) goes once it is closed, through its own
 // handle, whatever its access says by then: on Windows, for a file opened to be removed so
