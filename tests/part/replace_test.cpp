@@ -2512,6 +2512,11 @@ std::string TheNewFile(const Scene& scene) {
   return made.size() == 1 ? scene.folder + "/" + made[0] : std::string();
 }
 
+// The one new file that the save is writing removed, as another program might.
+void RemoveTheNewFile(const Scene& scene) {
+  if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
+}
+
 // The new file renamed away to `away`, as another program might, and that program's own file put
 // at its name.
 void RenameTheNewFileAway(const Scene& scene, const std::string& away) {
@@ -3291,7 +3296,7 @@ const Moment kMoments[] = {
      [](const Scene& scene, FileFaults& faults) {
        faults.copyRoom = 1000;
        faults.afterFirstWriteOver = [&] {
-         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
+         RemoveTheNewFile(scene);
          FailingAllocation::FailEveryOne();
        };
      },
@@ -3530,7 +3535,8 @@ const Moment kMoments[] = {
      WrittenLongAgo,
      [](const Scene& scene, FileFaults& faults) {
        faults.atFlushOfNewFile = [&] {
-         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene)) || chmod(scene.path.c_str(), 0444) != 0) _exit(116);
+         RemoveTheNewFile(scene);
+         if (chmod(scene.path.c_str(), 0444) != 0) _exit(116);
        };
      },
      TVX_FILE_ERROR,
@@ -3560,9 +3566,7 @@ const Moment kMoments[] = {
     {"the new file removed just before it takes the file's place", false, 0644, false,
      WrittenLongAgo,
      [](const Scene& scene, FileFaults& faults) {
-       faults.atTakingThePlace = [&] {
-         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
-       };
+       faults.atTakingThePlace = [&] { RemoveTheNewFile(scene); };
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {
@@ -3575,9 +3579,7 @@ const Moment kMoments[] = {
        if (chmod(scene.path.c_str(), 0444) != 0) _exit(116);
      },
      [](const Scene& scene, FileFaults& faults) {
-       faults.atKeeping = [&] {
-         if (TheNewFile(scene).empty() || !fs::remove(TheNewFile(scene))) _exit(116);
-       };
+       faults.atKeeping = [&] { RemoveTheNewFile(scene); };
      },
      TVX_FILE_ERROR,
      [](const Scene& scene) {

@@ -160,6 +160,15 @@ void Begin(std::string path, int lines) {
   }
 }
 
+// A part of three lines saved whole, to compare the saved part with, and the part of one line at
+// `path` that the test saves three lines over.
+void SaveThePartsToCompare(const ScratchFolder& folder, const std::string& path) {
+  Begin(folder.PathOf("whole.prt"), 3);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  Begin(path, 1);
+  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+}
+
 // Where the system was asked to flush `path` (a file, or NativeOf a stream) since `before`, as far
 // as this test can tell: on Linux by the last fsync, elsewhere by the step's answer alone.
 bool FlushedSince(int before, const std::string& path, std::FILE* stream = nullptr) {
@@ -285,10 +294,7 @@ TEST(SaveSteps, FlushTheNewFileBeforeTheRenameAndWhatChangedAfter) {
     SCOPED_TRACE(way.what);
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
-    Begin(folder.PathOf("whole.prt"), 3);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    Begin(path, 1);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    SaveThePartsToCompare(folder, path);
     if (way.secondName) fs::create_hard_link(path, folder.PathOf("b.prt"));
     Begin(path, 3);
     if (way.removed) fs::remove(path);
@@ -381,10 +387,7 @@ TEST(SaveSteps, TakesAgainACallThatASignalInterruptedBeforeItDidAnything) {
     SCOPED_TRACE(interrupting == &interruptNextFsync ? "fsync" : "rename");
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
-    Begin(folder.PathOf("whole.prt"), 3);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    Begin(path, 1);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    SaveThePartsToCompare(folder, path);
     Begin(path, 3);
     *interrupting = true;
     EXPECT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
@@ -423,10 +426,7 @@ TEST(SaveSteps, ACopyOverClosesNoDescriptorTwice) {
   };
   const ScratchFolder folder;
   const std::string path = folder.PathOf("a.prt");
-  Begin(folder.PathOf("whole.prt"), 3);
-  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-  Begin(path, 1);
-  ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+  SaveThePartsToCompare(folder, path);
   fs::create_hard_link(path, folder.PathOf("b.prt"));
   Begin(path, 3);
   int taken = -1;
@@ -503,10 +503,7 @@ TEST(SaveSteps, AFolderNotFlushedFailsTheSaveUnlessItsFileSystemCannotFlushOne) 
                                     << " failing with " << std::strerror(way.error));
     const ScratchFolder folder;
     const std::string path = folder.PathOf("a.prt");
-    Begin(folder.PathOf("whole.prt"), 3);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
-    Begin(path, 1);
-    ASSERT_EQ(TVX_CloseAllFiles(), TVX_NO_ERROR);
+    SaveThePartsToCompare(folder, path);
     Begin(path, 3);
     struct AtTheFolderFlush : FileFaults {
       const Way* way = nullptr;
